@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text helpers for file text. They are ASCII-only on purpose: the files are 8-bit text and a
+// byte above 0x7F must never change with the machine's locale.
+namespace ascii {
+
+bool IsSpace(char c);  // blank, tab, line feed, vertical tab, form feed, carriage return
+bool IsDigit(char c);
+bool IsAlpha(char c);
+bool IsXDigit(char c);
+char ToUpper(char c);
+char ToLower(char c);
+
+std::string Upper(std::string_view s);
+std::string Lower(std::string_view s);
+std::string Trim(std::string_view s);       // white space at both ends
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
+// The value that C's atoi gives: leading white space, an optional sign, digits up to the first
+// non-digit; 0 when no digit follows. Saturates instead of overflowing.
+int AtoI(std::string_view s);
+
+// printf into a std::string.
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace ascii

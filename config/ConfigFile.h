@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CConfigTable;
+class CTextWriter;
+
+// Base of the section-structured text files: a free title block, a start tag line, sections
+// each opened by a bracketed header, and an end tag line. Loads a whole file, hands each section
+// to the table that owns its header, skips sections no table owns, asks once whether to keep a
+// result with bad lines, and writes the common frame around the sections.
+class CConfigFile {
+public:
+    CConfigFile();
+    virtual ~CConfigFile();
+    CConfigFile(const CConfigFile&) = delete;
+    CConfigFile& operator=(const CConfigFile&) = delete;
+
+    // Reads the sections of a zero-terminated text (length is informational).
+    virtual bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag);
+    // Writes the whole file: frame and sections.
+    virtual void WriteFile(CTextWriter& out, const std::string& title, const std::string& startTag,
+        const std::string& endTag);
+    virtual int FindSectionId(const std::string& header) const;
+    virtual CConfigTable* GetSectionTable(const std::string& header);
+    // Skips to the next line with '[' in column 1; returns it without trailing white space, or ""
+    // at the end of the text.
+    virtual std::string NextSectionHeader(const char** cursor);
+
+    // Reads the file at path and parses it; returns the new loaded flag.
+    bool Load(const std::string& path, const std::string& startTag, const std::string& endTag);
+    // Writes the whole file to path so that a failure leaves an existing file intact.
+    bool Save(const std::string& path, const std::string& title, const std::string& startTag,
+        const std::string& endTag, std::string* error = nullptr);
+
+    static std::string ReadLine(const char* cursor);
+
+    void SetOptionWord1(uint32_t value) { m_nOptionWord1 = value; }
+    void SetOptionWord2(uint32_t value) { m_nOptionWord2 = value; }
+    bool IsLoaded() const { return m_bLoaded != 0; }
+    const std::string& GetPath() const { return m_strPath; }
+
+protected:
+    // Writes the sections between the start and the end tag; the base writes none.
+    virtual void WriteSections(CTextWriter& out);
+    // Copies and compares the base fields, for the derived classes' Assign and IsEqual.
+    void AssignBase(const CConfigFile& src);
+    bool BaseEqual(const CConfigFile& other) const;
+
+public:
+    int32_t m_bLoaded = 0;
+    int32_t m_nOptionWord0 = 0;
+    uint32_t m_nOptionWord1 = 0;
+    uint32_t m_nOptionWord2 = 0;
+    std::string m_strPath;
+};

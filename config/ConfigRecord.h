@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/Archive.h"
+#include "config/Rect.h"
+#include "config/SrcNameChange.h"
+
+class CTextWriter;
+class CRouterDataFile;
+
+// Base of every record of every section of the text files. Carries the record's name (its
+// identity in every look-up), a deleted mark, an integer key and three auxiliary values that
+// are only carried along, and the operations through which tables and files read, write,
+// compare, archive and re-link records without knowing their section.
+class CConfigRecord {
+public:
+    CConfigRecord();
+    virtual ~CConfigRecord();
+
+    void SetDefaults();
+
+    std::string GetName() const { return m_strName; }
+    void SetName(const std::string& name) { m_strName = name; }
+    int GetKey() const { return m_nKey; }
+    void SetKey(int key) { m_nKey = key; }
+    bool IsDeleted() const { return m_bDeleted != 0; }
+    void SetDeleted(bool deleted) { m_bDeleted = deleted ? 1 : 0; }
+
+    // Archives the base fields; every record class calls it first, then archives its own.
+    virtual void Serialize(CArchive& ar);
+
+    // Copies every base field, the deleted mark and auxiliary values included.
+    virtual void Copy(const CConfigRecord& other);
+    // TRUE when name, key, rectangle and both auxiliary values are equal.
+    virtual bool Matches(const CConfigRecord& other) const;
+    virtual bool IsEqual(const CConfigRecord& other) const;
+
+    // Parses one raw line (carriage return still on it) into this new record. A result of
+    // exactly 1 accepts the record; anything else makes the reader report and drop the line.
+    virtual int ParseLine(const std::string& line, int recordIndex, int version);
+    // Reads a whole section from *cursor (advancing it) and stores the header that ended it.
+    virtual bool ParseBlock(const char** cursor, std::string* nextHeader);
+    // Writes the record's line or lines, each ending in "\n". Some records bring a field into
+    // its column range or refresh a value from the shared tables as they are written.
+    virtual void WriteRecord(CTextWriter& out);
+    virtual void WriteCommentBlock(CTextWriter& out);
+    virtual std::string GetSectionHeader() const;
+    // Brings the record in line with the router database and the renames and removals in
+    // changes (which may be null). FALSE: remove the record from its table.
+    virtual bool UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes);
+
+    // Field parsers used by every record parser.
+    static int ParseInt(std::string_view text, int defaultValue);
+    static unsigned ParseHex(std::string_view text, unsigned defaultValue);
+    static std::string ParseText(std::string_view text, const std::string& defaultValue);
+    static std::string NormalizeName(std::string_view name, int width);
+
+protected:
+    // The base part of every typed assignment: the name only, never the deleted mark or the
+    // auxiliary values, so that a copy is always a live record.
+    void AssignBase(const CConfigRecord& src) { m_strName = src.m_strName; }
+
+public:
+    std::string m_strName;
+    int32_t m_bDeleted = 0;
+    int32_t m_nKey = 0;
+    int32_t m_nAux1 = 0;
+    int32_t m_nAux2 = 0;
+    CRect m_rcAux;
+};

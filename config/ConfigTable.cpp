@@ -1,0 +1,300 @@
+#include "config/ConfigTable.h"
+
+#include "config/Archive.h"
+#include "config/AsciiText.h"
+#include "config/ConfigContext.h"
+#include "config/Scan.h"
+#include "config/TextWriter.h"
+#include "res/StringTable.h"
+
+CConfigTable::CConfigTable() = default;
+
+CConfigTable::~CConfigTable() = default;
+
+CConfigRecord* CConfigTable::CreateElement() const { return nullptr; }
+
+void CConfigTable::CopyElement(CConfigRecord&, const CConfigRecord&) const { }
+
+bool CConfigTable::IsWholeSectionType() const { return false; }
+
+void CConfigTable::SetElementType(int id)
+{
+    m_nElementType = id;
+    m_pPrototype.reset(CreateElement());
+}
+
+CConfigRecord* CConfigTable::GetAt(int i) const
+{
+    if (i < 0 || i >= GetSize())
+        return nullptr;
+    return m_records[size_t(i)].get();
+}
+
+int CConfigTable::IndexOfNameFrom(int start, const std::string& name) const
+{
+    for (int i = start < 0 ? 0 : start; i < GetSize(); ++i) {
+        const CConfigRecord* r = m_records[size_t(i)].get();
+        if (r && r->m_strName == name)
+            return i;
+    }
+    return -1;
+}
+
+CConfigRecord* CConfigTable::FindByName(const std::string& name) const { return GetAt(IndexOfName(name)); }
+
+CConfigRecord* CConfigTable::FindNextByName(int* index, const std::string& name) const
+{
+    if (*index >= GetSize())
+        return nullptr;
+    *index = IndexOfNameFrom(*index, name);
+    return GetAt(*index);
+}
+
+int CConfigTable::IndexOfKey(int key) const
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        const CConfigRecord* r = m_records[size_t(i)].get();
+        if (r && r->m_nKey == key)
+            return i;
+    }
+    return -1;
+}
+
+CConfigRecord* CConfigTable::GetByKey(int key) const { return GetAt(IndexOfKey(key)); }
+
+int CConfigTable::GetKeyAt(int i) const
+{
+    const CConfigRecord* r = GetAt(i);
+    return r ? r->m_nKey : -1;
+}
+
+std::string CConfigTable::GetSectionHeader() const
+{
+    return m_pPrototype ? m_pPrototype->GetSectionHeader() : std::string();
+}
+
+int CConfigTable::Add(const CConfigRecord& src)
+{
+    std::unique_ptr<CConfigRecord> r(CreateElement());
+    if (!r)
+        return -1;
+    CopyElement(*r, src);
+    m_records.push_back(std::move(r));
+    return GetSize() - 1;
+}
+
+void CConfigTable::InsertAt(int i, const CConfigRecord& src)
+{
+    std::unique_ptr<CConfigRecord> r(CreateElement());
+    if (!r)
+        return;
+    CopyElement(*r, src);
+    if (i < 0)
+        i = 0;
+    if (i > GetSize())
+        i = GetSize();
+    m_records.insert(m_records.begin() + i, std::move(r));
+}
+
+bool CConfigTable::SetAt(int i, const CConfigRecord& src)
+{
+    CConfigRecord* r = GetAt(i);
+    if (!r)
+        return false;
+    CopyElement(*r, src);
+    return true;
+}
+
+void CConfigTable::RemoveAndDelete(int i)
+{
+    if (!GetAt(i))
+        return;
+    m_records.erase(m_records.begin() + i);
+}
+
+void CConfigTable::RemoveAll() { m_records.clear(); }
+
+void CConfigTable::RemoveByName(const std::string& name, bool del)
+{
+    int index = 0;
+    for (;;) {
+        const int i = IndexOfNameFrom(index, name);
+        if (i < 0)
+            return;
+        if (del) {
+            RemoveAndDelete(i);
+            index = i;
+        } else {
+            m_records[size_t(i)]->m_strName.clear();
+            m_records[size_t(i)]->m_bDeleted = 1;
+            index = i + 1;
+        }
+    }
+}
+
+bool CConfigTable::RenameAll(const std::string& oldName, const std::string& newName)
+{
+    if (oldName.empty())
+        return false;
+    bool renamed = false;
+    for (auto& r : m_records) {
+        if (r && r->m_strName == oldName) {
+            r->m_strName = newName;
+            renamed = true;
+        }
+    }
+    return renamed;
+}
+
+void CConfigTable::PurgeDeleted()
+{
+    std::erase_if(m_records, [](const auto& r) { return r && r->m_bDeleted; });
+}
+
+std::string CConfigTable::ReadLine(const char* cursor)
+{
+    if (*cursor == '\0')
+        return {};
+    if (*cursor == '\n')
+        return "\n";
+    const char* end = cursor;
+    while (*end != '\0' && *end != '\n')
+        ++end;
+    return std::string(cursor, size_t(end - cursor));
+}
+
+std::string CConfigTable::ReadSection(const char** cursor, bool* error)
+{
+    if (IsWholeSectionType())
+        return ReadWholeSection(cursor);
+
+    RemoveAll();
+    int version = 0;
+    int recordIndex = 0;
+    for (;;) {
+        const std::string raw = ReadLine(*cursor);
+        if (raw.empty())
+            return {};
+        *cursor += raw.size();
+        const std::string trimmed = ascii::Trim(raw);
+        if (trimmed.empty())
+            continue;
+        if (raw[0] == '#' || raw[0] == '\n')
+            continue;
+        if (raw[0] == '[' || raw[0] == '{')
+            return ascii::TrimRight(raw);
+        if (trimmed.find("Version_") != std::string::npos) {
+            ScanText(trimmed, "Version_%d", &version);
+            continue;
+        }
+        std::unique_ptr<CConfigRecord> record(CreateElement());
+        if (!record)
+            return raw;
+        if (record->ParseLine(raw, recordIndex, version) == 1) {
+            m_records.push_back(std::move(record));
+            ++recordIndex;
+        } else {
+            CConfigContext::ShowMessage(
+                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), raw.c_str()), kMsgOk);
+            *error = true;
+        }
+    }
+}
+
+std::string CConfigTable::ReadWholeSection(const char** cursor)
+{
+    std::string next;
+    std::unique_ptr<CConfigRecord> record(CreateElement());
+    if (record && record->ParseBlock(cursor, &next))
+        m_records.push_back(std::move(record));
+    return next;
+}
+
+void CConfigTable::WriteSection(CTextWriter& out)
+{
+    out.Printf("#\n%s\n#\n", GetSectionHeader().c_str());
+    for (const auto& r : m_records)
+        if (r)
+            r->WriteRecord(out);
+    out.Printf("\n");
+}
+
+void CConfigTable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << int32_t(GetSize()) << int32_t(m_nElementType);
+        for (auto& r : m_records)
+            if (r)
+                r->Serialize(ar);
+        return;
+    }
+    RemoveAll();
+    int32_t count = 0;
+    int32_t type = 0;
+    ar >> count >> type;
+    m_nElementType = type;
+    // The count is outside input: every record takes at least one byte, so a count beyond the
+    // bytes left is refused before anything is created.
+    if (count < 0 || size_t(count) > ar.Remaining())
+        throw CArchiveException("record count beyond the end of the archive");
+    for (int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<CConfigRecord> r(CreateElement());
+        if (!r)
+            throw CArchiveException("unknown record type in the archive");
+        r->Serialize(ar);
+        m_records.push_back(std::move(r));
+    }
+}
+
+void CConfigTable::UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
+{
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        CConfigRecord* r = m_records[size_t(i)].get();
+        if (r && !r->UpdateReferences(routerData, changes))
+            RemoveAndDelete(i);
+    }
+}
+
+void CConfigTable::AssignRecords(const CConfigTable& src, bool skipDeleted)
+{
+    RemoveAll();
+    m_nElementType = src.m_nElementType;
+    for (const auto& r : src.m_records) {
+        if (!r || (skipDeleted && r->m_bDeleted))
+            continue;
+        Add(*r);
+    }
+}
+
+bool CConfigTable::RecordsMatch(const CConfigTable& other) const
+{
+    if (m_nElementType != other.m_nElementType)
+        return false;
+    const int n = std::min(GetSize(), other.GetSize());
+    for (int i = 0; i < n; ++i) {
+        const CConfigRecord* a = GetAt(i);
+        const CConfigRecord* b = other.GetAt(i);
+        if (a && b && !a->Matches(*b))
+            return false;
+    }
+    return true;
+}
+
+CConfigRecord* CKindTable::CreateElement() const
+{
+    const CRecordKind* kind = Kind(m_nElementType);
+    return kind && kind->create ? kind->create() : nullptr;
+}
+
+void CKindTable::CopyElement(CConfigRecord& dst, const CConfigRecord& src) const
+{
+    const CRecordKind* kind = Kind(m_nElementType);
+    if (kind && kind->copy)
+        kind->copy(dst, src);
+}
+
+bool CKindTable::IsWholeSectionType() const
+{
+    const CRecordKind* kind = Kind(m_nElementType);
+    return kind && kind->wholeSection;
+}

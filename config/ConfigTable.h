@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfigRecord.h"
+
+class CArchive;
+class CTextWriter;
+
+// The records of one table, in file order. Slots are never null in practice; every operation
+// skips a null slot all the same.
+using CRecordArray = std::vector<std::unique_ptr<CConfigRecord>>;
+
+// How a table makes and copies the records of one element type.
+struct CRecordKind {
+    CConfigRecord* (*create)() = nullptr;
+    void (*copy)(CConfigRecord& dst, const CConfigRecord& src) = nullptr;
+    bool wholeSection = false;
+};
+
+// The kind of a record class R whose typed assignment is R::Assign(const R&).
+template <class R>
+constexpr CRecordKind KindOf(bool wholeSection = false)
+{
+    return CRecordKind {
+        []() -> CConfigRecord* { return new R; },
+        [](CConfigRecord& dst, const CConfigRecord& src) {
+            static_cast<R&>(dst).Assign(static_cast<const R&>(src));
+        },
+        wholeSection,
+    };
+}
+
+// The records of one section of a text file, or of one brace subsection of a video format.
+// It knows its record type by an element type id, creates records of that type, looks them up,
+// copies, renames and removes them, reads the section's body and writes the section back.
+class CConfigTable {
+public:
+    CConfigTable();
+    virtual ~CConfigTable();
+    CConfigTable(const CConfigTable&) = delete;
+    CConfigTable& operator=(const CConfigTable&) = delete;
+
+    // A new record of the element type; null for an id the table does not know.
+    virtual CConfigRecord* CreateElement() const;
+    // Copies src into dst with the record class's typed assignment.
+    virtual void CopyElement(CConfigRecord& dst, const CConfigRecord& src) const;
+    // TRUE when one record reads the whole section.
+    virtual bool IsWholeSectionType() const;
+    virtual void Serialize(CArchive& ar);
+
+    void SetElementType(int id);
+    int GetElementType() const { return m_nElementType; }
+
+    int GetSize() const { return int(m_records.size()); }
+    CConfigRecord* GetAt(int i) const;
+    template <class R>
+    R* GetAtAs(int i) const { return static_cast<R*>(GetAt(i)); }
+    int IndexOfNameFrom(int start, const std::string& name) const;
+    int IndexOfName(const std::string& name) const { return IndexOfNameFrom(0, name); }
+    CConfigRecord* FindByName(const std::string& name) const;
+    CConfigRecord* GetByName(const std::string& name) const { return FindByName(name); }
+    CConfigRecord* FindNextByName(int* index, const std::string& name) const;
+    int IndexOfKey(int key) const;
+    CConfigRecord* GetByKey(int key) const;
+    int GetKeyAt(int i) const;
+    std::string GetSectionHeader() const;
+
+    int Add(const CConfigRecord& src);
+    void InsertAt(int i, const CConfigRecord& src);
+    bool SetAt(int i, const CConfigRecord& src);
+    void RemoveAndDelete(int i);
+    void RemoveAll();
+    void RemoveByName(const std::string& name, bool del);
+    bool RenameAll(const std::string& oldName, const std::string& newName);
+    void PurgeDeleted();
+
+    // Reads the section body at *cursor into this table; returns the header that ended it
+    // ("" at the end of the text). *error becomes TRUE when a line was rejected.
+    std::string ReadSection(const char** cursor, bool* error);
+    std::string ReadWholeSection(const char** cursor);
+    // The next piece of text at cursor: the characters up to the next line feed, the line feed
+    // alone, or "" at the end of the text.
+    static std::string ReadLine(const char* cursor);
+    void WriteSection(CTextWriter& out);
+
+    const CRecordArray& Records() const { return m_records; }
+
+protected:
+    // Calls each record's UpdateReferences from the last record to the first and removes every
+    // record that answers FALSE.
+    void UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes);
+    // Empties this table and appends a copy of each record of src, optionally skipping marked ones.
+    void AssignRecords(const CConfigTable& src, bool skipDeleted);
+    bool RecordsMatch(const CConfigTable& other) const;
+
+    CRecordArray m_records;
+    int m_nElementType = -1;
+    std::unique_ptr<CConfigRecord> m_pPrototype;
+};
+
+// A table whose record kinds come from a fixed list indexed by element type id.
+class CKindTable : public CConfigTable {
+public:
+    CConfigRecord* CreateElement() const override;
+    void CopyElement(CConfigRecord& dst, const CConfigRecord& src) const override;
+    bool IsWholeSectionType() const override;
+
+protected:
+    virtual const CRecordKind* Kind(int id) const = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// Message box styles and answers. A style is one button set plus at most one icon.
+enum MessageStyle : int {
+    kMsgOk = 0x0,
+    kMsgOkCancel = 0x1,
+    kMsgYesNoCancel = 0x3,
+    kMsgYesNo = 0x4,
+    kMsgButtonMask = 0xF,
+    kMsgIconError = 0x10,
+    kMsgIconQuestion = 0x20,
+    kMsgIconWarning = 0x30,
+    kMsgIconInformation = 0x40,
+    kMsgIconMask = 0xF0,
+};
+
+enum MessageAnswer : int {
+    kAnswerOk = 1,
+    kAnswerCancel = 2,
+    kAnswerYes = 6,
+    kAnswerNo = 7,
+};
+
+// How the configuration store (and everything else that asks the user) shows a message and
+// gets the answer. The user interface shows a real message box; tests script the answers.
+class IMessages {
+public:
+    virtual ~IMessages() = default;
+    // Shows text with the buttons of style; returns the button pressed (a MessageAnswer).
+    // An empty caption means the program's own name.
+    virtual int Show(const std::string& text, int style, const std::string& caption = {}) = 0;
+};
+
+// The answer that pressing Enter gives for a style: its first button.
+int DefaultAnswer(int style);

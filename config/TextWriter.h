@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The one sink through which every text file is written. Records format their lines with
+// printf format strings in which each line ends in "\n"; the writer stores every line feed as
+// a carriage return and a line feed, the form in which configuration files are kept and
+// exchanged with the target.
+class CTextWriter {
+public:
+    void Printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void Write(const std::string& text);
+
+    const std::string& Bytes() const { return m_bytes; }
+    std::string Take() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The program's texts by number. Every message, header and label that the program shows is
+// taken from here, so that each text exists once and exactly as the user sees it.
+namespace strings {
+
+// The text of id, or an empty text for an id the table does not hold.
+const std::string& Get(int id);
+
+// The text of id formatted with printf arguments.
+std::string Format(int id, ...);
+
+}  // namespace strings
+
+// Ids used by name in the code.
+enum StringId : int {
+    IDS_OLE_INIT_FAILED = 100,
+    IDS_SOCKETS_INIT_FAILED = 104,
+    IDS_READ_ERROR_CONTINUE = 32777,
+    IDS_PARSE_ERROR = 32778,
+};

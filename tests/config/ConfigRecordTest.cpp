@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "config/ConfigRecord.h"
+
+TEST(ConfigRecord, FieldParsers)
+{
+    EXPECT_EQ(CConfigRecord::ParseInt("  ", 7), 7);
+    EXPECT_EQ(CConfigRecord::ParseInt("", 7), 7);
+    EXPECT_EQ(CConfigRecord::ParseInt("x", 7), 0);
+    EXPECT_EQ(CConfigRecord::ParseInt("  -15 ", 7), -15);
+    EXPECT_EQ(CConfigRecord::ParseInt("12ab", 7), 12);
+    EXPECT_EQ(CConfigRecord::ParseInt("\r", 7), 7);
+
+    EXPECT_EQ(CConfigRecord::ParseHex("", 5), 5u);
+    EXPECT_EQ(CConfigRecord::ParseHex("zz", 5), 5u);
+    EXPECT_EQ(CConfigRecord::ParseHex("0F", 5), 15u);
+    EXPECT_EQ(CConfigRecord::ParseHex(" 0x10 ", 5), 16u);
+
+    EXPECT_EQ(CConfigRecord::ParseText("  \"News  Desk\"  ", "d"), "News  Desk");
+    EXPECT_EQ(CConfigRecord::ParseText("\"\"", "d"), "d");
+    EXPECT_EQ(CConfigRecord::ParseText("a\"b\"c", "d"), "abc");
+    EXPECT_EQ(CConfigRecord::ParseText("  ", "d"), "d");
+}
+
+TEST(ConfigRecord, NormalizeName)
+{
+    struct Case {
+        const char* in;
+        int width;
+        const char* out;
+    };
+    const Case cases[] = {
+        { "cam12", 8, "CAM   12" },
+        { "VTR1", 8, "VTR    1" },
+        { "12", 8, "      12" },
+        { "Studio", 8, "STUDIO" },
+        { "longname12", 8, "LONGNAME12" },
+        { "p1", 4, "P  1" },
+        { "PGM", 4, "PGM" },
+        { "12345", 4, "12345" },
+        { "  cam 1 ", 8, "CAM    1" },
+        { "ABCD", 4, "ABCD" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CConfigRecord::NormalizeName(c.in, c.width), c.out) << c.in;
+}
+
+TEST(ConfigRecord, MatchesIgnoresDeletedMark)
+{
+    CConfigRecord a, b;
+    a.m_strName = b.m_strName = "X";
+    a.m_bDeleted = 1;
+    EXPECT_TRUE(a.Matches(b));
+    b.m_nAux2 = 3;
+    EXPECT_FALSE(a.Matches(b));
+    b.m_nAux2 = 0;
+    b.m_rcAux.bottom = 1;
+    EXPECT_FALSE(a.Matches(b));
+}
+
+TEST(ConfigRecord, ArchiveOrderAndRoundTrip)
+{
+    CConfigRecord r;
+    r.m_strName = "AB";
+    r.m_nKey = 5;
+    r.m_bDeleted = 1;
+    r.m_rcAux = { 1, 2, 3, 4 };
+    r.m_nAux1 = 6;
+    r.m_nAux2 = 7;
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    r.Serialize(out);
+    const std::vector<uint8_t> expected = { 2, 'A', 'B', 5, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0,
+        4, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0 };
+    EXPECT_EQ(bytes, expected);
+
+    CConfigRecord back;
+    CArchive in(bytes);
+    back.Serialize(in);
+    EXPECT_TRUE(back.Matches(r));
+    EXPECT_EQ(back.m_bDeleted, 1);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "support/core/ScriptedMessages.h"
+#include "support/core/TestRecord.h"
+
+namespace {
+
+CTestRecord Rec(const std::string& name, int key)
+{
+    CTestRecord r;
+    r.m_strName = name;
+    r.m_nKey = key;
+    return r;
+}
+
+std::string ReadInto(CTestTable& table, const std::string& body, bool* error)
+{
+    const char* cursor = body.c_str();
+    return table.ReadSection(&cursor, error);
+}
+
+}  // namespace
+
+TEST(ConfigTable, LookupsAndChanges)
+{
+    CTestTable t;
+    EXPECT_EQ(t.Add(Rec("A", 1)), 0);
+    t.Add(Rec("B", 2));
+    t.Add(Rec("A", 3));
+    EXPECT_EQ(t.IndexOfName("A"), 0);
+    EXPECT_EQ(t.IndexOfNameFrom(1, "A"), 2);
+    EXPECT_EQ(t.IndexOfName("a"), -1);
+    EXPECT_EQ(t.GetByKey(2)->m_strName, "B");
+    EXPECT_EQ(t.GetKeyAt(9), -1);
+    EXPECT_EQ(t.GetAt(-1), nullptr);
+
+    int index = 1;
+    EXPECT_EQ(t.FindNextByName(&index, "A")->m_nKey, 3);
+    EXPECT_EQ(index, 2);
+    index = 3;
+    EXPECT_EQ(t.FindNextByName(&index, "A"), nullptr);
+    EXPECT_EQ(index, 3);
+
+    EXPECT_FALSE(t.RenameAll("", "X"));
+    EXPECT_TRUE(t.RenameAll("B", "B"));
+    EXPECT_TRUE(t.RenameAll("A", "Z"));
+    EXPECT_EQ(t.IndexOfName("A"), -1);
+    EXPECT_EQ(t.GetAt(2)->m_strName, "Z");
+
+    t.InsertAt(1, Rec("M", 9));
+    EXPECT_EQ(t.GetAt(1)->m_strName, "M");
+    EXPECT_TRUE(t.SetAt(1, Rec("N", 8)));
+    EXPECT_FALSE(t.SetAt(4, Rec("N", 8)));
+    EXPECT_EQ(t.GetAt(1)->m_nKey, 8);
+}
+
+TEST(ConfigTable, RemoveByNameMarksOrDeletes)
+{
+    CTestTable t;
+    for (const char* n : { "A", "B", "A", "A" })
+        t.Add(Rec(n, 0));
+    t.RemoveByName("A", false);
+    EXPECT_EQ(t.GetSize(), 4);
+    EXPECT_TRUE(t.GetAt(0)->IsDeleted());
+    EXPECT_EQ(t.GetAt(3)->m_strName, "");
+
+    t.RemoveByName("", true);  // hits every marked record, whose name is now empty
+    EXPECT_EQ(t.GetSize(), 1);
+    EXPECT_EQ(t.GetAt(0)->m_strName, "B");
+}
+
+TEST(ConfigTable, TypedAssignmentNeverCopiesMarkOrAux)
+{
+    CTestTable t;
+    CTestRecord r = Rec("A", 4);
+    r.m_bDeleted = 1;
+    r.m_nAux1 = 9;
+    t.Add(r);
+    EXPECT_FALSE(t.GetAt(0)->IsDeleted());
+    EXPECT_EQ(t.GetAt(0)->m_nAux1, 0);
+    EXPECT_EQ(t.GetAt(0)->m_nKey, 4);
+}
+
+TEST(ConfigTable, ReadSectionGrammar)
+{
+    CTestContext ctx;
+    CTestTable t;
+    t.Add(Rec("OLD", 1));
+    bool error = false;
+    const std::string body = "# comment\r\n"
+                             "\r\n"
+                             "   \n"
+                             "Version_2\r\n"
+                             "ONE,1\r\n"
+                             " #not a comment\r\n"
+                             "XVersion_7\r\n"
+                             "TWO,2\n"
+                             "[NEXT]  \r\n"
+                             "THREE,3\r\n";
+    EXPECT_EQ(ReadInto(t, body, &error), "[NEXT]");
+    EXPECT_TRUE(error);
+    ASSERT_EQ(t.GetSize(), 2);
+    auto* one = t.GetAtAs<CTestRecord>(0);
+    auto* two = t.GetAtAs<CTestRecord>(1);
+    EXPECT_EQ(one->m_strRaw, "ONE,1\r");
+    EXPECT_EQ(one->m_nIndexSeen, 0);
+    EXPECT_EQ(two->m_nIndexSeen, 1);
+    EXPECT_EQ(one->m_nVersionSeen, 2);
+    EXPECT_EQ(two->m_nVersionSeen, 2);
+    ASSERT_EQ(ctx.messages.m_shown.size(), 1u);
+    EXPECT_EQ(ctx.messages.m_shown[0].text,
+        "Error parsing configuration file.\nSection: [TEST_START]\nLine:  #not a comment\r");
+    EXPECT_EQ(ctx.messages.m_shown[0].style, kMsgOk);
+}
+
+TEST(ConfigTable, ReadSectionEdges)
+{
+    CTestContext ctx;
+    CTestTable t;
+    t.Add(Rec("OLD", 1));
+    bool error = false;
+    EXPECT_EQ(ReadInto(t, "[B]\r\n", &error), "[B]");
+    EXPECT_EQ(t.GetSize(), 0) << "an empty body empties the table";
+
+    EXPECT_EQ(ReadInto(t, "LAST,5", &error), "") << "no final line feed";
+    ASSERT_EQ(t.GetSize(), 1);
+    EXPECT_EQ(t.GetAt(0)->m_nKey, 5);
+
+    EXPECT_EQ(ReadInto(t, "A,1\n{OUTPUTS}\nB,2\n", &error), "{OUTPUTS}");
+    EXPECT_EQ(t.GetSize(), 1);
+    EXPECT_FALSE(error);
+}
+
+TEST(ConfigTable, WriteSectionFrame)
+{
+    CTestTable t;
+    t.Add(Rec("A", 1));
+    CTextWriter out;
+    t.WriteSection(out);
+    EXPECT_EQ(out.Bytes(), "#\r\n[TEST_START]\r\n#\r\nA       ,1\r\n\r\n");
+}
+
+TEST(ConfigTable, ArchiveRoundTripAndBrokenCounts)
+{
+    CTestTable t;
+    t.Add(Rec("A", 1));
+    t.Add(Rec("B", 2));
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    t.Serialize(out);
+    EXPECT_EQ(bytes[0], 2);
+
+    CTestTable back;
+    CArchive in(bytes);
+    back.Serialize(in);
+    ASSERT_EQ(back.GetSize(), 2);
+    EXPECT_EQ(back.GetAt(1)->m_strName, "B");
+
+    std::vector<uint8_t> huge = { 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0 };
+    CArchive bad(huge);
+    EXPECT_THROW(back.Serialize(bad), CArchiveException);
+}

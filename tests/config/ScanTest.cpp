@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "config/Scan.h"
+
+TEST(Scan, KeepsScanfSemantics)
+{
+    std::string name, rest;
+    int a = -9, b = -9;
+    EXPECT_EQ(ScanText("CAM 1   ,12,  7\r", "%8[^,],%d,%d", &name, &a, &b), 3);
+    EXPECT_EQ(name, "CAM 1   ");
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, 7);
+
+    // Width limits keep their meaning.
+    EXPECT_EQ(ScanText("ABCDEFGHIJ,5", "%4[^,]%[^,]", &name, &rest), 2);
+    EXPECT_EQ(name, "ABCD");
+    EXPECT_EQ(rest, "EFGHIJ");
+
+    // Counting stops at the first failing conversion; untouched targets keep their values.
+    a = 41;
+    b = 42;
+    EXPECT_EQ(ScanText("X,abc", "%[^,],%d,%d", &name, &a, &b), 1);
+    EXPECT_EQ(a, 41);
+    EXPECT_EQ(b, 42);
+
+    EXPECT_EQ(ScanText("", "%d", &a), EOF);
+    EXPECT_EQ(ScanText("   ", "%d", &a), EOF);
+    unsigned h = 0;
+    EXPECT_EQ(ScanText("0x1F", "%x", &h), 1);
+    EXPECT_EQ(h, 0x1Fu);
+}
+
+TEST(Scan, StringConversionsCannotOverrun)
+{
+    // A field far longer than any buffer the format had in mind.
+    const std::string longField(100000, 'Z');
+    std::string s, t;
+    int n = 0;
+    EXPECT_EQ(ScanText(longField + ",3", "%[^,],%d", &s, &n), 2);
+    EXPECT_EQ(s.size(), longField.size());
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(ScanText(longField, "%s", &t), 1);
+    EXPECT_EQ(t, longField);
+}
+
+TEST(Scan, CharConversionKeepsWhatFollowsInTheTarget)
+{
+    std::string s = "abcdef";
+    EXPECT_EQ(ScanText("XY", "%2c", &s), 1);
+    EXPECT_EQ(s, "XYcdef");
+}
+
+TEST(Scan, TextEndsAtAZeroByte)
+{
+    std::string s;
+    const std::string text("AB\0CD", 5);
+    EXPECT_EQ(ScanText(text, "%s", &s), 1);
+    EXPECT_EQ(s, "AB");
+}
