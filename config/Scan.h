@@ -24,6 +24,10 @@ struct StringSlot {
     std::vector<char> buffer;
 };
 
+// The largest field width any conversion of the format names: a buffer is never smaller, so a
+// conversion with a width fits even when the text is shorter (sanitizers check against it).
+size_t LargestWidth(const char* format);
+
 template <class T>
 struct Pass {
     static T* Arg(T* p, std::vector<StringSlot>&, size_t) { return p; }
@@ -51,8 +55,8 @@ int ScanText(std::string_view text, const char* format, Args*... outs)
     const std::string zeroTerminated(text);
     std::vector<scan_detail::StringSlot> slots;
     slots.reserve(sizeof...(Args));
-    const int result = std::sscanf(zeroTerminated.c_str(), format,
-        scan_detail::Pass<Args>::Arg(outs, slots, zeroTerminated.size())...);
+    const size_t room = std::max(zeroTerminated.size(), scan_detail::LargestWidth(format));
+    const int result = std::sscanf(zeroTerminated.c_str(), format, scan_detail::Pass<Args>::Arg(outs, slots, room)...);
     for (auto& slot : slots)
         slot.target->assign(slot.buffer.data());
     return result;

@@ -41,6 +41,10 @@ TEST(Scan, StringConversionsCannotOverrun)
     EXPECT_EQ(n, 3);
     EXPECT_EQ(ScanText(longField, "%s", &t), 1);
     EXPECT_EQ(t, longField);
+
+    // A width larger than the text: the buffer still has room for the whole width.
+    EXPECT_EQ(ScanText("A", "%40s", &t), 1);
+    EXPECT_EQ(t, "A");
 }
 
 TEST(Scan, CharConversionKeepsWhatFollowsInTheTarget)
