@@ -13,6 +13,14 @@ const std::map<int, std::string>& Table()
     static const std::map<int, std::string> table = {
         { 100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version." },
         { 104, "Windows sockets initialization failed." },
+        { 153, "The following Relay(s) must be freed in order to change the Relay properties. \n\tRelay \t Source\n" },
+        { 154, "The following Opto(s) must be freed in order to change the Relay properties. \n\tOpto \t Source\n" },
+        { 155, "Make this change?" },
+        { 186, "\t  %d\t%s\n" },
+        { 261, "Yes" },
+        { 262, "No" },
+        { 279, "ENABLE" },
+        { 280, "DISABLE" },
         { 32777, "An error occurred while reading %s.\nDo you want to continue?" },
         { 32778, "Error parsing configuration file.\nSection: %s\nLine: %s" },
     };
