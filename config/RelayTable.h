@@ -10,7 +10,10 @@ class CArchive;
 // The 21 relay/opto points of the relay card: which point the installed card offers as a relay
 // output, as an opto input or as either (the hardware type), and which is taken as what.
 // Operations taking a "number" use 1 to 21, those taking an "index" 0 to 20; anything outside
-// is refused or ignored. The document owns one; editors work on copies.
+// is refused or ignored. The document owns one; editors work on copies. Section records claim
+// their points here as they are read; record classes that take points also implement
+// IRelayUser (config/RelayUser.h), through which the user search and the release before a
+// change of hardware type reach them.
 class CRelayTable {
 public:
     enum { kPointCount = 21 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/Archive.h"
 #include "config/KeypadData.h"
+#include "support/core/ArchiveBytes.h"
 
 namespace {
 
@@ -17,14 +17,6 @@ std::vector<std::string> ShortList(const CKeypadData& keypad)
     for (int i = 0; i < CKeypadData::kNameSlots && !keypad.m_strShortNames[i].empty(); ++i)
         names.push_back(keypad.m_strShortNames[i]);
     return names;
-}
-
-std::vector<uint8_t> Store(CKeypadData& keypad)
-{
-    std::vector<uint8_t> bytes;
-    CArchive out(&bytes);
-    keypad.Serialize(out);
-    return bytes;
 }
 
 }  // namespace
@@ -170,7 +162,7 @@ TEST(KeypadData, KeysByIndex)
     EXPECT_EQ(keypad.ClearKey(15), 1);
     EXPECT_EQ(keypad.GetKeyUnit(15), -1);
 
-    const auto before = Store(keypad);
+    const auto before = StoreBytes(keypad);
     for (int i : { -1, 16, 1000 }) {
         SCOPED_TRACE(i);
         keypad.SetKeyShortName(i, "X");
@@ -184,7 +176,7 @@ TEST(KeypadData, KeysByIndex)
         EXPECT_EQ(keypad.GetKeyLong8(i), "");
         EXPECT_EQ(keypad.GetKey(i), nullptr);
     }
-    EXPECT_EQ(Store(keypad), before);
+    EXPECT_EQ(StoreBytes(keypad), before);
 }
 
 TEST(KeypadData, ArchiveHoldsTheSixteenKeys)
@@ -195,7 +187,7 @@ TEST(KeypadData, ArchiveHoldsTheSixteenKeys)
     keypad.SetKeyShortName(0, "VT");
     keypad.SetKeyUnit(0, 3);
     keypad.SetKeyAssigned(0);
-    const auto bytes = Store(keypad);
+    const auto bytes = StoreBytes(keypad);
 
     // One key: long as assigned, long group, long padded, short as assigned, short group,
     // short padded, unit, assigned mark.
@@ -211,10 +203,8 @@ TEST(KeypadData, ArchiveHoldsTheSixteenKeys)
     // Loaded while the group is offered: everything comes back.
     CKeypadData back;
     back.AddSourceNames("VTR9", "VT9");
-    CArchive in(bytes);
-    back.Serialize(in);
-    EXPECT_EQ(in.Remaining(), 0u);
-    EXPECT_EQ(Store(back), bytes);
+    EXPECT_EQ(LoadBytes(back, bytes), 0u);
+    EXPECT_EQ(StoreBytes(back), bytes);
 }
 
 TEST(KeypadData, LoadedKeyOfAnUnknownGroupLosesItsAssignedNames)
@@ -223,12 +213,11 @@ TEST(KeypadData, LoadedKeyOfAnUnknownGroupLosesItsAssignedNames)
     keypad.SetKeyLongName(2, "VTR");
     keypad.SetKeyShortName(2, "VT");
     keypad.SetKeyUnit(2, 5);
-    const auto bytes = Store(keypad);
+    const auto bytes = StoreBytes(keypad);
 
     CKeypadData back;
     back.AddSourceNames("CAM1", "CM1");
-    CArchive in(bytes);
-    back.Serialize(in);
+    LoadBytes(back, bytes);
     EXPECT_EQ(back.GetKeyLongName(2), "");
     EXPECT_EQ(back.GetKeyShortName(2), "");
     EXPECT_EQ(back.GetKeyLongNorm(2), "VTR");
@@ -237,6 +226,5 @@ TEST(KeypadData, LoadedKeyOfAnUnknownGroupLosesItsAssignedNames)
 
     auto truncated = bytes;
     truncated.resize(bytes.size() - 3);
-    CArchive shortIn(truncated);
-    EXPECT_THROW(back.Serialize(shortIn), CArchiveException);
+    EXPECT_THROW(LoadBytes(back, truncated), CArchiveException);
 }

@@ -1,19 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/Archive.h"
 #include "config/PanelDef.h"
-
-namespace {
-
-std::vector<uint8_t> Store(CPanelDef& panel)
-{
-    std::vector<uint8_t> bytes;
-    CArchive out(&bytes);
-    panel.Serialize(out);
-    return bytes;
-}
-
-}  // namespace
+#include "support/core/ArchiveBytes.h"
 
 TEST(PanelDef, ResetRecordRoundTrips)
 {
@@ -21,14 +9,13 @@ TEST(PanelDef, ResetRecordRoundTrips)
     panel.SetValue(3, 9);
     panel.m_strText1 = "x";
     panel.Reset();
-    const auto bytes = Store(panel);
+    const auto bytes = StoreBytes(panel);
     EXPECT_EQ(bytes.size(), 7u * 4u + 2u);
 
     CPanelDef back;
     back.SetValue(1, 5);
     back.m_strText2 = "old";
-    CArchive in(bytes);
-    back.Serialize(in);
+    EXPECT_EQ(LoadBytes(back, bytes), 0u);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(back.GetValue(n), -1) << n;
     EXPECT_EQ(back.m_strText1, "");
@@ -42,22 +29,20 @@ TEST(PanelDef, ArchiveOrderIsNotFieldOrder)
         panel.SetValue(n, n);
     panel.m_strText1 = "A";
     panel.m_strText2 = "BC";
-    const auto bytes = Store(panel);
+    const auto bytes = StoreBytes(panel);
     const std::vector<uint8_t> expected = {
         7, 0, 0, 0, 1, 'A', 2, 'B', 'C', 5, 0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
     };
     EXPECT_EQ(bytes, expected);
 
     CPanelDef back;
-    CArchive in(bytes);
-    back.Serialize(in);
-    EXPECT_EQ(Store(back), expected);
+    EXPECT_EQ(LoadBytes(back, bytes), 0u);
+    EXPECT_EQ(StoreBytes(back), expected);
     EXPECT_EQ(back.GetValue(4), 4);
 
     auto truncated = expected;
     truncated.pop_back();
-    CArchive short_in(truncated);
-    EXPECT_THROW(back.Serialize(short_in), CArchiveException);
+    EXPECT_THROW(LoadBytes(back, truncated), CArchiveException);
 }
 
 TEST(PanelDef, ValueNumbersOutsideTheRecordAreIgnored)
@@ -68,5 +53,5 @@ TEST(PanelDef, ValueNumbersOutsideTheRecordAreIgnored)
     EXPECT_EQ(panel.GetValue(0), 0);
     EXPECT_EQ(panel.GetValue(8), 0);
     CPanelDef fresh;
-    EXPECT_EQ(Store(panel), Store(fresh));
+    EXPECT_EQ(StoreBytes(panel), StoreBytes(fresh));
 }

@@ -3,9 +3,9 @@
 #include <climits>
 #include <vector>
 
-#include "config/Archive.h"
 #include "config/RelayTable.h"
 #include "res/StringTable.h"
+#include "support/core/ArchiveBytes.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -302,9 +302,7 @@ TEST(RelayTable, ArchiveIsPairsThenType)
     CRelayTable table = TableOfType(2);
     ASSERT_TRUE(table.ClaimRelay(1));
     ASSERT_TRUE(table.ClaimOpto(21));
-    std::vector<uint8_t> bytes;
-    CArchive out(&bytes);
-    table.Serialize(out);
+    const auto bytes = StoreBytes(table);
     ASSERT_EQ(bytes.size(), 43u * 4u);
     auto word = [&](int i) { return uint32_t(bytes[4 * i]) | uint32_t(bytes[4 * i + 1]) << 8 | uint32_t(bytes[4 * i + 2]) << 16 | uint32_t(bytes[4 * i + 3]) << 24; };
     EXPECT_EQ(word(0), 1u);   // point 1 taken as a relay
@@ -315,22 +313,17 @@ TEST(RelayTable, ArchiveIsPairsThenType)
     EXPECT_EQ(word(42), 2u);  // the type
 
     CRelayTable back;
-    CArchive in(bytes);
-    back.Serialize(in);
-    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(LoadBytes(back, bytes), 0u);
     EXPECT_TRUE(back.IsEqual(table));
 }
 
 TEST(RelayTable, TruncatedArchiveThrows)
 {
-    std::vector<uint8_t> bytes;
-    CArchive out(&bytes);
     CRelayTable table = TableOfType(1);
-    table.Serialize(out);
+    auto bytes = StoreBytes(table);
     bytes.resize(bytes.size() - 1);
     CRelayTable back;
-    CArchive in(bytes);
-    EXPECT_THROW(back.Serialize(in), CArchiveException);
+    EXPECT_THROW(LoadBytes(back, bytes), CArchiveException);
 }
 
 TEST(RelayTable, EqualityCoversPointsAndType)

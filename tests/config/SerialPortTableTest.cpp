@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "config/Archive.h"
 #include "config/SerialPortTable.h"
+#include "support/core/ArchiveBytes.h"
 
 namespace {
 
@@ -207,11 +207,7 @@ TEST(SerialPortTable, IndexOutsideTheTableIsRefused)
         EXPECT_EQ(table.GetPort(i), nullptr);
     }
     EXPECT_EQ(table.FindPort("X"), -1);
-    std::vector<uint8_t> a, b;
-    CArchive outA(&a), outB(&b);
-    table.Serialize(outA);
-    before.Serialize(outB);
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(StoreBytes(table), StoreBytes(before));
 }
 
 TEST(SerialPortTable, LineSettingsTakeThePort)
@@ -244,9 +240,7 @@ TEST(SerialPortTable, ArchiveOrderAndRoundTrip)
 {
     CSerialPortTable table = ResetTable();
     table.TakePort("PORT_01", "AB", { 9600, 7, "ODD", 2, 1, 0 });
-    std::vector<uint8_t> bytes;
-    CArchive out(&bytes);
-    table.Serialize(out);
+    auto bytes = StoreBytes(table);
 
     // One port: RTS/CTS, baud, char length, owner, parity, stop bits, Xon/Xoff, in use.
     const std::vector<uint8_t> port0 = {
@@ -262,21 +256,15 @@ TEST(SerialPortTable, ArchiveOrderAndRoundTrip)
     // Loading keeps the names the loading table has.
     CSerialPortTable back = ResetTable();
     back.SetPortName(1, "MINE");
-    CArchive in(bytes);
-    back.Serialize(in);
-    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(LoadBytes(back, bytes), 0u);
     EXPECT_EQ(back.GetOwner(0), "AB");
     EXPECT_EQ(back.GetParityKeyword(0), "ODD");
     EXPECT_EQ(back.GetXonXoffKeyword(0), "ENABLE");
     EXPECT_EQ(back.IsInUse(0), 1);
     EXPECT_EQ(back.GetPortName(0), "PORT_01");
     EXPECT_EQ(back.GetPortName(1), "MINE");
-    std::vector<uint8_t> again;
-    CArchive out2(&again);
-    back.Serialize(out2);
-    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(StoreBytes(back), bytes);
 
     bytes.pop_back();
-    CArchive truncated(bytes);
-    EXPECT_THROW(back.Serialize(truncated), CArchiveException);
+    EXPECT_THROW(LoadBytes(back, bytes), CArchiveException);
 }
