@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A discovery reply as a target would send it. Text fields are copied byte for byte, up to
+// their 20-byte width: a text of 20 characters fills its field without a NUL.
+struct CTestReply {
+    std::string name = "MCP1";
+    std::string address = "127.0.0.1";
+    std::string model = "QT730_CHASS";
+    uint32_t port = 6749;
+    uint16_t family = 2;
+    uint16_t type = 3;
+
+    std::vector<uint8_t> Bytes() const;
+};
