@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include "app/DiscoveryMessage.h"
+#include "app/NMSLauncher.h"
+#include "config/DiscoveryDatagram.h"
+#include "support/core/TestReply.h"
+#include "support/ui/DiscoveryResponder.h"
+#include "support/ui/EventWait.h"
+
+namespace {
+
+// Long enough that replies sent at once always arrive within the wait, even on a busy machine.
+constexpr int kTestReplyWaitMs = 400;
+
+// A notify window that records what the discovery threads post to it.
+class CMessageLog : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != CDiscoveryMessage::kType)
+            return QObject::event(e);
+        auto* m = static_cast<CDiscoveryMessage*>(e);
+        if (m->IsEnd())
+            ++ends;
+        else
+            names.push_back(CDiscoveryDatagram(m->Reply().constData(), size_t(m->Reply().size())).Name());
+        return true;
+    }
+    std::vector<std::string> names;
+    int ends = 0;
+};
+
+using Datagram = CDiscoveryResponder::Datagram;
+
+Datagram Reply(const std::string& name, int delayMs = 0)
+{
+    CTestReply r;
+    r.name = name;
+    return { r.Bytes(), delayMs };
+}
+
+Datagram Sized(size_t size, const std::string& name = "BAD")
+{
+    Datagram d = Reply(name);
+    d.bytes.resize(size, 'x');
+    return d;
+}
+
+struct Fixture {
+    explicit Fixture(std::vector<Datagram> script)
+        : responder(std::move(script))
+    {
+        launcher.SetNotifyWnd(&log);
+        launcher.SetDiscoveryPort(responder.Port());
+        launcher.SetByNameAddress("127.0.0.1");
+        launcher.SetReplyWait(kTestReplyWaitMs);
+    }
+    bool WaitForEnds(int n) { return WaitUntil([&] { return log.ends >= n; }); }
+
+    CMessageLog log;
+    CDiscoveryResponder responder;
+    CNMSLauncher launcher;
+};
+
+}  // namespace
+
+TEST(NMSLauncher, GeneralQueryDeliversRepliesInOrderUpToTheFirstOfAnotherSize)
+{
+    struct Case {
+        const char* what;
+        std::vector<Datagram> script;
+        std::vector<std::string> delivered;
+    };
+    const Case cases[] = {
+        { "no answer", {}, {} },
+        { "three targets", { Reply("A"), Reply("B"), Reply("C") }, { "A", "B", "C" } },
+        { "wrong type still delivered", { Datagram { CTestReply { .name = "T", .type = 2 }.Bytes() } }, { "T" } },
+        { "short first", { Sized(100), Reply("A") }, {} },
+        { "long first, cut to the reply size would pass", { Sized(200), Reply("A") }, {} },
+        { "empty datagram ends it", { Reply("A"), Sized(0), Reply("B") }, { "A" } },
+        { "short in between", { Reply("A"), Sized(145), Reply("B") }, { "A" } },
+        { "late reply lost", { Reply("A"), Reply("LATE", 2000) }, { "A" } },
+        { "duplicates delivered", { Reply("A"), Reply("A") }, { "A", "A" } },
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.script);
+        ASSERT_TRUE(f.launcher.StartQuery("127.0.0.1")) << c.what;
+        ASSERT_TRUE(f.WaitForEnds(1)) << c.what;
+        RunEventsFor(50);
+        EXPECT_EQ(f.log.names, c.delivered) << c.what;
+        EXPECT_EQ(f.log.ends, 1) << c.what;
+        const auto queries = f.responder.Stop();
+        ASSERT_EQ(queries.size(), 1u) << c.what;
+        EXPECT_EQ(queries[0], CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kGeneralQuery)) << c.what;
+    }
+}
+
+TEST(NMSLauncher, QueryByNameTakesOnlyTheFirstDatagramWhenItNamesTheTarget)
+{
+    struct Case {
+        std::vector<Datagram> script;
+        std::vector<std::string> delivered;
+    };
+    const Case cases[] = {
+        { { Reply("CHS1   ") }, { "CHS1" } },
+        { { Reply("OTHER"), Reply("CHS1") }, {} },
+        { { Reply("chs1") }, {} },
+        { {}, {} },
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.script);
+        ASSERT_TRUE(f.launcher.StartByName("CHS1"));
+        ASSERT_TRUE(f.WaitForEnds(1));
+        RunEventsFor(50);
+        EXPECT_EQ(f.log.names, c.delivered);
+        EXPECT_EQ(f.log.ends, 1);
+        const auto queries = f.responder.Stop();
+        ASSERT_EQ(queries.size(), 1u);
+        EXPECT_EQ(queries[0], CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kQueryByName, "CHS1"));
+    }
+}
+
+TEST(NMSLauncher, DiscoveriesRunSideBySideAndEachEndsOnce)
+{
+    Fixture f({ Reply("A") });
+    ASSERT_TRUE(f.launcher.StartQuery("127.0.0.1"));
+    ASSERT_TRUE(f.launcher.StartQuery("127.0.0.1"));
+    ASSERT_TRUE(f.WaitForEnds(2));
+    RunEventsFor(50);
+    EXPECT_EQ(f.log.names, (std::vector<std::string> { "A", "A" }));
+    EXPECT_EQ(f.log.ends, 2);
+    EXPECT_EQ(f.responder.Stop().size(), 2u);
+}
+
+TEST(NMSLauncher, DestructionWaitsForRunningDiscoveries)
+{
+    CMessageLog log;
+    CDiscoveryResponder responder({ Reply("A") });
+    {
+        CNMSLauncher launcher;
+        launcher.SetNotifyWnd(&log);
+        launcher.SetDiscoveryPort(responder.Port());
+        launcher.SetReplyWait(kTestReplyWaitMs);
+        ASSERT_TRUE(launcher.StartQuery("127.0.0.1"));
+    }
+    // The thread has ended: its messages are all posted already.
+    RunEventsFor(20);
+    EXPECT_EQ(log.ends, 1);
+    EXPECT_EQ(log.names, std::vector<std::string> { "A" });
+}
+
+TEST(NMSLauncher, WithoutNotifyWindowNothingIsPosted)
+{
+    CDiscoveryResponder responder({ Reply("A") });
+    CNMSLauncher launcher;
+    launcher.SetDiscoveryPort(responder.Port());
+    launcher.SetReplyWait(50);
+    EXPECT_TRUE(launcher.StartQuery("127.0.0.1"));
+}
+
+TEST(NMSLauncher, AnUnreadableQueryAddressSendsNothingAndStillEnds)
+{
+    Fixture f({ Reply("A") });
+    ASSERT_TRUE(f.launcher.StartQuery(""));
+    ASSERT_TRUE(f.WaitForEnds(1));
+    EXPECT_TRUE(f.log.names.empty());
+    EXPECT_TRUE(f.responder.Stop().empty());
+}
