@@ -1,0 +1,51 @@
+#include "app/DorvanteCommandLineInfo.h"
+
+#include <cstring>
+
+void CDorvanteCommandLineInfo::Parse(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        ParseParam(argument);
+}
+
+void CDorvanteCommandLineInfo::ParseParam(const std::string& argument)
+{
+    if (IsSwitch(argument))
+        m_chLastSwitch = argument[1];
+    else
+        StoreValue(argument);
+}
+
+bool CDorvanteCommandLineInfo::IsSwitch(const std::string& argument)
+{
+    if (argument.size() < 2)
+        return false;
+    if (argument[0] == '-')
+        return true;
+    // A path such as /home/user/export.txt is a value, not a switch.
+    return argument[0] == '/' && argument.size() == 2 && argument[1] != '\0' && std::strchr("CcPpSsMm", argument[1]);
+}
+
+void CDorvanteCommandLineInfo::StoreValue(const std::string& value)
+{
+    switch (m_chLastSwitch) {
+    case 'C':
+    case 'c':
+        m_strRouterName = value;
+        break;
+    case 'P':
+    case 'p':
+        m_strRouterFile = value;
+        break;
+    case 'S':
+    case 's':
+        m_strSubnetMask = value;
+        break;
+    case 'M':
+    case 'm':
+        m_strSwitchM = value;
+        break;
+    default:
+        break;
+    }
+}

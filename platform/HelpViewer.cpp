@@ -1,0 +1,24 @@
+#include "platform/HelpViewer.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+
+#include "config/ConfigContext.h"
+#include "platform/PlatformPaths.h"
+
+CHelpViewer::CHelpViewer(std::string programDir)
+    : m_programDir(std::move(programDir))
+{
+}
+
+bool CHelpViewer::Show(int)
+{
+    const std::string path = CPlatformPaths::FindNoCase(m_programDir, kHelpFile);
+    const QString file = QFile::decodeName(path.c_str());
+    if (!QFile::exists(file)) {
+        CConfigContext::ShowMessage("Help is not installed: " + path + " was not found.", kMsgOk);
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}

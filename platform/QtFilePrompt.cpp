@@ -1,0 +1,43 @@
+#include "platform/QtFilePrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// "Name|pattern;pattern|Name|pattern" becomes the dialog's "Name (pattern pattern);;..." list.
+QStringList FiltersOf(const std::string& filter)
+{
+    const QStringList parts = QString::fromLatin1(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters;
+}
+
+}  // namespace
+
+std::string CQtFilePrompt::Ask(const CFilePromptRequest& request)
+{
+    QFileDialog dialog(m_parent, QString::fromLatin1(request.title));
+    dialog.setAcceptMode(request.saveForm ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters(FiltersOf(request.filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(request.defaultExtension));
+    if (request.initialPath.empty()) {
+        dialog.setDirectory(QDir::current());
+    } else {
+        const QFileInfo initial(QFile::decodeName(request.initialPath.c_str()));
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}

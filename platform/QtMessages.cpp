@@ -1,0 +1,75 @@
+#include "platform/QtMessages.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(int style)
+{
+    switch (style & kMsgButtonMask) {
+    case kMsgOkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case kMsgYesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case kMsgYesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & kMsgIconMask) {
+    case kMsgIconError:
+        return QMessageBox::Critical;
+    case kMsgIconQuestion:
+        return QMessageBox::Question;
+    case kMsgIconWarning:
+        return QMessageBox::Warning;
+    case kMsgIconInformation:
+        return QMessageBox::Information;
+    default:
+        // A box without an icon of its own shows the exclamation mark, a question the question
+        // mark.
+        return (style & kMsgButtonMask) == kMsgYesNo || (style & kMsgButtonMask) == kMsgYesNoCancel
+            ? QMessageBox::Question
+            : QMessageBox::Warning;
+    }
+}
+
+int AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel:
+        return kAnswerCancel;
+    case QMessageBox::Yes:
+        return kAnswerYes;
+    case QMessageBox::No:
+        return kAnswerNo;
+    default:
+        return kAnswerOk;
+    }
+}
+
+}  // namespace
+
+CQtMessages::CQtMessages(QString programName)
+    : m_programName(std::move(programName))
+{
+}
+
+int CQtMessages::Show(const std::string& text, int style, const std::string& caption)
+{
+    const QString title = caption.empty() ? m_programName : QString::fromLatin1(caption);
+    QMessageBox box(IconOf(style), title, QString::fromLatin1(text), ButtonsOf(style), m_parent);
+    const auto buttons = ButtonsOf(style);
+    // Closing the box with Escape or its close button gives Cancel when it has one, else the
+    // answer that leaves things as they are (No, or OK).
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
+    box.setDefaultButton(buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+    return AnswerOf(box.exec());
+}

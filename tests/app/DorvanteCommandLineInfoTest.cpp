@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "app/DorvanteCommandLineInfo.h"
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string routerName;
+    std::string routerFile;
+    std::string subnetMask;
+    std::string switchM;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, TakesEachValueOfItsSwitch)
+{
+    const CommandLineCase& c = GetParam();
+    CDorvanteCommandLineInfo info;
+    info.Parse(c.arguments);
+    EXPECT_EQ(info.m_strRouterName, c.routerName);
+    EXPECT_EQ(info.m_strRouterFile, c.routerFile);
+    EXPECT_EQ(info.m_strSubnetMask, c.subnetMask);
+    EXPECT_EQ(info.m_strSwitchM, c.switchM);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase { "none", {}, "", "", "", "" },
+        CommandLineCase { "fileAndRouter", { "/P", "/tmp/export.txt", "/C", "MCR1" }, "MCR1", "/tmp/export.txt", "", "" },
+        CommandLineCase { "dashesAndLowerCase", { "-p", "export.txt", "-s", "127.0.0.1", "/m", "x" }, "", "export.txt", "127.0.0.1", "x" },
+        // The value must be an argument of its own: joined to the switch it is dropped.
+        CommandLineCase { "joinedSlashValue", { "/Pexport.txt" }, "", "", "", "" },
+        CommandLineCase { "joinedDashValue", { "-Pexport.txt", "x.txt" }, "", "x.txt", "", "" },
+        CommandLineCase { "laterValueReplaces", { "/C", "A", "B" }, "B", "", "", "" },
+        CommandLineCase { "valueBeforeAnySwitch", { "stray", "/S", "127.0.0.1" }, "", "", "127.0.0.1", "" },
+        CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
+        // A path that starts with a slash is a value, not a switch.
+        CommandLineCase { "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },
+        CommandLineCase { "slashOtherLetterIsValue", { "/S", "/Q" }, "", "", "/Q", "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
