@@ -1,11 +1,43 @@
 #include "config/SystemConfigTable.h"
 
+#include "config/AudioMonitorModeRec.h"
+#include "config/AudioMonitorSrcRec.h"
+#include "config/AudioOnlySrcRec.h"
+#include "config/AudioSrcModeRec.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/RouterSerialConfigRec.h"
 #include "config/SubsectionTable.h"
 
 namespace {
 
 // The record kind of each section of the main file, by element type id.
-const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {};
+// Ids whose record classes are not registered yet create no records.
+const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
+    KindOf<CRouterPrimaryOutputRec>(),      // 0
+    {},                                     // 1
+    {},                                     // 2
+    {},                                     // 3
+    {},                                     // 4
+    {},                                     // 5
+    {},                                     // 6
+    KindOf<CAudioOnlySrcRec>(),             // 7
+    KindOf<CAudioMonitorSrcRec>(),          // 8
+    KindOf<CAudioMonitorModeRec>(),         // 9
+    KindOf<CAudioSrcModeRec>(),             // 10
+    {},                                     // 11
+    {},                                     // 12
+    {},                                     // 13
+    {},                                     // 14
+    {},                                     // 15
+    {},                                     // 16
+    KindOf<CRouterSerialConfigRec>(),       // 17
+    {},                                     // 18
+    {},                                     // 19
+    {},                                     // 20
+    {},                                     // 21
+    KindOf<CRouterLogicalToPhysicalRec>(),  // 22
+};
 
 }  // namespace
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "config/AudioConnectorSrcRec.h"
+
+// A source that the monitor section can select for the control-room monitor output. Unlike
+// an audio-only source it always has a name.
+class CAudioMonitorSrcRec : public CAudioConnectorSrcRec {
+public:
+    using CAudioConnectorSrcRec::CAudioConnectorSrcRec;
+    CAudioMonitorSrcRec() = default;
+
+    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    std::string GetSectionHeader() const override;
+};

@@ -1,0 +1,61 @@
+#include "config/ConfigSection.h"
+
+namespace {
+
+// Indexed by id. Some headers are misspelt; the misspellings are the file format.
+const std::string kHeaders[kSectionCount] = {
+    "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]",
+    "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]",
+    "[ROUTER_SOURCE_ATTRIBUTES_START]",
+    "[ROUTER_SOURCE_DEFINITIONS_START]",
+    "[MACHINE_CONTROL_DEFINITIONS_START]",
+    "[DEVICE_TALLY_DEFINITONS_START]",
+    "[MACRO_DEFINTIONS_START]",
+    "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]",
+    "[AUDIO_MONITOR_SOURCE_DEFINITIONS_START]",
+    "[AUDIO_MONITOR_MODE_DEFINITIONS_START]",
+    "[AUDIO_SOURCE_MODE_DEFINITIONS_START]",
+    "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]",
+    "[PANEL_BUTTON_DEFINITIONS_START]",
+    "[KEY_INPUT_BUTTON_DEFINITIONS_START]",
+    "[KEY_MARRY_SOURCE_DEFINITIONS_START]",
+    "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
+    "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
+    "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+    "[MISC_RELAY_DEFINITONS_START]",
+    "[MONITOR_TEXT_DEFINTIONS_START]",
+    "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]",
+    "[GPI_DEFINITIONS_START]",
+    "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
+    "[LOGFILE_TARGET_DEFINITIONS_START]",
+    "[FLASH_VERSION_DATA_START]",
+    "[MISC_START]",
+    "[DEBUG_CONTROL_START]",
+    "[EAS_DISPLAY_CONFIG_DEFINITIONS_START]",
+    "[ROUTER_SOURCE_INDEX_DORVANTE_START]",
+    "[ROUTER_SOURCE_MACRO_START]",
+    "[QT730_VIDEO_FORMAT_HD1080I]",
+    "[QT730_VIDEO_FORMAT_HD1080I_50]",
+    "[QT730_VIDEO_FORMAT_HD720P]",
+    "[QT730_VIDEO_FORMAT_HD720P_50]",
+    "[QT730_VIDEO_FORMAT_SD525]",
+    "[QT730_VIDEO_FORMAT_SD625]",
+};
+
+}  // namespace
+
+const std::string& ConfigSectionHeader(int id)
+{
+    static const std::string none;
+    if (id < 0 || id >= kSectionCount)
+        return none;
+    return kHeaders[id];
+}
+
+int FindConfigSection(const std::string& header)
+{
+    for (int id = 0; id < kSectionCount; ++id)
+        if (kHeaders[id] == header)
+            return id;
+    return -1;
+}

@@ -1,0 +1,95 @@
+#include "config/LevelColumns.h"
+
+#include "config/Archive.h"
+#include "config/AsciiText.h"
+#include "config/ConfigRecord.h"
+#include "config/FieldScan.h"
+
+namespace levels {
+
+namespace {
+
+const char kNamedScan[] = "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+                          "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
+const char kNamedScanEmptyName[] = "        ,%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+                                   "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
+const char kNamedWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
+                           "%-4s,%-4s,%-4s\n";
+
+bool InRange(int i) { return i >= 0 && i < kCount; }
+
+}  // namespace
+
+CLevelArray Unset()
+{
+    CLevelArray levels;
+    levels.fill(-1);
+    return levels;
+}
+
+CLevelArray FirstEight(const int32_t (&values)[8])
+{
+    CLevelArray levels = Unset();
+    for (int i = 0; i < 8; ++i)
+        levels[size_t(i)] = values[i];
+    return levels;
+}
+
+std::string Text(const CLevelArray& levels, int i)
+{
+    if (!InRange(i) || levels[size_t(i)] == -1)
+        return {};
+    return std::to_string(levels[size_t(i)]);
+}
+
+void SetText(CLevelArray& levels, int i, std::string_view text)
+{
+    if (!InRange(i))
+        return;
+    const std::string trimmed = ascii::Trim(text);
+    levels[size_t(i)] = trimmed.empty() ? -1 : ascii::AtoI(trimmed);
+}
+
+int First(const CLevelArray& levels)
+{
+    for (int i = 0; i < kCheckedCount; ++i)
+        if (levels[size_t(i)] != -1)
+            return levels[size_t(i)];
+    return -1;
+}
+
+void Parse(CLevelArray& levels, const std::string* texts)
+{
+    for (int i = 0; i < kCount; ++i)
+        levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
+}
+
+void Exchange(CArchive& ar, CLevelArray& levels)
+{
+    for (int32_t& level : levels)
+        ::Exchange(ar, level);
+}
+
+bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& name, std::string& second,
+    CLevelArray& levels)
+{
+    std::array<std::string, 18> fields;
+    if (!fieldscan::ScanAll(line, kNamedScan, fields, allowEmptyName ? kNamedScanEmptyName : nullptr))
+        return false;
+    name = CConfigRecord::ParseText(fields[0], {});
+    second = CConfigRecord::ParseText(fields[1], {});
+    Parse(levels, &fields[2]);
+    return true;
+}
+
+void WriteNamedLine(CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels)
+{
+    std::array<std::string, 18> fields;
+    fields[0] = name;
+    fields[1] = second;
+    for (int i = 0; i < kCount; ++i)
+        fields[size_t(2 + i)] = Text(levels, i);
+    fieldscan::Print(out, kNamedWrite, fields);
+}
+
+}  // namespace levels

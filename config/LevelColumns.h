@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CArchive;
+class CTextWriter;
+
+// Sixteen per-level values (router inputs, destinations, audio levels or channels) with -1
+// for "none".
+using CLevelArray = std::array<int32_t, 16>;
+
+namespace levels {
+
+enum { kCount = 16, kCheckedCount = 8 };
+
+// All sixteen at -1.
+CLevelArray Unset();
+// Levels 1 to 8 from values, 9 to 16 at -1.
+CLevelArray FirstEight(const int32_t (&values)[8]);
+// Level i as decimal text; "" when it is -1 or i is outside 0 to 15.
+std::string Text(const CLevelArray& levels, int i);
+// Trimmed text: empty stores -1, anything else its atoi value; i outside 0 to 15 is ignored.
+void SetText(CLevelArray& levels, int i, std::string_view text);
+// The first of levels 1 to 8 that is not -1, or -1.
+int First(const CLevelArray& levels);
+// Each of the sixteen texts through ParseInt with default -1.
+void Parse(CLevelArray& levels, const std::string* texts);
+void Exchange(CArchive& ar, CLevelArray& levels);
+
+// The line of a name, a second text and sixteen levels, written with
+// "%-8s,%-4s,%-4s x 16" and read with "%8[^,],%4[^,],%4[^,] x 16". Both texts go through
+// ParseText. With allowEmptyName a line that starts with a comma is read with an empty name.
+bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& name, std::string& second,
+    CLevelArray& levels);
+void WriteNamedLine(CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
+
+}  // namespace levels

@@ -1,0 +1,39 @@
+#include "config/RouterPrimaryOutputRec.h"
+
+#include "config/ConfigSection.h"
+
+CRouterPrimaryOutputRec::CRouterPrimaryOutputRec() = default;
+
+CRouterPrimaryOutputRec::CRouterPrimaryOutputRec(const std::string& name, const std::string& shortName)
+    : m_strShortName(shortName)
+{
+    m_strName = name;
+}
+
+void CRouterPrimaryOutputRec::Assign(const CRouterPrimaryOutputRec& src)
+{
+    AssignBase(src);
+    m_nLevels = src.m_nLevels;
+    m_strShortName = src.m_strShortName;
+}
+
+void CRouterPrimaryOutputRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_strShortName);
+    levels::Exchange(ar, m_nLevels);
+}
+
+int CRouterPrimaryOutputRec::ParseLine(const std::string& line, int, int)
+{
+    return levels::ScanNamedLine(line, false, m_strName, m_strShortName, m_nLevels) ? 1 : 0;
+}
+
+void CRouterPrimaryOutputRec::WriteRecord(CTextWriter& out)
+{
+    levels::WriteNamedLine(out, m_strName, m_strShortName, m_nLevels);
+}
+
+std::string CRouterPrimaryOutputRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionPrimaryOutput); }
+
+bool CRouterPrimaryOutputRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*) { return true; }

@@ -1,0 +1,61 @@
+#include "config/RouterSerialConfigRec.h"
+
+#include "config/ConfigSection.h"
+#include "config/FieldScan.h"
+#include "config/SerialColumns.h"
+
+namespace {
+
+const char kScan[] = "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n";
+
+// A "%d" conversion of the column; -1 when it holds no number.
+int NumberOf(const std::string& text)
+{
+    int value = -1;
+    return ScanText(text, "%d", &value) == 1 ? value : -1;
+}
+
+}  // namespace
+
+CRouterSerialConfigRec::CRouterSerialConfigRec() { m_strName = "VLM_RQLS"; }
+
+CRouterSerialConfigRec::CRouterSerialConfigRec(const std::string& routerType, int portIndex)
+    : m_nPortIndex(portIndex)
+{
+    m_strName = routerType;
+}
+
+void CRouterSerialConfigRec::Assign(const CRouterSerialConfigRec& src)
+{
+    AssignBase(src);
+    m_nPortIndex = src.m_nPortIndex;
+}
+
+void CRouterSerialConfigRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_nPortIndex);
+}
+
+int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
+{
+    std::array<std::string, 8> fields;
+    if (!fieldscan::ScanAll(line, kScan, fields))
+        return 0;
+    for (std::string& field : fields)
+        field = ParseText(field, {});
+    m_strName = fields[0];
+    CSerialSettings settings;
+    settings.baud = NumberOf(fields[2]);
+    settings.charLength = NumberOf(fields[3]);
+    settings.parity = fields[4];
+    settings.stopBits = NumberOf(fields[5]);
+    settings.xonXoff = serialcols::FlagValue(fields[6]);
+    settings.rtsCts = serialcols::FlagValue(fields[7]);
+    m_nPortIndex = serialcols::Claim(fields[1], m_strName, settings);
+    return 1;
+}
+
+void CRouterSerialConfigRec::WriteRecord(CTextWriter& out) { serialcols::Write(out, m_strName, m_nPortIndex); }
+
+std::string CRouterSerialConfigRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSerialConfig); }

@@ -1,0 +1,31 @@
+#include "config/SerialColumns.h"
+
+#include "config/ConfigContext.h"
+#include "config/TextWriter.h"
+
+namespace serialcols {
+
+int FlagValue(const std::string& text) { return text == "ENABLE" ? 1 : 0; }
+
+int Claim(const std::string& portName, const std::string& owner, const CSerialSettings& settings)
+{
+    CSerialPortTable* ports = CConfigContext::Current().serialPorts;
+    return ports ? ports->TakePort(portName, owner, settings) : -1;
+}
+
+void Write(CTextWriter& out, const std::string& owner, int portIndex)
+{
+    // Every text getter answers "" for an index outside the table, so no port (or no table)
+    // gives blank columns.
+    static const CSerialPortTable noPorts;
+    const CSerialPortTable* table = CConfigContext::Current().serialPorts;
+    const CSerialPortTable& ports = table ? *table : noPorts;
+    if (!table)
+        portIndex = -1;
+    out.Printf("%-15s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", owner.c_str(), ports.GetPortName(portIndex).c_str(),
+        ports.GetBaudText(portIndex).c_str(), ports.GetCharLengthText(portIndex).c_str(),
+        ports.GetParityKeyword(portIndex).c_str(), ports.GetStopBitsText(portIndex).c_str(),
+        ports.GetXonXoffKeyword(portIndex).c_str(), ports.GetRtsCtsKeyword(portIndex).c_str());
+}
+
+}  // namespace serialcols

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "config/SerialPortTable.h"
+
+class CTextWriter;
+
+// The eight columns that a section line owning a serial port carries: the owner, the port
+// name and the port's six settings. The record keeps only the port index; the settings travel
+// through the document's serial port table, into it when a line is read and out of it when
+// the line is written.
+namespace serialcols {
+
+// 1 for exactly "ENABLE", else 0.
+int FlagValue(const std::string& text);
+// Takes the port named portName for owner in the document's serial port table and stores the
+// settings; returns its index, -1 when no port bears the name or there is no table.
+int Claim(const std::string& portName, const std::string& owner, const CSerialSettings& settings);
+// Writes the line: owner, then the port's name and settings, blank columns for no port.
+void Write(CTextWriter& out, const std::string& owner, int portIndex);
+
+}  // namespace serialcols

@@ -1,0 +1,289 @@
+#include "config/SystemConfigFile.h"
+
+#include "config/Archive.h"
+#include "config/AudioMonitorModeRec.h"
+#include "config/AudioMonitorSrcRec.h"
+#include "config/AudioOnlySrcRec.h"
+#include "config/AudioSrcModeRec.h"
+#include "config/ConfigContext.h"
+#include "config/RelayTable.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/RouterSerialConfigRec.h"
+#include "res/StringTable.h"
+
+const std::string CSystemConfigFile::kTitle = "Velmora QTP7731 Panel Configuration Data";
+const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]";
+const std::string CSystemConfigFile::kEndTag = "[END_CONFIG_FILE]";
+
+const std::array<int, kSectionCount> CSystemConfigFile::kMemberOrder = {
+    22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14, 4, 15,
+    5, 18, 19, 6, 21, 23, 25, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+};
+
+// The source index section (28) is read but never written.
+const std::array<int, kSectionCount - 1> CSystemConfigFile::kWriteOrder = {
+    24, 25, 22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14,
+    4, 15, 5, 18, 19, 27, 6, 21, 26, 29, 30, 31, 32, 33, 34, 35, 23,
+};
+
+namespace {
+
+const int kFirstVideoFormat = kSectionVideoFormatHD1080I;
+const int kLastVideoFormat = kSectionVideoFormatSD625;
+
+// The thirteen outputs every configuration has; their long and short names are consecutive
+// pairs of texts in the string table.
+const int kPrimaryOutputCount = 13;
+const int kFirstPrimaryOutputName = IDS_PRIMARY_OUTPUT_FIRST_NAME;
+
+// Appends defaults from the position equal to the table's count up to count records, so a
+// table that already holds some keeps them and receives the rest.
+template <class Make>
+void AppendPositional(CSystemConfigTable& table, int count, Make make)
+{
+    for (int i = table.GetSize(); i < count; ++i)
+        table.Add(make(i));
+}
+
+const int32_t kAllEight[8] = { 0, 1, 2, 3, 4, 5, 6, 7 };
+
+// The four standard audio modes, the same for the program and the monitor output.
+struct DefaultMode {
+    const char* name;
+    int32_t levels[8];
+};
+const DefaultMode kDefaultModes[4] = {
+    { "MONO", { 0, 0, -1, -1, -1, -1, -1, -1 } },
+    { "STEREO", { 0, 1, 0, 1, -1, -1, -1, -1 } },
+    { "SAP", { 0, 1, 2, 3, -1, -1, -1, -1 } },
+    { "DOLBY", { 0, 1, 2, 3, 4, 5, 6, 7 } },
+};
+
+template <class Mode>
+void AppendDefaultModes(CSystemConfigTable& table)
+{
+    AppendPositional(table, 4, [](int i) { return Mode(kDefaultModes[i].name, kDefaultModes[i].levels); });
+}
+
+}  // namespace
+
+CSystemConfigFile::CSystemConfigFile()
+{
+    for (int id = 0; id < kSectionCount; ++id)
+        m_tables[size_t(id)].SetElementType(id);
+}
+
+int CSystemConfigFile::FindSectionId(const std::string& header) const { return FindConfigSection(header); }
+
+CConfigTable* CSystemConfigFile::GetSectionTable(const std::string& header)
+{
+    const int id = FindSectionId(header);
+    return id < 0 ? nullptr : &GetTable(id);
+}
+
+bool CSystemConfigFile::Load(const std::string& path) { return Load(path, kStartTag, kEndTag); }
+
+bool CSystemConfigFile::Save(const std::string& path, std::string* error)
+{
+    return Save(path, kTitle, kStartTag, kEndTag, error);
+}
+
+bool CSystemConfigFile::Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag)
+{
+    EmptyVideoFormats();
+    PrepareRelaysForRead();
+    const bool result = CConfigFile::Parse(text, length, startTag, endTag);
+    // The completion runs whatever the read gave, so the configuration always holds the
+    // default keywords, outputs, video formats and a level mapping afterwards.
+    CompleteFlashVersionData();
+    CompleteMiscData();
+    EnsureVideoFormatDefaults(false);
+    if (CRouterDataFile* routerData = CConfigContext::Current().routerData)
+        ApplyRouterData(routerData);
+    AddMissingPrimaryOutputs();
+    DeriveRelayHardwareType();
+    AddDefaultLogicalToPhysical();
+    return result;
+}
+
+void CSystemConfigFile::WriteSections(CTextWriter& out)
+{
+    for (int id : kWriteOrder)
+        GetTable(id).WriteSection(out);
+}
+
+void CSystemConfigFile::SetDefaults()
+{
+    for (CSystemConfigTable& table : m_tables)
+        table.RemoveAll();
+    AddMissingPrimaryOutputs();
+    AddDefaultMonitorTexts();
+    AddDefaultAudioSrcModes();
+    AddDefaultAudioOnlySources();
+    AddDefaultAudioMonitorSources();
+    AddDefaultAudioMonitorModes();
+    CompleteFlashVersionData();
+    CompleteMiscData();
+    AddDefaultRouterSerialConfig();
+    AddDefaultLogicalToPhysical();
+    AddDefaultDebugControls();
+    AddDefaultEasDisplays();
+    EnsureVideoFormatDefaults(true);
+}
+
+void CSystemConfigFile::EnsureVideoFormatDefaults(bool force)
+{
+    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id) {
+        CSystemConfigTable& table = GetTable(id);
+        if (force || table.GetSize() == 0) {
+            table.RemoveAll();
+            AddDefaultVideoFormat(table);
+        } else {
+            CompleteVideoFormat(table);
+        }
+    }
+}
+
+void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData)
+{
+    // The records that check levels reach this file's level mapping through the context.
+    CConfigContext context = CConfigContext::Current();
+    context.config = this;
+    CScopedContext scope(context);
+
+    m_changeList.clear();
+    GetTable(kSectionPrimaryOutput).UpdateReferences(routerData, nullptr);
+    GetTable(kSectionRouterSrc).UpdateReferences(routerData, &m_changeList);
+    for (int id : { kSectionRouterSrcAttr, kSectionPanelButton, kSectionKeyMarrySrc, kSectionMachCtrl,
+             kSectionDeviceTally })
+        GetTable(id).UpdateReferences(routerData, &m_changeList);
+    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id)
+        GetTable(id).UpdateReferences(routerData, &m_changeList);
+}
+
+void CSystemConfigFile::Assign(const CSystemConfigFile& src)
+{
+    AssignBase(src);
+    for (int id = 0; id < kSectionCount; ++id)
+        GetTable(id).Assign(src.GetTable(id));
+}
+
+bool CSystemConfigFile::IsEqual(const CSystemConfigFile& other) const
+{
+    if (!BaseEqual(other))
+        return false;
+    for (int id = 0; id < kSectionCount; ++id)
+        if (!GetTable(id).IsEqual(other.GetTable(id)))
+            return false;
+    return true;
+}
+
+void CSystemConfigFile::Serialize(CArchive& ar)
+{
+    for (int id : kMemberOrder)
+        GetTable(id).Serialize(ar);
+}
+
+void CSystemConfigFile::EmptyVideoFormats()
+{
+    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id)
+        GetTable(id).RemoveAll();
+}
+
+// Every point may be taken as a relay or an opto while the records claim them.
+void CSystemConfigFile::PrepareRelaysForRead()
+{
+    if (CRelayTable* relays = CConfigContext::Current().relays)
+        relays->FreeAllAndSetType(CRelayTable::kTypeAllEither);
+}
+
+// The hardware type follows from what the file holds; it is set without asking, since the
+// user did not choose it.
+void CSystemConfigFile::DeriveRelayHardwareType()
+{
+    CRelayTable* relays = CConfigContext::Current().relays;
+    if (!relays)
+        return;
+    if (GetSystemModel().find("QT730") != std::string::npos) {
+        relays->ApplyHardwareType(CRelayTable::kTypeEightEither);
+        return;
+    }
+    bool optoUsed = false;
+    for (int i = 0; i < CRelayTable::kPointCount; ++i)
+        optoUsed = optoUsed || relays->IsOptoUsed(i);
+    relays->ApplyHardwareType(optoUsed ? CRelayTable::kTypeRelaysOptos : CRelayTable::kTypeAllRelays);
+}
+
+std::string CSystemConfigFile::GetSystemModel() const { return {}; }
+
+void CSystemConfigFile::CompleteFlashVersionData() { }
+
+void CSystemConfigFile::CompleteMiscData() { }
+
+void CSystemConfigFile::AddMissingPrimaryOutputs()
+{
+    CSystemConfigTable& table = GetTable(kSectionPrimaryOutput);
+    for (int i = 0; i < kPrimaryOutputCount; ++i) {
+        const std::string& name = strings::Get(kFirstPrimaryOutputName + 2 * i);
+        if (!table.FindByName(name))
+            table.Add(CRouterPrimaryOutputRec(name, strings::Get(kFirstPrimaryOutputName + 2 * i + 1)));
+    }
+}
+
+void CSystemConfigFile::AddDefaultLogicalToPhysical()
+{
+    CSystemConfigTable& table = GetTable(kSectionRouterLogicalToPhysical);
+    if (table.GetSize() == 0)
+        table.Add(CRouterLogicalToPhysicalRec());
+}
+
+void CSystemConfigFile::AddDefaultMonitorTexts() { }
+
+void CSystemConfigFile::AddDefaultAudioSrcModes()
+{
+    AppendDefaultModes<CAudioSrcModeRec>(GetTable(kSectionAudioSrcMode));
+}
+
+void CSystemConfigFile::AddDefaultAudioMonitorModes()
+{
+    AppendDefaultModes<CAudioMonitorModeRec>(GetTable(kSectionAudioMonitorMode));
+}
+
+void CSystemConfigFile::AddDefaultAudioOnlySources()
+{
+    AppendPositional(GetTable(kSectionAudioOnlySrc), 16, [](int i) {
+        static const char* const kNames[6] = { "PGMA_ALL", "PSTA_ALL", "PVWA_ALL", "PGME_ALL", "PSTE_ALL", "PVWE_ALL" };
+        static const char* const kEmbedded[3] = { "PGME", "PSTE", "PVWE" };
+        if (i < 10)
+            return CAudioOnlySrcRec();
+        if (i < 13)
+            return CAudioOnlySrcRec(kNames[i - 10], "", levels::Unset());
+        return CAudioOnlySrcRec(kNames[i - 10], kEmbedded[i - 13], levels::FirstEight(kAllEight));
+    });
+}
+
+void CSystemConfigFile::AddDefaultAudioMonitorSources()
+{
+    AppendPositional(GetTable(kSectionAudioMonitorSrc), 12, [](int i) {
+        static const char* const kInputs[3] = { "PGM", "PST", "PVW" };
+        if (i >= 3)
+            return CAudioMonitorSrcRec();
+        return CAudioMonitorSrcRec(kInputs[i], kInputs[i], levels::FirstEight(kAllEight));
+    });
+}
+
+void CSystemConfigFile::AddDefaultRouterSerialConfig()
+{
+    CSystemConfigTable& table = GetTable(kSectionRouterSerialConfig);
+    table.RemoveAll();
+    table.Add(CRouterSerialConfigRec());
+}
+
+void CSystemConfigFile::AddDefaultDebugControls() { }
+
+void CSystemConfigFile::AddDefaultEasDisplays() { }
+
+void CSystemConfigFile::AddDefaultVideoFormat(CSystemConfigTable&) { }
+
+void CSystemConfigFile::CompleteVideoFormat(CSystemConfigTable&) { }

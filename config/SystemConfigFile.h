@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "config/ConfigFile.h"
+#include "config/ConfigSection.h"
+#include "config/SrcNameChange.h"
+#include "config/SystemConfigTable.h"
+
+class CArchive;
+class CRouterDataFile;
+
+// The whole configuration of one master-control system: the 36 section tables of the main
+// configuration file. Reads and writes the file, fills in the defaults, links the sources with
+// an imported router database, and copies, compares and archives the whole.
+class CSystemConfigFile : public CConfigFile {
+public:
+    // The frame every reader and writer of the main file passes.
+    static const std::string kTitle;
+    static const std::string kStartTag;
+    static const std::string kEndTag;
+
+    CSystemConfigFile();
+
+    bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
+    int FindSectionId(const std::string& header) const override;
+    CConfigTable* GetSectionTable(const std::string& header) override;
+
+    using CConfigFile::Load;
+    using CConfigFile::Save;
+    // Load and Save with the main file's frame.
+    bool Load(const std::string& path);
+    bool Save(const std::string& path, std::string* error = nullptr);
+
+    // Replaces the whole configuration by the defaults.
+    void SetDefaults();
+    // Gives each video-format table one default record when it is empty (or always, when
+    // force is set); otherwise completes the first record's missing defaults.
+    void EnsureVideoFormatDefaults(bool force);
+    // Brings the tables in line with a router database: checks the outputs' crosspoints,
+    // synchronises the source list and passes the renames and removals it finds to the
+    // sections that refer to sources.
+    void ApplyRouterData(CRouterDataFile* routerData);
+
+    // Copies the loaded flag, the option words and every table (marked records dropped).
+    void Assign(const CSystemConfigFile& src);
+    bool IsEqual(const CSystemConfigFile& other) const;
+    // Archives the tables in member order.
+    void Serialize(CArchive& ar);
+
+    // The table of a section id; ids outside 0 to 35 throw std::out_of_range.
+    CSystemConfigTable& GetTable(int id) { return m_tables.at(size_t(id)); }
+    const CSystemConfigTable& GetTable(int id) const { return m_tables.at(size_t(id)); }
+    // The renames and removals the last router-data pass found.
+    const CSrcNameChangeList& GetChangeList() const { return m_changeList; }
+
+    // Member and archive order of the tables, and the order in which they are written.
+    static const std::array<int, kSectionCount> kMemberOrder;
+    static const std::array<int, kSectionCount - 1> kWriteOrder;
+
+protected:
+    void WriteSections(CTextWriter& out) override;
+
+private:
+    // Steps of reading and of the defaults.
+    void EmptyVideoFormats();
+    void PrepareRelaysForRead();
+    void DeriveRelayHardwareType();
+    std::string GetSystemModel() const;
+    void CompleteFlashVersionData();
+    void CompleteMiscData();
+    void AddMissingPrimaryOutputs();
+    void AddDefaultLogicalToPhysical();
+    void AddDefaultMonitorTexts();
+    void AddDefaultAudioSrcModes();
+    void AddDefaultAudioOnlySources();
+    void AddDefaultAudioMonitorSources();
+    void AddDefaultAudioMonitorModes();
+    void AddDefaultRouterSerialConfig();
+    void AddDefaultDebugControls();
+    void AddDefaultEasDisplays();
+    // One video-format table: a new default record, or the first record completed.
+    void AddDefaultVideoFormat(CSystemConfigTable& table);
+    void CompleteVideoFormat(CSystemConfigTable& table);
+
+    // Tables indexed by id; kMemberOrder gives the order in which they are archived.
+    std::array<CSystemConfigTable, kSectionCount> m_tables;
+    CSrcNameChangeList m_changeList;
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "config/Archive.h"
+#include "config/AudioMonitorSrcRec.h"
+#include "config/AudioOnlySrcRec.h"
+#include "config/AudioSrcModeRec.h"
+#include "config/RelayTable.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/RouterSerialConfigRec.h"
+#include "support/core/ConfigText.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+const char* const kOutputNames[13][2] = {
+    { "PROGRAM", "PGM" }, { "PRESET", "PST" }, { "PREVIEW", "PVW" }, { "KEY_FIL1", "KF1" },
+    { "KEY_FIL2", "KF2" }, { "KEY_FIL3", "KF3" }, { "KEY_FIL4", "KF4" }, { "KEY_SIG1", "KS1" },
+    { "KEY_SIG2", "KS2" }, { "KEY_SIG3", "KS3" }, { "KEY_SIG4", "KS4" }, { "AUX_0001", "AX1" },
+    { "AUX_0002", "AX2" },
+};
+
+void ExpectDefaultOutputsFrom(const CSystemConfigTable& outputs, int first)
+{
+    ASSERT_EQ(outputs.GetSize(), first + 13);
+    for (int i = 0; i < 13; ++i) {
+        const auto* r = outputs.GetAtAs<CRouterPrimaryOutputRec>(first + i);
+        EXPECT_EQ(r->m_strName, kOutputNames[i][0]);
+        EXPECT_EQ(r->m_strShortName, kOutputNames[i][1]);
+        EXPECT_EQ(r->m_nLevels, levels::Unset());
+    }
+}
+
+}  // namespace
+
+TEST(SystemConfigFile, HeadersByIdKeepTheFileSpelling)
+{
+    CSystemConfigFile config;
+    const std::pair<int, const char*> cases[] = {
+        { 0, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]" },
+        { 5, "[DEVICE_TALLY_DEFINITONS_START]" },
+        { 6, "[MACRO_DEFINTIONS_START]" },
+        { 18, "[MISC_RELAY_DEFINITONS_START]" },
+        { 19, "[MONITOR_TEXT_DEFINTIONS_START]" },
+        { 28, "[ROUTER_SOURCE_INDEX_DORVANTE_START]" },
+        { 35, "[QT730_VIDEO_FORMAT_SD625]" },
+    };
+    for (const auto& [id, header] : cases) {
+        EXPECT_EQ(config.FindSectionId(header), id) << header;
+        EXPECT_EQ(config.GetSectionTable(header), &config.GetTable(id));
+    }
+    for (int id = 0; id < kSectionCount; ++id) {
+        EXPECT_EQ(config.FindSectionId(ConfigSectionHeader(id)), id);
+        EXPECT_EQ(config.GetTable(id).GetElementType(), id);
+    }
+    for (const char* header : { "[DEVICE_TALLY_DEFINITIONS_START]", "[misc_start]", " [MISC_START]", "" })
+        EXPECT_EQ(config.GetSectionTable(header), nullptr) << header;
+    EXPECT_THROW(config.GetTable(36), std::out_of_range);
+}
+
+TEST(SystemConfigFile, DefaultsFillTheStandardTables)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.GetTable(kSectionRouterSrcIndex).Add(CRouterPrimaryOutputRec());
+    config.SetDefaults();
+
+    ExpectDefaultOutputsFrom(config.GetTable(kSectionPrimaryOutput), 0);
+
+    const auto& modes = config.GetTable(kSectionAudioSrcMode);
+    ASSERT_EQ(modes.GetSize(), 4);
+    EXPECT_EQ(modes.GetAtAs<CAudioModeRec>(1)->m_strName, "STEREO");
+    EXPECT_EQ(WrittenLines(modes).substr(0, 30), "MONO    ,    ,0   ,0   ,     ");
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionAudioMonitorMode)), WrittenLines(modes));
+
+    const auto& audioOnly = config.GetTable(kSectionAudioOnlySrc);
+    ASSERT_EQ(audioOnly.GetSize(), 16);
+    EXPECT_EQ(audioOnly.GetAt(9)->m_strName, "");
+    EXPECT_EQ(audioOnly.GetAt(10)->m_strName, "PGMA_ALL");
+    const auto* embedded = audioOnly.GetAtAs<CAudioOnlySrcRec>(15);
+    EXPECT_EQ(embedded->m_strName, "PVWE_ALL");
+    EXPECT_EQ(embedded->m_strXpnt, "PVWE");
+    EXPECT_EQ(embedded->GetLevelText(7), "7");
+    EXPECT_EQ(embedded->GetLevelText(8), "");
+
+    const auto& monitor = config.GetTable(kSectionAudioMonitorSrc);
+    ASSERT_EQ(monitor.GetSize(), 12);
+    EXPECT_TRUE(monitor.GetAtAs<CAudioMonitorSrcRec>(0)->UsesInputLevel("PGM", 0));
+    EXPECT_EQ(monitor.GetAt(3)->m_strName, "");
+
+    ASSERT_EQ(config.GetTable(kSectionRouterSerialConfig).GetSize(), 1);
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSerialConfig)),
+        "VLM_RQLS       ,        ,        ,        ,        ,        ,        ,        \n");
+    ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
+    EXPECT_EQ(config.GetTable(kSectionRouterSrcIndex).GetSize(), 0) << "every table is emptied first";
+}
+
+TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
+{
+    CTestContext ctx;
+    CRelayTable relays;
+    ctx.context.relays = &relays;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
+    const std::string text = ConfigText("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
+                                        "MYOUT   ,MO  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n"
+                                        "[AUDIO_SOURCE_MODE_DEFINITIONS_START]\n"
+                                        "ONLY    ,    ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n");
+    EXPECT_TRUE(ParseConfig(config, text));
+
+    const auto& outputs = config.GetTable(kSectionPrimaryOutput);
+    EXPECT_EQ(outputs.GetAt(0)->m_strName, "MYOUT");
+    ExpectDefaultOutputsFrom(outputs, 1);
+    EXPECT_EQ(config.GetTable(kSectionAudioSrcMode).GetSize(), 1) << "a read section keeps exactly its lines";
+    EXPECT_EQ(config.GetTable(kSectionAudioOnlySrc).GetSize(), 16) << "an absent section keeps what it held";
+    ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
+    EXPECT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)->GetPhysicalLevel(15), 15);
+    EXPECT_EQ(relays.GetHardwareType(), CRelayTable::kTypeAllRelays) << "no opto in use";
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+}
+
+TEST(SystemConfigFile, CompletionRunsEvenWhenNothingIsRead)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    EXPECT_FALSE(ParseConfig(config, "[OTHER_START]\n"));
+    EXPECT_EQ(config.GetTable(kSectionPrimaryOutput).GetSize(), 13);
+    EXPECT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
+}
+
+TEST(SystemConfigFile, ArchiveCopyAndComparison)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.GetTable(kSectionAudioOnlySrc).GetAt(0)->m_strName = "EXT1SRC";
+
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    config.Serialize(out);
+    CSystemConfigFile loaded;
+    CArchive in(bytes);
+    loaded.Serialize(in);
+    EXPECT_TRUE(loaded.IsEqual(config));
+    EXPECT_EQ(WrittenConfig(loaded), WrittenConfig(config));
+
+    // The first table archived is the level mapping: its count, then its element type.
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), (std::vector<uint8_t> { 1, 0, 0, 0, 22, 0, 0, 0 }));
+
+    config.GetTable(kSectionAudioOnlySrc).RemoveByName("EXT1SRC", false);
+    CSystemConfigFile copy;
+    copy.Assign(config);
+    EXPECT_EQ(copy.GetTable(kSectionAudioOnlySrc).GetSize(), 15) << "marked records are dropped";
+    copy.GetTable(kSectionRouterSerialConfig).GetAt(0)->m_strName = "OTHER";
+    EXPECT_FALSE(copy.IsEqual(config));
+}
