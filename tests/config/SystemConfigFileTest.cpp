@@ -70,7 +70,7 @@ TEST(SystemConfigFile, DefaultsFillTheStandardTables)
     const auto& modes = config.GetTable(kSectionAudioSrcMode);
     ASSERT_EQ(modes.GetSize(), 4);
     EXPECT_EQ(modes.GetAtAs<CAudioModeRec>(1)->m_strName, "STEREO");
-    EXPECT_EQ(WrittenLines(modes).substr(0, 30), "MONO    ,    ,0   ,0   ,     ");
+    EXPECT_EQ(WrittenLines(modes).substr(0, 29), "MONO    ,    ,0   ,0   ,    ,");
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionAudioMonitorMode)), WrittenLines(modes));
 
     const auto& audioOnly = config.GetTable(kSectionAudioOnlySrc);
