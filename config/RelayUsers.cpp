@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
-#include "config/ConfigFile.h"
+#include "config/ConfigContext.h"
+#include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
 #include "config/RelayUser.h"
+#include "config/SystemConfigFile.h"
 
 namespace {
 
@@ -51,18 +53,13 @@ CRelayUsers::CRelayUsers(CConfigFile* config)
 {
     if (!config)
         return;
-    m_pMachineControl = config->GetSectionTable("[MACHINE_CONTROL_DEFINITIONS_START]");
-    m_pDeviceTally = config->GetSectionTable("[DEVICE_TALLY_DEFINITONS_START]");
-    m_pMiscRelays = config->GetSectionTable("[MISC_RELAY_DEFINITONS_START]");
-    m_pGpi = config->GetSectionTable("[GPI_DEFINITIONS_START]");
+    m_pMachineControl = config->GetSectionTable(ConfigSectionHeader(kSectionMachCtrl));
+    m_pDeviceTally = config->GetSectionTable(ConfigSectionHeader(kSectionDeviceTally));
+    m_pMiscRelays = config->GetSectionTable(ConfigSectionHeader(kSectionMiscRelay));
+    m_pGpi = config->GetSectionTable(ConfigSectionHeader(kSectionGPI));
 }
 
-CRelayUsers CRelayUsers::Working()
-{
-    // The working configuration class is not part of the store yet; until it is, no record
-    // is found as a user.
-    return CRelayUsers(nullptr);
-}
+CRelayUsers CRelayUsers::Working() { return CRelayUsers(CConfigContext::Current().config); }
 
 std::string CRelayUsers::FindRelayUser(int number, int* stringId) const
 {

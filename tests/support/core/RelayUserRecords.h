@@ -5,6 +5,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
 #include "config/RelayTable.h"
 #include "config/RelayUser.h"
@@ -147,15 +148,18 @@ class CTestRelayConfig : public CConfigFile {
 public:
     CConfigTable* GetSectionTable(const std::string& header) override
     {
-        if (header == "[MACHINE_CONTROL_DEFINITIONS_START]")
+        switch (FindConfigSection(header)) {
+        case kSectionMachCtrl:
             return &machines;
-        if (header == "[DEVICE_TALLY_DEFINITONS_START]")
+        case kSectionDeviceTally:
             return &tallies;
-        if (header == "[MISC_RELAY_DEFINITONS_START]")
+        case kSectionMiscRelay:
             return &miscRelays;
-        if (header == "[GPI_DEFINITIONS_START]")
+        case kSectionGPI:
             return &gpis;
-        return nullptr;
+        default:
+            return nullptr;
+        }
     }
 
     CTestUserTable<CTestMachineRec> machines;
