@@ -35,17 +35,18 @@ struct Pass {
 
 template <>
 struct Pass<std::string> {
-    static char* Arg(std::string* p, std::vector<StringSlot>& slots, size_t textSize)
+    static char* Arg(std::string* p, std::vector<StringSlot>& stringSlots, size_t textSize)
     {
         StringSlot slot { p, std::vector<char>(std::max(textSize, p->size()) + 2, '\0') };
         std::copy(p->begin(), p->end(), slot.buffer.begin());
-        slots.push_back(std::move(slot));
-        return slots.back().buffer.data();
+        stringSlots.push_back(std::move(slot));
+        return stringSlots.back().buffer.data();
     }
 };
 
 }  // namespace scan_detail
 
+// (No local is named "slots": the header is also included by Qt code, where that is a macro.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
@@ -53,11 +54,11 @@ template <class... Args>
 int ScanText(std::string_view text, const char* format, Args*... outs)
 {
     const std::string zeroTerminated(text);
-    std::vector<scan_detail::StringSlot> slots;
-    slots.reserve(sizeof...(Args));
+    std::vector<scan_detail::StringSlot> stringSlots;
+    stringSlots.reserve(sizeof...(Args));
     const size_t room = std::max(zeroTerminated.size(), scan_detail::LargestWidth(format));
-    const int result = std::sscanf(zeroTerminated.c_str(), format, scan_detail::Pass<Args>::Arg(outs, slots, room)...);
-    for (auto& slot : slots)
+    const int result = std::sscanf(zeroTerminated.c_str(), format, scan_detail::Pass<Args>::Arg(outs, stringSlots, room)...);
+    for (auto& slot : stringSlots)
         slot.target->assign(slot.buffer.data());
     return result;
 }

@@ -1,0 +1,146 @@
+#include "app/DorvanteApp.h"
+
+#include <QSettings>
+#include <cstdio>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/FileIo.h"
+#include "platform/PlatformPaths.h"
+#include "platform/QtFilePrompt.h"
+#include "platform/QtMessages.h"
+#include "platform/RecentFileList.h"
+#include "res/StringTable.h"
+
+namespace {
+
+CDorvanteApp* g_app = nullptr;
+
+const char* const kSettingsFile = "Dorvante.ini";
+// Discovery asks every switcher of the local network when /P gives no address of its own.
+const char* const kBroadcastAddress = "255.255.255.255";
+
+}  // namespace
+
+CDorvanteApp::CDorvanteApp(CAppServices services)
+{
+    g_app = this;
+    if (!services.messages) {
+        m_pOwnMessages = std::make_unique<CQtMessages>();
+        services.messages = m_pOwnMessages.get();
+    }
+    m_pFiles = services.files;
+    if (!m_pFiles) {
+        m_pOwnFiles = std::make_unique<CQtFilePrompt>();
+        m_pFiles = m_pOwnFiles.get();
+    }
+    m_pSettingsStore = services.settingsStore;
+    if (!m_pSettingsStore) {
+        m_pOwnSettingsStore = std::make_unique<QSettings>(
+            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dorvante"));
+        m_pSettingsStore = m_pOwnSettingsStore.get();
+    }
+    m_context.messages = services.messages;
+    m_context.clock = services.clock ? services.clock : CConfigContext::Current().clock;
+    m_pDocument = std::make_unique<CDorvanteDoc>();
+    WireContext();
+    m_pContextScope = std::make_unique<CScopedContext>(m_context);
+}
+
+CDorvanteApp::~CDorvanteApp()
+{
+    m_pMainFrame.reset();
+    m_pContextScope.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CDorvanteApp* CDorvanteApp::Instance() { return g_app; }
+
+void CDorvanteApp::WireContext()
+{
+    m_context.relays = &m_pDocument->m_relays;
+    m_context.serialPorts = &m_pDocument->m_serialPorts;
+    m_context.keypad = &m_pDocument->m_keypad;
+    m_context.config = &m_config;
+}
+
+bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programDir)
+{
+    // The desktop needs no socket or component library set up before use.
+    m_strProgramDir = programDir.empty() ? CPlatformPaths::ProgramDir() : programDir;
+    m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettingsStore, CRecentFileList::kDefaultSize);
+    LoadSettings();
+    m_cmdInfo.Parse(arguments);
+    if (!m_cmdInfo.m_strRouterFile.empty()) {
+        if (m_cmdInfo.m_strSubnetMask.empty())
+            m_cmdInfo.m_strSubnetMask = kBroadcastAddress;
+        LoadRouterConfig(m_cmdInfo.m_strRouterFile, m_cmdInfo.m_strRouterName);
+        m_bStartedWithRouterFile = true;
+    } else {
+        LoadRouterConfig(GetRouterConfigPath(), "");
+    }
+
+    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    if (!m_pDocument->OnNewDocument())
+        return false;
+    m_pMainFrame->InitialUpdateFrame();
+    m_pMainFrame->show();
+
+    m_config.SetDefaults();
+    m_configDefaults.Assign(m_config);
+    return true;
+}
+
+int CDorvanteApp::ExitInstance()
+{
+    SaveSettings();
+    return 0;
+}
+
+std::string CDorvanteApp::SettingsPath() const { return CPlatformPaths::Join(m_strProgramDir, kSettingsFile); }
+
+void CDorvanteApp::LoadSettings() {}
+
+bool CDorvanteApp::SaveSettings() { return false; }
+
+void CDorvanteApp::SetSettingsKey(const std::string&, const std::string&) {}
+
+bool CDorvanteApp::LoadRouterConfig(const std::string&, const std::string&) { return false; }
+
+void CDorvanteApp::ClearRouterConfig()
+{
+    if (CConfigContext::ShowMessage(strings::Get(IDS_CLEAR_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
+        return;
+    m_strRouterConfigPath.clear();
+    SaveSettings();
+    m_config.SetDefaults();
+    m_pDocument->SetModifiedFlag(false);
+}
+
+std::string CDorvanteApp::GetSelectedRouterName() const
+{
+    return {};
+}
+
+bool CDorvanteApp::RetrieveConfiguration(const std::string&, int)
+{
+    // No transfer is possible until the target link is in place.
+    return false;
+}
+
+void CDorvanteApp::OnTargetIPAddress() {}
+
+void CDorvanteApp::OnSystemInfo() {}
+
+bool CDorvanteApp::OnSourceInputs() { return false; }
+
+void CDorvanteApp::OnKeypadSettings() {}
+
+void CDorvanteApp::OnViewRelayTable() {}
+
+void CDorvanteApp::OnHardwareType() {}
+
+void CDorvanteApp::OnSerialPortSetup(const std::string&) {}
+
+void CDorvanteApp::OnAppAbout() {}

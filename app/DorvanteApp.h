@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteCommandLineInfo.h"
+#include "config/ConfigContext.h"
+#include "config/SystemConfigFile.h"
+
+class CDorvanteDoc;
+class CMainFrame;
+class CQtMessages;
+class CRecentFileList;
+class CRouterDataFile;
+class IFilePrompt;
+class QSettings;
+
+// What the application talks to outside itself. Every member may be left null: the program
+// then uses the desktop's message boxes and file dialogs, the system clock and the platform's
+// settings store. Tests give their own.
+struct CAppServices {
+    IMessages* messages = nullptr;
+    IClock* clock = nullptr;
+    IFilePrompt* files = nullptr;
+    QSettings* settingsStore = nullptr;
+};
+
+// The application: owner of the working configuration, the imported router database, the
+// settings file, the macro format definitions and the document, and of the context through
+// which the configuration store reaches them. There is one per run; Instance() finds it.
+class CDorvanteApp : public QObject {
+    Q_OBJECT
+public:
+    explicit CDorvanteApp(CAppServices services = {});
+    ~CDorvanteApp() override;
+    CDorvanteApp(const CDorvanteApp&) = delete;
+    CDorvanteApp& operator=(const CDorvanteApp&) = delete;
+
+    // The application of this run; null before one is made and after it is gone.
+    static CDorvanteApp* Instance();
+
+    // Start-up with the arguments after the program name. programDir replaces the directory of
+    // the executable (tests give a directory of their own). FALSE: the program does not start.
+    bool InitInstance(const std::vector<std::string>& arguments, const std::string& programDir = {});
+    // End of the run: the settings are written.
+    int ExitInstance();
+
+    CDorvanteDoc* GetDocument() const { return m_pDocument.get(); }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CRecentFileList* GetRecentFiles() const { return m_pRecentFiles.get(); }
+    IFilePrompt& GetFilePrompt() const { return *m_pFiles; }
+    CConfigContext& GetContext() { return m_context; }
+
+    std::string GetSubnetMask() const { return m_strSubnetMask; }
+    void SetSubnetMask(const std::string& mask) { m_strSubnetMask = mask; }
+    std::string GetRouterConfigPath() const { return m_strRouterConfigPath; }
+    void SetRouterConfigPath(const std::string& path) { m_strRouterConfigPath = path; }
+
+    void SetSettingsKey(const std::string& key, const std::string& value);
+    void LoadSettings();
+    // Writes the settings file beside the program; a failure leaves the old file and says
+    // nothing. FALSE when it could not be written.
+    bool SaveSettings();
+    std::string SettingsPath() const;
+
+    // Imports the router database at path and selects routerName in it (the first controller
+    // when empty). A file that cannot be opened keeps the database held so far; one that opens
+    // but cannot be read leaves none held.
+    bool LoadRouterConfig(const std::string& path, const std::string& routerName);
+    // Asks, then drops the router database and starts a default configuration.
+    void ClearRouterConfig();
+    // The router database held, or null.
+    CRouterDataFile* GetRouterData() const { return nullptr; }
+
+    // The selected router's name; "" when no router database is held.
+    std::string GetSelectedRouterName() const;
+
+    // Fetches the configuration of the target at address into the document's receive file.
+    bool RetrieveConfiguration(const std::string& address, int port);
+
+    // Menu command bodies whose dialogs come with the editors; each does nothing until its
+    // dialog exists.
+    void OnTargetIPAddress();
+    void OnSystemInfo();
+    bool OnSourceInputs();
+    void OnKeypadSettings();
+    void OnViewRelayTable();
+    void OnHardwareType();
+    void OnSerialPortSetup(const std::string& caption);
+    void OnAppAbout();
+
+    std::string m_strSpare;
+    std::string m_strProgramDir;
+    bool m_bStartedWithRouterFile = false;
+    CDorvanteCommandLineInfo m_cmdInfo;
+    CSystemConfigFile m_config;
+    CSystemConfigFile m_configDefaults;
+    int32_t m_nViewFlag = 1;
+    std::string m_strSubnetMask;
+    std::string m_strRouterConfigPath;
+
+private:
+    void WireContext();
+
+    std::unique_ptr<CQtMessages> m_pOwnMessages;
+    std::unique_ptr<IFilePrompt> m_pOwnFiles;
+    std::unique_ptr<QSettings> m_pOwnSettingsStore;
+    IFilePrompt* m_pFiles = nullptr;
+    QSettings* m_pSettingsStore = nullptr;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<CDorvanteDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    CConfigContext m_context;
+    std::unique_ptr<CScopedContext> m_pContextScope;
+};

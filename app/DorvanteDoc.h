@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+#include "config/DocumentData.h"
+
+class CArchive;
+
+// The one document of the program: the settings of the system that are not sections of the
+// main configuration file (held by CDocumentData), the modified flag, and the document file in
+// its binary archive form, which the desktop's own paths use (the question to save at exit and
+// the recent-file entries). The program's File commands use the text configuration file.
+class CDorvanteDoc : public QObject, public CDocumentData {
+    Q_OBJECT
+public:
+    CDorvanteDoc();
+    ~CDorvanteDoc() override;
+
+    // A new document: untitled, not modified, no targets, contents reset.
+    bool OnNewDocument();
+    void ResetContents();
+
+    std::string GetTarget1(int* port) const;
+    std::string GetTarget2(int* port) const;
+    void SetTarget1(const std::string& address, int port);
+    void SetTarget2(const std::string& address, int port);
+
+    std::string GetSubnetMask() const { return m_strSubnetMask; }
+    // Also passes the mask to the application, which keeps it in the settings file.
+    void SetSubnetMask(const std::string& mask);
+    int GetSourceInputs() const { return m_nSourceInputs; }
+
+    // The Set Levels command.
+    void EditActiveLevels();
+    // Stores a level count typed as text when it is a number from 1 to 16; otherwise says why
+    // and keeps the count. The document is not marked modified.
+    bool StoreActiveLevelsText(const std::string& text);
+
+    // Retrieves the configuration of the first target and resets the document around it.
+    void RetrieveFromTarget();
+
+    // Offers the keypad the device groups of the working configuration's sources.
+    void RebuildKeypadNameTables();
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true);
+
+    // The archive of this document with the application's working configuration.
+    void Serialize(CArchive& ar);
+
+    // The document file. An empty path means untitled.
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& path);
+    // "Untitled" or the file name of the path.
+    std::string GetTitle() const;
+
+    // Reads the document file at path; FALSE (after a message, nothing changed) when it cannot
+    // be read or is damaged. A file whose first word is not the archive's magic word is taken
+    // without reading anything from it.
+    bool OnOpenDocument(const std::string& path);
+    // Writes the document file so that a failure keeps the old one; FALSE after a message.
+    bool OnSaveDocument(const std::string& path);
+    // Asks whether to save a modified document; FALSE when the user cancelled or the save
+    // failed, so that what was about to happen does not.
+    bool SaveModified();
+
+signals:
+    void TitleChanged();
+
+private:
+    // Saves under the path, or asks for one when the document is untitled.
+    bool DoSave();
+
+    bool m_bModified = false;
+    std::string m_strPathName;
+};

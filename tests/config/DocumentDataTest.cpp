@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "config/Archive.h"
+#include "config/DocumentData.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+// A document and a configuration with the document's tables in the context, as the
+// application wires them.
+struct Held {
+    Held()
+    {
+        ctx.context.relays = &data.m_relays;
+        ctx.context.serialPorts = &data.m_serialPorts;
+        ctx.context.keypad = &data.m_keypad;
+        ctx.context.config = &config;
+        data.ResetData("127.0.0.1");
+        config.SetDefaults();
+    }
+
+    // Everything that the archive holds, as bytes: equal bytes mean equal contents.
+    std::vector<uint8_t> Bytes() { return data.StoreArchive(config); }
+
+    CTestContext ctx;
+    CDocumentData data;
+    CSystemConfigFile config;
+};
+
+void FillNonDefault(Held& h)
+{
+    h.data.m_strPanelType = "ZQTR_PANEL";
+    h.data.m_nActiveLevels = 7;
+    h.data.m_nSourceInputs = 300;
+    h.data.m_nArchivedWord = 9;
+    h.data.m_strSubnetMask = "127.0.0.255";
+    h.data.m_strTarget1 = "127.0.0.2";
+    h.data.m_strTarget2 = "127.0.0.3";
+    h.data.m_strArchived[5] = std::string(300, 'x');  // the 16-bit length form
+    h.data.m_panels[2].SetValue(4, 44);
+    h.data.m_panels[2].m_strText1 = "PANEL";
+    h.data.m_keypad.SetKeyUnit(3, 2);
+    h.data.m_relays.ClaimRelay(5);
+    h.data.m_serialPorts.SetOwner(1, "ROUTER");
+    h.data.m_serialPorts.SetBaud(1, 9600);
+    h.config.GetTable(25).RemoveAndDelete(0);
+}
+
+TEST(DocumentDataTest, ResetKeepsPanelTypeTargetsAndSecondPort)
+{
+    Held h;
+    FillNonDefault(h);
+    h.data.m_nPort1 = 1;
+    h.data.m_nPort2 = 2;
+    h.data.ResetData("127.0.0.9");
+    EXPECT_EQ(h.data.m_strPanelType, "ZQTR_PANEL");
+    EXPECT_EQ(h.data.m_strTarget1, "127.0.0.2");
+    EXPECT_EQ(h.data.m_strTarget2, "127.0.0.3");
+    EXPECT_EQ(h.data.m_nPort1, 6749);
+    EXPECT_EQ(h.data.m_nPort2, 2);
+    EXPECT_EQ(h.data.m_strSubnetMask, "127.0.0.9");
+    EXPECT_EQ(h.data.m_nArchivedWord, 3);
+    EXPECT_EQ(h.data.m_nActiveLevels, 0);
+    EXPECT_EQ(h.data.m_nSourceInputs, 0);
+    EXPECT_EQ(h.data.m_panels[2].GetValue(4), -1);
+    EXPECT_EQ(h.data.m_keypad.GetKeyUnit(3), -1);
+    EXPECT_FALSE(h.data.m_relays.IsRelayUsed(4));
+    EXPECT_EQ(h.data.m_relays.GetHardwareType(), CRelayTable::kTypeAllRelays);
+    EXPECT_EQ(h.data.m_serialPorts.GetOwner(1), "");
+}
+
+TEST(DocumentDataTest, ArchiveStartsWithMagicVersionAndPanelType)
+{
+    Held h;
+    const std::vector<uint8_t> bytes = h.Bytes();
+    const std::vector<uint8_t> head = { 0xA6, 0xA6, 0xA6, 0xA6, 2, 0, 0, 0, 12 };
+    ASSERT_GT(bytes.size(), head.size() + 12 + 64);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 9), head);
+    EXPECT_EQ(std::string(bytes.begin() + 9, bytes.begin() + 21), "QT7731_PANEL");
+    // The sixteen reserved words close the archive.
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 64, bytes.end()), std::vector<uint8_t>(64, 0));
+}
+
+TEST(DocumentDataTest, RoundTripRestoresEverythingButThePorts)
+{
+    Held source;
+    FillNonDefault(source);
+    const std::vector<uint8_t> bytes = source.Bytes();
+
+    Held target;
+    target.data.m_nPort1 = 1111;
+    target.data.m_nPort2 = 2222;
+    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config), CDocumentData::LoadResult::Loaded);
+    EXPECT_EQ(target.Bytes(), bytes);
+    EXPECT_EQ(target.data.m_nArchiveVersion, 2);
+    EXPECT_EQ(target.data.m_strPanelType, "ZQTR_PANEL");
+    EXPECT_EQ(target.data.m_strTarget2, "127.0.0.3");
+    EXPECT_EQ(target.data.m_panels[2].m_strText1, "PANEL");
+    EXPECT_TRUE(target.data.m_relays.IsRelayUsed(4));
+    EXPECT_EQ(target.data.m_serialPorts.GetOwner(1), "ROUTER");
+    EXPECT_EQ(target.config.GetTable(25).GetSize(), source.config.GetTable(25).GetSize());
+    EXPECT_EQ(target.data.m_nPort1, 1111);
+    EXPECT_EQ(target.data.m_nPort2, 2222);
+}
+
+TEST(DocumentDataTest, VersionOneArchiveEndsWithoutReservedWords)
+{
+    Held source;
+    FillNonDefault(source);
+    std::vector<uint8_t> bytes = source.Bytes();
+    bytes[4] = 1;
+    bytes.resize(bytes.size() - 64);
+    Held target;
+    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config), CDocumentData::LoadResult::Loaded);
+    EXPECT_EQ(target.data.m_nArchiveVersion, 1);
+    EXPECT_EQ(target.data.m_strPanelType, "ZQTR_PANEL");
+}
+
+// Broken archives: each leaves the document and the configuration exactly as they were.
+struct BrokenCase {
+    const char* name;
+    std::vector<uint8_t> (*make)(const std::vector<uint8_t>& good);
+    CDocumentData::LoadResult expected;
+};
+
+class BrokenArchiveTest : public ::testing::TestWithParam<BrokenCase> {};
+
+void PutWord(std::vector<uint8_t>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// Offset of the first table's record count: magic, version, panel type, three numbers and
+// three strings of the default document ("QT7731_PANEL", mask "127.0.0.1", no targets).
+constexpr size_t kFirstTableCount = 4 + 4 + 13 + 12 + 10 + 1 + 1;
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenArchiveTest,
+    ::testing::Values(
+        BrokenCase { "empty", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>(); },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "shortMagic", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>(3, 0xA6); },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "wrongMagic",
+            [](const std::vector<uint8_t>& g) {
+                auto b = g;
+                b[3] = 0xA7;
+                return b;
+            },
+            CDocumentData::LoadResult::NotAnArchive },
+        BrokenCase { "magicOnly", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 4); },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "cutInTheTables", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + long(g.size() / 2)); },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "reservedWordsCut", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "hugeRecordCount",
+            [](const std::vector<uint8_t>& g) {
+                auto b = g;
+                PutWord(b, kFirstTableCount, 0x7FFFFFFF);
+                return b;
+            },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "negativeRecordCount",
+            [](const std::vector<uint8_t>& g) {
+                auto b = g;
+                PutWord(b, kFirstTableCount, 0xFFFFFFFF);
+                return b;
+            },
+            CDocumentData::LoadResult::Damaged },
+        // A table that claims another section's record type.
+        BrokenCase { "foreignElementType",
+            [](const std::vector<uint8_t>& g) {
+                auto b = g;
+                PutWord(b, kFirstTableCount + 4, 3);
+                return b;
+            },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "unknownElementType",
+            [](const std::vector<uint8_t>& g) {
+                auto b = g;
+                PutWord(b, kFirstTableCount + 4, 99);
+                return b;
+            },
+            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "hugeStringLength",
+            [](const std::vector<uint8_t>& g) {
+                auto b = std::vector<uint8_t>(g.begin(), g.begin() + 8);
+                for (uint8_t x : { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F })
+                    b.push_back(x);
+                return b;
+            },
+            CDocumentData::LoadResult::Damaged }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BrokenArchiveTest, ChangesNothing)
+{
+    Held source;
+    const std::vector<uint8_t> good = source.Bytes();
+    ASSERT_EQ(good[kFirstTableCount + 4], 22) << "the first table archived is the logical-to-physical one";
+    const std::vector<uint8_t> broken = GetParam().make(good);
+
+    Held held;
+    FillNonDefault(held);
+    const std::vector<uint8_t> before = held.Bytes();
+    EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config), GetParam().expected);
+    EXPECT_EQ(held.Bytes(), before);
+}
+
+TEST(DocumentDataTest, EveryTruncationIsRefusedWithoutChange)
+{
+    Held source;
+    FillNonDefault(source);
+    const std::vector<uint8_t> good = source.Bytes();
+    Held held;
+    const std::vector<uint8_t> before = held.Bytes();
+    for (size_t n = 0; n < good.size(); n += 1 + n / 64) {
+        ASSERT_EQ(held.data.LoadArchive(good.data(), n, held.config), CDocumentData::LoadResult::Damaged) << n;
+        ASSERT_EQ(held.Bytes(), before) << n;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "support/ui/TestApp.h"
+
+#include <QFile>
+
+#include "config/FileIo.h"
+
+std::string CScriptedFilePrompt::Ask(const CFilePromptRequest& request)
+{
+    m_requests.push_back(request);
+    if (m_answers.empty())
+        return {};
+    std::string answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+CTestApp::CTestApp()
+    : programDir(QFile::encodeName(dir.path()).toStdString())
+    , settingsStore(std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat))
+{
+    CAppServices services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.files = &files;
+    services.settingsStore = settingsStore.get();
+    app = std::make_unique<CDorvanteApp>(services);
+}
+
+CTestApp::~CTestApp() = default;
+
+std::string CTestApp::ProgramPath(const std::string& name) const { return programDir + "/" + name; }
+
+std::string CTestApp::WriteProgramFile(const std::string& name, const std::string& bytes) const
+{
+    const std::string path = ProgramPath(name);
+    fileio::WriteAtomic(path, bytes);
+    return path;
+}
+
+std::string CTestApp::ReadProgramFile(const std::string& name) const
+{
+    std::string bytes;
+    fileio::ReadWhole(ProgramPath(name), bytes);
+    return bytes;
+}
+
+bool CTestApp::Start(const std::vector<std::string>& arguments) { return app->InitInstance(arguments, programDir); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "platform/FilePrompt.h"
+#include "support/core/ScriptedMessages.h"
+
+// File dialogs for tests: answers from a script ("" = Cancel) and records each request.
+class CScriptedFilePrompt : public IFilePrompt {
+public:
+    std::string Ask(const CFilePromptRequest& request) override;
+
+    void Answer(const std::string& path) { m_answers.push_back(path); }
+
+    std::vector<CFilePromptRequest> m_requests;
+    std::deque<std::string> m_answers;
+};
+
+// An application for one test, on a program directory of its own (a temporary directory),
+// with scripted messages and file dialogs, a fixed clock and a private settings store.
+class CTestApp {
+public:
+    CTestApp();
+    ~CTestApp();
+
+    // A file in the program directory with the given bytes.
+    std::string WriteProgramFile(const std::string& name, const std::string& bytes) const;
+    std::string ProgramPath(const std::string& name) const;
+    std::string ReadProgramFile(const std::string& name) const;
+    // Runs the start-up with these arguments.
+    bool Start(const std::vector<std::string>& arguments = {});
+
+    CDorvanteDoc& Doc() const { return *app->GetDocument(); }
+
+    QTemporaryDir dir;
+    std::string programDir;
+    CScriptedMessages messages;
+    CFixedClock clock;
+    CScriptedFilePrompt files;
+    std::unique_ptr<QSettings> settingsStore;
+    std::unique_ptr<CDorvanteApp> app;
+};
