@@ -1,0 +1,42 @@
+#include "app/TargetIPDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/IPAddressCtrl.h"
+
+CTargetIPDlg::CTargetIPDlg(QWidget* parent)
+    : CModalDialog(parent)
+    , m_address(new CIPAddressCtrl(this))
+{
+    setWindowTitle(QStringLiteral("Ethernet Connection Information"));
+    m_address->setObjectName(QStringLiteral("targetAddress"));
+    auto* prompt
+        = new QLabel(QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "), this);
+    prompt->setWordWrap(true);
+    auto* box = new QGroupBox(QStringLiteral("Target Ethernet Address"), this);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(m_address);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CTargetIPDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CTargetIPDlg::reject);
+}
+
+void CTargetIPDlg::OnInitDialog()
+{
+    m_address->SetAddress(m_dwAddress);
+    m_address->setFocus();
+}
+
+// The control's address is taken however the dialog ends; the caller reads it only after OK.
+void CTargetIPDlg::done(int result)
+{
+    m_dwAddress = m_address->GetAddress();
+    CModalDialog::done(result);
+}

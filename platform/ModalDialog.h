@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// A dialog with the life of a classic modal dialog: OnInitDialog runs each time the dialog is
+// shown by the program, before the user sees it; OK and Cancel (buttons, Enter, Escape,
+// closing the window) go through OnOK and OnCancel, which close the dialog by calling the
+// base versions.
+class CModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CModalDialog(QWidget* parent = nullptr);
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+
+protected:
+    virtual void OnInitDialog() {}
+    virtual void OnOK() { QDialog::accept(); }
+    virtual void OnCancel() { QDialog::reject(); }
+
+    void showEvent(QShowEvent* event) override;
+};
