@@ -1,8 +1,31 @@
 #include "config/RouterDataTable.h"
 
+#include "config/ControllerAddrRec.h"
+#include "config/DstNameExtensionRec.h"
+#include "config/FormatRec.h"
+#include "config/GroupNames4Rec.h"
+#include "config/GroupNamesRec.h"
+#include "config/LevelRec.h"
+#include "config/PhysDstRec.h"
+#include "config/PhysSrcRec.h"
+#include "config/RevisionRec.h"
+#include "config/SrcNameExtensionRec.h"
+
 namespace {
 
-const CRecordKind kKinds[CRouterDataTable::kKindCount] = {};
+// The record kind of each section of the router database, by element type id.
+const CRecordKind kKinds[CRouterDataTable::kKindCount] = {
+    KindOf<CGroupNamesRec>(),
+    KindOf<CGroupNames4Rec>(),
+    KindOf<CSrcNameExtensionRec>(),
+    KindOf<CDstNameExtensionRec>(),
+    KindOf<CLevelRec>(),
+    KindOf<CPhysDstRec>(),
+    KindOf<CPhysSrcRec>(),
+    KindOf<CControllerAddrRec>(),
+    KindOf<CRevisionRec>(),
+    KindOf<CFormatRec>(),
+};
 
 }  // namespace
 

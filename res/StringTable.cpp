@@ -12,7 +12,15 @@ const std::map<int, std::string>& Table()
 {
     static const std::map<int, std::string> table = {
         { 100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version." },
+        { 101, "Video" },
+        { 102, "Audio" },
+        { 103, "Level 3" },
         { 104, "Windows sockets initialization failed." },
+        { 147, "Level 4" },
+        { 148, "Level 5" },
+        { 149, "Level 6" },
+        { 150, "Level 7" },
+        { 151, "Level 8" },
         { 152, "QT730 Video Format" },
         { 153, "The following Relay(s) must be freed in order to change the Relay properties. \n\tRelay \t Source\n" },
         { 154, "The following Opto(s) must be freed in order to change the Relay properties. \n\tOpto \t Source\n" },

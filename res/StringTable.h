@@ -17,7 +17,15 @@ std::string Format(int id, ...);
 // Ids used by name in the code.
 enum StringId : int {
     IDS_OLE_INIT_FAILED = 100,
+    IDS_ROUTER_LEVEL_1 = 101,
+    IDS_ROUTER_LEVEL_2 = 102,
+    IDS_ROUTER_LEVEL_3 = 103,
     IDS_SOCKETS_INIT_FAILED = 104,
+    IDS_ROUTER_LEVEL_4 = 147,
+    IDS_ROUTER_LEVEL_5 = 148,
+    IDS_ROUTER_LEVEL_6 = 149,
+    IDS_ROUTER_LEVEL_7 = 150,
+    IDS_ROUTER_LEVEL_8 = 151,
     IDS_VIDEO_FORMAT_CAPTION = 152,
     IDS_RELAY_FREE_RELAYS = 153,
     IDS_RELAY_FREE_OPTOS = 154,

@@ -2,6 +2,7 @@
 // grammar: whatever the bytes, reading must neither crash nor read outside the text.
 #include <gtest/gtest.h>
 
+#include "support/core/ByteMutations.h"
 #include "support/core/ScriptedMessages.h"
 #include "support/core/TestRecord.h"
 
@@ -10,30 +11,13 @@ namespace {
 const std::string kFixture = "#\r\n# T\r\n#\r\n[START]\r\n\r\n#\r\n[ALPHA]\r\n#\r\nVersion_3\r\nAAAAAAAA,12\r\n"
                              "B,-4\r\n # x\r\n{SUB}\r\nq\r\n[BETA]\r\nC,1\nD\n\r\n[END]\r\n\r\n";
 
-void ParseBytes(const std::string& bytes)
-{
-    CTestFile f;
-    f.Parse(bytes.c_str(), bytes.size(), "[START]", "[END]");
-}
-
 }  // namespace
 
-TEST(GrammarRobustness, EveryTruncation)
+TEST(GrammarRobustness, TruncationsAndByteChanges)
 {
     CTestContext ctx;
-    for (size_t n = 0; n <= kFixture.size(); ++n)
-        ParseBytes(kFixture.substr(0, n));
-}
-
-TEST(GrammarRobustness, ByteChanges)
-{
-    CTestContext ctx;
-    const char replacements[] = { '\0', '\n', '\r', '[', '{', '#', ',', ' ', '\xFF', 'V' };
-    for (size_t i = 0; i < kFixture.size(); ++i) {
-        for (char c : replacements) {
-            std::string bytes = kFixture;
-            bytes[i] = c;
-            ParseBytes(bytes);
-        }
-    }
+    ForEachMutation(kFixture, [](const std::string& bytes) {
+        CTestFile f;
+        f.Parse(bytes.c_str(), bytes.size(), "[START]", "[END]");
+    });
 }

@@ -1,0 +1,3 @@
+#include "config/DstNameExtensionRec.h"
+
+std::string CDstNameExtensionRec::GetSectionHeader() const { return "[DST_NAME_EXTENSION]"; }

@@ -1,0 +1,3 @@
+#include "config/FormatRec.h"
+
+std::string CFormatRec::GetSectionHeader() const { return "[FORMAT]"; }

@@ -1,0 +1,3 @@
+#include "config/GroupNames4Rec.h"
+
+std::string CGroupNames4Rec::GetSectionHeader() const { return "[GROUP_NAMES4_TABLE]"; }

@@ -1,0 +1,3 @@
+#include "config/PhysDstRec.h"
+
+std::string CPhysDstRec::GetSectionHeader() const { return "[PHYS_DST_TABLE]"; }

@@ -1,0 +1,3 @@
+#include "config/RevisionRec.h"
+
+std::string CRevisionRec::GetSectionHeader() const { return "[REVISION]"; }

@@ -1,0 +1,131 @@
+#include "config/RouterDataFile.h"
+
+#include <iterator>
+
+#include "config/LevelRec.h"
+#include "config/PhysDstRec.h"
+#include "config/PhysSrcRec.h"
+#include "res/StringTable.h"
+
+namespace {
+
+struct SectionInfo {
+    int id;
+    const char* header;
+    uint32_t maskBit;
+};
+
+// Each section's header and its bit in the read and write masks, by element type id. The bits
+// follow the member order, except that REVISION and FORMAT have 512 and 256.
+const SectionInfo kSections[CRouterDataTable::kKindCount] = {
+    { CRouterDataTable::kGroupNames, "[GROUP_NAMES_TABLE]", 1 },
+    { CRouterDataTable::kGroupNames4, "[GROUP_NAMES4_TABLE]", 8 },
+    { CRouterDataTable::kSrcNameExtension, "[SRC_NAME_EXTENSION]", 2 },
+    { CRouterDataTable::kDstNameExtension, "[DST_NAME_EXTENSION]", 4 },
+    { CRouterDataTable::kLevels, "[LEVEL_TABLE]", 16 },
+    { CRouterDataTable::kPhysDst, "[PHYS_DST_TABLE]", 32 },
+    { CRouterDataTable::kPhysSrc, "[PHYS_SRC_TABLE]", 64 },
+    { CRouterDataTable::kControllers, "[RZ_7]", 128 },
+    { CRouterDataTable::kRevision, "[REVISION]", 512 },
+    { CRouterDataTable::kFormat, "[FORMAT]", 256 },
+};
+
+// Names of the levels 1 to 8 that a database without them gets.
+const int kDefaultLevelNames[] = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
+    IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
+
+}  // namespace
+
+// The member tables in declaration order: the order in which the file is written.
+CRouterDataTable CRouterDataFile::* const CRouterDataFile::kTableMembers[CRouterDataTable::kKindCount] = {
+    &CRouterDataFile::m_groupNames, &CRouterDataFile::m_srcNameExtension, &CRouterDataFile::m_dstNameExtension,
+    &CRouterDataFile::m_groupNames4, &CRouterDataFile::m_levels, &CRouterDataFile::m_physDst,
+    &CRouterDataFile::m_physSrc, &CRouterDataFile::m_controllers, &CRouterDataFile::m_revision,
+    &CRouterDataFile::m_format,
+};
+
+const std::string CRouterDataFile::kStartTag = "[DATASTORE]";
+const std::string CRouterDataFile::kEndTag = "[END_INI]";
+const std::string CRouterDataFile::kDefaultFileName = "YORBEXPORT.TXT";
+
+CRouterDataFile::CRouterDataFile() = default;
+
+bool CRouterDataFile::Load(const std::string& path) { return Load(path, kStartTag, kEndTag); }
+
+CRouterDataTable* CRouterDataFile::GetTable(int id)
+{
+    for (auto member : kTableMembers)
+        if ((this->*member).GetElementType() == id)
+            return &(this->*member);
+    return nullptr;
+}
+
+const CRouterDataTable* CRouterDataFile::GetTable(int id) const
+{
+    return const_cast<CRouterDataFile*>(this)->GetTable(id);
+}
+
+bool CRouterDataFile::IsSelected(int id, uint32_t mask) const
+{
+    return id >= 0 && id < CRouterDataTable::kKindCount && (mask & kSections[id].maskBit) != 0;
+}
+
+bool CRouterDataFile::Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag)
+{
+    for (auto member : kTableMembers)
+        (this->*member).RemoveAll();
+    const bool result = CConfigFile::Parse(text, length, startTag, endTag);
+    EnsureDefaultLevels();
+    return result;
+}
+
+int CRouterDataFile::FindSectionId(const std::string& header) const
+{
+    for (const SectionInfo& s : kSections)
+        if (header == s.header)
+            return s.id;
+    return -1;
+}
+
+CConfigTable* CRouterDataFile::GetSectionTable(const std::string& header)
+{
+    const int id = FindSectionId(header);
+    return IsSelected(id, m_nOptionWord1) ? GetTable(id) : nullptr;
+}
+
+void CRouterDataFile::EnsureDefaultLevels()
+{
+    for (int k = 1; k <= int(std::size(kDefaultLevelNames)); ++k)
+        if (!m_levels.GetByKey(k))
+            m_levels.Add(CLevelRec(k, strings::Get(kDefaultLevelNames[k - 1])));
+}
+
+int CRouterDataFile::GetRevision() const { return m_revision.GetSize() > 0 ? m_revision.GetKeyAt(0) : 0; }
+
+CPhysSrcRec* CRouterDataFile::GetPhysSrc(int index) const
+{
+    return static_cast<CPhysSrcRec*>(m_physSrc.GetByKey(index));
+}
+
+CPhysDstRec* CRouterDataFile::GetPhysDst(int index) const
+{
+    return static_cast<CPhysDstRec*>(m_physDst.GetByKey(index));
+}
+
+CLevelRec* CRouterDataFile::GetLevel(int level) const { return static_cast<CLevelRec*>(m_levels.GetByKey(level)); }
+
+CRouterDataFile& CRouterDataFile::Assign(const CRouterDataFile& src)
+{
+    AssignBase(src);
+    m_strRouterName = src.m_strRouterName;
+    for (auto member : kTableMembers)
+        (this->*member).Assign(src.*member);
+    return *this;
+}
+
+void CRouterDataFile::WriteSections(CTextWriter& out)
+{
+    for (auto member : kTableMembers)
+        if (IsSelected((this->*member).GetElementType(), m_nOptionWord2))
+            (this->*member).WriteSection(out);
+}

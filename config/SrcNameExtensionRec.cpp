@@ -1,0 +1,3 @@
+#include "config/SrcNameExtensionRec.h"
+
+std::string CSrcNameExtensionRec::GetSectionHeader() const { return "[SRC_NAME_EXTENSION]"; }

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ControllerAddrRec.h"
+#include "config/DstNameExtensionRec.h"
+#include "config/FormatRec.h"
+#include "config/GroupNamesRec.h"
+#include "config/LevelRec.h"
+#include "config/PhysDstRec.h"
+#include "config/PhysSrcRec.h"
+#include "config/RevisionRec.h"
+#include "config/RouterDataFile.h"
+#include "config/SrcNameExtensionRec.h"
+#include "config/TextWriter.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+const std::string kData = DORVANTE_TEST_DATA "/routerdata/";
+const std::string kLongName = "STUDIO CAMERA WITH A VERY LONG DESCRIPTIVE NAME THAT IS WIDER THAN ITS COLUMN";
+
+bool LoadAll(CRouterDataFile& f, const std::string& path)
+{
+    f.SetOptionWord1(CRouterDataFile::kAllSections);
+    return f.Load(path);
+}
+
+bool ParseAll(CRouterDataFile& f, const std::string& text, uint32_t mask = CRouterDataFile::kAllSections)
+{
+    f.SetOptionWord1(mask);
+    return f.Parse(text.c_str(), text.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
+}
+
+std::vector<std::string> Names(const CConfigTable& t)
+{
+    std::vector<std::string> names;
+    for (const auto& r : t.Records())
+        names.push_back(r->m_strName);
+    return names;
+}
+
+std::vector<int> Keys(const CConfigTable& t)
+{
+    std::vector<int> keys;
+    for (int i = 0; i < t.GetSize(); ++i)
+        keys.push_back(t.GetKeyAt(i));
+    return keys;
+}
+
+std::string ParseError(const std::string& header, const std::string& line)
+{
+    return "Error parsing configuration file.\nSection: " + header + "\nLine: " + line;
+}
+
+}  // namespace
+
+TEST(RouterDataFile, ReadsEverySectionOfAnExport)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(LoadAll(f, kData + "export_crlf.txt"));
+
+    EXPECT_EQ(Names(f.m_groupNames), (std::vector<std::string> { "CAMERAS", "VTRS" })) << "quotes removed";
+    EXPECT_EQ(f.m_groupNames.GetAtAs<CGroupNamesRec>(0)->m_nNumber, 4);
+    EXPECT_EQ(Names(f.m_groupNames4), (std::vector<std::string> { "STUDIO A" }));
+
+    ASSERT_EQ(f.m_srcNameExtension.GetSize(), 2);
+    const auto* ext = f.m_srcNameExtension.GetAtAs<CSrcNameExtensionRec>(0);
+    EXPECT_EQ(ext->m_strAlias, "CAM1");
+    EXPECT_EQ(ext->m_strDescription, "Studio camera one") << "carriage return trimmed";
+    EXPECT_EQ(f.m_srcNameExtension.GetKeyAt(1), -1) << "an index of blanks";
+    EXPECT_EQ(f.m_dstNameExtension.GetAtAs<CDstNameExtensionRec>(0)->m_strDescription, "Program out");
+
+    const CPhysSrcRec* cam = f.GetPhysSrc(1);
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->m_strName, "CAM 1");
+    EXPECT_EQ(cam->GetShortName(), "C1");
+    EXPECT_EQ(cam->m_nGroupId, 1);
+    EXPECT_EQ(cam->m_nGroupId4, 0);
+    EXPECT_EQ(cam->GetLevel(0), 1);
+    EXPECT_EQ(cam->GetLevel(2), 1) << "T with blanks around it";
+    EXPECT_EQ(cam->GetLevel(3), -1) << "lower-case t";
+    EXPECT_EQ(cam->GetLevel(-1), -1);
+    EXPECT_EQ(cam->GetLevel(16), -1);
+
+    ASSERT_NE(f.GetPhysSrc(2), nullptr) << "empty last column converts its carriage return";
+    EXPECT_EQ(f.GetPhysSrc(2)->GetLevel(15), -1);
+    ASSERT_NE(f.GetPhysSrc(3), nullptr);
+    EXPECT_EQ(f.GetPhysSrc(3)->m_strName, kLongName) << "a name longer than its column is kept whole";
+    EXPECT_EQ(f.GetPhysSrc(3)->GetShortName(), "LONG") << "and the columns after it stay in place";
+    ASSERT_NE(f.GetPhysSrc(4), nullptr);
+    EXPECT_EQ(f.GetPhysSrc(4)->GetLevel(15), 4) << "text after the level columns is ignored";
+    EXPECT_EQ(f.GetPhysSrc(5), nullptr) << "twenty columns are too few";
+
+    ASSERT_NE(f.GetPhysDst(2), nullptr);
+    EXPECT_EQ(f.GetPhysDst(2)->GetLevel(0), -1);
+    EXPECT_EQ(f.GetPhysDst(2)->GetLevel(1), 2);
+
+    ASSERT_EQ(f.m_controllers.GetSize(), 2);
+    const auto* rz = f.m_controllers.GetAtAs<CControllerAddrRec>(0);
+    EXPECT_EQ(rz->m_strControllerName, "MCR-RZ7") << "leading blanks skipped";
+    EXPECT_EQ(rz->m_strIpAddress, "127.0.0.1");
+    EXPECT_EQ(rz->m_nPort, 5580);
+    EXPECT_EQ(f.m_controllers.GetAtAs<CControllerAddrRec>(1)->m_nPort, 0) << "port column of a carriage return";
+
+    EXPECT_EQ(f.GetRevision(), 12);
+    EXPECT_EQ(Keys(f.m_format), (std::vector<int> { 3 }));
+    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 3, 2, 4, 5, 6, 7, 8 })) << "nothing read after the end tag";
+
+    EXPECT_EQ(ctx.messages.Texts(),
+        (std::vector<std::string> {
+            ParseError("[PHYS_SRC_TABLE]", "5,SHORTLINE,S,1,0,T, , , , , , , , , , , , , , \r"),
+            "An error occurred while reading " + kData + "export_crlf.txt.\nDo you want to continue?" }));
+}
+
+TEST(RouterDataFile, EmptyLastColumnsNeedTheCarriageReturn)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(LoadAll(f, kData + "export_lf.txt"));
+    EXPECT_EQ(f.GetPhysSrc(2), nullptr);
+    EXPECT_EQ(f.GetPhysDst(2), nullptr);
+    ASSERT_EQ(f.m_controllers.GetSize(), 1);
+    EXPECT_NE(f.GetPhysSrc(1), nullptr);
+    EXPECT_EQ(f.GetPhysSrc(3)->m_strName, kLongName);
+
+    const std::vector<std::string> texts = ctx.messages.Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], ParseError("[PHYS_SRC_TABLE]", "2,VTR 1,V1,2,0,T, , , , , , , , , , , , , , ,"));
+    EXPECT_EQ(texts[2], ParseError("[PHYS_DST_TABLE]", "2,AUX 1,AX1,1,0, ,T, , , , , , , , , , , , , ,"));
+    EXPECT_EQ(texts[3], ParseError("[RZ_7]", "SPARE,127.0.0.2,"));
+}
+
+TEST(RouterDataFile, AnsweringNoDropsTheResultButKeepsDefaults)
+{
+    CTestContext ctx;
+    ctx.messages.Answer(kAnswerOk);
+    ctx.messages.Answer(kAnswerNo);
+    CRouterDataFile f;
+    EXPECT_FALSE(LoadAll(f, kData + "export_crlf.txt"));
+    EXPECT_EQ(f.m_levels.GetSize(), 8);
+}
+
+TEST(RouterDataFile, DefaultLevelsFollowTheLevelsRead)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(ParseAll(f, "[DATASTORE]\n[LEVEL_TABLE]\n1,SDI,0,,1,0\n1,SDI,0,X,1,0\n3,AES,0,X,1,0\n[END_INI]\n"));
+    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 3, 2, 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(Names(f.m_levels),
+        (std::vector<std::string> { "SDI", "AES", "Audio", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" }));
+    EXPECT_EQ(ctx.messages.Texts().size(), 2u) << "an empty column stops the scan";
+    EXPECT_EQ(f.GetLevel(2)->m_nAttr, 0);
+    EXPECT_EQ(f.GetLevel(9), nullptr);
+    EXPECT_EQ(f.GetRevision(), 0) << "no revision section";
+}
+
+TEST(RouterDataFile, ReadMaskSelectsSections)
+{
+    CTestContext ctx;
+    const std::string text = "[DATASTORE]\n[PHYS_SRC_TABLE]\nbad\n[REVISION]\n7\n[END_INI]\n";
+    CRouterDataFile f;
+    EXPECT_TRUE(ParseAll(f, text, CRouterDataFile::kAllSections & ~64u));
+    EXPECT_EQ(f.GetRevision(), 7);
+    EXPECT_TRUE(ctx.messages.m_shown.empty()) << "a masked section is skipped without messages";
+
+    EXPECT_TRUE(ParseAll(f, text, 256)) << "bit 256 is FORMAT, not REVISION";
+    EXPECT_EQ(f.GetRevision(), 0) << "each read starts from empty tables";
+
+    CRouterDataFile unmasked;
+    EXPECT_FALSE(ParseAll(unmasked, text, 0)) << "nothing is read before the mask is set";
+    EXPECT_EQ(unmasked.m_levels.GetSize(), 8);
+    EXPECT_EQ(f.FindSectionId("[FORMAT]"), 9);
+    EXPECT_EQ(f.FindSectionId("[format]"), -1);
+}
+
+TEST(RouterDataFile, RecordLines)
+{
+    struct Case {
+        int section;
+        const char* line;
+        bool accepted;
+        int key;
+        const char* name;
+    };
+    const Case cases[] = {
+        { CRouterDataTable::kGroupNames, " 5 , \"NEWS\" ,3", true, 5, "NEWS" },
+        { CRouterDataTable::kGroupNames, "5,NEWS", false, 0, "" },
+        { CRouterDataTable::kSrcNameExtension, ",ALIAS,DESC", false, 0, "" },
+        { CRouterDataTable::kDstNameExtension, "x,A,D", true, 0, "" },
+        { CRouterDataTable::kLevels, "2,AES,1,X,1,2,3", true, 2, "AES" },
+        { CRouterDataTable::kPhysDst, "9,N,S,1,1, , , , , , , , , , , , , , , ,", false, 0, "" },
+        { CRouterDataTable::kControllers, "A,B\r", false, 0, "" },
+        { CRouterDataTable::kRevision, "  12  \r", true, 12, "" },
+        { CRouterDataTable::kRevision, "R12", true, 0, "" },
+        { CRouterDataTable::kFormat, "-3", true, -3, "" },
+    };
+    for (const Case& c : cases) {
+        CRouterDataTable table(c.section);
+        std::unique_ptr<CConfigRecord> r(table.CreateElement());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->ParseLine(c.line, 0, 0) == 1, c.accepted) << c.line;
+        if (c.accepted) {
+            EXPECT_EQ(r->m_nKey, c.key) << c.line;
+            EXPECT_EQ(r->m_strName, c.name) << c.line;
+        }
+    }
+    CControllerAddrRec unread;
+    EXPECT_EQ(unread.m_nPort, 5580);
+}
+
+TEST(RouterDataFile, WrittenSectionsReadBackAndFollowTheWriteMask)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(LoadAll(f, kData + "export_crlf.txt"));
+    ctx.messages.Clear();
+    f.SetOptionWord2(CRouterDataFile::kAllSections & ~1u);
+    CTextWriter out;
+    f.WriteFile(out, "Router database", CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
+
+    CRouterDataFile back;
+    ASSERT_TRUE(ParseAll(back, out.Bytes()));
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+    EXPECT_EQ(back.m_groupNames.GetSize(), 0) << "left out by the write mask";
+    for (int id = CRouterDataTable::kGroupNames4; id < CRouterDataTable::kKindCount; ++id) {
+        const CRouterDataTable* a = f.GetTable(id);
+        const CRouterDataTable* b = back.GetTable(id);
+        ASSERT_EQ(a->GetSize(), b->GetSize()) << a->GetSectionHeader();
+        for (int i = 0; i < a->GetSize(); ++i)
+            EXPECT_TRUE(a->GetAt(i)->Matches(*b->GetAt(i))) << a->GetSectionHeader() << " " << i;
+    }
+    EXPECT_EQ(back.GetPhysSrc(1)->m_nLevel, f.GetPhysSrc(1)->m_nLevel);
+    EXPECT_EQ(back.m_srcNameExtension.GetAtAs<CSrcNameExtensionRec>(1)->m_strDescription, "Index of blanks");
+    EXPECT_EQ(back.m_controllers.GetAtAs<CControllerAddrRec>(0)->m_nPort, 5580);
+    EXPECT_EQ(back.GetLevel(3)->m_nFollow, 1);
+    EXPECT_EQ(out.Bytes().find("\n\n"), std::string::npos) << "every line ends in CR LF";
+}
+
+TEST(RouterDataFile, AssignCopiesTablesAndRouterName)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(LoadAll(f, kData + "export_crlf.txt"));
+    f.SetRouterName("MCR-RZ7");
+    CRouterDataFile copy;
+    copy.Assign(f);
+    EXPECT_EQ(copy.GetRouterName(), "MCR-RZ7");
+    EXPECT_EQ(copy.GetRevision(), 12);
+    EXPECT_EQ(copy.GetPhysSrc(3)->m_strName, kLongName);
+    EXPECT_EQ(copy.m_nOptionWord1, CRouterDataFile::kAllSections);
+    EXPECT_TRUE(copy.IsLoaded());
+}

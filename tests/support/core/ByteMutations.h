@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Feeds a reader every truncation of a fixture and a fixed set of one-byte changes at every
+// position, the bytes that matter to the line and section grammars. Readers must neither crash
+// nor read outside the text, whatever the bytes.
+template <class Reader>
+void ForEachMutation(const std::string& fixture, Reader&& read)
+{
+    for (size_t n = 0; n <= fixture.size(); ++n)
+        read(fixture.substr(0, n));
+    const char replacements[] = { '\0', '\n', '\r', '[', ']', '{', '#', ',', '=', ':', '@', ' ', '\xFF', 'V' };
+    for (size_t i = 0; i < fixture.size(); ++i) {
+        for (char c : replacements) {
+            std::string bytes = fixture;
+            bytes[i] = c;
+            read(bytes);
+        }
+    }
+}
