@@ -5,7 +5,10 @@
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "app/TargetIPDlg.h"
+#include "config/DottedAddress.h"
 #include "config/FileIo.h"
+#include "panelview/DorvanteView.h"
 #include "platform/PlatformPaths.h"
 #include "platform/QtFilePrompt.h"
 #include "platform/QtMessages.h"
@@ -89,6 +92,7 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
 
     m_config.SetDefaults();
     m_configDefaults.Assign(m_config);
+    m_pMainFrame->GetView()->OnStartupComplete();
     return true;
 }
 
@@ -129,7 +133,15 @@ bool CDorvanteApp::RetrieveConfiguration(const std::string&, int)
     return false;
 }
 
-void CDorvanteApp::OnTargetIPAddress() {}
+void CDorvanteApp::OnTargetIPAddress()
+{
+    int port = 0;
+    const std::string address = m_pDocument->GetTarget1(&port);
+    CTargetIPDlg dialog(m_pMainFrame.get());
+    dialog.m_dwAddress = dotted::ToNumber(dotted::Parse(address));
+    if (dialog.exec() == QDialog::Accepted)
+        m_pDocument->SetTarget1(dotted::Format(dotted::FromNumber(dialog.m_dwAddress)), port);
+}
 
 void CDorvanteApp::OnSystemInfo() {}
 

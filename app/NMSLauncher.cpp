@@ -33,9 +33,14 @@ qintptr CreateQuerySocket()
 }  // namespace
 
 CNMSLauncher::CNMSLauncher()
-    : m_nPort(CDiscoveryDatagram::kPort)
-    , m_strByNameAddress("255.255.255.255")
+    : m_endpoint(DefaultEndpoint())
 {
+}
+
+CNMSLauncher::Endpoint& CNMSLauncher::DefaultEndpoint()
+{
+    static Endpoint endpoint { CDiscoveryDatagram::kPort, "255.255.255.255", 100 };
+    return endpoint;
 }
 
 CNMSLauncher::~CNMSLauncher()
@@ -63,13 +68,13 @@ CNMSThread* CNMSLauncher::Launch(const std::string& text, int kind)
     socket->m_pNotifyWnd = m_pNotifyWnd;
     socket->m_strTarget = text;
     socket->m_nKind = kind;
-    socket->m_nPort = m_nPort;
-    socket->m_strByNameAddress = m_strByNameAddress;
+    socket->m_nPort = m_endpoint.port;
+    socket->m_strByNameAddress = m_endpoint.byNameAddress;
     // The socket is used only by the thread from here on.
     socket->moveToThread(thread.get());
     thread->m_pSocket = std::move(socket);
     thread->m_hSocket = handle;
-    thread->m_nReplyWaitMs = m_nReplyWaitMs;
+    thread->m_nReplyWaitMs = m_endpoint.replyWaitMs;
     thread->start();
     m_threads.push_back(std::move(thread));
     return m_threads.back().get();

@@ -29,19 +29,26 @@ public:
     // The thread returned stays valid until the next launch or the launcher's destruction.
     CNMSThread* Launch(const std::string& text, int kind);
 
-    // Where the queries go and how long the replies are waited for. The defaults are the
-    // network's; tests point them at their own responder on the loopback address.
-    void SetDiscoveryPort(int port) { m_nPort = port; }
-    void SetByNameAddress(const std::string& address) { m_strByNameAddress = address; }
-    void SetReplyWait(int ms) { m_nReplyWaitMs = ms; }
+    // Where the queries go and how long the replies are waited for.
+    struct Endpoint {
+        int port;
+        std::string byNameAddress;
+        int replyWaitMs;
+    };
+    void SetDiscoveryPort(int port) { m_endpoint.port = port; }
+    void SetByNameAddress(const std::string& address) { m_endpoint.byNameAddress = address; }
+    void SetReplyWait(int ms) { m_endpoint.replyWaitMs = ms; }
+
+    // What every launcher made from now on starts with: the network's port and broadcast
+    // address, and 100 ms. Tests point it at their own responder on the loopback address
+    // before the program makes its launchers.
+    static Endpoint& DefaultEndpoint();
 
     QObject* m_pNotifyWnd = nullptr;
 
 private:
     void ReapFinished();
 
-    int m_nPort;
-    std::string m_strByNameAddress;
-    int m_nReplyWaitMs = 100;
+    Endpoint m_endpoint;
     std::vector<std::unique_ptr<CNMSThread>> m_threads;
 };

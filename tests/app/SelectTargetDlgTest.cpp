@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/DiscoveryMessage.h"
+#include "app/DorvanteDoc.h"
+#include "app/SelectTargetDlg.h"
+#include "platform/IPAddressCtrl.h"
+#include "support/core/TestReply.h"
+#include "support/ui/DiscoveryResponder.h"
+#include "support/ui/EventWait.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+constexpr int kTestReplyWaitMs = 400;
+
+using Datagram = CDiscoveryResponder::Datagram;
+
+CTestReply Target(const std::string& name, const std::string& model, const std::string& address, uint32_t port = 6749)
+{
+    CTestReply r;
+    r.name = name;
+    r.model = model;
+    r.address = address;
+    r.port = port;
+    return r;
+}
+
+Datagram Send(const CTestReply& r, int delayMs = 0) { return { r.Bytes(), delayMs }; }
+
+Datagram Sized(size_t size)
+{
+    Datagram d = Send(Target("BAD", "QT730_CHASS", "127.0.0.9"));
+    d.bytes.resize(size, 'x');
+    return d;
+}
+
+// Counts the end messages posted to a window.
+class CEndWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == CDiscoveryMessage::kType && static_cast<CDiscoveryMessage*>(e)->IsEnd())
+            ++ends;
+        return false;
+    }
+    int ends = 0;
+};
+
+// The dialog opened on a document, with its discovery aimed at a responder on the loopback
+// address.
+struct DialogFixture {
+    DialogFixture(std::vector<Datagram> script, const std::string& target1, const std::string& mask = "127.0.0.1")
+        : responder(std::move(script))
+        , document(app.Doc())
+        , dialog(&document)
+    {
+        document.SetTarget1(target1, 6749);
+        document.SetSubnetMask(mask);
+        dialog.Launcher().SetDiscoveryPort(responder.Port());
+        dialog.Launcher().SetReplyWait(kTestReplyWaitMs);
+        dialog.installEventFilter(&watcher);
+    }
+
+    void OpenAndWait()
+    {
+        dialog.show();
+        WaitForEnds(1);
+    }
+    void WaitForEnds(int n) { ASSERT_TRUE(WaitUntil([&] { return watcher.ends >= n; })); }
+
+    QListWidget* List() const { return dialog.findChild<QListWidget*>("targetList"); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < List()->count(); ++i)
+            names.push_back(List()->item(i)->text().toStdString());
+        return names;
+    }
+    int Selected() const
+    {
+        const auto rows = List()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    std::string Shown(const char* name) const
+    {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+    }
+    void Press(QDialogButtonBox::StandardButton which)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+    }
+    CIPAddressCtrl* Mask() const { return dialog.findChild<CIPAddressCtrl*>("subnetMask"); }
+
+    CDiscoveryResponder responder;
+    CTestApp app;
+    CDorvanteDoc& document;
+    CSelectTargetDlg dialog;
+    CEndWatcher watcher;
+};
+
+struct Stored {
+    std::string target1;
+    int port1;
+    std::string target2;
+    int port2;
+    bool operator==(const Stored&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Stored& s)
+{
+    return os << s.target1 << ":" << s.port1 << " / " << s.target2 << ":" << s.port2;
+}
+
+Stored Targets(const CDorvanteDoc& doc)
+{
+    Stored s;
+    s.target1 = doc.GetTarget1(&s.port1);
+    s.target2 = doc.GetTarget2(&s.port2);
+    return s;
+}
+
+const CTestReply kChassis = Target("CHS1", "QT730_CHASS rev 3", "127.0.0.2", 6749);
+const CTestReply kCard = Target("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750);
+const CTestReply kOther = Target("X", "QT730_CHASS", "127.0.0.4", 7000);
+
+}  // namespace
+
+TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
+{
+    CTestReply padded = kChassis;
+    padded.name = "CHS1     ";
+    CTestReply qt8z = Target("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
+    CTestReply hd = Target("HD", "xHD7731 REV A", "127.0.0.6", 6801);
+    CTestReply unknown = Target("U", "QT731", "127.0.0.7");
+    CTestReply wrongType = Target("T", "QT730_CHASS", "127.0.0.2");
+    wrongType.type = 2;
+    CTestReply router = kChassis;
+    router.family = 1;
+    CTestReply fullName = Target("ABCDEFGHIJKLMNOPQRST", "QT8Z_CHASS", "127.0.0.8", 1);
+
+    struct Case {
+        const char* what;
+        std::vector<Datagram> script;
+        std::string currentTarget;
+        std::vector<std::string> listed;
+        int selected;
+        std::string chassisName, cardName;
+        Stored stored;
+    };
+    const Stored none { "", 0, "", 0 };
+    const Case cases[] = {
+        { "no answer", {}, "127.0.0.2", {}, -1, "", "", none },
+        { "chassis then card", { Send(kChassis), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0, "CHS1",
+            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "card first, preselected", { Send(kCard), Send(kChassis) }, "127.0.0.3", { "CHS1_CRD", "CHS1" }, 0, "CHS1",
+            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "prefix search picks the card", { Send(kOther), Send(kCard), Send(kChassis) }, "127.0.0.2",
+            { "X", "CHS1_CRD", "CHS1" }, 1, "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "trailing blanks removed", { Send(padded), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0, "CHS1",
+            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "QT8Z is its own card", { Send(qt8z) }, "127.0.0.5", { "Q8" }, 0, "Q8", "Q8",
+            { "127.0.0.5", 6800, "127.0.0.5", 6800 } },
+        { "HD7731 has no card", { Send(hd) }, "127.0.0.6", { "HD" }, 0, "HD", "", { "127.0.0.6", 6801, "", 0 } },
+        { "card without its chassis", { Send(kCard) }, "127.0.0.3", { "CHS1_CRD" }, 0, "", "CHS1_CRD",
+            { "", 0, "127.0.0.3", 6750 } },
+        { "model of no rule", { Send(unknown) }, "127.0.0.7", { "U" }, 0, "", "", none },
+        { "not preselected", { Send(kChassis), Send(kCard) }, "127.0.0.99", { "CHS1", "CHS1_CRD" }, -1, "", "", none },
+        { "repeated name listed once", { Send(kChassis), Send(Target("CHS1", "QT8Z_CHASS", "127.0.0.9")) }, "127.0.0.9",
+            { "CHS1" }, -1, "", "", none },
+        { "wrong device type ignored", { Send(wrongType), Send(kOther) }, "127.0.0.2", { "X" }, -1, "", "", none },
+        { "any family", { Send(router) }, "127.0.0.2", { "CHS1" }, 0, "CHS1", "", { "127.0.0.2", 6749, "", 0 } },
+        { "name fills its field", { Send(fullName) }, "127.0.0.8", { "ABCDEFGHIJKLMNOPQRST" }, 0,
+            "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", { "127.0.0.8", 1, "127.0.0.8", 1 } },
+        { "short datagram first", { Sized(100), Send(kChassis) }, "127.0.0.2", {}, -1, "", "", none },
+        { "long datagram first", { Sized(147), Send(kChassis) }, "127.0.0.2", {}, -1, "", "", none },
+        { "late reply lost", { Send(kChassis), Send(kCard, 2000) }, "127.0.0.2", { "CHS1" }, 0, "CHS1", "",
+            { "127.0.0.2", 6749, "", 0 } },
+    };
+    for (const Case& c : cases) {
+        DialogFixture f(c.script, c.currentTarget);
+        f.OpenAndWait();
+        EXPECT_EQ(f.Names(), c.listed) << c.what;
+        EXPECT_EQ(f.Selected(), c.selected) << c.what;
+        EXPECT_EQ(f.Shown("chassisName"), c.chassisName) << c.what;
+        EXPECT_EQ(f.Shown("cardName"), c.cardName) << c.what;
+        f.Press(QDialogButtonBox::Ok);
+        EXPECT_EQ(f.dialog.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(Targets(f.document), c.stored) << c.what;
+        EXPECT_EQ(f.document.GetSubnetMask(), "127.0.0.1") << c.what;
+        EXPECT_TRUE(f.dialog.Targets().empty()) << c.what;
+    }
+}
+
+TEST(SelectTargetDlg, GroupsShowEveryTextOfTheSelectedPair)
+{
+    CTestReply chassis = kChassis;
+    chassis.family = 4;
+    DialogFixture f({ Send(chassis), Send(kCard) }, "127.0.0.99");
+    f.OpenAndWait();
+    f.List()->setCurrentRow(1);  // the user picks the card
+    EXPECT_EQ(f.Shown("chassisName"), "CHS1");
+    EXPECT_EQ(f.Shown("chassisAddress"), "127.0.0.2");
+    EXPECT_EQ(f.Shown("chassisPort"), "6749");
+    EXPECT_EQ(f.Shown("chassisModel"), "QT730_CHASS rev 3");
+    EXPECT_EQ(f.Shown("chassisType"), "Signal Processor");
+    EXPECT_EQ(f.Shown("chassisFamily"), "Miscellaneous");
+    EXPECT_EQ(f.Shown("cardName"), "CHS1_CRD");
+    EXPECT_EQ(f.Shown("cardAddress"), "127.0.0.3");
+    EXPECT_EQ(f.Shown("cardPort"), "6750");
+    EXPECT_EQ(f.Shown("cardFamily"), "Master Control");
+
+    // A target whose model matches no rule empties both groups.
+    DialogFixture g({ Send(kChassis), Send(Target("U", "QT731", "127.0.0.7")) }, "127.0.0.2");
+    g.OpenAndWait();
+    g.List()->setCurrentRow(1);
+    EXPECT_EQ(g.Shown("chassisName"), "");
+    EXPECT_EQ(g.Shown("cardAddress"), "");
+    g.Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(Targets(g.document), (Stored { "", 0, "", 0 }));
+}
+
+TEST(SelectTargetDlg, RefreshQueriesTheAddressInTheSubnetMaskControl)
+{
+    // 383 keeps its low 8 bits: the control shows 127.0.0.1, but the document's text is no
+    // address, so the first discovery sends nothing.
+    DialogFixture f({ Send(kChassis), Send(kCard) }, "127.0.0.2", "383.0.0.1");
+    f.OpenAndWait();
+    EXPECT_EQ(f.Mask()->GetAddressText(), "127.0.0.1");
+    EXPECT_TRUE(f.Names().empty());
+
+    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    f.WaitForEnds(2);
+    EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
+    EXPECT_EQ(f.Selected(), 0);
+
+    // A second refresh empties the list first and lists the same targets once.
+    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    EXPECT_TRUE(f.Names().empty());
+    f.WaitForEnds(3);
+    EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
+    EXPECT_EQ(f.responder.Stop().size(), 2u);
+
+    f.Mask()->Field(3)->setText("2");
+    f.Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(f.document.GetSubnetMask(), "127.0.0.2");
+    EXPECT_EQ(Targets(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
+}
+
+TEST(SelectTargetDlg, UnreadableMaskShowsAsZerosAndCancelChangesNothing)
+{
+    DialogFixture f({ Send(kChassis) }, "127.0.0.2", "");
+    f.document.SetTarget2("127.0.0.50", 99);
+    f.OpenAndWait();
+    EXPECT_EQ(f.Mask()->GetAddressText(), "0.0.0.0");
+    f.Press(QDialogButtonBox::Cancel);
+    EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(Targets(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.50", 99 }));
+    EXPECT_EQ(f.document.GetSubnetMask(), "");
+}
+
+TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
+{
+    CTestReply qt8z = Target("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
+    CTestReply hd = Target("HD", "HD7731 REV A", "127.0.0.6", 6801);
+    struct Case {
+        std::string name;
+        Stored stored;
+    };
+    const Stored before { "127.0.0.40", 1, "127.0.0.50", 2 };
+    const Case cases[] = {
+        { "CHS1", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "Q8", { "127.0.0.5", 6800, "127.0.0.5", 6800 } },
+        { "HD", { "127.0.0.6", 6801, "127.0.0.50", 2 } },  // the card keeps its value
+        { "chs1", before },
+        { "", before },
+    };
+    for (const Case& c : cases) {
+        CTestApp app;
+        CDorvanteDoc& document = app.Doc();
+        document.SetTarget1(before.target1, before.port1);
+        document.SetTarget2(before.target2, before.port2);
+        CSelectTargetDlg selection(&document);
+        for (const CTestReply& r : { kChassis, kCard, qt8z, hd }) {
+            const auto bytes = r.Bytes();
+            EXPECT_TRUE(selection.AddTargetFromReply(QByteArray(reinterpret_cast<const char*>(bytes.data()), 146)));
+        }
+        EXPECT_FALSE(selection.AddTargetFromReply(QByteArray()));
+        selection.SelectTargetByName(c.name);
+        EXPECT_EQ(Targets(document), c.stored) << c.name;
+        EXPECT_FALSE(selection.isVisible());
+    }
+}

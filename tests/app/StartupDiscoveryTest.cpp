@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/DiscoveryMessage.h"
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "panelview/DorvanteView.h"
+#include "support/core/TestReply.h"
+#include "support/ui/DiscoveryResponder.h"
+#include "support/ui/EventWait.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+constexpr int kTestReplyWaitMs = 400;
+const char kRetrieveError[] = "Error retrieving configuration file from target";
+
+using Datagram = CDiscoveryResponder::Datagram;
+
+Datagram Send(const std::string& name, const std::string& model, const std::string& address, uint32_t port)
+{
+    CTestReply r;
+    r.name = name;
+    r.model = model;
+    r.address = address;
+    r.port = port;
+    return { r.Bytes() };
+}
+
+// Counts the end messages of discoveries posted to a window.
+class CEndWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == CDiscoveryMessage::kType && static_cast<CDiscoveryMessage*>(e)->IsEnd())
+            ++ends;
+        return false;
+    }
+    int ends = 0;
+};
+
+// An application whose settings hold the loopback address as the discovery's subnet mask,
+// with a router database file beside it; its discoveries go to a loopback responder.
+struct StartupFixture {
+    explicit StartupFixture(std::vector<Datagram> script)
+        : responder(std::move(script))
+        , aim(responder.Port(), kTestReplyWaitMs)
+    {
+        // The settings file and the application both hold the loopback address.
+        t.app->SetSubnetMask("127.0.0.1");
+        t.app->m_strProgramDir = t.programDir;
+        t.app->SaveSettings();
+        routerFile = t.WriteProgramFile("routers.txt", "[DATASTORE]\r\n[END_INI]\r\n");
+    }
+
+    std::vector<std::string> Arguments(const std::string& router) const
+    {
+        return { "/P", routerFile, "/C", router, "/S", "127.0.0.1" };
+    }
+    bool Start(const std::vector<std::string>& arguments)
+    {
+        const bool started = t.Start(arguments);
+        t.app->GetMainFrame()->GetView()->installEventFilter(&watcher);
+        return started;
+    }
+    bool RetrieveFailed() const
+    {
+        const auto texts = t.messages.Texts();
+        return std::find(texts.begin(), texts.end(), kRetrieveError) != texts.end();
+    }
+
+    CDiscoveryResponder responder;
+    CLoopbackDiscoveryScope aim;
+    CTestApp t;
+    std::string routerFile;
+    CEndWatcher watcher;
+};
+
+struct Targets {
+    std::string target1;
+    int port1;
+    std::string target2;
+    int port2;
+    bool operator==(const Targets&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Targets& s)
+{
+    return os << s.target1 << ":" << s.port1 << " / " << s.target2 << ":" << s.port2;
+}
+
+Targets Held(const CDorvanteDoc& doc)
+{
+    Targets s;
+    s.target1 = doc.GetTarget1(&s.port1);
+    s.target2 = doc.GetTarget2(&s.port2);
+    return s;
+}
+
+}  // namespace
+
+TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
+{
+    const std::vector<Datagram> pair = { Send("X", "QT730_CHASS", "127.0.0.4", 7000),
+        Send("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750), Send("CHS1", "QT730_CHASS", "127.0.0.2", 6749),
+        Send("HD", "HD7731 REV A", "127.0.0.6", 6801) };
+    struct Case {
+        const char* what;
+        std::vector<Datagram> script;
+        std::string router;
+        Targets held;
+        bool retrieved;
+    };
+    const Case cases[] = {
+        { "chassis and card", pair, "CHS1", { "127.0.0.2", 6749, "127.0.0.3", 6750 }, true },
+        { "router named like the card", pair, "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 }, true },
+        { "chassis without a card", pair, "HD", { "127.0.0.6", 6801, "", 0 }, true },
+        { "no target of that name", pair, "NONE", { "", 6749, "", 0 }, false },
+        { "no answer", {}, "CHS1", { "", 6749, "", 0 }, false },
+    };
+    {
+        StartupFixture probe({});
+        if (!probe.t.app->LoadRouterConfig(probe.routerFile, "CHS1"))
+            GTEST_SKIP() << "the router database import is not in place";
+    }
+    for (const Case& c : cases) {
+        StartupFixture f(c.script);
+        ASSERT_TRUE(f.Start(f.Arguments(c.router))) << c.what;
+        ASSERT_TRUE(f.t.app->GetRouterData()) << c.what;
+        ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; })) << c.what;
+        RunEventsFor(20);
+        EXPECT_EQ(Held(f.t.Doc()), c.held) << c.what;
+        EXPECT_EQ(f.t.Doc().GetSubnetMask(), "127.0.0.1") << c.what;
+        EXPECT_EQ(f.RetrieveFailed(), c.retrieved) << c.what << ": a retrieval was tried";
+        const auto queries = f.responder.Stop();
+        ASSERT_EQ(queries.size(), 1u) << c.what << ": the query went to the settings' address";
+    }
+}
+
+TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
+{
+    StartupFixture f({ Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749), Send("    ", "QT8Z_CHASS", "127.0.0.5", 6800) });
+    ASSERT_TRUE(f.Start({ "/P", f.t.ProgramPath("missing.txt"), "/S", "127.0.0.1" }));
+    EXPECT_FALSE(f.t.app->GetRouterData());
+    ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
+    EXPECT_EQ(Held(f.t.Doc()), (Targets { "127.0.0.5", 6800, "127.0.0.5", 6800 }));
+    EXPECT_TRUE(f.RetrieveFailed());
+}
+
+TEST(StartupDiscovery, RunsOnlyWhenStartedWithARouterDatabaseFile)
+{
+    StartupFixture f({ Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749) });
+    ASSERT_TRUE(f.Start({ "/S", "127.0.0.1" }));
+    RunEventsFor(kTestReplyWaitMs + 200);
+    EXPECT_TRUE(f.responder.Stop().empty());
+    EXPECT_EQ(Held(f.t.Doc()), (Targets { "", 6749, "", 0 }));
+}
+
+TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
+{
+    StartupFixture f({ Send("", "QT8Z_CHASS", "127.0.0.2", 6749) });
+    CTestApp& t = f.t;
+    t.app->m_bStartedWithRouterFile = true;
+    t.app->m_cmdInfo.m_strSubnetMask = "127.0.0.1";
+    t.Doc().SetSubnetMask("127.0.0.1");
+    CDorvanteView view;
+    view.installEventFilter(&f.watcher);
+    view.OnInitialUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
+    EXPECT_EQ(Held(t.Doc()).target1, "");
+    EXPECT_TRUE(t.messages.Texts().empty());
+
+    view.OnStartupComplete();
+    EXPECT_EQ(Held(t.Doc()), (Targets { "127.0.0.2", 6749, "127.0.0.2", 6749 }));
+    EXPECT_TRUE(f.RetrieveFailed());
+}
