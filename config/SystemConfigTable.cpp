@@ -2,11 +2,21 @@
 
 #include "config/AudioMonitorModeRec.h"
 #include "config/AudioMonitorSrcRec.h"
+#include "config/AudioOnlyButtonRec.h"
+#include "config/AudioOnlySrcAttrRec.h"
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
+#include "config/ControlPanelTypeRec.h"
+#include "config/KeyInputButtonRec.h"
+#include "config/KeyMarrySrcRec.h"
+#include "config/PanelButtonRec.h"
+#include "config/PanelKeypadButtonRec.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcIndexDorvanteRec.h"
+#include "config/RouterSrcMacroRec.h"
 #include "config/SubsectionTable.h"
 
 namespace {
@@ -15,8 +25,8 @@ namespace {
 // Ids whose record classes are not registered yet create no records.
 const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CRouterPrimaryOutputRec>(),      // 0
-    {},                                     // 1
-    {},                                     // 2
+    KindOf<CAudioOnlySrcAttrRec>(),         // 1
+    KindOf<CRouterSrcAttrRec>(),            // 2
     {},                                     // 3
     {},                                     // 4
     {},                                     // 5
@@ -25,18 +35,25 @@ const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CAudioMonitorSrcRec>(),          // 8
     KindOf<CAudioMonitorModeRec>(),         // 9
     KindOf<CAudioSrcModeRec>(),             // 10
-    {},                                     // 11
-    {},                                     // 12
-    {},                                     // 13
-    {},                                     // 14
+    KindOf<CAudioOnlyButtonRec>(),          // 11
+    KindOf<CPanelButtonRec>(),              // 12
+    KindOf<CKeyInputButtonRec>(),           // 13
+    KindOf<CKeyMarrySrcRec>(),              // 14
     {},                                     // 15
-    {},                                     // 16
+    KindOf<CControlPanelTypeRec>(),         // 16
     KindOf<CRouterSerialConfigRec>(),       // 17
     {},                                     // 18
     {},                                     // 19
-    {},                                     // 20
+    KindOf<CPanelKeypadButtonRec>(),        // 20
     {},                                     // 21
     KindOf<CRouterLogicalToPhysicalRec>(),  // 22
+    {},                                     // 23
+    {},                                     // 24
+    {},                                     // 25
+    {},                                     // 26
+    {},                                     // 27
+    KindOf<CRouterSrcIndexDorvanteRec>(),   // 28
+    KindOf<CRouterSrcMacroRec>(),           // 29
 };
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "config/AudioAttrText.h"
+
+namespace audioattr {
+
+namespace {
+
+const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+const int kModeCount = 5;
+
+}  // namespace
+
+std::string ModeText(int mode) { return mode >= 0 && mode < kModeCount ? kModes[mode] : ""; }
+
+int ModeFromText(const std::string& text)
+{
+    for (int mode = 1; mode < kModeCount; ++mode)
+        if (text == kModes[mode])
+            return mode;
+    return 0;
+}
+
+int SrcTypeFromText(const std::string& text) { return text == "AES" ? 1 : 0; }
+
+int ProcessingLevelCount(uint32_t enables)
+{
+    int count = 0;
+    while (count < 32 && (enables & (uint32_t(1) << count)))
+        ++count;
+    return count;
+}
+
+uint32_t ProcessingMask(int n)
+{
+    if (n <= 0)
+        return 0;
+    if (n >= 32)
+        return ~uint32_t(0);
+    return (uint32_t(1) << n) - 1;
+}
+
+}  // namespace audioattr

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The texts and masks that the router source and the audio-only source attributes share.
+namespace audioattr {
+
+// "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" for 0 to 4; "" otherwise.
+std::string ModeText(int mode);
+// The mode of an exact mode text; 0 (MONO) for any other text.
+int ModeFromText(const std::string& text);
+// 1 for exactly "AES", else 0 (embedded).
+int SrcTypeFromText(const std::string& text);
+// The number of consecutive set bits from bit 0.
+int ProcessingLevelCount(uint32_t enables);
+// The mask of the n lowest bits; 0 for n of 0 or less.
+uint32_t ProcessingMask(int n);
+
+}  // namespace audioattr

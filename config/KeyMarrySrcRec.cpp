@@ -1,0 +1,41 @@
+#include "config/KeyMarrySrcRec.h"
+
+#include "config/ConfigSection.h"
+#include "config/FieldScan.h"
+#include "config/NameChanges.h"
+
+void CKeyMarrySrcRec::Assign(const CKeyMarrySrcRec& src)
+{
+    AssignBase(src);
+    m_strMarrySource = src.m_strMarrySource;
+}
+
+void CKeyMarrySrcRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_strMarrySource);
+}
+
+int CKeyMarrySrcRec::ParseLine(const std::string& line, int, int)
+{
+    std::array<std::string, 2> fields;
+    if (!fieldscan::ScanAll(line, "%8[^,],%8[^\n]\n", fields))
+        return 0;
+    m_strName = ParseText(fields[0], {});
+    m_strMarrySource = ParseText(fields[1], {});
+    return 1;
+}
+
+void CKeyMarrySrcRec::WriteRecord(CTextWriter& out)
+{
+    if (!m_strName.empty() && !m_strMarrySource.empty())
+        out.Printf("%-8s,%-8s\n", m_strName.c_str(), m_strMarrySource.c_str());
+}
+
+std::string CKeyMarrySrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionKeyMarrySrc); }
+
+bool CKeyMarrySrcRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
+{
+    return namechanges::Apply(changes, { &m_strName, &m_strMarrySource }, nullptr,
+        namechanges::OnRemoved::RemoveRecord);
+}

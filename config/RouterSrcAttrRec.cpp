@@ -1,0 +1,104 @@
+#include "config/RouterSrcAttrRec.h"
+
+#include "config/AudioAttrText.h"
+#include "config/ConfigSection.h"
+#include "config/NameChanges.h"
+#include "config/Scan.h"
+#include "config/TextWriter.h"
+
+namespace {
+
+// The phase reverse column must hold an N: phase reverse is never active for router sources.
+const char kScan[] = "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
+
+}  // namespace
+
+CRouterSrcAttrRec::CRouterSrcAttrRec(const std::string& name, int srcType, const std::string& modeText,
+    int levelDb, uint32_t keyEnables, int processingLevels)
+    : m_nSrcType(srcType)
+    , m_nLevelDb(levelDb)
+    , m_nKeyEnables(keyEnables)
+{
+    m_strName = name;
+    SetModeText(modeText);
+    SetProcessingLevelCount(processingLevels);
+}
+
+void CRouterSrcAttrRec::Assign(const CRouterSrcAttrRec& src)
+{
+    AssignBase(src);
+    m_nSrcType = src.m_nSrcType;
+    m_nAudioMode = src.m_nAudioMode;
+    m_nLevelDb = src.m_nLevelDb;
+    m_nKeyEnables = src.m_nKeyEnables;
+    m_nLevelEnables = src.m_nLevelEnables;
+}
+
+bool CRouterSrcAttrRec::IsEqualFields(const CRouterSrcAttrRec& other) const
+{
+    return m_strName == other.m_strName && m_nSrcType == other.m_nSrcType && m_nAudioMode == other.m_nAudioMode
+        && m_nLevelDb == other.m_nLevelDb && m_nKeyEnables == other.m_nKeyEnables
+        && m_nLevelEnables == other.m_nLevelEnables;
+}
+
+std::string CRouterSrcAttrRec::GetModeText() const { return audioattr::ModeText(m_nAudioMode); }
+
+void CRouterSrcAttrRec::SetModeText(const std::string& text) { m_nAudioMode = audioattr::ModeFromText(text); }
+
+std::string CRouterSrcAttrRec::GetSrcTypeText() const
+{
+    return m_nSrcType == 0 ? "EMB" : m_nSrcType == 1 ? "AES" : "";
+}
+
+void CRouterSrcAttrRec::SetSrcTypeText(const std::string& text) { m_nSrcType = audioattr::SrcTypeFromText(text); }
+
+int CRouterSrcAttrRec::GetProcessingLevelCount() const { return audioattr::ProcessingLevelCount(m_nLevelEnables); }
+
+void CRouterSrcAttrRec::SetProcessingLevelCount(int n) { m_nLevelEnables = audioattr::ProcessingMask(n); }
+
+bool CRouterSrcAttrRec::IsNonDefault() const
+{
+    CRouterSrcAttrRec defaults;
+    defaults.m_strName = m_strName;
+    return !IsEqualFields(defaults);
+}
+
+void CRouterSrcAttrRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_nKeyEnables);
+    Exchange(ar, m_nLevelDb);
+    Exchange(ar, m_nLevelEnables);
+    Exchange(ar, m_nAudioMode);
+    Exchange(ar, m_nSrcType);
+}
+
+int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
+{
+    std::string name, type, mode;
+    int levelDb = 0;
+    unsigned keyEnables = 0;
+    unsigned levelEnables = 0;
+    if (ScanText(line, kScan, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables) != 6)
+        return 0;
+    m_strName = ParseText(name, {});
+    SetSrcTypeText(ParseText(type, {}));
+    SetModeText(ParseText(mode, {}));
+    m_nLevelDb = levelDb;
+    m_nKeyEnables = keyEnables;
+    m_nLevelEnables = levelEnables;
+    return 1;
+}
+
+void CRouterSrcAttrRec::WriteRecord(CTextWriter& out)
+{
+    out.Printf("%-8s,%-4s,%-8s,%03d,%-3X,N  ,%04X\n", m_strName.c_str(), GetSrcTypeText().c_str(),
+        GetModeText().c_str(), m_nLevelDb, m_nKeyEnables, m_nLevelEnables);
+}
+
+std::string CRouterSrcAttrRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrcAttr); }
+
+bool CRouterSrcAttrRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
+{
+    return namechanges::Apply(changes, { &m_strName }, nullptr, namechanges::OnRemoved::RemoveRecord);
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "config/AudioMonitorModeRec.h"
+#include "config/AudioMonitorSrcRec.h"
+#include "config/AudioOnlyButtonRec.h"
+#include "config/AudioOnlySrcAttrRec.h"
+#include "config/AudioOnlySrcRec.h"
+#include "config/AudioSrcModeRec.h"
+#include "support/core/LineCases.h"
+
+TEST(AudioOnlySrcLine, Cases)
+{
+    using R = CAudioOnlySrcRec;
+    RunLineCases<R>({
+        { "EXTA    ,EXT1," + LevelColumns({ { 0, "3" }, { 1, "4" } }), true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strXpnt, "EXT1");
+                EXPECT_TRUE(r.UsesInputLevel("EXT1", 3));
+                EXPECT_FALSE(r.UsesInputLevel("EXT2", 3));
+                EXPECT_EQ(r.GetLevelText(2), "");
+            } },
+        { ",PGME," + LevelColumns({ { 7, "7" } }) + "\r", true,
+            ("        ,PGME," + LevelColumns({ { 7, "7" } })).c_str(),
+            [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
+        { "EXTA    ,EXT1,1   ,2   ,3   ,4   ,5   ,6   ,7   ,8   ", false },
+        { "EXTA    ,EXT12," + LevelColumns(), false },
+    });
+}
+
+TEST(AudioMonitorSrcLine, Cases)
+{
+    using R = CAudioMonitorSrcRec;
+    RunLineCases<R>({
+        { "PGM     ,PGM ," + LevelColumns({ { 0, "0" }, { 15, "15" } }), true },
+        { ",PGM ," + LevelColumns(), false },
+    });
+}
+
+TEST(AudioModeLine, Cases)
+{
+    using R = CAudioSrcModeRec;
+    const std::string levels = "0   ,17  ," + LevelColumns().substr(10);
+    RunLineCases<R>({
+        { "STEREO  ,    ," + levels, true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_nLevels[1], 17);
+                EXPECT_EQ(r.m_nLevels[2], -1);
+            } },
+        { "STEREO  ,XPNT," + levels, true, ("STEREO  ,    ," + levels).c_str() },
+        { "STEREO  ,," + levels, false },
+        { "STEREO  ,     ," + levels, false },
+        { "STEREO  ,    ," + LevelColumns().substr(0, 70), false },
+    });
+    CAudioMonitorModeRec monitor;
+    EXPECT_EQ(monitor.ParseLine("MONO,    ," + LevelColumns({ { 0, "0" } }), 0, 0), 1);
+    EXPECT_EQ(monitor.GetSectionHeader(), "[AUDIO_MONITOR_MODE_DEFINITIONS_START]");
+}
+
+TEST(AudioOnlySrcAttrLine, Cases)
+{
+    using R = CAudioOnlySrcAttrRec;
+    RunLineCases<R>({
+        { "EXTA    ,AES ,SAP     ,-12,3  ,Y  ,000F", true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_nSrcType, 1);
+                EXPECT_EQ(r.m_nAudioMode, 2);
+                EXPECT_EQ(r.m_bPhaseReverse, 1);
+                EXPECT_EQ(r.m_nLevelEnables, 15u);
+                EXPECT_TRUE(r.IsNonDefault());
+            } },
+        { "DEFAULT ,    ,STEREO  ,   ,   ,   ,    \r", true, "DEFAULT ,EMB ,STEREO  ,000,0  ,N  ,0000",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nLevelDb, 0);
+                EXPECT_EQ(r.m_nKeyEnables, 0u);
+            } },
+        { "EXTA    ,EMB ,MONO    ,000,F  ,y  ,000F", true, "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F" },
+        { "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F00", true, "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F" },
+        { "EXTA    ,EMB ,MONO    ,0000,F  ,N  ,000F", false },
+        { "EXTA    ,EMB ,MONO    ,000,F  ,N  ", false },
+    });
+    CAudioOnlySrcAttrRec r;
+    r.m_nSrcType = 2;
+    EXPECT_EQ(r.GetSrcTypeText(), "AES");
+    EXPECT_TRUE(r.IsNonDefault());
+}
+
+TEST(AudioOnlyButtonLine, Cases)
+{
+    using R = CAudioOnlyButtonRec;
+    RunLineCases<R>({
+        { "PGMA_ALL,PA  ,1 ,Y", true, nullptr, [](const R& r) { EXPECT_EQ(r.m_bFixed, 1); } },
+        { "PGMA_ALL,PA  , 1,y\r", true, "PGMA_ALL,PA  , 1,N",
+            [](const R& r) {
+                EXPECT_EQ(r.m_bFixed, 0);
+                EXPECT_EQ(r.m_strLocation, " 1") << "kept as scanned";
+            } },
+        { ",    ,2 ,N", true, "        ,    ,2 ,N" },
+        { "PGMA_ALL,PA  ,1 ,A", false },
+        { ",    ,2 ,A", false },
+        { "PGMA_ALL,PA  ,123,Y", false },
+    });
+    EXPECT_EQ(CAudioOnlyButtonRec().GetSectionHeader(), "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]");
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "config/ControlPanelTypeRec.h"
+#include "config/KeyInputButtonRec.h"
+#include "config/KeyMarrySrcRec.h"
+#include "config/KeypadData.h"
+#include "config/PanelButtonRec.h"
+#include "config/PanelKeypadButtonRec.h"
+#include "config/SerialPortTable.h"
+#include "support/core/LineCases.h"
+#include "support/core/ScriptedMessages.h"
+
+TEST(ControlPanelTypeLine, Cases)
+{
+    CTestContext ctx;
+    CSerialPortTable ports;
+    ports.ResetAll();
+    ctx.context.serialPorts = &ports;
+    using R = CControlPanelTypeRec;
+    RunLineCases<R>({
+        { "AVAILABLE_PANEL,PORT_01 ,38400   ,8       ,EVEN    ,2       ,ENABLE  ,DISABLE ", true, nullptr,
+            [&](const R& r) {
+                EXPECT_EQ(r.m_strName, "QT7731_PANEL");
+                EXPECT_EQ(r.GetPortIndex(), 0);
+                EXPECT_EQ(ports.GetOwner(0), "QT7731_PANEL");
+                EXPECT_EQ(ports.GetStopBitsText(0), "2");
+            } },
+        { "ZQTR_PANEL,PORT_09,9600,8,NONE,1,DISABLE,DISABLE\r", true,
+            "ZQTR_PANEL     ,        ,        ,        ,        ,        ,        ,        ",
+            [](const R& r) { EXPECT_EQ(r.GetPortIndex(), -1); } },
+        { "ZQTR_PANEL,PORT_02,9600,8,NONE,3,DISABLE,DISABLE", false },
+        { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,YES,DISABLE", false },
+        { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,DISABLE", false },
+        { "A_PANEL_TYPE_NAME_TOO_LONG,PORT_02,9600,8,NONE,1,DISABLE,DISABLE", false },
+    });
+    CControlPanelTypeRec standard("QT7731_PANEL", -1);
+    CTextWriter out;
+    standard.WriteRecord(out);
+    EXPECT_EQ(out.Bytes().substr(0, 16), "AVAILABLE_PANEL,");
+}
+
+TEST(PanelButtonLine, Cases)
+{
+    using R = CPanelButtonRec;
+    RunLineCases<R>({
+        { "CAM1    ,C1  ,0 ,A", true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_nAssignMode, 2);
+                EXPECT_EQ(r.GetAssignmentText(), "Auto");
+            } },
+        { "CAM1,C1,15,Y\r", true, "CAM1    ,C1  ,15,Y", [](const R& r) { EXPECT_EQ(r.m_nAssignMode, 1); } },
+        { ",    ,3 ,N", true, "        ,    ,3 ,N" },
+        { "CAM1    ,C1  ,0 ,a", false },
+        { "CAM1    ,C1  ,0 ,NY", true, "CAM1    ,C1  ,0 ,N" },
+        { "CAM10000X,C1  ,0 ,N", false },
+    });
+    CPanelButtonRec r;
+    r.SetAssignmentText("Fixed");
+    r.SetAssignmentText("fixed");
+    EXPECT_EQ(r.m_nAssignMode, 1) << "an unknown text leaves the mode";
+}
+
+TEST(KeyInputButtonLine, Cases)
+{
+    using R = CKeyInputButtonRec;
+    RunLineCases<R>({
+        { "KEY1    ,K1  ,0 ,Y", true, nullptr, [](const R& r) { EXPECT_EQ(r.GetFixedText(), "Fixed"); } },
+        { "KEY1    ,K1  ,0 ,y", true, "KEY1    ,K1  ,0 ,N" },
+        { "KEY1    ,K1  ,0 ,A", false },
+    });
+}
+
+TEST(KeyMarryLine, Cases)
+{
+    using R = CKeyMarrySrcRec;
+    RunLineCases<R>({
+        { "FILL1   ,KEY1    ", true, nullptr, [](const R& r) { EXPECT_EQ(r.m_strMarrySource, "KEY1"); } },
+        { "FILL1,KEY1_LONGER\r", true, "FILL1   ,KEY1_LON" },
+        { "FILL1   ", false },
+    });
+    CKeyMarrySrcRec half;
+    half.m_strName = "FILL1";
+    CTextWriter out;
+    half.WriteRecord(out);
+    EXPECT_EQ(out.Bytes(), "") << "a pair with an empty name is not written";
+}
+
+TEST(PanelButtonAndKeyMarry, FollowRenamesAndRemovals)
+{
+    CSrcNameChangeList changes {
+        { 7, "VTR    2", "VTR1", "VT 2", "VT1", CSrcNameChange::kRenamed },
+        { 8, "", "CAM1", "", "C1", CSrcNameChange::kRemoved },
+    };
+    CPanelButtonRec renamed;
+    renamed.m_strName = "VTR1";
+    renamed.m_strShortName = "VT1 ";
+    renamed.m_strLocation = "4 ";
+    EXPECT_TRUE(renamed.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(renamed.m_strName, "VTR    2");
+    EXPECT_EQ(renamed.m_strShortName, "VT 2");
+
+    CPanelButtonRec removed;
+    removed.m_strName = "CAM1";
+    removed.m_strShortName = "C1";
+    removed.m_strLocation = "5 ";
+    removed.m_nAssignMode = 1;
+    EXPECT_TRUE(removed.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(removed.m_strName, "");
+    EXPECT_EQ(removed.m_strShortName, "");
+    EXPECT_EQ(removed.m_strLocation, "5 ");
+    EXPECT_EQ(removed.m_nAssignMode, 1);
+
+    CKeyMarrySrcRec pair;
+    pair.m_strName = "VTR1";
+    pair.m_strMarrySource = "VTR1";
+    EXPECT_TRUE(pair.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(pair.m_strName, "VTR    2");
+    EXPECT_EQ(pair.m_strMarrySource, "VTR    2");
+    pair.m_strMarrySource = "CAM1";
+    EXPECT_FALSE(pair.UpdateReferences(nullptr, &changes));
+}
+
+TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
+{
+    CTestContext ctx;
+    CKeypadData keypad;
+    ctx.context.keypad = &keypad;
+    using R = CPanelKeypadButtonRec;
+    RunLineCases<R>({
+        { "vtr1    ,vt1 ,0A", true, "VTR     ,VT  ,A",
+            [&](const R& r) {
+                EXPECT_EQ(r.m_strName, "VTR    1");
+                EXPECT_EQ(r.m_nUnit, 10);
+                EXPECT_EQ(keypad.GetKeyUnit(0), 10);
+            } },
+        { ",CAM@,FFFFFFFF\r", true, "        ,CAM ,FFFFFFFF", [](const R& r) { EXPECT_EQ(r.m_nUnit, -1); } },
+        { "VTR     ,VT  ", false },
+    });
+    CPanelKeypadButtonRec third;
+    EXPECT_EQ(third.ParseLine("CAM     ,CM  ,3", 2, 0), 1);
+    EXPECT_EQ(keypad.GetKeyUnit(2), 3);
+    CPanelKeypadButtonRec beyond;
+    EXPECT_EQ(beyond.ParseLine("CAM     ,CM  ,3", 16, 0), 0) << "the keypad has 16 keys";
+}

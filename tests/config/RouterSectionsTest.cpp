@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "config/ConfigContext.h"
+#include "config/NameChanges.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/RouterSerialConfigRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcIndexDorvanteRec.h"
+#include "config/RouterSrcMacroRec.h"
+#include "config/SerialPortTable.h"
+#include "support/core/LineCases.h"
+#include "support/core/ScriptedMessages.h"
+
+TEST(RouterSrcAttrLine, Cases)
+{
+    using R = CRouterSrcAttrRec;
+    RunLineCases<R>({
+        { "CAM1    ,AES ,STEREO  ,-15,F  ,N  ,00FF", true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strName, "CAM1");
+                EXPECT_EQ(r.m_nSrcType, 1);
+                EXPECT_EQ(r.m_nAudioMode, 1);
+                EXPECT_EQ(r.m_nLevelDb, -15);
+                EXPECT_EQ(r.m_nKeyEnables, 15u);
+                EXPECT_EQ(r.m_nLevelEnables, 255u);
+                EXPECT_TRUE(r.IsNonDefault());
+            } },
+        { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr, [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
+        // The blank before each conversion skips the column's blanks, so a blank text column
+        // leaves nothing to convert.
+        { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", false },
+        { "CAM1    ,EMB ,DOLBY E ,5  ,3  , N ,000F\r", true, "CAM1    ,EMB ,DOLBY E ,005,3  ,N  ,000F",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nAudioMode, 4);
+                EXPECT_EQ(r.GetProcessingLevelCount(), 4);
+                EXPECT_TRUE(r.IsNonDefault());
+            } },
+        { "DEFAULT , EMB, stereo ,012,0,N,1", true, "DEFAULT ,EMB ,MONO    ,012,0  ,N  ,0001",
+            [](const R& r) { EXPECT_EQ(r.m_nAudioMode, 0) << "mode texts are exact"; } },
+        { "CAM1    ,EMBEDDED,STEREO  ,000,F  ,N  ,00FF", false },
+        { "CAM1    ,EMB ,STEREO  ,000,F  ,Y  ,00FF", false },
+        { "CAM1    ,EMB ,STEREO  ,000,F  ,   ,00FF", false },
+        { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ", false },
+        { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FFFF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF" },
+        { ",EMB ,STEREO  ,000,F  ,N  ,00FF", false },
+    });
+}
+
+TEST(RouterSrcAttrLine, AttributeTexts)
+{
+    CRouterSrcAttrRec r;
+    r.m_nSrcType = 2;
+    EXPECT_EQ(r.GetSrcTypeText(), "");
+    r.m_nAudioMode = 5;
+    EXPECT_EQ(r.GetModeText(), "");
+    for (const auto& [mask, count] : { std::pair { 255u, 8 }, { 15u, 4 }, { 5u, 1 }, { 0u, 0 } }) {
+        r.m_nLevelEnables = mask;
+        EXPECT_EQ(r.GetProcessingLevelCount(), count) << mask;
+    }
+    r.SetProcessingLevelCount(-3);
+    EXPECT_EQ(r.m_nLevelEnables, 0u);
+    r.SetProcessingLevelCount(3);
+    EXPECT_EQ(r.m_nLevelEnables, 7u);
+}
+
+TEST(PrimaryOutputLine, Cases)
+{
+    using R = CRouterPrimaryOutputRec;
+    RunLineCases<R>({
+        { "PROGRAM ,PGM ," + LevelColumns({ { 0, "12" }, { 15, "7" } }), true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strName, "PROGRAM");
+                EXPECT_EQ(r.m_strShortName, "PGM");
+                EXPECT_EQ(r.m_nLevels[0], 12);
+                EXPECT_EQ(r.m_nLevels[1], -1);
+                EXPECT_EQ(r.GetFirstLevel(), 12);
+            } },
+        { "PROGRAM ,PGM ," + LevelColumns() + "\r", true },
+        { "PROGRAM ,PGM ," + LevelColumns({ { 15, "12345" } }), true,
+            ("PROGRAM ,PGM ," + LevelColumns({ { 15, "1234" } })).c_str() },
+        { "PROGRAM ,PGM ," + LevelColumns({ { 3, "12345" } }), false },
+        { "PROGRAMME,PGM ," + LevelColumns(), false },
+        { ",PGM ," + LevelColumns(), false },
+        { "PROGRAM ,PGM ,1   ,2   ", false },
+    });
+}
+
+TEST(LogicalToPhysicalLine, Cases)
+{
+    using R = CRouterLogicalToPhysicalRec;
+    RunLineCases<R>({
+        { "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015", true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.GetPhysicalLevel(15), 15); } },
+        { "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001,\r", true,
+            "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001",
+            [](const R& r) {
+                EXPECT_EQ(r.GetPhysicalLevel(0), -1);
+                EXPECT_EQ(r.GetPhysicalLevel(4), 0);
+                EXPECT_EQ(r.GetPhysicalLevel(16), -1);
+                EXPECT_EQ(r.GetLevelText(0), "");
+            } },
+        { "    ,1,2,3,4,5,6,7,8,9,10,11,12,13,14,150000", true,
+            "-001,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,1500" },
+        { "00001,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", false },
+        { "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", false },
+    });
+    CRouterLogicalToPhysicalRec identity;
+    EXPECT_EQ(identity.GetPhysicalLevel(7), 7);
+}
+
+TEST(RouterSerialLine, ClaimsThePortWithTheLinesSettings)
+{
+    CTestContext ctx;
+    CSerialPortTable ports;
+    ports.ResetAll();
+    ctx.context.serialPorts = &ports;
+    using R = CRouterSerialConfigRec;
+    RunLineCases<R>({
+        { "VLM_RQLS       ,PORT_02 ,9600    ,8       ,none    ,1       ,DISABLE ,ENABLE  \r", true,
+            "VLM_RQLS       ,PORT_02 ,9600    ,8       ,NONE    ,1       ,DISABLE ,ENABLE  ",
+            [&](const R& r) {
+                EXPECT_EQ(r.GetPortIndex(), 1);
+                EXPECT_EQ(ports.GetOwner(1), "VLM_RQLS");
+                EXPECT_EQ(ports.IsInUse(1), 1);
+                EXPECT_EQ(ports.GetRtsCtsKeyword(1), "ENABLE");
+                EXPECT_EQ(ports.GetXonXoffKeyword(1), "DISABLE");
+            } },
+        { "OTHER,        ,x,8,NONE,1,DISABLE,DISABLE", true,
+            "OTHER          ,        ,        ,        ,        ,        ,        ,        ",
+            [&](const R& r) { EXPECT_EQ(r.GetPortIndex(), -1); } },
+        { "VLM_RQLS,PORT_03,x,8,NONE,1,ENABLE", false },
+    });
+    CRouterSerialConfigRec r;
+    ASSERT_EQ(r.ParseLine("R,PORT_03,fast,8,ODD,two,yes,no", 0, 0), 1);
+    EXPECT_EQ(ports.GetBaudText(2), "-1") << "a number column that does not convert stores -1";
+}
+
+TEST(RouterSrcMacroLine, Cases)
+{
+    using R = CRouterSrcMacroRec;
+    RunLineCases<R>({
+        { "CAM1    ,PGM ,on  ,12  ,BOTH", true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strAction, "on");
+                EXPECT_EQ(r.GetActionText(), "");
+                EXPECT_EQ(r.GetMacroStateText(), "Both");
+                EXPECT_EQ(r.m_strMacroNumber, "12");
+            } },
+        { "CAM1,PVW,OFF,3,OFF\r", true, "CAM1    ,PVW ,OFF ,3   ,OFF " },
+        { "CAM1    ,PGM ,ON  ,12  ", false },
+    });
+    CRouterSrcMacroRec r;
+    r.SetAction("both");
+    EXPECT_EQ(r.m_strAction, "BOTH");
+}
+
+TEST(RouterSrcIndexLine, Cases)
+{
+    using R = CRouterSrcIndexDorvanteRec;
+    RunLineCases<R>({
+        { "CAM1    ,C 1 ,12  ,5000", true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strShortName, "C 1 ");
+                EXPECT_EQ(r.m_nIndex8, 12);
+                EXPECT_EQ(r.m_nIndex4, 5000);
+            } },
+        { ",C1  ,3   ,4", true, "        ,C1  ,3   ,4   ", [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
+        { "CAM1    ,C1  ,12  ", false },
+        { ",C1  ,3   ", false },
+    });
+}
+
+TEST(NameChanges, AttributeRecordsFollowRenamesInListOrder)
+{
+    CSrcNameChangeList changes {
+        { 1, "SRC2", "SRC1", "S2", "S1", CSrcNameChange::kRenamed },
+        { 2, "", "SRC2", "", "S2", CSrcNameChange::kLevelDropped },
+        { 3, "SRC3", "SRC2", "S3", "S2", CSrcNameChange::kRenamed },
+    };
+    CRouterSrcAttrRec r;
+    r.m_strName = "SRC1";
+    EXPECT_TRUE(r.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(r.m_strName, "SRC3") << "renames chain";
+
+    changes.push_back({ 4, "", "SRC3", "", "S3", CSrcNameChange::kRemoved });
+    r.m_strName = "SRC1";
+    EXPECT_FALSE(r.UpdateReferences(nullptr, &changes));
+    r.m_strName = "DEFAULT";
+    EXPECT_TRUE(r.UpdateReferences(nullptr, &changes));
+    EXPECT_TRUE(r.UpdateReferences(nullptr, nullptr));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/TextWriter.h"
+
+// One line of a section as a record reads it: whether it is accepted, what the record holds
+// afterwards and the bytes it writes back (written: null means the line itself, without its
+// carriage return).
+template <class R>
+struct LineCase {
+    std::string line;
+    bool accepted = true;
+    const char* written = nullptr;
+    std::function<void(const R&)> stored;
+};
+
+template <class R>
+void RunLineCases(const std::vector<LineCase<R>>& cases, int recordIndex = 0)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line: [" + c.line + "]");
+        R record;
+        const int result = record.ParseLine(c.line, recordIndex, 0);
+        EXPECT_EQ(result == 1, c.accepted);
+        if (result != 1 || !c.accepted)
+            continue;
+        if (c.stored)
+            c.stored(record);
+        std::string expected = c.written ? c.written : c.line;
+        if (!expected.empty() && expected.back() == '\r')
+            expected.pop_back();
+        CTextWriter out;
+        record.WriteRecord(out);
+        EXPECT_EQ(out.Bytes(), expected + "\r\n");
+    }
+}
+
+// A text padded with blanks to width.
+inline std::string Pad(std::string text, size_t width)
+{
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+// Sixteen level columns, each padded to four and followed by a comma except the last; the
+// given values by level index, the others blank.
+inline std::string LevelColumns(std::vector<std::pair<int, std::string>> values = {})
+{
+    std::string texts[16];
+    for (const auto& [i, text] : values)
+        texts[i] = text;
+    std::string columns;
+    for (int i = 0; i < 16; ++i)
+        columns += Pad(texts[i], 4) + (i < 15 ? "," : "");
+    return columns;
+}
