@@ -8,6 +8,7 @@
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
+#include "config/RouterSrcIndexDorvanteRec.h"
 #include "support/core/ConfigText.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -62,7 +63,7 @@ TEST(SystemConfigFile, DefaultsFillTheStandardTables)
 {
     CTestContext ctx;
     CSystemConfigFile config;
-    config.GetTable(kSectionRouterSrcIndex).Add(CRouterPrimaryOutputRec());
+    config.GetTable(kSectionRouterSrcIndex).Add(CRouterSrcIndexDorvanteRec());
     config.SetDefaults();
 
     ExpectDefaultOutputsFrom(config.GetTable(kSectionPrimaryOutput), 0);
