@@ -14,9 +14,18 @@
 // carriage return).
 template <class R>
 struct LineCase {
+    LineCase(std::string line_, bool accepted_ = true, const char* written_ = nullptr,
+        std::function<void(const R&)> stored_ = {})
+        : line(std::move(line_))
+        , accepted(accepted_)
+        , written(written_)
+        , stored(std::move(stored_))
+    {
+    }
+
     std::string line;
-    bool accepted = true;
-    const char* written = nullptr;
+    bool accepted;
+    const char* written;
     std::function<void(const R&)> stored;
 };
 
