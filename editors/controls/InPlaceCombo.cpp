@@ -1,0 +1,141 @@
+#include "editors/controls/InPlaceCombo.h"
+
+#include "editors/controls/ComboSelect.h"
+#include "editors/controls/TypingFilter.h"
+#include "editors/controls/ZVListCtrl.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CInPlaceCombo::CInPlaceCombo(CZVListCtrl* grid, QWidget* parent)
+    : QComboBox(parent), m_pGrid(grid), m_pFilter(nullptr)
+{
+    setObjectName(QStringLiteral("inPlaceCombo"));
+    // Always a drop-down with an edit field; typed text never becomes an entry and is never
+    // completed from the entries.
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    m_pFilter = new CTypingFilter(lineEdit(), this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &CInPlaceCombo::OnUserChange);
+    connect(this, &QComboBox::activated, this, &CInPlaceCombo::OnUserChange);
+}
+
+QRect CInPlaceCombo::DroppedRect(const QRect& cell, int choiceCount)
+{
+    QRect dropped = cell;
+    dropped.setBottom(cell.bottom() + std::min(choiceCount + 1, kMaxDropCells) * cell.height());
+    return dropped;
+}
+
+void CInPlaceCombo::Open(int row, int column, const QString& text, const QStringList& choices,
+                         const CZVCellInfo& info)
+{
+    m_choices = choices;
+    if (!m_choices.contains(text))
+        m_choices.prepend(text);
+    if (info.style & CZVCellInfo::kDropDownSorted)
+        CComboSelect::Sort(m_choices);
+    clear();
+    addItems(m_choices);
+    setMaxVisibleItems(std::min(int(choices.size()) + 1, kMaxDropCells));
+    setCurrentIndex(CComboSelect::FindExactThenPrefix(m_choices, text));
+    setEditText(currentIndex() >= 0 ? currentText() : text);
+
+    // A list-only column takes no typing, whatever an earlier column set up.
+    const bool listOnly = info.IsListOnly();
+    const QString allowed = listOnly ? QString() : info.allowed;
+    m_pFilter->SetAllowed(allowed);
+    m_pFilter->SetLimit(listOnly ? -1 : info.limit);
+    m_pFilter->SetDropAll(allowed.isEmpty());
+
+    m_bEscaped = false;
+    m_nRow = row;
+    m_nColumn = column;
+    m_sInitialText = text;
+    lineEdit()->selectAll();
+    m_bPending = true;
+}
+
+QString CInPlaceCombo::FinalText() const
+{
+    if (m_bEscaped)
+        return m_sInitialText;
+    const QString shown = currentText();
+    if (shown.isEmpty() && currentIndex() >= 0)
+        return itemText(currentIndex());
+    return shown;
+}
+
+void CInPlaceCombo::EndEdit()
+{
+    m_bPending = false;
+    m_pGrid->OnEndEdit(m_nRow, m_nColumn, FinalText());
+}
+
+void CInPlaceCombo::EndEditIfPending()
+{
+    if (m_bPending)
+        EndEdit();
+}
+
+void CInPlaceCombo::OnUserChange()
+{
+    // A choice or typing after Escape is the user's new value, not the cancelled one.
+    m_bEscaped = false;
+}
+
+void CInPlaceCombo::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    m_bPending = true;
+}
+
+void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // Its own pop-ups keep the edit open; a window that is closing or being destroyed takes no
+    // commit (the dialog's handlers may already be gone).
+    if (event->reason() != Qt::PopupFocusReason && isVisible() && !window()->isHidden())
+        EndEditIfPending();
+}
+
+bool CInPlaceCombo::event(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QComboBox::event(event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key))
+        return true;
+    QComboBox::event(event);
+    key->accept();  // the grid has seen the key; it must not reach the grid or dialog again
+    return true;
+}
+
+bool CInPlaceCombo::HandleOwnKey(QKeyEvent* key)
+{
+    QLineEdit* edit = lineEdit();
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_pGrid->QueueNavigation((key->modifiers() & Qt::ShiftModifier) ? Qt::Key_Up : Qt::Key_Down);
+        return true;
+    case Qt::Key_Escape:
+        setEditText(m_sInitialText);
+        m_bEscaped = true;
+        return true;
+    case Qt::Key_Left:
+        if ((edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) != 0)
+            return false;
+        m_pGrid->QueueNavigation(Qt::Key_Left);
+        return true;
+    case Qt::Key_Right:
+        if ((edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition()) !=
+            edit->text().size())
+            return false;
+        m_pGrid->QueueNavigation(Qt::Key_Right);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,124 @@
+#include "editors/controls/InPlaceEdit.h"
+
+#include "config/ConfigRecord.h"
+#include "editors/controls/TypingFilter.h"
+#include "editors/controls/ZVListCtrl.h"
+
+#include <QKeyEvent>
+
+CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
+    : QLineEdit(parent), m_pGrid(grid), m_pFilter(new CTypingFilter(this, this))
+{
+    setObjectName(QStringLiteral("inPlaceEdit"));
+    setFrame(true);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QLineEdit::textEdited, this, &CInPlaceEdit::OnTextEdited);
+}
+
+void CInPlaceEdit::Open(int row, int column, const QString& text, const CZVCellInfo& info)
+{
+    m_nRow = row;
+    m_nColumn = column;
+    m_nNameMode = info.nameMode;
+    m_nLimit = info.limit;
+    m_bounds.Set(info.max, info.hasMax, info.min, info.hasMin);
+    m_pFilter->SetLimit(info.limit);
+    m_pFilter->SetAllowed(info.allowed);
+    m_pFilter->SetDigitsOnly((info.style & CZVCellInfo::kEditDigitsOnly) != 0);
+    SetTexts(text);
+    selectAll();
+    m_bPending = true;
+}
+
+void CInPlaceEdit::SetTexts(const QString& text)
+{
+    m_sInitialText = text;
+    setText(text);
+}
+
+QString CInPlaceEdit::FinalText() const
+{
+    if (m_nNameMode != 1)
+        return text();
+    const std::string name = CConfigRecord::NormalizeName(text().toLatin1().toStdString(), m_nLimit);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+void CInPlaceEdit::EndEdit()
+{
+    m_bPending = false;
+    m_pGrid->OnEndEdit(m_nRow, m_nColumn, FinalText());
+}
+
+void CInPlaceEdit::EndEditIfPending()
+{
+    if (m_bPending)
+        EndEdit();
+}
+
+void CInPlaceEdit::OnTextEdited(const QString& text)
+{
+    if (const auto clamped = m_bounds.Clamp(text)) {
+        setText(*clamped);
+        m_sInitialText = *clamped;
+    }
+}
+
+void CInPlaceEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    m_bPending = true;
+}
+
+void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Its own pop-ups keep the edit open; a window that is closing or being destroyed takes no
+    // commit (the dialog's handlers may already be gone).
+    if (event->reason() != Qt::PopupFocusReason && isVisible() && !window()->isHidden())
+        EndEditIfPending();
+}
+
+bool CInPlaceEdit::event(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QLineEdit::event(event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key))
+        return true;
+    QLineEdit::event(event);
+    // Keys the line edit passes on (Up, Down, ...) must not reach the grid or the dialog a
+    // second time: the grid has already seen them.
+    key->accept();
+    return true;
+}
+
+bool CInPlaceEdit::HandleOwnKey(QKeyEvent* key)
+{
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_pGrid->QueueNavigation(shift ? Qt::Key_Up : Qt::Key_Down);
+        return true;
+    case Qt::Key_Escape:
+        setText(m_sInitialText);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_pGrid->QueueNavigation(key->key());
+        return false;
+    case Qt::Key_Left:
+        if ((hasSelectedText() ? selectionStart() : cursorPosition()) == 0)
+            m_pGrid->QueueNavigation(Qt::Key_Left);
+        return false;
+    case Qt::Key_Right:
+        if ((hasSelectedText() ? selectionEnd() : cursorPosition()) == text().size())
+            m_pGrid->QueueNavigation(Qt::Key_Right);
+        return false;
+    default:
+        return false;
+    }
+}

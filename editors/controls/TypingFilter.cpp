@@ -1,0 +1,139 @@
+#include "editors/controls/TypingFilter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Keys with a text that are commands to the field or its owner, never typed characters.
+bool IsCommandKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
+    : QObject(edit), m_pEdit(edit)
+{
+    keyTarget->installEventFilter(this);
+    if (keyTarget != edit)
+        edit->installEventFilter(this);  // the context menu goes to the line edit itself
+    edit->setAcceptDrops(false);         // a drop would bypass every rule
+}
+
+bool CTypingFilter::Accepts(QChar c) const
+{
+    if (m_bDropAll)
+        return false;
+    if (m_bDigitsOnly && !IsAsciiDigit(c))
+        return false;
+    if (!m_sAllowed.isEmpty() && IsAsciiLetterOrDigit(c) && !m_sAllowed.contains(c))
+        return false;
+    return true;
+}
+
+bool CTypingFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return FilterKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ContextMenu && watched == m_pEdit)
+        return FilterContextMenu(event);
+    return false;
+}
+
+bool CTypingFilter::IsModifyingShortcut(QKeyEvent* key) const
+{
+    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
+           key->matches(QKeySequence::Redo);
+}
+
+bool CTypingFilter::FilterKey(QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Paste)) {
+        if (!m_bDropAll)
+            Paste();
+        return true;  // pasting goes through the same rules as typing
+    }
+    if (IsModifyingShortcut(key))
+        return m_bDropAll;
+    if (key->key() == Qt::Key_Backspace)
+        return m_bDropAll;
+    if (IsCommandKey(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QString text = key->text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20)
+        return false;
+    for (QChar c : text)
+        if (!Accepts(c))
+            return true;
+    return Room() < int(text.size());
+}
+
+int CTypingFilter::Room() const
+{
+    if (m_nLimit < 0)
+        return INT_MAX;
+    const int kept = int(m_pEdit->text().size() - m_pEdit->selectedText().size());
+    return std::max(0, m_nLimit - kept);
+}
+
+void CTypingFilter::Paste()
+{
+    QString typed;
+    for (QChar c : QGuiApplication::clipboard()->text())
+        if (c.unicode() >= 0x20 && Accepts(c))
+            typed += c;
+    typed.truncate(std::min<qsizetype>(typed.size(), Room()));
+    if (typed.isEmpty() && !m_pEdit->hasSelectedText())
+        return;
+    m_pEdit->insert(typed);
+    // A paste is the user's edit: whoever checks the user's edits must see it.
+    emit m_pEdit->textEdited(m_pEdit->text());
+}
+
+bool CTypingFilter::FilterContextMenu(QEvent* event)
+{
+    QMenu* menu = m_pEdit->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("edit-paste")) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &CTypingFilter::Paste);
+            action->setEnabled(!m_bDropAll && !m_pEdit->isReadOnly());
+        } else if (m_bDropAll && (name == QLatin1String("edit-cut") ||
+                                  name == QLatin1String("edit-undo") ||
+                                  name == QLatin1String("edit-redo"))) {
+            action->setEnabled(false);
+        }
+    }
+    menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    delete menu;
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The typing rules of a single-line text field: which letters and digits may be typed, how many
+// characters typing may bring the text to, and whether anything may be typed at all. The rules
+// apply to what the user types or pastes only; a text set by the program is never cut or
+// filtered, so a cell or field that holds a longer text keeps it whole until the user edits it.
+//
+// Install it on the widget that receives the key presses (the line edit itself, or the combo box
+// that owns it); it acts on the given line edit.
+class CTypingFilter : public QObject {
+    Q_OBJECT
+public:
+    CTypingFilter(QLineEdit* edit, QWidget* keyTarget);
+
+    // Letters and digits (A-Z, a-z, 0-9) that may be typed; empty: every one. Other characters
+    // are always accepted.
+    void SetAllowed(const QString& allowed) { m_sAllowed = allowed; }
+    // Most characters that typing may bring the text to; -1: no limit.
+    void SetLimit(int limit) { m_nLimit = limit; }
+    // Only the digits 0-9 may be typed (every other printable character is dropped).
+    void SetDigitsOnly(bool digitsOnly) { m_bDigitsOnly = digitsOnly; }
+    // Nothing at all may be typed, Backspace, cutting and pasting included.
+    void SetDropAll(bool dropAll) { m_bDropAll = dropAll; }
+
+    // Whether c may be typed by the allowed-characters and digits rules (not the limit).
+    bool Accepts(QChar c) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool FilterKey(QKeyEvent* key);
+    bool FilterContextMenu(QEvent* event);
+    bool IsModifyingShortcut(QKeyEvent* key) const;
+    int Room() const;  // characters typing may still add (replacing the selection)
+    void Paste();
+
+    QLineEdit* m_pEdit;
+    QString m_sAllowed;
+    int m_nLimit = -1;
+    bool m_bDigitsOnly = false;
+    bool m_bDropAll = false;
+};

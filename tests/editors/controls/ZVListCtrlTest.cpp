@@ -1,0 +1,398 @@
+// The grid's editors, typing rules, notifications to its parent and cell colours.
+#include "editors/controls/GridHarness.h"
+#include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/InPlaceEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h.BuildStandard();
+        h.events.clear();
+    }
+    QString EditText() const { return h.grid->InPlaceEdit()->text(); }
+
+    CGridHarness h;
+};
+
+TEST_F(GridTest, ClickOpensTheEditWithTheWholeTextSelected)
+{
+    h.Click(1, 1);
+    CInPlaceEdit* edit = h.grid->InPlaceEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), "SRCB");
+    EXPECT_EQ(edit->selectedText(), "SRCB");
+    EXPECT_EQ(edit->geometry(), h.grid->visualRect(h.grid->model()->index(1, 1)));
+    EXPECT_FALSE(h.grid->IsFullRowSelect());
+    EXPECT_EQ(h.grid->GetSelectedRows(), QList<int>{1});
+}
+
+TEST_F(GridTest, CorrectionFromInsideTheChangeNotificationStands)
+{
+    h.onCellChanged = [this](int row, int column, const QString&) {
+        h.grid->SetCellText(row, column, QStringLiteral("FIXED"), false);
+    };
+    h.Click(0, 1);
+    h.Type("bad");
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 1), "FIXED");
+    EXPECT_EQ(h.events, (QStringList{"52 0,1", "50 0,1 'SRCA'>'BAD'", "51 0,2", "52 0,2"}));
+}
+
+TEST_F(GridTest, ParentThatPutsTheOldTextBackKeepsIt)
+{
+    h.onCellChanged = [this](int row, int column, const QString& oldText) {
+        h.grid->SetCellText(row, column, oldText, false);
+    };
+    h.Click(0, 3);
+    h.Type("77");
+    h.Key(Qt::Key_Return);
+    EXPECT_EQ(h.Cell(0, 3), "10");
+}
+
+TEST_F(GridTest, SetCellTextNotifiesOnlyARealChangeAndIgnoresMissingCells)
+{
+    EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCA", true));
+    EXPECT_TRUE(h.events.isEmpty());
+    EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCZ", true));
+    EXPECT_EQ(h.events, QStringList{"50 0,1 'SRCA'>'SRCZ'"});
+    EXPECT_FALSE(h.grid->SetCellText(0, 9, "X", true));
+    EXPECT_FALSE(h.grid->SetCellText(7, 1, "X", true));
+    EXPECT_EQ(h.events.size(), 1);
+}
+
+TEST_F(GridTest, FocusLossCommits)
+{
+    h.Click(2, 3);
+    h.Type("5");
+    h.before->setFocus(Qt::MouseFocusReason);
+    griddriver::Flush();
+    EXPECT_EQ(h.Cell(2, 3), "5");
+    EXPECT_EQ(h.events, (QStringList{"52 2,3", "50 2,3 '30'>'5'"}));
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+}
+
+TEST_F(GridTest, EndEditCommitsTheVisibleEditor)
+{
+    h.Click(1, 3);
+    h.Type("8");
+    h.grid->EndEdit();
+    EXPECT_EQ(h.Cell(1, 3), "8");
+}
+
+TEST_F(GridTest, ClosingTheDialogWithAnOpenEditorIsSafe)
+{
+    auto* dialog = new CGridHarness;
+    dialog->BuildStandard();
+    dialog->Click(0, 1);
+    dialog->Type("gone");
+    delete dialog;  // no notification may reach the half-destroyed dialog
+    SUCCEED();
+}
+
+struct LimitCase {
+    const char* name;
+    const char* cell;
+    int column;
+    std::vector<int> keys;  // pressed before typing
+    const char* typed;
+    const char* shown;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class GridTyping : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(GridTyping, TypingRules)
+{
+    const LimitCase& c = GetParam();
+    CGridHarness h;
+    h.BuildStandard();
+    h.grid->SetCellText(0, c.column, QString::fromLatin1(c.cell), false);
+    h.grid->SetColumnMax(3, 99);
+    h.grid->SetColumnMin(3, 1);
+    h.Click(0, c.column);
+    for (int key : c.keys)
+        h.Key(key);
+    h.Type(QString::fromLatin1(c.typed));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    const QString shown = h.grid->InPlaceCombo() && editor == h.grid->InPlaceCombo()
+                              ? h.grid->InPlaceCombo()->currentText()
+                              : h.grid->InPlaceEdit()->text();
+    EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+}
+
+const LimitCase kTypingCases[] = {
+    // The name column has limit 8; the level column limit 4, digits 0-9, bounds 1..99.
+    {"LimitStopsTyping", "", 1, {}, "ABCDEFGHIJ", "ABCDEFGH"},
+    {"LongerTextStaysWhole", "ABCDEFGHIJK", 1, {Qt::Key_End}, "", "ABCDEFGHIJK"},
+    {"LongerTextTakesNoTyping", "ABCDEFGHIJK", 1, {Qt::Key_End}, "Z", "ABCDEFGHIJK"},
+    {"LongerTextCanBeShortened", "ABCDEFGHIJK", 1, {Qt::Key_End, Qt::Key_Backspace}, "",
+     "ABCDEFGHIJ"},
+    {"AllowedCharactersRefuseLetters", "", 3, {}, "1a2", "12"},
+    {"MaximumReplacesALargerNumber", "", 3, {}, "150", "99"},
+    {"MinimumReplacesAnEmptyText", "5", 3, {Qt::Key_Backspace}, "", "1"},
+    {"ListOnlyComboTakesNoTyping", "PST", 2, {}, "X", "PST"},
+    {"ListOnlyComboIgnoresBackspace", "PST", 2, {Qt::Key_End, Qt::Key_Backspace}, "", "PST"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Grid, GridTyping, ::testing::ValuesIn(kTypingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridTest, AllowedCharactersPassOtherCharacters)
+{
+    h.grid->SetColumnType(1, CZVCellInfo::kEdit, 0, -1, QStringLiteral("0123456789"));
+    h.Click(0, 1);
+    h.Type("-a 1");
+    EXPECT_EQ(EditText(), "- 1");
+}
+
+TEST_F(GridTest, DigitsOnlyStyleRefusesEverythingButDigits)
+{
+    h.grid->SetColumnType(1, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle |
+                                                     CZVCellInfo::kEditDigitsOnly);
+    h.Click(0, 1);
+    h.Type("-a 12");
+    EXPECT_EQ(EditText(), "12");
+    h.grid->SetColumnType(1, CZVCellInfo::kEdit);  // the shared editor forgets the rule
+    h.Click(1, 1);
+    h.Type("ab");
+    EXPECT_EQ(EditText(), "ab");
+}
+
+TEST_F(GridTest, PasteFollowsTheTypingRules)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("4x5678"));
+    h.Click(0, 3);
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), "4567");  // letters dropped, cut to the limit of 4
+    h.grid->SetColumnMax(3, 99);
+    h.Click(1, 3);
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), "99");  // and held to the maximum
+}
+
+struct NameCase {
+    const char* typed;
+    const char* committed;
+};
+
+class GridNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(GridNames, NameModeNormalisesWhenTheEditEnds)
+{
+    CGridHarness h;
+    h.BuildStandard();
+    h.Click(0, 1);
+    h.Type(QString::fromLatin1(GetParam().typed));
+    h.Key(Qt::Key_Return);
+    EXPECT_EQ(h.Cell(0, 1), QString::fromLatin1(GetParam().committed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, GridNames,
+                         ::testing::Values(NameCase{" vtr1 ", "VTR    1"}, NameCase{"studio", "STUDIO"},
+                                           NameCase{"cam12", "CAM   12"},
+                                           NameCase{"abcdefg1", "ABCDEFG1"}));
+
+TEST_F(GridTest, ComboPutsAnUnknownCellTextFirstAndSelectsTheExactEntry)
+{
+    h.choices[2] = QStringList{"CAM 10", "CAM 1", "VTR"};
+    h.grid->SetCellText(0, 2, "CAM 1", false);
+    h.grid->SetCellText(1, 2, "OLD", false);
+    h.Click(0, 2);
+    CInPlaceCombo* combo = h.grid->InPlaceCombo();
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "CAM 1");
+    EXPECT_EQ(combo->currentIndex(), 1);
+    h.Click(1, 2);
+    EXPECT_EQ(combo->itemText(0), "OLD");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->count(), 4);
+}
+
+TEST_F(GridTest, SortedComboOrdersItsEntriesWithTheEmptyOneFirst)
+{
+    h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0x54B10103);
+    h.choices[2] = QStringList{"vtr", "", "CAM", "Bars"};
+    h.grid->SetCellText(0, 2, "", false);
+    h.Click(0, 2);
+    CInPlaceCombo* combo = h.grid->InPlaceCombo();
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"", "Bars", "CAM", "vtr"}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(GridTest, ComboWithAllowedCharactersTakesTyping)
+{
+    h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0, 3, QStringLiteral("0123456789"));
+    h.Click(0, 2);
+    h.Type("12a34");
+    EXPECT_EQ(h.grid->InPlaceCombo()->currentText(), "123");
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 2), "123");
+}
+
+TEST_F(GridTest, ChoiceAfterEscapeIsTheNewValue)
+{
+    h.Click(0, 2);
+    h.Key(Qt::Key_Escape);
+    h.Key(Qt::Key_Down);
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 2), "PST");
+}
+
+TEST(GridCombo, DroppedRectangleGrowsWithTheChoicesUpToElevenRows)
+{
+    const QRect cell(10, 44, 80, 22);
+    EXPECT_EQ(CInPlaceCombo::DroppedRect(cell, 3).height(), 22 * 5);
+    EXPECT_EQ(CInPlaceCombo::DroppedRect(cell, 30).height(), 22 * 12);
+    EXPECT_EQ(CInPlaceCombo::DroppedRect(cell, 30).top(), 44);
+}
+
+TEST_F(GridTest, AskParentColumnsAskBeforeTheCurrentCellArrives)
+{
+    h.grid->SetColumnType(4, CZVCellInfo::kAskParent);
+    h.answerCellInfo = [](CZVCellInfo& info, int row, int) {
+        info.type = row == 1 ? CZVCellInfo::kEdit : CZVCellInfo::kReadOnly;
+        info.limit = 2;
+    };
+    h.Click(1, 4);
+    EXPECT_EQ(h.events, (QStringList{"53 1,4", "52 1,4"}));
+    ASSERT_TRUE(h.grid->InPlaceEdit() && h.grid->InPlaceEdit()->isVisible());
+    h.Type("abc");
+    EXPECT_EQ(EditText(), "ab");
+    // Tab from row 0's level asks the parent about (0,4), which it makes read-only.
+    h.events.clear();
+    h.Click(0, 3);
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.events, (QStringList{"50 1,4 ''>'ab'", "52 0,3", "53 0,4", "52 1,1"}));
+}
+
+TEST_F(GridTest, ShiftClickOutsideTheLabelOnlyNotifies)
+{
+    h.Click(0, 1);
+    h.events.clear();
+    h.Click(2, 3, Qt::ShiftModifier);
+    EXPECT_EQ(h.events, QStringList{"54 2,3"});  // the open editor stays as it is
+    EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(h.Current(), "0,1");
+}
+
+TEST_F(GridTest, GotoCellIsAQueuedClick)
+{
+    h.grid->GotoCell(2, 3);
+    EXPECT_TRUE(h.events.isEmpty());
+    int seenRow = -1;
+    QObject::connect(h.grid, &CZVListCtrl::CurrentCellChanged, &h,
+                     [&](int, int) { seenRow = h.grid->CurrentRow(); });
+    griddriver::Flush();
+    EXPECT_EQ(h.events, QStringList{"52 2,3"});
+    EXPECT_EQ(seenRow, 2);
+    EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
+}
+
+TEST(GridLarge, CellCodeCarriesRowsAbove255)
+{
+    CGridHarness h;
+    h.BuildStandard(400);
+    h.grid->SetListId(2);
+    uint32_t code = 0;
+    QObject::connect(h.grid, &CZVListCtrl::CellChanged, &h,
+                     [&](uint32_t c, const QString&) { code = c; });
+    h.Click(300, 3);
+    h.Type("4");
+    h.Key(Qt::Key_Return);
+    EXPECT_EQ(CZVListCtrl::RowOf(code), 300);
+    EXPECT_EQ(CZVListCtrl::ListIdOf(code), 2);
+    EXPECT_EQ(CZVListCtrl::ColumnOf(code), 3);
+    EXPECT_EQ(h.Cell(300, 3), "4");
+    EXPECT_EQ(h.Current(), "301,3");
+}
+
+TEST(GridLarge, PageDownGoesToTheBottomRowThenAPageOn)
+{
+    CGridHarness h;
+    h.BuildStandard(100);
+    h.Click(0, 3);
+    const int perPage = h.grid->GetCountPerPage();
+    h.Key(Qt::Key_PageDown);
+    EXPECT_EQ(h.grid->CurrentRow(), perPage - 1);
+    h.Key(Qt::Key_PageDown);
+    EXPECT_EQ(h.grid->CurrentRow(), 2 * perPage - 2);
+    h.Key(Qt::Key_PageUp);
+    EXPECT_EQ(h.grid->CurrentRow(), h.grid->GetTopIndex());
+}
+
+TEST_F(GridTest, ColoursAreBgrValuesAndListedInTheOrderSet)
+{
+    h.grid->SetCellColor(2, 3, CZVListCtrl::kErrorBackground, CZVListCtrl::kErrorText);
+    h.grid->SetCellColor(0, 1, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
+    h.grid->SetCellColor(1, 1, CZVListCtrl::kNoColor, 0);  // uncoloured: nothing changes
+    EXPECT_EQ(h.grid->GetColorItemCount(), 2);
+    int row = -1, column = -1;
+    ASSERT_TRUE(h.grid->GetColorItem(0, row, column));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 3);
+    EXPECT_FALSE(h.grid->GetColorItem(2, row, column));
+
+    h.grid->SelectRows(-1, -1);
+    griddriver::Flush();
+    const QImage image = h.grid->viewport()->grab().toImage();
+    const QRect error = h.grid->visualRect(h.grid->model()->index(2, 3));
+    const QRect mark = h.grid->visualRect(h.grid->model()->index(0, 1));
+    EXPECT_EQ(image.pixelColor(error.left() + 2, error.top() + 2), QColor(255, 200, 200));
+    EXPECT_EQ(image.pixelColor(mark.left() + 2, mark.top() + 2), QColor(0, 0, 160));
+
+    h.grid->SetCellColor(2, 3, CZVListCtrl::kNoColor, 0);
+    EXPECT_FALSE(h.grid->IsCellColored(2, 3));
+    h.grid->ClearCellColors();
+    EXPECT_EQ(h.grid->GetColorItemCount(), 0);
+}
+
+TEST_F(GridTest, SortItemsMovesTextsAndDataTogether)
+{
+    for (int r = 0; r < 3; ++r)
+        h.grid->SetItemData(r, 10 - r);  // 10, 9, 8
+    h.grid->SortItems([](qint64 a, qint64 b) { return a < b ? -1 : a > b ? 1 : 0; });
+    EXPECT_EQ(h.Cell(0, 1), "SRCC");
+    EXPECT_EQ(h.grid->GetItemData(0), 8);
+    EXPECT_EQ(h.Cell(2, 1), "SRCA");
+    EXPECT_EQ(h.grid->GetItemData(2), 10);
+}
+
+TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
+{
+    h.Click(0, 1);
+    h.grid->SelectRows(1, 2);
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_TRUE(h.grid->IsFullRowSelect());
+    EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int>{1, 2}));
+    h.grid->SelectRows(-1, -1);
+    EXPECT_EQ(h.grid->GetSelectedCount(), 0);
+}
+
+TEST(GridEmpty, GridWithoutColumnsIgnoresEverything)
+{
+    CZVListCtrl grid;
+    EXPECT_EQ(grid.InsertItem(0, "1"), -1);
+    grid.RunNavigation(Qt::Key_Down);
+    grid.GotoCell(0, 0);
+    EXPECT_FALSE(grid.SetCellText(0, 0, "x"));
+    CZVCellInfo info;
+    EXPECT_EQ(grid.GetCellInfo(0, 150, &info), CZVCellInfo::kReadOnly);
+    grid.SetColumnType(150, CZVCellInfo::kEdit);  // ignored, but the row height is set
+    EXPECT_EQ(grid.GetCellInfo(0, 150), CZVCellInfo::kReadOnly);
+}
+
+}  // namespace

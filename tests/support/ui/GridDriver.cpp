@@ -1,0 +1,45 @@
+#include "support/ui/GridDriver.h"
+
+#include "editors/controls/ZVListCtrl.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace griddriver {
+
+void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->visualRect(index).center());
+    Flush();
+}
+
+void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : static_cast<QWidget*>(grid), Qt::Key(key), modifiers);
+    Flush();
+}
+
+void TypeText(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    Flush();
+}
+
+void Flush()
+{
+    // Queued work may queue more (a navigation queues a click, the click a notification).
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace griddriver
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <Qt>
+#include <QString>
+#include <ostream>
+
+class CZVListCtrl;
+
+// Drives a grid the way a user does, with real mouse and key events, for tests of the grid and
+// of the dialogs built on it. Each call runs the queued events and calls afterwards, so the
+// grid's queued notifications and clicks have arrived when it returns.
+namespace griddriver {
+
+// Clicks the centre of a cell (scrolled into view first) on the grid's viewport.
+void ClickCell(CZVListCtrl* grid, int row, int column,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses and releases a key in the widget that has the keyboard focus (the grid when none).
+void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types text into the widget that has the keyboard focus.
+void TypeText(const QString& text);
+// Runs every queued event and call.
+void Flush();
+
+}  // namespace griddriver
+
+// Readable QString values in test failure messages.
+void PrintTo(const QString& text, std::ostream* os);
