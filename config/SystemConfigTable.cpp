@@ -7,8 +7,20 @@
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
 #include "config/ControlPanelTypeRec.h"
+#include "config/DebugControlRec.h"
+#include "config/DeviceTallyRec.h"
+#include "config/EASDisplayConfigRec.h"
+#include "config/FlashVersionDataRec.h"
+#include "config/GPIRec.h"
 #include "config/KeyInputButtonRec.h"
 #include "config/KeyMarrySrcRec.h"
+#include "config/LogfileTargetRec.h"
+#include "config/MachCtrlRec.h"
+#include "config/MachCtrlSerialPortRec.h"
+#include "config/MacroRec.h"
+#include "config/MiscRec.h"
+#include "config/MiscRelayRec.h"
+#include "config/MonitorTextRec.h"
 #include "config/PanelButtonRec.h"
 #include "config/PanelKeypadButtonRec.h"
 #include "config/RouterLogicalToPhysicalRec.h"
@@ -28,9 +40,9 @@ const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CAudioOnlySrcAttrRec>(),         // 1
     KindOf<CRouterSrcAttrRec>(),            // 2
     {},                                     // 3
-    {},                                     // 4
-    {},                                     // 5
-    {},                                     // 6
+    KindOf<CMachCtrlRec>(),                 // 4
+    KindOf<CDeviceTallyRec>(),              // 5
+    KindOf<CMacroRec>(),                    // 6
     KindOf<CAudioOnlySrcRec>(),             // 7
     KindOf<CAudioMonitorSrcRec>(),          // 8
     KindOf<CAudioMonitorModeRec>(),         // 9
@@ -39,19 +51,19 @@ const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CPanelButtonRec>(),              // 12
     KindOf<CKeyInputButtonRec>(),           // 13
     KindOf<CKeyMarrySrcRec>(),              // 14
-    {},                                     // 15
+    KindOf<CMachCtrlSerialPortRec>(),       // 15
     KindOf<CControlPanelTypeRec>(),         // 16
     KindOf<CRouterSerialConfigRec>(),       // 17
-    {},                                     // 18
-    {},                                     // 19
+    KindOf<CMiscRelayRec>(),                // 18
+    KindOf<CMonitorTextRec>(),              // 19
     KindOf<CPanelKeypadButtonRec>(),        // 20
-    {},                                     // 21
+    KindOf<CGPIRec>(),                      // 21
     KindOf<CRouterLogicalToPhysicalRec>(),  // 22
-    {},                                     // 23
-    {},                                     // 24
-    {},                                     // 25
-    {},                                     // 26
-    {},                                     // 27
+    KindOf<CLogfileTargetRec>(),            // 23
+    KindOf<CFlashVersionDataRec>(),         // 24
+    KindOf<CMiscRec>(),                     // 25
+    KindOf<CDebugControlRec>(),             // 26
+    KindOf<CEASDisplayConfigRec>(),         // 27
     KindOf<CRouterSrcIndexDorvanteRec>(),   // 28
     KindOf<CRouterSrcMacroRec>(),           // 29
 };

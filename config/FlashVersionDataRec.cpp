@@ -1,0 +1,70 @@
+#include "config/FlashVersionDataRec.h"
+
+#include <algorithm>
+
+#include "config/AsciiText.h"
+#include "config/ConfigContext.h"
+#include "config/LabelValueLine.h"
+
+CFlashVersionDataRec::CFlashVersionDataRec(const std::string& label, const std::string& value)
+    : m_strValue(value)
+{
+    m_strName = label;
+}
+
+const std::vector<CFlashVersionDataRec::Default>& CFlashVersionDataRec::Defaults()
+{
+    static const std::vector<Default> defaults = {
+        { "FILE_FORMAT", "00.05" },
+        { "CUSTOMER_NAME", "<not specified>" },
+        { "SYSTEM_NAME", "<none selected>" },
+        { "FILE_DATE", "Today" },
+        { "FILE_REVISION", "02" },
+    };
+    return defaults;
+}
+
+bool CFlashVersionDataRec::IsKnownKeyword(const std::string& label)
+{
+    const auto& d = Defaults();
+    return label == "SYSTEM_MODEL"
+        || std::any_of(d.begin(), d.end(), [&](const Default& e) { return label == e.first; });
+}
+
+void CFlashVersionDataRec::SetValue(const std::string& value) { m_strValue = ascii::Upper(value); }
+
+void CFlashVersionDataRec::Assign(const CFlashVersionDataRec& src)
+{
+    AssignBase(src);
+    m_strValue = src.m_strValue;
+}
+
+void CFlashVersionDataRec::SetDefaults() { *this = CFlashVersionDataRec(); }
+
+void CFlashVersionDataRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_strValue);
+}
+
+int CFlashVersionDataRec::ParseLine(const std::string& line, int, int)
+{
+    std::string label;
+    std::string value;
+    if (!CLabelValueLine::Read(line, CLabelValueLine::kLetterLabel, &label, &value) || !IsKnownKeyword(label))
+        return 0;
+    m_strName = label;
+    m_strValue = value;
+    return 1;
+}
+
+void CFlashVersionDataRec::WriteRecord(CTextWriter& out)
+{
+    if (m_strName == "FILE_DATE") {
+        const CDate today = CConfigContext::Today();
+        m_strValue = ascii::Format("%02d/%02d/%4d", today.month, today.day, today.year);
+    }
+    CLabelValueLine::Write(out, m_strName, m_strValue);
+}
+
+std::string CFlashVersionDataRec::GetSectionHeader() const { return "[FLASH_VERSION_DATA_START]"; }

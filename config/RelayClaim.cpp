@@ -1,0 +1,38 @@
+#include "config/RelayClaim.h"
+
+#include "config/AsciiText.h"
+#include "config/ConfigContext.h"
+#include "config/RelayTable.h"
+
+namespace relayclaim {
+
+namespace {
+
+int Claim(int number, bool (CRelayTable::*claim)(int))
+{
+    CRelayTable* relays = CConfigContext::Current().relays;
+    if (!relays)
+        return number >= 1 && number <= CRelayTable::kPointCount ? number : -1;
+    return (relays->*claim)(number) ? number : -1;
+}
+
+}  // namespace
+
+int Relay(int number) { return Claim(number, &CRelayTable::ClaimRelay); }
+
+int Opto(int number) { return Claim(number, &CRelayTable::ClaimOpto); }
+
+int RelayColumn(const std::string& column)
+{
+    const std::string text = ascii::Trim(column);
+    return text.empty() ? -1 : Relay(ascii::AtoI(text));
+}
+
+void Free(int number)
+{
+    CRelayTable* relays = CConfigContext::Current().relays;
+    if (relays && number != -1)
+        relays->FreeRelay(number);
+}
+
+}  // namespace relayclaim

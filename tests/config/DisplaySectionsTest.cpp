@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "config/EASDisplayConfigRec.h"
+#include "config/MonitorTextRec.h"
+#include "support/core/LineCase.h"
+
+TEST(MonitorTextRec, LineCases)
+{
+    ExpectLineCases<CMonitorTextRec>({
+        { "SYSNAME   ,YES ,   1,  10,  31,TIMEKEY_FG  ,TIMEKEY_BG  ,NO",
+            "SYSNAME   ,YES ,   1,  10,  31,TIMEKEY_FG  ,TIMEKEY_BG  ,NO" },
+        { "MSG_ERROR,YES,5,1,40,RED,NONE,YES", "MSG_ERROR ,YES ,   5,   1,  40,RED         ,NONE        ,YES" },
+        { "RTR_PGM,yes,7,1,8,RED_100,TIMEKEY_BG,yes", "RTR_PGM   ,NO  ,   7,   1,   8,RED_100     ,TIMEKEY_BG  ,NO" },
+        { "TDISP_1,YES,7,35,10,WHITE,BLACK,NO", "TDISP_1   ,YES ,   7,  35,   6,WHITE       ,BLACK       ,NO" },
+        { "TDISP_2,YES,8,50,4,WHITE,BLACK,NO", "TDISP_2   ,YES ,   8,  40,   1,WHITE       ,BLACK       ,NO" },
+        { "MSG_INFO,NO,0,0,0,PURPLE,SAGE_AUTO_BG,NO", "MSG_INFO  ,NO  ,   0,   0,   0,NONE        ,NONE        ,NO" },
+        { "CLOCK,NO,1,1,1,RED,RED,NO", "RTR_PGM   ,NO  ,   1,   1,   1,RED         ,RED         ,NO" },
+        { "SYSNAME,YES,1,10,31,TIMEKEY_FG,TIMEKEY_BG", "" },
+        { "SYSNAME,YES,1,10,31,TIMEKEY_FG,,NO", "" },
+        { "SYSNAME,YES,1,10,31,TIMEKEY_FG,TIMEKEY_BG," + std::string(252, 'x'), "" },
+        { "SYSNAME,YESSS,1,10,31,TIMEKEY_FG,TIMEKEY_BG,NO", "" },
+    });
+}
+
+TEST(MonitorTextRec, DefaultsAndFitting)
+{
+    const auto& defaults = CMonitorTextRec::Defaults();
+    ASSERT_EQ(defaults.size(), 7u);
+    CMonitorTextRec first = defaults[0];
+    CTextWriter out;
+    first.WriteRecord(out);
+    EXPECT_EQ(out.Bytes(), "SYSNAME   ,YES ,   1,  10,  31,TIMEKEY_FG  ,TIMEKEY_BG  ,NO\r\n");
+    EXPECT_EQ(first.m_nLength, 31);
+    EXPECT_EQ(defaults[6].GetItemName(), "Error Messages");
+    EXPECT_EQ(defaults[6].GetFgColorName(), "Red");
+
+    CMonitorTextRec r;
+    r.m_nLength = 2;
+    r.SetColumn(-5);
+    EXPECT_EQ(r.m_nColumn, -5);
+    EXPECT_EQ(r.m_nLength, 2);
+    r.SetFgColorName("Transparent White");
+    EXPECT_EQ(r.GetFgColorText(), "TIMEKEY_FG");
+    r.SetBgColorText("SAGE_AUTO_BG");
+    EXPECT_EQ(r.GetBgColorText(), "NONE");
+    r.SetItemName("Time Display Line 2");
+    EXPECT_EQ(r.GetItemText(), "TDISP_2");
+}
+
+TEST(EASDisplayConfigRec, LineCases)
+{
+    ExpectLineCases<CEASDisplayConfigRec>({
+        { "EAS_CRAWL ,NO  ,   1,   2,   1,WHITE_100   ,WHITE_100   ,NO",
+            "EAS_CRAWL ,NO  ,   1,   2,   1,WHITE_100   ,WHITE_100   ,NO" },
+        { "EAS_NOTIFY,YES,3,7,40,SAGE_AUTO_BG,BLACK,YES",
+            "EAS_NOTIFY,YES ,   1,   3,  40,SAGE_AUTO_BG,BLACK       ,YES" },
+        { "EAS_CRAWL,NO,6,-2,5,RED,PINK,NO", "EAS_CRAWL ,NO  ,   8,   1,   5,RED         ,NONE        ,NO" },
+        { "EAS_CRAWL,NO,0,0,0,RED,RED,NO", "EAS_CRAWL ,NO  ,   1,   1,   0,RED         ,RED         ,NO" },
+        { "EAS_OTHER,NO,1,2,1,RED,RED,NO", "          ,NO  ,   1,   2,   1,RED         ,RED         ,NO" },
+        { "EAS_CRAWL,NO,1,2,1,RED,RED", "" },
+    });
+}
+
+TEST(EASDisplayConfigRec, DefaultsAndArchiveOrder)
+{
+    const auto& defaults = CEASDisplayConfigRec::Defaults();
+    ASSERT_EQ(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0].GetName(), "EAS_CRAWL");
+    EXPECT_EQ(defaults[1].GetItemName(), "EAS Notify");
+    EXPECT_EQ(defaults[1].GetFgColorText(), "WHITE_100");
+    EXPECT_EQ(defaults[1].GetSpeed(), 2);
+
+    CEASDisplayConfigRec r = defaults[0];
+    r.SetSpeed(3);
+    r.SetLine(7);
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    r.Serialize(out);
+    // After the base fields (an empty-name record would start at 33; "EAS_CRAWL" adds 9):
+    // active, line, speed.
+    const size_t own = 1 + 9 + 4 + 4 + 16 + 4 + 4;
+    ASSERT_EQ(bytes.size(), own + 7 * 4);
+    EXPECT_EQ(bytes[own + 4], 8);
+    EXPECT_EQ(bytes[own + 8], 3);
+
+    CEASDisplayConfigRec back;
+    CArchive in(bytes);
+    back.Serialize(in);
+    EXPECT_EQ(back.GetLine(), 8);
+    EXPECT_EQ(back.GetSpeed(), 3);
+    EXPECT_EQ(back.GetName(), "EAS_CRAWL");
+
+    r.SetItemName("EAS Notify");
+    EXPECT_EQ(r.GetName(), "EAS_NOTIFY");
+    r.SetItemText("OTHER");
+    EXPECT_EQ(r.GetName(), "EAS_NOTIFY");
+}

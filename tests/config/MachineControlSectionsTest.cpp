@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "config/MachCtrlRec.h"
+#include "config/MachCtrlSerialPortRec.h"
+#include "config/RelayTable.h"
+#include "config/SerialPortTable.h"
+#include "support/core/LineCase.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+class MachineControl : public ::testing::Test {
+protected:
+    MachineControl()
+    {
+        relays.FreeAllAndSetType(CRelayTable::kTypeAllEither);
+        ports.ResetAll();
+        ctx.context.relays = &relays;
+        ctx.context.serialPorts = &ports;
+    }
+
+    CTestContext ctx;
+    CRelayTable relays;
+    CSerialPortTable ports;
+};
+
+const std::string kBlankSlots = "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ";
+
+std::string Line(const std::string& head, const std::string& slots = kBlankSlots, const std::string& preroll = "00:00")
+{
+    return head + ",        ,        ," + preroll + "   ," + slots;
+}
+
+// count columns holding a blank, each after its comma.
+std::string Blanks(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += ", ";
+    return text;
+}
+
+}  // namespace
+
+TEST_F(MachineControl, LineCases)
+{
+    ExpectLineCases<CMachCtrlRec>({
+        { Line("VTR1    ,V1  ,VTR     ,RELAY   ", "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,        "),
+            Line("VTR1    ,V1  ,VTR     ,RELAY   ", "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,        ") },
+        { "VTR2,V2,VTR,RELAY, , ,5:10,7 : 8,:9,10:,,,,,,,,", "" },
+        { "VTR2,V2,VTR,RELAY, , ,5:10,7 : 8,:9,10:, , , , , , , ",
+            Line("VTR2    ,V2  ,VTR     ,RELAY   ", "7:8     ,  :9    ,10      ,        ,        ,        ,        ,        ,        ,        ",
+                "05:10") },
+        { "VTR3,V3,VTR,RELAY, , ,0:0,7,3, , , , , , , ,", Line("VTR3    ,V3  ,VTR     ,RELAY   ") },
+        { "DECK,DK,AUD_ONLY,EMC, , ,1:2,PLAY,STOP,CUE,Rewind, , , , , ,BOGUS",
+            Line("DECK    ,DK  ,AUD_ONLY,EMC     ", "PLAY    ,STOP    ,CUE     ,REWD    ,        ,        ,        ,        ,        ,        ",
+                "01:02") },
+        { "DECK,DK,AUD_ONLY,EMC, , ,1:2,PLAY,STOP,CUE,Fast Forward, , , , , , ", "" },
+        { "DECK2,D2,TAKE,SERIAL, , ,00:00,PLAY" + Blanks(9),
+            Line("DECK2   ,D2  ,VTR     ,EMC     ", "PLAY    ,        ,        ,        ,        ,        ,        ,        ,        ,        ") },
+        { "MP3A,M3,TAKE_RLY,MP3, , ,00:00" + Blanks(10),
+            Line("MP3A    ,M3  ,TAKE_RLY,MP3     ", "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ") },
+        { "VTR4,V4,VTR,RELAY, , ,00:00" + Blanks(9), "" },
+        { "LONGNAME1,V4,VTR,RELAY, , ,00:00, , , , , , , , , ", "" },
+        { "VTR5,V5,VTR,RELAY, , ,xx:00, , , , , , , , , ", "" },
+        { "VTR6,V6,VTR,RELAY,CONTROLPORT, ,00:00, , , , , , , , , ", "" },
+    });
+    for (int relay : { 3, 4, 7, 10 })
+        EXPECT_TRUE(relays.IsRelayUsed(relay - 1)) << relay;
+    for (int opto : { 5, 6, 8, 9 })
+        EXPECT_TRUE(relays.IsOptoUsed(opto - 1)) << opto;
+}
+
+TEST_F(MachineControl, RelayQueriesAndReleases)
+{
+    CMachCtrlRec r("VTR1", "V1");
+    EXPECT_FALSE(r.IsNonDefault());
+    ASSERT_EQ(r.ParseLine(Line("VTR1,V1,VTR,RELAY", "3:5,4, , , , , , , , ") + "\r", 0, 0), 1);
+    EXPECT_TRUE(r.IsNonDefault());
+    EXPECT_EQ(r.GetRelayUsage(4), 133);
+    EXPECT_EQ(r.GetOptoUsage(5), 132);
+    EXPECT_EQ(r.GetRelayUsage(9), 0);
+    EXPECT_EQ(r.GetCommandName(8), "Cue");
+    EXPECT_EQ(r.GetCommandText(9), "JOG-REV");
+    r.ReleaseRelay(3, relays);
+    r.ReleaseOpto(5, relays);
+    EXPECT_FALSE(relays.IsRelayUsed(2));
+    EXPECT_FALSE(relays.IsOptoUsed(4));
+    EXPECT_TRUE(r.IsNonDefault());
+    r.ReleaseRelays(relays);
+    EXPECT_FALSE(relays.IsRelayUsed(3));
+    EXPECT_FALSE(r.IsNonDefault());
+
+    r.SetMachineTypeText("TAKE_RLY");
+    r.SetRelayText(0, "12");
+    EXPECT_EQ(r.GetRelayUsage(12), 290);
+    EXPECT_TRUE(r.IsNonDefault());
+    EXPECT_EQ(r.GetRelayText(0), "12");
+    EXPECT_EQ(r.GetRelayText(10), "");
+    r.SetCommandText(2, "Jog Forward");
+    EXPECT_EQ(r.m_nCommands[2], 11);
+    r.SetCommandText(2, "play");
+    EXPECT_EQ(r.m_nCommands[2], 0);
+    r.SetInterfaceText("Ethernet");
+    EXPECT_EQ(r.GetInterfaceName(), "Ethernet");
+}
+
+TEST_F(MachineControl, FollowsSources)
+{
+    CMachCtrlRec renamed;
+    ASSERT_EQ(renamed.ParseLine(Line("CAM1,C1,VTR,RELAY", "1:2, , , , , , , , , ") + "\r", 0, 0), 1);
+    CMachCtrlRec removed;
+    ASSERT_EQ(removed.ParseLine(Line("CAM2,C2,VTR,RELAY", "3:4, , , , , , , , , ") + "\r", 0, 0), 1);
+    CSrcNameChangeList changes(2);
+    changes[0] = { 1, "STUDIO1", "CAM1", "ST1", "C1", CSrcNameChange::kRenamed };
+    changes[1] = { 2, "", "CAM2", "", "C2", CSrcNameChange::kRemoved };
+    EXPECT_TRUE(renamed.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(renamed.GetName(), "STUDIO1");
+    EXPECT_EQ(renamed.m_strShortName, "ST1");
+    EXPECT_FALSE(removed.UpdateReferences(nullptr, &changes));
+    EXPECT_TRUE(relays.IsRelayUsed(0));
+    EXPECT_FALSE(relays.IsRelayUsed(2));
+    EXPECT_FALSE(relays.IsOptoUsed(3));
+}
+
+TEST_F(MachineControl, SerialDeviceLineCases)
+{
+    ExpectLineCases<CMachCtrlSerialPortRec>({
+        { "PINDRO 1,PORT_03 ,9600    ,7       ,even    ,2       ,ENABLE  ,DISABLE ",
+            "PINDRO 1,PORT_03 ,9600    ,7       ,EVEN    ,2       ,ENABLE  ,DISABLE " },
+        { "FLAREQ 1,RS232_1,x,,NONE,1,DISABLE,ENABLE", "" },
+        { "FLAREQ 1,RS232_1,x, ,NONE,1,DISABLE,ENABLE",
+            "FLAREQ 1,PORT_01 ,0       ,-1      ,NONE    ,1       ,DISABLE ,ENABLE  " },
+        { "EAS_STD,PORT_09,9600,8,NONE,1,DISABLE,DISABLE",
+            "EAS_STD ,        ,        ,        ,        ,        ,        ,        " },
+        { "EAS_NET", "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },
+        { "EAS_NET ,        ,        ,        ,        ,        ,        ,        ",
+            "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },
+        { "PINDRO 1", "" },
+        { "PINDRO 2,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
+        { "pindro 1,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
+    });
+    EXPECT_EQ(ports.GetOwner(2), "PINDRO 1");
+    EXPECT_EQ(ports.GetBaudText(2), "9600");
+    std::string parity;
+    ports.GetParity(2, parity);
+    EXPECT_EQ(parity, "even");
+    EXPECT_EQ(ports.GetOwner(0), "FLAREQ 1");
+}

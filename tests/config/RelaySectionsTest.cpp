@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "config/DeviceTallyRec.h"
+#include "config/GPIRec.h"
+#include "config/MiscRelayRec.h"
+#include "config/RelayTable.h"
+#include "support/core/LineCase.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+// A context whose relay table accepts any point as a relay or an opto, as during a read.
+class ReadingRelays : public ::testing::Test {
+protected:
+    ReadingRelays()
+    {
+        relays.FreeAllAndSetType(CRelayTable::kTypeAllEither);
+        ctx.context.relays = &relays;
+    }
+
+    CTestContext ctx;
+    CRelayTable relays;
+};
+
+}  // namespace
+
+TEST_F(ReadingRelays, DeviceTallyLineCases)
+{
+    ExpectLineCases<CDeviceTallyRec>({
+        { "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        ", "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        " },
+        { "VTR1,3,PULSE,4,LATCH,", "VTR1    ,3       ,PULSE   ,4       ,LATCH   ,        " },
+        { "        ,        ,        ,        ,        ,        ", "        ,        ,        ,        ,        ,        " },
+        { "VTR2,5,latch,22,OTHER,", "VTR2    ,5       ,        ,        ,        ,        " },
+        { "VTR3,1,LATCH,6,LATCH,", "VTR3    ,        ,LATCH   ,6       ,LATCH   ,        " },
+        { "VTR4,,LATCH,7,LATCH,", "" },
+        { "VTR5,7,LATCH,7", "" },
+        { "LONGNAME9,7,LATCH,8,LATCH,", "" },
+    });
+    for (int n : { 1, 2, 3, 4, 5, 6 })
+        EXPECT_TRUE(relays.IsRelayUsed(n - 1)) << n;
+    EXPECT_FALSE(relays.IsRelayUsed(6));
+}
+
+TEST_F(ReadingRelays, DeviceTallySameRelayTwice)
+{
+    CDeviceTallyRec r;
+    ASSERT_EQ(r.ParseLine("CAM1,5,LATCH,5,PULSE,\r", 0, 0), 1);
+    EXPECT_EQ(r.m_nPgmRelay, 5);
+    EXPECT_EQ(r.m_nPstRelay, -1);
+    EXPECT_EQ(r.GetPgmTypeText(), "LATCH");
+    EXPECT_EQ(r.GetPstTypeText(), "PULSE");
+    EXPECT_EQ(r.GetRelayUsage(5), 130);
+    EXPECT_TRUE(r.IsAssigned());
+    r.ReleaseRelay(5, relays);
+    EXPECT_FALSE(relays.IsRelayUsed(4));
+    EXPECT_TRUE(r.IsAssigned());
+    r.SetPgmTypeText("");
+    r.SetPstTypeText("");
+    EXPECT_FALSE(r.IsAssigned());
+}
+
+TEST_F(ReadingRelays, DeviceTallyFollowsSources)
+{
+    CDeviceTallyRec kept("CAM1", 1, "LATCH", 2, "PULSE");
+    CDeviceTallyRec removed("CAM2", 3, "LATCH", -1, "");
+    relays.ClaimRelay(3);
+    CSrcNameChangeList changes(3);
+    changes[0] = { 1, "CAM9", "CAM1", "C9", "C1", CSrcNameChange::kRenamed };
+    changes[1] = { 1, "CAM10", "CAM9", "C10", "C9", CSrcNameChange::kRenamed };
+    changes[2] = { 2, "", "CAM2", "", "C2", CSrcNameChange::kRemoved };
+    EXPECT_TRUE(kept.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(kept.GetName(), "CAM10");
+    EXPECT_FALSE(removed.UpdateReferences(nullptr, &changes));
+    EXPECT_FALSE(relays.IsRelayUsed(2));
+    EXPECT_TRUE(removed.UpdateReferences(nullptr, nullptr));
+}
+
+TEST_F(ReadingRelays, GpiLineCases)
+{
+    ExpectLineCases<CGPIRec>({
+        { "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ", "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   " },
+        { "2,ANYTHING,MACRO,12,PULSE", "2   ,PANEL_MISC  ,MACRO       ,12          ,PULSE   " },
+        { "3,PANEL_MISC,PREROLL,x,       ", "3   ,TRANS_CNTRL ,PREROLL     ,0           ,        " },
+        { "3,TRANS_CNTRL,TAKE,1,LATCH", "" },
+        { "-1,TRANS_CNTRL,TAKE,1,LATCH", "" },
+        { "22,TRANS_CNTRL,TAKE,1,LATCH", "" },
+        { "    ,TRANS_CNTRL,TAKE,1,LATCH", "" },
+        { "4,TRANS_CNTRL,FUNCTIONNAME1,1,LATCH", "" },
+        { "4,TRANS_CNTRL,TAKE,1", "" },
+    });
+    EXPECT_TRUE(relays.IsOptoUsed(0));
+    EXPECT_TRUE(relays.IsOptoUsed(2));
+    EXPECT_FALSE(relays.IsOptoUsed(3));
+}
+
+TEST_F(ReadingRelays, GpiReleasesItsOpto)
+{
+    CGPIRec r;
+    ASSERT_EQ(r.ParseLine("9,TRANS_CNTRL,TAKE,1,LATCH\r", 0, 0), 1);
+    EXPECT_EQ(r.GetOptoUsage(9), 253);
+    r.ReleaseOpto(9, relays);
+    EXPECT_EQ(r.m_nOpto, -1);
+    EXPECT_FALSE(relays.IsOptoUsed(8));
+}
+
+TEST_F(ReadingRelays, MiscRelayLineCases)
+{
+    ExpectLineCases<CMiscRelayRec>({
+        { "FAN     ,1       ,LATCH   ,        ,        ,        ", "FAN     ,1       ,LATCH   ,        ,        ,        " },
+        { ",2,PULSE,,,", "        ,2       ,PULSE   ,        ,        ,        " },
+        { ",2,LATCH, , ,", "        ,        ,LATCH   ,        ,        ,        " },
+        { "        ,        ,        ,        ,        ,        ", "        ,        ,        ,        ,        ,        " },
+        { "LAMP,1,LATCH, , ,", "LAMP    ,        ,LATCH   ,        ,        ,        " },
+        { "LAMP,abc,BLINK, , ,", "LAMP    ,        ,        ,        ,        ,        " },
+        { "LAMP,3", "" },
+        { ",3", "" },
+    });
+    EXPECT_TRUE(relays.IsRelayUsed(1));
+    EXPECT_FALSE(relays.IsRelayUsed(2));
+}
+
+TEST_F(ReadingRelays, MiscRelayKeepsItsPosition)
+{
+    CMiscRelayRec empty;
+    EXPECT_FALSE(empty.IsAssigned());
+    CTextWriter out;
+    empty.WriteRecord(out);
+    CMiscRelayRec back;
+    ASSERT_EQ(back.ParseLine(out.Bytes().substr(0, out.Bytes().size() - 1), 0, 0), 1);
+    EXPECT_FALSE(back.IsAssigned());
+}
+
+TEST(RelaySections, ClaimsWithoutRelayTableKeepNumbersInRange)
+{
+    CTestContext ctx;
+    CDeviceTallyRec r;
+    ASSERT_EQ(r.ParseLine("CAM1,21,LATCH,22,LATCH,\r", 0, 0), 1);
+    EXPECT_EQ(r.m_nPgmRelay, 21);
+    EXPECT_EQ(r.m_nPstRelay, -1);
+}
