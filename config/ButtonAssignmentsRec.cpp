@@ -1,7 +1,9 @@
 #include "config/ButtonAssignmentsRec.h"
 
+#include <array>
+
 #include "config/AsciiText.h"
-#include "config/Scan.h"
+#include "config/FieldScan.h"
 #include "config/SourceChanges.h"
 #include "config/TextWriter.h"
 
@@ -47,21 +49,14 @@ void CButtonAssignmentsRec::Serialize(CArchive& ar)
 
 int CButtonAssignmentsRec::ParseLine(const std::string& line, int, int)
 {
-    std::string name;
-    std::string shortName;
-    std::string location;
-    std::string letter;
-    const int n = ScanText(line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", &name, &shortName, &location, &letter);
     // A line that starts with a comma has an empty name; only fixed or soft are taken then.
-    const bool accepted = n < 1
-        ? ScanText(line, "        ,%4[^,],%2[^,],%1[YNyn]\n", &shortName, &location, &letter) == 3
-        : n == 4;
-    if (!accepted)
+    std::array<std::string, 4> f;
+    if (!fieldscan::ScanAll(line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", f, "        ,%4[^,],%2[^,],%1[YNyn]\n"))
         return 0;
-    m_strName = ParseText(name, {});
-    m_strShortName = shortName;
-    m_strLocation = location;
-    m_strAssignment = ascii::Upper(ParseText(letter, {}));
+    m_strName = ParseText(f[0], {});
+    m_strShortName = f[1];
+    m_strLocation = f[2];
+    m_strAssignment = ascii::Upper(ParseText(f[3], {}));
     return 1;
 }
 

@@ -33,6 +33,20 @@ constexpr CRecordKind KindOf(bool wholeSection = false)
     };
 }
 
+// The kind of a record class R copied through the typed assignment of its base B, so that
+// records of B and of the classes derived from it copy into each other.
+template <class R, class B>
+constexpr CRecordKind KindCopiedAs(bool wholeSection = false)
+{
+    return CRecordKind {
+        []() -> CConfigRecord* { return new R; },
+        [](CConfigRecord& dst, const CConfigRecord& src) {
+            static_cast<B&>(dst).Assign(static_cast<const B&>(src));
+        },
+        wholeSection,
+    };
+}
+
 // The records of one section of a text file, or of one brace subsection of a video format.
 // It knows its record type by an element type id, creates records of that type, looks them up,
 // copies, renames and removes them, reads the section's body and writes the section back.

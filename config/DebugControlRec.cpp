@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
@@ -160,4 +161,4 @@ void CDebugControlRec::WriteRecord(CTextWriter& out)
     out.Printf("%-12s,%08X\n", GroupAt(m_nGroup).keyword, unsigned(FlagWord()));
 }
 
-std::string CDebugControlRec::GetSectionHeader() const { return "[DEBUG_CONTROL_START]"; }
+std::string CDebugControlRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionDebugControl); }

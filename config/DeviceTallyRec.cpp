@@ -1,5 +1,6 @@
 #include "config/DeviceTallyRec.h"
 
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
@@ -109,7 +110,7 @@ void CDeviceTallyRec::WriteRecord(CTextWriter& out)
         GetPgmTypeText().c_str(), GetPstRelayText().c_str(), GetPstTypeText().c_str());
 }
 
-std::string CDeviceTallyRec::GetSectionHeader() const { return "[DEVICE_TALLY_DEFINITONS_START]"; }
+std::string CDeviceTallyRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionDeviceTally); }
 
 bool CDeviceTallyRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

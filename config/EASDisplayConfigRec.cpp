@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigSection.h"
 #include "config/DisplayColors.h"
 #include "config/DisplayTextLine.h"
 
@@ -141,4 +142,4 @@ void CEASDisplayConfigRec::WriteRecord(CTextWriter& out)
         .Write(out);
 }
 
-std::string CEASDisplayConfigRec::GetSectionHeader() const { return "[EAS_DISPLAY_CONFIG_DEFINITIONS_START]"; }
+std::string CEASDisplayConfigRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionEASDisplayConfig); }

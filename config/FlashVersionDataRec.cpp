@@ -4,6 +4,7 @@
 
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
+#include "config/ConfigSection.h"
 #include "config/LabelValueLine.h"
 
 CFlashVersionDataRec::CFlashVersionDataRec(const std::string& label, const std::string& value)
@@ -67,4 +68,4 @@ void CFlashVersionDataRec::WriteRecord(CTextWriter& out)
     CLabelValueLine::Write(out, m_strName, m_strValue);
 }
 
-std::string CFlashVersionDataRec::GetSectionHeader() const { return "[FLASH_VERSION_DATA_START]"; }
+std::string CFlashVersionDataRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionFlashVersionData); }

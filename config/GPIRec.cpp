@@ -1,6 +1,7 @@
 #include "config/GPIRec.h"
 
 #include "config/AsciiText.h"
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
@@ -89,4 +90,4 @@ void CGPIRec::WriteRecord(CTextWriter& out)
         m_strType.c_str());
 }
 
-std::string CGPIRec::GetSectionHeader() const { return "[GPI_DEFINITIONS_START]"; }
+std::string CGPIRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionGPI); }

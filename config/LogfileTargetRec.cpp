@@ -1,5 +1,6 @@
 #include "config/LogfileTargetRec.h"
 
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/Scan.h"
 
@@ -39,4 +40,4 @@ int CLogfileTargetRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-std::string CLogfileTargetRec::GetSectionHeader() const { return "[LOGFILE_TARGET_DEFINITIONS_START]"; }
+std::string CLogfileTargetRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionLogfileTarget); }

@@ -1,6 +1,7 @@
 #include "config/MachCtrlRec.h"
 
 #include "config/AsciiText.h"
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
@@ -291,7 +292,7 @@ void CMachCtrlRec::WriteRecord(CTextWriter& out)
         slots[5].c_str(), slots[6].c_str(), slots[7].c_str(), slots[8].c_str(), slots[9].c_str());
 }
 
-std::string CMachCtrlRec::GetSectionHeader() const { return "[MACHINE_CONTROL_DEFINITIONS_START]"; }
+std::string CMachCtrlRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMachCtrl); }
 
 bool CMachCtrlRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

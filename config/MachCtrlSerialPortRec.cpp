@@ -1,11 +1,10 @@
 #include "config/MachCtrlSerialPortRec.h"
 
 #include "config/AsciiText.h"
-#include "config/ConfigContext.h"
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/Scan.h"
-#include "config/SerialPortTable.h"
-#include "config/TextWriter.h"
+#include "config/SerialColumns.h"
 
 namespace {
 
@@ -66,22 +65,12 @@ int CMachCtrlSerialPortRec::ParseLine(const std::string& line, int, int)
     settings.charLength = ParseInt(f[3], -1);
     settings.parity = ParseText(f[4], {});
     settings.stopBits = ParseInt(f[5], -1);
-    settings.xonXoff = ascii::Trim(f[6]) == "ENABLE" ? 1 : 0;
-    settings.rtsCts = ascii::Trim(f[7]) == "ENABLE" ? 1 : 0;
-    if (CSerialPortTable* ports = CConfigContext::Current().serialPorts)
-        m_nPortIndex = ports->TakePort(ParseText(f[1], {}), m_strName, settings);
+    settings.xonXoff = serialcols::FlagValue(ascii::Trim(f[6]));
+    settings.rtsCts = serialcols::FlagValue(ascii::Trim(f[7]));
+    m_nPortIndex = serialcols::Claim(ParseText(f[1], {}), m_strName, settings);
     return 1;
 }
 
-void CMachCtrlSerialPortRec::WriteRecord(CTextWriter& out)
-{
-    static const CSerialPortTable noPorts;
-    const CSerialPortTable* context = CConfigContext::Current().serialPorts;
-    const CSerialPortTable& ports = context ? *context : noPorts;
-    const int i = m_nPortIndex;
-    out.Printf("%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", m_strName.c_str(), ports.GetPortName(i).c_str(),
-        ports.GetBaudText(i).c_str(), ports.GetCharLengthText(i).c_str(), ports.GetParityKeyword(i).c_str(),
-        ports.GetStopBitsText(i).c_str(), ports.GetXonXoffKeyword(i).c_str(), ports.GetRtsCtsKeyword(i).c_str());
-}
+void CMachCtrlSerialPortRec::WriteRecord(CTextWriter& out) { serialcols::Write(out, m_strName, m_nPortIndex, 8); }
 
-std::string CMachCtrlSerialPortRec::GetSectionHeader() const { return "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]"; }
+std::string CMachCtrlSerialPortRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMachCtrlSerialPort); }

@@ -1,6 +1,7 @@
 #include "config/MacroRec.h"
 
 #include "config/AsciiText.h"
+#include "config/ConfigSection.h"
 #include "config/FieldText.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
@@ -79,4 +80,4 @@ void CMacroRec::WriteRecord(CTextWriter& out)
         m_strFcn.c_str(), m_strValue.c_str(), m_strState.c_str(), m_strText8.c_str());
 }
 
-std::string CMacroRec::GetSectionHeader() const { return "[MACRO_DEFINTIONS_START]"; }
+std::string CMacroRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMacro); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/AsciiText.h"
+#include "config/ConfigSection.h"
 #include "config/LabelValueLine.h"
 
 CMiscRec::CMiscRec(const std::string& keyword, const std::string& value)
@@ -106,4 +107,4 @@ int CMiscRec::ParseLine(const std::string& line, int, int)
 
 void CMiscRec::WriteRecord(CTextWriter& out) { CLabelValueLine::Write(out, m_strName, m_strValue); }
 
-std::string CMiscRec::GetSectionHeader() const { return "[MISC_START]"; }
+std::string CMiscRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMisc); }

@@ -1,9 +1,12 @@
 #include "config/MiscRelayRec.h"
 
+#include <array>
+
+#include "config/ConfigSection.h"
+#include "config/FieldScan.h"
 #include "config/FieldText.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
-#include "config/Scan.h"
 #include "config/TextWriter.h"
 
 namespace {
@@ -64,20 +67,14 @@ void CMiscRelayRec::Serialize(CArchive& ar)
 
 int CMiscRelayRec::ParseLine(const std::string& line, int, int)
 {
-    std::string name;
-    std::string relay;
-    std::string action;
-    const int n = ScanText(line, "%8[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], \n", &name, &relay, &action);
-    // A line that starts with a comma has an empty name: read it again without that column.
-    if (n < 1) {
-        if (ScanText(line, "        ,%8[^,],%8[^,],%*8[^,],%*8[^,], \n", &relay, &action) != 2)
-            return 0;
-    } else if (n != 3) {
+    // A line that starts with a comma has an empty name: it is read again without that column.
+    std::array<std::string, 3> f;
+    if (!fieldscan::ScanAll(line, "%8[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], \n", f,
+            "        ,%8[^,],%8[^,],%*8[^,],%*8[^,], \n"))
         return 0;
-    }
-    m_strName = ParseText(name, {});
-    m_nRelay = relayclaim::RelayColumn(ParseText(relay, {}));
-    SetTypeText(ParseText(action, {}));
+    m_strName = ParseText(f[0], {});
+    m_nRelay = relayclaim::RelayColumn(ParseText(f[1], {}));
+    SetTypeText(ParseText(f[2], {}));
     return 1;
 }
 
@@ -87,4 +84,4 @@ void CMiscRelayRec::WriteRecord(CTextWriter& out)
         GetTypeText().c_str());
 }
 
-std::string CMiscRelayRec::GetSectionHeader() const { return "[MISC_RELAY_DEFINITONS_START]"; }
+std::string CMiscRelayRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMiscRelay); }

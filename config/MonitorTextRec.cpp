@@ -1,5 +1,6 @@
 #include "config/MonitorTextRec.h"
 
+#include "config/ConfigSection.h"
 #include "config/DisplayColors.h"
 #include "config/DisplayTextLine.h"
 
@@ -167,4 +168,4 @@ void CMonitorTextRec::WriteRecord(CTextWriter& out)
         .Write(out);
 }
 
-std::string CMonitorTextRec::GetSectionHeader() const { return "[MONITOR_TEXT_DEFINTIONS_START]"; }
+std::string CMonitorTextRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMonitorText); }

@@ -3,20 +3,17 @@
 #include <string>
 
 #include "config/ConfigRecord.h"
+#include "config/LevelColumns.h"
 
 // A video format's {REF_SIGNAL} line: the reference signal source (long name as the record
 // name, and short name) and the levels it is active on (-1 none).
 class CRefSignalRec : public CConfigRecord {
 public:
-    enum { kLevelCount = 16 };
-
-    CRefSignalRec();
-
     const std::string& GetShortName() const { return m_strShortName; }
     void SetShortName(const std::string& shortName) { m_strShortName = shortName; }
     // Level i as decimal text, empty for -1 or i outside 0 to 15; empty text sets -1.
-    std::string GetLevelText(int i) const;
-    void SetLevelText(int i, const std::string& text);
+    std::string GetLevelText(int i) const { return levels::Text(m_nLevel, i); }
+    void SetLevelText(int i, std::string_view text) { levels::SetText(m_nLevel, i, text); }
 
     void Assign(const CRefSignalRec& src);
     void SetDefaults();
@@ -28,5 +25,5 @@ public:
     bool UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes) override;
 
     std::string m_strShortName;
-    int32_t m_nLevel[kLevelCount];
+    CLevelArray m_nLevel = levels::Unset();
 };

@@ -1,6 +1,15 @@
 #include "config/RouterPrimaryOutputRec.h"
 
 #include "config/ConfigSection.h"
+#include "config/ConfigTable.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// The standard outputs' long and short names are consecutive pairs of texts in the string table.
+const int kDefaultOutputCount = 13;
+
+}  // namespace
 
 CRouterPrimaryOutputRec::CRouterPrimaryOutputRec() = default;
 
@@ -8,6 +17,15 @@ CRouterPrimaryOutputRec::CRouterPrimaryOutputRec(const std::string& name, const 
     : m_strShortName(shortName)
 {
     m_strName = name;
+}
+
+void CRouterPrimaryOutputRec::AddMissingDefaults(CConfigTable& table)
+{
+    for (int i = 0; i < kDefaultOutputCount; ++i) {
+        const std::string& name = strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i);
+        if (!table.FindByName(name))
+            table.Add(CRouterPrimaryOutputRec(name, strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i + 1)));
+    }
 }
 
 void CRouterPrimaryOutputRec::Assign(const CRouterPrimaryOutputRec& src)

@@ -3,6 +3,8 @@
 #include "config/ConfigRecord.h"
 #include "config/LevelColumns.h"
 
+class CConfigTable;
+
 // One of the switcher's router outputs (program, preset, preview, auxiliaries, key fills and
 // key signals) with the router destination it uses on each level. The video formats' output
 // subsection shares this record's line.
@@ -10,6 +12,11 @@ class CRouterPrimaryOutputRec : public CConfigRecord {
 public:
     CRouterPrimaryOutputRec();
     CRouterPrimaryOutputRec(const std::string& name, const std::string& shortName);
+
+    // Appends to table each of the thirteen standard outputs (program, preset, preview, key
+    // fills 1 to 4, key signals 1 to 4, auxiliaries 1 and 2) that no record names, with its
+    // short name and no crosspoints. The main file's outputs and a video format's use it.
+    static void AddMissingDefaults(CConfigTable& table);
 
     // Name, short name and levels; not the key.
     void Assign(const CRouterPrimaryOutputRec& src);

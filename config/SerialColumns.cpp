@@ -13,7 +13,7 @@ int Claim(const std::string& portName, const std::string& owner, const CSerialSe
     return ports ? ports->TakePort(portName, owner, settings) : -1;
 }
 
-void Write(CTextWriter& out, const std::string& owner, int portIndex)
+void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth)
 {
     // Every text getter answers "" for an index outside the table, so no port (or no table)
     // gives blank columns.
@@ -22,7 +22,7 @@ void Write(CTextWriter& out, const std::string& owner, int portIndex)
     const CSerialPortTable& ports = table ? *table : noPorts;
     if (!table)
         portIndex = -1;
-    out.Printf("%-15s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", owner.c_str(), ports.GetPortName(portIndex).c_str(),
+    out.Printf("%-*s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", ownerWidth, owner.c_str(), ports.GetPortName(portIndex).c_str(),
         ports.GetBaudText(portIndex).c_str(), ports.GetCharLengthText(portIndex).c_str(),
         ports.GetParityKeyword(portIndex).c_str(), ports.GetStopBitsText(portIndex).c_str(),
         ports.GetXonXoffKeyword(portIndex).c_str(), ports.GetRtsCtsKeyword(portIndex).c_str());

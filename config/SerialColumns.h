@@ -17,7 +17,8 @@ int FlagValue(const std::string& text);
 // Takes the port named portName for owner in the document's serial port table and stores the
 // settings; returns its index, -1 when no port bears the name or there is no table.
 int Claim(const std::string& portName, const std::string& owner, const CSerialSettings& settings);
-// Writes the line: owner, then the port's name and settings, blank columns for no port.
-void Write(CTextWriter& out, const std::string& owner, int portIndex);
+// Writes the line: owner (left-aligned in ownerWidth columns), then the port's name and
+// settings, blank columns for no port.
+void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15);
 
 }  // namespace serialcols

@@ -1,10 +1,23 @@
 #include "config/SubsectionTable.h"
 
+#include "config/ButtonAssignmentsRec.h"
+#include "config/LogToPhyRec.h"
+#include "config/OutputsRec.h"
+#include "config/RefSignalRec.h"
 #include "config/SystemConfigTable.h"
+#include "config/VideoFormatMiscRec.h"
 
 namespace {
 
-const CRecordKind kKinds[CSubsectionTable::kKindCount] = {};
+// {OUTPUTS} records copy to and from primary-output records: the video-format page edits an
+// output subsection with the router output editors.
+const CRecordKind kKinds[CSubsectionTable::kKindCount] = {
+    KindCopiedAs<COutputsRec, CRouterPrimaryOutputRec>(),
+    KindOf<CRefSignalRec>(),
+    KindOf<CLogToPhyRec>(),
+    KindOf<CButtonAssignmentsRec>(),
+    KindOf<CVideoFormatMiscRec>(),
+};
 
 }  // namespace
 

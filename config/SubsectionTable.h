@@ -8,6 +8,8 @@ class CSystemConfigTable;
 class CSubsectionTable : public CKindTable {
 public:
     enum { kKindCount = 5 };
+    // The element type ids of the five subsections.
+    enum Kind : int { kOutputs = 0, kRefSignal = 1, kLogToPhy = 2, kButtonAssignments = 3, kMisc = 4 };
 
     CSubsectionTable() = default;
     explicit CSubsectionTable(int elementType) { SetElementType(elementType); }

@@ -1,16 +1,23 @@
 #include "config/SystemConfigFile.h"
 
+#include <memory>
+
 #include "config/Archive.h"
 #include "config/AudioMonitorModeRec.h"
 #include "config/AudioMonitorSrcRec.h"
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
 #include "config/ConfigContext.h"
+#include "config/DebugControlRec.h"
+#include "config/EASDisplayConfigRec.h"
+#include "config/FlashVersionDataRec.h"
+#include "config/MiscRec.h"
+#include "config/MonitorTextRec.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/RelayTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
-#include "res/StringTable.h"
 
 const std::string CSystemConfigFile::kTitle = "Velmora QTP7731 Panel Configuration Data";
 const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]";
@@ -31,11 +38,6 @@ namespace {
 
 const int kFirstVideoFormat = kSectionVideoFormatHD1080I;
 const int kLastVideoFormat = kSectionVideoFormatSD625;
-
-// The thirteen outputs every configuration has; their long and short names are consecutive
-// pairs of texts in the string table.
-const int kPrimaryOutputCount = 13;
-const int kFirstPrimaryOutputName = IDS_PRIMARY_OUTPUT_FIRST_NAME;
 
 // Appends defaults from the position equal to the table's count up to count records, so a
 // table that already holds some keeps them and receives the rest.
@@ -59,6 +61,16 @@ const DefaultMode kDefaultModes[4] = {
     { "SAP", { 0, 1, 2, 3, -1, -1, -1, -1 } },
     { "DOLBY", { 0, 1, 2, 3, 4, 5, 6, 7 } },
 };
+
+// Appends a record with its default value for each keyword of Rec that no record bears, in the
+// order of the defaults.
+template <class Rec>
+void AddMissingKeywords(CSystemConfigTable& table)
+{
+    for (const auto& [keyword, value] : Rec::Defaults())
+        if (!table.FindByName(keyword))
+            table.Add(Rec(keyword, value));
+}
 
 template <class Mode>
 void AppendDefaultModes(CSystemConfigTable& table)
@@ -215,20 +227,22 @@ void CSystemConfigFile::DeriveRelayHardwareType()
     relays->ApplyHardwareType(optoUsed ? CRelayTable::kTypeRelaysOptos : CRelayTable::kTypeAllRelays);
 }
 
-std::string CSystemConfigFile::GetSystemModel() const { return {}; }
+std::string CSystemConfigFile::GetSystemModel() const
+{
+    const auto* model = static_cast<const CFlashVersionDataRec*>(GetTable(kSectionFlashVersionData).FindByName("SYSTEM_MODEL"));
+    return model ? model->GetValue() : std::string();
+}
 
-void CSystemConfigFile::CompleteFlashVersionData() { }
+void CSystemConfigFile::CompleteFlashVersionData()
+{
+    AddMissingKeywords<CFlashVersionDataRec>(GetTable(kSectionFlashVersionData));
+}
 
-void CSystemConfigFile::CompleteMiscData() { }
+void CSystemConfigFile::CompleteMiscData() { AddMissingKeywords<CMiscRec>(GetTable(kSectionMisc)); }
 
 void CSystemConfigFile::AddMissingPrimaryOutputs()
 {
-    CSystemConfigTable& table = GetTable(kSectionPrimaryOutput);
-    for (int i = 0; i < kPrimaryOutputCount; ++i) {
-        const std::string& name = strings::Get(kFirstPrimaryOutputName + 2 * i);
-        if (!table.FindByName(name))
-            table.Add(CRouterPrimaryOutputRec(name, strings::Get(kFirstPrimaryOutputName + 2 * i + 1)));
-    }
+    CRouterPrimaryOutputRec::AddMissingDefaults(GetTable(kSectionPrimaryOutput));
 }
 
 void CSystemConfigFile::AddDefaultLogicalToPhysical()
@@ -238,7 +252,11 @@ void CSystemConfigFile::AddDefaultLogicalToPhysical()
         table.Add(CRouterLogicalToPhysicalRec());
 }
 
-void CSystemConfigFile::AddDefaultMonitorTexts() { }
+void CSystemConfigFile::AddDefaultMonitorTexts()
+{
+    const auto& defaults = CMonitorTextRec::Defaults();
+    AppendPositional(GetTable(kSectionMonitorText), int(defaults.size()), [&](int i) { return defaults[size_t(i)]; });
+}
 
 void CSystemConfigFile::AddDefaultAudioSrcModes()
 {
@@ -280,10 +298,36 @@ void CSystemConfigFile::AddDefaultRouterSerialConfig()
     table.Add(CRouterSerialConfigRec());
 }
 
-void CSystemConfigFile::AddDefaultDebugControls() { }
+void CSystemConfigFile::AddDefaultDebugControls()
+{
+    CSystemConfigTable& table = GetTable(kSectionDebugControl);
+    if (table.GetSize() != 0)
+        return;
+    for (int i = 0; i < CDebugControlRec::kGroupCount; ++i)
+        table.Add(CDebugControlRec(CDebugControlRec::DefaultGroupOrder()[i]));
+}
 
-void CSystemConfigFile::AddDefaultEasDisplays() { }
+void CSystemConfigFile::AddDefaultEasDisplays()
+{
+    CSystemConfigTable& table = GetTable(kSectionEASDisplayConfig);
+    if (table.GetSize() != 0)
+        return;
+    for (const CEASDisplayConfigRec& display : CEASDisplayConfigRec::Defaults())
+        table.Add(display);
+}
 
-void CSystemConfigFile::AddDefaultVideoFormat(CSystemConfigTable&) { }
+void CSystemConfigFile::AddDefaultVideoFormat(CSystemConfigTable& table)
+{
+    std::unique_ptr<CConfigRecord> record(table.CreateElement());
+    if (!record)
+        return;
+    auto& format = static_cast<CQT730VideoFormatRec&>(*record);
+    format.SetDefaults();
+    table.Add(format);
+}
 
-void CSystemConfigFile::CompleteVideoFormat(CSystemConfigTable&) { }
+void CSystemConfigFile::CompleteVideoFormat(CSystemConfigTable& table)
+{
+    if (auto* format = table.GetAtAs<CQT730VideoFormatRec>(0))
+        format->AddMissingDefaults();
+}

@@ -23,6 +23,12 @@
 #include "config/MonitorTextRec.h"
 #include "config/PanelButtonRec.h"
 #include "config/PanelKeypadButtonRec.h"
+#include "config/QT730VideoFormatHD1080I50Rec.h"
+#include "config/QT730VideoFormatHD1080IRec.h"
+#include "config/QT730VideoFormatHD720P50Rec.h"
+#include "config/QT730VideoFormatHD720PRec.h"
+#include "config/QT730VideoFormatSD525Rec.h"
+#include "config/QT730VideoFormatSD625Rec.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
@@ -32,6 +38,13 @@
 #include "config/SubsectionTable.h"
 
 namespace {
+
+// A video format reads its whole section; the six formats share one assignment.
+template <class R>
+constexpr CRecordKind VideoFormatKind()
+{
+    return KindCopiedAs<R, CQT730VideoFormatRec>(true);
+}
 
 // The record kind of each section of the main file, by element type id.
 // Ids whose record classes are not registered yet create no records.
@@ -66,6 +79,12 @@ const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CEASDisplayConfigRec>(),         // 27
     KindOf<CRouterSrcIndexDorvanteRec>(),   // 28
     KindOf<CRouterSrcMacroRec>(),           // 29
+    VideoFormatKind<CQT730VideoFormatHD1080IRec>(),    // 30
+    VideoFormatKind<CQT730VideoFormatHD1080I50Rec>(),  // 31
+    VideoFormatKind<CQT730VideoFormatHD720PRec>(),     // 32
+    VideoFormatKind<CQT730VideoFormatHD720P50Rec>(),   // 33
+    VideoFormatKind<CQT730VideoFormatSD525Rec>(),      // 34
+    VideoFormatKind<CQT730VideoFormatSD625Rec>(),      // 35
 };
 
 }  // namespace

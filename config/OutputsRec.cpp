@@ -1,0 +1,3 @@
+#include "config/OutputsRec.h"
+
+std::string COutputsRec::GetSectionHeader() const { return "{OUTPUTS}"; }

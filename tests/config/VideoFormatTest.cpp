@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "config/ButtonAssignmentsRec.h"
+#include "config/LogToPhyRec.h"
+#include "config/OutputsRec.h"
+#include "config/QT730VideoFormatRec.h"
+#include "config/RefSignalRec.h"
+#include "config/VideoFormatMiscRec.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
+#include "support/core/LineCase.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+const CQT730VideoFormatRec* FormatOf(const CSystemConfigFile& config, int id, int index = 0)
+{
+    return config.GetTable(id).GetAtAs<CQT730VideoFormatRec>(index);
+}
+
+// The bytes a table writes as its section.
+std::string WrittenSection(CConfigTable& table)
+{
+    CTextWriter out;
+    table.WriteSection(out);
+    return out.Take();
+}
+
+// The sections of a whole file's bytes, between the frame's start and end.
+std::string SectionsOf(const std::string& bytes)
+{
+    const std::string startOfSections = CSystemConfigFile::kStartTag + "\r\n\r\n";
+    const size_t start = bytes.find(startOfSections) + startOfSections.size();
+    return bytes.substr(start, bytes.find("\r\n" + CSystemConfigFile::kEndTag) - start);
+}
+
+}  // namespace
+
+TEST(VideoFormat, EachFixtureReadsAllFiveSubsectionsAndWritesThemBack)
+{
+    const std::pair<int, const char*> fixtures[] = {
+        { kSectionVideoFormatHD1080I, "HD1080I" },
+        { kSectionVideoFormatHD1080I50, "HD1080I_50" },
+        { kSectionVideoFormatHD720P, "HD720P" },
+        { kSectionVideoFormatHD720P50, "HD720P_50" },
+        { kSectionVideoFormatSD525, "SD525" },
+        { kSectionVideoFormatSD625, "SD625" },
+    };
+    for (const auto& [id, name] : fixtures) {
+        SCOPED_TRACE(name);
+        CTestContext ctx;
+        const std::string bytes = FixtureBytes(std::string("config/videoformat/") + name + ".confqtp");
+        CSystemConfigFile config;
+        ASSERT_TRUE(ParseConfig(config, bytes));
+        EXPECT_TRUE(ctx.messages.Texts().empty());
+        ASSERT_EQ(config.GetTable(id).GetSize(), 1);
+        const CQT730VideoFormatRec* format = FormatOf(config, id);
+        EXPECT_EQ(format->m_misc.GetSize(), 1);
+        EXPECT_EQ(format->m_refSignal.GetSize(), 1);
+        EXPECT_EQ(format->m_logToPhy.GetSize(), 1);
+        EXPECT_EQ(format->m_outputs.GetSize(), 13);
+        EXPECT_EQ(format->m_buttonAssignments.GetSize(), 4);
+        const auto* empty = format->m_buttonAssignments.GetAtAs<CButtonAssignmentsRec>(2);
+        EXPECT_EQ(empty->GetName(), "");
+        EXPECT_EQ(empty->m_strLocation, "3 ");
+        EXPECT_EQ(empty->GetAssignmentText(), "Auto");
+
+        EXPECT_EQ(WrittenSection(config.GetTable(id)), SectionsOf(bytes));
+    }
+}
+
+TEST(VideoFormat, OnlyMiscGetsTheOtherDefaults)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, ConfigText("[QT730_VIDEO_FORMAT_HD720P]\n{MISC}\nENABLED:@TRUE\n")));
+    const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatHD720P);
+    ASSERT_NE(format, nullptr);
+    EXPECT_TRUE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    ASSERT_EQ(format->m_refSignal.GetSize(), 1);
+    EXPECT_EQ(format->m_refSignal.GetAtAs<CRefSignalRec>(0)->m_nLevel, levels::Unset());
+    ASSERT_EQ(format->m_logToPhy.GetSize(), 1);
+    EXPECT_EQ(format->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->GetPhysicalText(0), "");
+    ASSERT_EQ(format->m_outputs.GetSize(), 13);
+    EXPECT_EQ(format->m_outputs.GetAtAs<COutputsRec>(12)->m_strShortName, "AX2");
+    EXPECT_EQ(format->m_buttonAssignments.GetSize(), 0);
+    // The other formats were not in the file: each has the default format.
+    EXPECT_FALSE(FormatOf(config, kSectionVideoFormatSD625)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+}
+
+TEST(VideoFormat, SubsectionGrammar)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    const std::string text = ConfigText("[QT730_VIDEO_FORMAT_SD525]\n"
+                                        "# passed over before the first subsection\n"
+                                        "stray line\n"
+                                        "{UNKNOWN}\n"
+                                        "ENABLED:@TRUE\n"
+                                        "{MISC}\n"
+                                        "enabled:@TRUE\n"
+                                        "ENABLED:@TRUE\n"
+                                        "{BUTTON_ASSIGNMENTS}\n"
+                                        ",C1  ,1 ,N\n"
+                                        ",C2  ,2 ,A\n"
+                                        "[MISC_START]\n"
+                                        "AUDIO_CHANNELS:@00FF\n");
+    ASSERT_TRUE(ParseConfig(config, text));
+    // One message per bad subsection line, and no question about keeping the file.
+    ASSERT_EQ(ctx.messages.Texts().size(), 2u);
+    EXPECT_EQ(ctx.messages.Texts()[0],
+        "Error parsing configuration file.\nSection: {MISC}\nLine: enabled:@TRUE");
+    EXPECT_EQ(ctx.messages.Texts()[1],
+        "Error parsing configuration file.\nSection: {BUTTON_ASSIGNMENTS}\nLine: ,C2  ,2 ,A");
+    const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatSD525);
+    EXPECT_TRUE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    ASSERT_EQ(format->m_buttonAssignments.GetSize(), 1);
+    EXPECT_EQ(format->m_buttonAssignments.GetAtAs<CButtonAssignmentsRec>(0)->m_strShortName, "C1  ");
+    // The bracketed header after the subsections was read as the next section.
+    EXPECT_EQ(config.GetTable(kSectionMisc).GetAt(0)->GetName(), "AUDIO_CHANNELS");
+}
+
+TEST(VideoFormat, SectionWithoutKnownSubsectionGetsTheDefaultFormat)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, ConfigText("[QT730_VIDEO_FORMAT_HD1080I]\nENABLED:@TRUE\n{OTHER}\nx\n"
+                                               "[MISC_START]\n")));
+    ASSERT_EQ(config.GetTable(kSectionVideoFormatHD1080I).GetSize(), 1);
+    const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatHD1080I);
+    EXPECT_FALSE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_EQ(format->m_outputs.GetSize(), 13);
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+}
+
+TEST(VideoFormat, RepeatedSectionKeepsBothAndWritesBoth)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, ConfigText("[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@TRUE\n"
+                                               "[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@FALSE\n")));
+    ASSERT_EQ(config.GetTable(kSectionVideoFormatSD625).GetSize(), 2);
+    EXPECT_TRUE(FormatOf(config, kSectionVideoFormatSD625, 0)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    const std::string written = WrittenSection(config.GetTable(kSectionVideoFormatSD625));
+    EXPECT_EQ(written.find("[QT730_VIDEO_FORMAT_SD625]"), written.rfind("[QT730_VIDEO_FORMAT_SD625]"));
+    EXPECT_NE(written.find("ENABLED:       @TRUE"), std::string::npos);
+    EXPECT_NE(written.find("ENABLED:       @FALSE"), std::string::npos);
+}
+
+TEST(VideoFormat, BraceLineInALineSectionIsSkippedToTheNextSection)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, ConfigText("[MISC_START]\nAUDIO_CHANNELS:@00FF\n{MISC}\nTRANS_SPEED_FAST:@10\n"
+                                               "garbage\n[DEBUG_CONTROL_START]\nPANEL,00000001\n")));
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+    const CSystemConfigTable& misc = config.GetTable(kSectionMisc);
+    EXPECT_EQ(misc.GetAt(0)->GetName(), "AUDIO_CHANNELS");
+    EXPECT_EQ(misc.IndexOfName("TRANS_SPEED_FAST"), misc.GetSize() - 22);  // appended with its default
+    EXPECT_EQ(config.GetTable(kSectionDebugControl).GetSize(), 1);
+}
+
+TEST(VideoFormat, SubsectionLineCases)
+{
+    ExpectLineCases<CLogToPhyRec>({
+        { "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001",
+            "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001" },
+        { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,-1,", "0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015,-001" },
+        { " , , , , , , , , , , , , , , ,7", "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,0007" },
+        { "00005,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
+        { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
+    });
+    ExpectLineCases<CRefSignalRec>({
+        { "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
+            "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    " },
+        { "BLACK,BK,1,2", "" },
+    });
+    ExpectLineCases<CButtonAssignmentsRec>({
+        { "CAM1,C1,1,y", "CAM1    ,C1  ,1 ,Y" },
+        { "CAM1    ,C1  ,1 ,A", "CAM1    ,C1  ,1 ,A" },
+        { ",C1,1,N", "        ,C1  ,1 ,N" },
+        { ",C1,1,A", "" },
+        { "CAM1,C1,123,Y", "" },
+        { "CAM1,C1,1,X", "" },
+        { "CAM1,C1,1", "" },
+    });
+}
+
+TEST(VideoFormat, ReferenceUpdateReachesTheSubsections)
+{
+    CQT730VideoFormatRec format;
+    format.SetDefaults();
+    CRefSignalRec ref;
+    ref.m_strName = "CAM1";
+    ref.m_strShortName = "C1";
+    format.m_refSignal.RemoveAll();
+    format.m_refSignal.Add(ref);
+    CButtonAssignmentsRec button("CAM2", "Fixed");
+    button.m_strShortName = "C2";
+    format.m_buttonAssignments.Add(button);
+    CSrcNameChangeList changes(2);
+    changes[0] = { 1, "STUDIO", "CAM1", "ST", "C1", CSrcNameChange::kRenamed };
+    changes[1] = { 2, "", "CAM2", "", "C2", CSrcNameChange::kRemoved };
+    EXPECT_TRUE(format.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(format.m_refSignal.GetAt(0)->GetName(), "STUDIO");
+    EXPECT_EQ(format.m_refSignal.GetAtAs<CRefSignalRec>(0)->m_strShortName, "ST");
+    ASSERT_EQ(format.m_buttonAssignments.GetSize(), 1);
+    EXPECT_EQ(format.m_buttonAssignments.GetAt(0)->GetName(), "");
+    EXPECT_EQ(format.m_buttonAssignments.GetAtAs<CButtonAssignmentsRec>(0)->m_strShortName, "");
+}
+
+TEST(VideoFormat, CopiesAndArchives)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, FixtureBytes("config/videoformat/SD525.confqtp")));
+    const CSystemConfigTable& table = config.GetTable(kSectionVideoFormatSD525);
+
+    CSystemConfigTable copy;
+    copy.Assign(table);
+    CTextWriter original, copied;
+    config.GetTable(kSectionVideoFormatSD525).WriteSection(original);
+    copy.SetElementType(kSectionVideoFormatSD525);
+    copy.Assign(table);
+    copy.WriteSection(copied);
+    EXPECT_EQ(copied.Bytes(), original.Bytes());
+
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    config.Serialize(out);
+    CSystemConfigFile back;
+    CArchive in(bytes);
+    back.Serialize(in);
+    CTextWriter restored;
+    back.GetTable(kSectionVideoFormatSD525).WriteSection(restored);
+    EXPECT_EQ(restored.Bytes(), original.Bytes());
+
+    // An output subsection edited as a primary-output table copies back into the format.
+    auto* format = config.GetTable(kSectionVideoFormatSD525).GetAtAs<CQT730VideoFormatRec>(0);
+    CSystemConfigTable outputs;
+    outputs.AssignSubsection(format->m_outputs);
+    outputs.GetAtAs<CRouterPrimaryOutputRec>(0)->SetLevelText(0, "77");
+    format->m_outputs.AssignSystemTable(outputs);
+    EXPECT_EQ(format->m_outputs.GetAtAs<COutputsRec>(0)->GetLevelText(0), "77");
+    EXPECT_EQ(format->m_outputs.GetSectionHeader(), "{OUTPUTS}");
+}
