@@ -39,15 +39,11 @@ CNMSLauncher::CNMSLauncher()
 
 CNMSLauncher::Endpoint& CNMSLauncher::DefaultEndpoint()
 {
-    static Endpoint endpoint { CDiscoveryDatagram::kPort, "255.255.255.255", 100 };
+    static Endpoint endpoint { CDiscoveryDatagram::kPort, "255.255.255.255", 100, false };
     return endpoint;
 }
 
-CNMSLauncher::~CNMSLauncher()
-{
-    for (auto& thread : m_threads)
-        thread->wait();
-}
+CNMSLauncher::~CNMSLauncher() = default;
 
 CNMSThread* CNMSLauncher::StartQuery(const std::string& address)
 {
@@ -70,6 +66,7 @@ CNMSThread* CNMSLauncher::Launch(const std::string& text, int kind)
     socket->m_nKind = kind;
     socket->m_nPort = m_endpoint.port;
     socket->m_strByNameAddress = m_endpoint.byNameAddress;
+    socket->m_bLoopbackOnly = m_endpoint.loopbackOnly;
     // The socket is used only by the thread from here on.
     socket->moveToThread(thread.get());
     thread->m_pSocket = std::move(socket);

@@ -29,11 +29,14 @@ public:
     // The thread returned stays valid until the next launch or the launcher's destruction.
     CNMSThread* Launch(const std::string& text, int kind);
 
-    // Where the queries go and how long the replies are waited for.
+    // Where the queries go and how long the replies are waited for. With loopbackOnly a query
+    // to an address off this machine is not sent: the tests' guard against ever querying the
+    // network, whatever address their settings hold.
     struct Endpoint {
         int port;
         std::string byNameAddress;
         int replyWaitMs;
+        bool loopbackOnly = false;
     };
     void SetDiscoveryPort(int port) { m_endpoint.port = port; }
     void SetByNameAddress(const std::string& address) { m_endpoint.byNameAddress = address; }

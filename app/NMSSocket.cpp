@@ -42,7 +42,7 @@ void CNMSSocket::SendQuery()
     const auto query = CDiscoveryDatagram::BuildQuery(m_nKind, m_strTarget);
     const QHostAddress to = AddressOf(m_nKind == CDiscoveryDatagram::kQueryByName ? m_strByNameAddress : m_strTarget);
     // An address that is not an address text sends nothing; a null address would mean this host.
-    if (to.isNull())
+    if (to.isNull() || (m_bLoopbackOnly && !to.isLoopback()))
         return;
     writeDatagram(reinterpret_cast<const char*>(query.data()), qint64(query.size()), to, quint16(m_nPort));
 }

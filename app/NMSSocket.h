@@ -32,6 +32,7 @@ public:
     int m_nKind = 1;
     int m_nPort = 0;                 // discovery port of the targets
     std::string m_strByNameAddress;  // where a query by name goes
+    bool m_bLoopbackOnly = false;    // send to this machine only
 
 private:
     void ReceiveGeneralReplies();

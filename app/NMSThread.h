@@ -12,6 +12,7 @@ class CNMSThread : public QThread {
     Q_OBJECT
 public:
     CNMSThread();
+    // Waits for the thread to end.
     ~CNMSThread() override;
 
     // Sends the query, waits for the replies and collects them; then stops.

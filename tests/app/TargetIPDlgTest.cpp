@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
 #include "app/TargetIPDlg.h"
 #include "platform/IPAddressCtrl.h"
+#include "support/ui/TestApp.h"
 
 namespace {
 
@@ -34,5 +39,41 @@ TEST(TargetIPDlg, ShowsTheAddressAndReturnsTheEnteredOne)
         control->Field(3)->setText("9");
         dialog.findChild<QDialogButtonBox*>()->button(button)->click();
         EXPECT_EQ(dialog.m_dwAddress, 0x7F00FF09u);
+    }
+}
+
+// The Target IP Address command: the document's first target in the dialog, and the entered
+// address back into it with its port kept.
+TEST(TargetIPDlg, CommandEditsTheFirstTargetAndKeepsItsPort)
+{
+    struct Case {
+        std::string before;
+        std::vector<std::string> shown;
+        QDialogButtonBox::StandardButton button;
+        std::string after;
+    };
+    const Case cases[] = {
+        { "127.0.0.1", { "127", "0", "0", "1" }, QDialogButtonBox::Ok, "127.0.0.9" },
+        { "10.300", { "10", "44", "0", "0" }, QDialogButtonBox::Ok, "10.44.0.9" },
+        { "", { "0", "0", "0", "0" }, QDialogButtonBox::Ok, "0.0.0.9" },
+        { "127.0.0.1", { "127", "0", "0", "1" }, QDialogButtonBox::Cancel, "127.0.0.1" },
+    };
+    for (const Case& c : cases) {
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        t.Doc().SetTarget1(c.before, 7001);
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CTargetIPDlg*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            shown = Fields(*dialog);
+            dialog->findChild<CIPAddressCtrl*>()->Field(3)->setText("9");
+            dialog->findChild<QDialogButtonBox*>()->button(c.button)->click();
+        });
+        t.app->OnTargetIPAddress();
+        EXPECT_EQ(shown, c.shown) << c.before;
+        int port = 0;
+        EXPECT_EQ(t.Doc().GetTarget1(&port), c.after) << c.before;
+        EXPECT_EQ(port, 7001);
     }
 }

@@ -9,7 +9,7 @@ public:
     explicit CLoopbackDiscoveryScope(int port, int replyWaitMs)
         : m_saved(CNMSLauncher::DefaultEndpoint())
     {
-        CNMSLauncher::DefaultEndpoint() = { port, "127.0.0.1", replyWaitMs };
+        CNMSLauncher::DefaultEndpoint() = { port, "127.0.0.1", replyWaitMs, true };
     }
     ~CLoopbackDiscoveryScope() { CNMSLauncher::DefaultEndpoint() = m_saved; }
     CLoopbackDiscoveryScope(const CLoopbackDiscoveryScope&) = delete;
