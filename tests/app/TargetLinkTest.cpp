@@ -1,0 +1,212 @@
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/TargetLink.h"
+#include "app/TargetSocket.h"
+#include "config/FileIo.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/ScriptedMessages.h"
+#include "support/ui/FakeSwitcher.h"
+#include "support/ui/WaitDialogWatcher.h"
+
+namespace {
+
+using Mode = CSwitcherScript::Mode;
+
+// The deadlines the tests run with: a silent switcher costs a fraction of a second.
+constexpr int kConnectMs = 2000;
+constexpr int kWaitMs = 300;
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values)
+        out.push_back(char(v));
+    return out;
+}
+
+std::string Field(const std::string& name) { return name + std::string(30 - name.size(), '\0'); }
+
+// The connect requests as the switcher expects them, spelled out byte by byte.
+std::string Request(const std::string& label)
+{
+    return Bytes({ 0, 1, 0, 4, 0, 3, 0, 1, 0, 0, 0, 1 }) + Field("QT Config") + Bytes({ 0, 9 }) + Field(label)
+        + Bytes({ 0, int(label.size()) });
+}
+
+const std::string kRetrieveBytes = Request("Who frickin knows") + Bytes({ 0, 0xA2, 0, 4 });
+const std::string kResetBytes = Request("Chassis Name") + Bytes({ 0, 0xA5, 0, 4 });
+
+std::string ReadFile(const std::string& path)
+{
+    std::string bytes;
+    fileio::ReadWhole(path, bytes);
+    return bytes;
+}
+
+enum class Op { Retrieve, Send, Reset };
+
+CSwitcherScript Script(Mode mode, size_t closeAfter = 0)
+{
+    CSwitcherScript s;
+    s.mode = mode;
+    s.closeAfter = closeAfter;
+    return s;
+}
+
+// A switcher that holds text and answers a retrieve with the reply header given (or the right
+// one), sending payloadSent bytes of it (or all) and then hanging up or staying silent.
+CSwitcherScript Holding(const std::string& text, std::optional<uint16_t> length = {}, bool hangUp = true)
+{
+    CSwitcherScript s;
+    s.configuration = text;
+    s.replyLength = length;
+    s.hangUp = hangUp;
+    return s;
+}
+
+CSwitcherScript WithOpcode(uint16_t opcode)
+{
+    CSwitcherScript s = Holding("x");
+    s.replyOpcode = opcode;
+    return s;
+}
+
+CSwitcherScript WithHeader(const std::string& header)
+{
+    CSwitcherScript s = Holding("");
+    s.replyHeader = header;
+    return s;
+}
+
+CSwitcherScript WithStatus(uint16_t status)
+{
+    CSwitcherScript s;
+    s.status = status;
+    return s;
+}
+
+CSwitcherScript WithoutAnswer(bool hangUp)
+{
+    CSwitcherScript s;
+    s.sendStatus = false;
+    s.sendResetResponse = false;
+    s.hangUp = hangUp;
+    return s;
+}
+
+class TargetLinkTest : public ::testing::Test {
+protected:
+    TargetLinkTest()
+        : link(socket, config)
+    {
+        socket.SetTimeouts(kConnectMs, kWaitMs);
+        link.SetTransferFiles(Path("send.conf"), Path("receive.conf"));
+        config.SetDefaults();
+    }
+
+    std::string Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    int Run(Op op, CFakeSwitcher& target)
+    {
+        switch (op) {
+        case Op::Retrieve:
+            return link.Retrieve(target.Address(), target.Port());
+        case Op::Send:
+            return link.Send(target.Address(), target.Port());
+        case Op::Reset:
+            return link.Reset(target.Address(), target.Port());
+        }
+        return -1;
+    }
+
+    // What the file that Save writes holds.
+    std::string SavedBytes()
+    {
+        const std::string path = Path("saved.conf");
+        EXPECT_TRUE(config.Save(path));
+        return ReadFile(path);
+    }
+
+    // The bytes a whole send of the configuration puts on the wire.
+    std::string SendBytes()
+    {
+        const std::string file = SavedBytes();
+        const size_t length = file.size() + 4;
+        return Request("Who frickin knows") + Bytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
+    }
+
+    CTestContext ctx;
+    QTemporaryDir dir;
+    CSystemConfigFile config;
+    CTargetSocket socket;
+    CTargetLink link;
+    CFakeSwitcher fake;
+};
+
+}  // namespace
+
+TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
+{
+    const std::string sent = SendBytes();
+    const std::string kNoHeader = "Error: Did not understand the receive data opcode from the target";
+    const std::string kNoStatus = "Error receiving operation status block";
+    const struct Row {
+        const char* name;
+        CSwitcherScript script;
+        bool refuse;
+        Op op;
+        std::vector<std::string> messages;
+        int result;
+        std::vector<std::string> received;
+    } rows[] = {
+        { "retrieve", Holding("[CONFIG_DEFINITION_DATA_START]\n"), false, Op::Retrieve, {}, 1, { kRetrieveBytes } },
+        { "retrieve empty", Holding(""), false, Op::Retrieve, {}, 1, { kRetrieveBytes } },
+        { "retrieve refused", {}, true, Op::Retrieve, { "Error establishing connection to Target" }, 0, {} },
+        { "retrieve closed", Script(Mode::CloseAfter, 80), false, Op::Retrieve, { kNoHeader }, 0, { kRetrieveBytes } },
+        { "retrieve short header", WithHeader(Bytes({ 0, 0xA3 })), false, Op::Retrieve, { kNoHeader }, 0,
+            { kRetrieveBytes } },
+        { "retrieve silence", Script(Mode::Silence), false, Op::Retrieve, { kNoHeader }, 0, { kRetrieveBytes } },
+        { "retrieve wrong header", WithHeader(Bytes({ 0x12, 0x34, 0, 4 })), false, Op::Retrieve,
+            { "Expected Data transfer Opcode a3.  Received 1234" }, 0, { kRetrieveBytes } },
+        { "retrieve wrong opcode", WithOpcode(0xA2), false, Op::Retrieve,
+            { "Expected Data transfer Opcode a3.  Received a2" }, 0, { kRetrieveBytes } },
+        { "retrieve length below 4", Holding("ab", 2), false, Op::Retrieve,
+            { "ERROR: Could not receive all data: received 0 of -2" }, 0, { kRetrieveBytes } },
+        { "retrieve short payload, closed", Holding("0123456789", 24), false, Op::Retrieve,
+            { "ERROR: Could not receive all data: received 10 of 20" }, 0, { kRetrieveBytes } },
+        { "retrieve short payload, silent", Holding("0123456789", 24, false), false, Op::Retrieve,
+            { "ERROR: Could not receive all data: received 10 of 20" }, 0, { kRetrieveBytes } },
+
+        { "send", {}, false, Op::Send, {}, 1, { sent } },
+        { "send refused", {}, true, Op::Send, { "Connection to Target over ethernet failed" }, 0, {} },
+        { "send target errors", WithStatus(0x0600), false, Op::Send,
+            { "Errors occurred on Target side: File Open Error File Write Error " }, 0, { sent } },
+        { "send low status byte", WithStatus(0x00FF), false, Op::Send, {}, 1, { sent } },
+        { "send no status, closed", WithoutAnswer(true), false, Op::Send, { kNoStatus }, 0, { sent } },
+        { "send no status, silent", WithoutAnswer(false), false, Op::Send, { kNoStatus }, 0, { sent } },
+        { "send closed after the data", Script(Mode::CloseAfter, sent.size()), false, Op::Send, { kNoStatus }, 0,
+            { sent } },
+        { "send silence", Script(Mode::Silence), false, Op::Send, { kNoStatus }, 0, { sent } },
+
+        { "reset", {}, false, Op::Reset, {}, 1, { kResetBytes } },
+        { "reset refused", {}, true, Op::Reset, {}, 0, {} },
+        { "reset closed", Script(Mode::CloseAfter, 80), false, Op::Reset, { "Reset Response Error" }, 0,
+            { kResetBytes } },
+        { "reset no response", WithoutAnswer(true), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
+        { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ctx.messages.Clear();
+        fake.ClearReceived();
+        fake.SetRefusing(row.refuse);
+        if (!row.refuse)
+            fake.Queue(row.script);
+        EXPECT_EQ(Run(row.op, fake), row.result);
+        EXPECT_EQ(ctx.messages.Texts(), row.messages);
+        EXPECT_EQ(fake.Received(), row.received);
+    }
+}

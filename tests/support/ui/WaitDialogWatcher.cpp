@@ -1,0 +1,33 @@
+#include "support/ui/WaitDialogWatcher.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "app/ConnectWaitDlg.h"
+#include "app/PleaseWaitDlg.h"
+
+CWaitDialogWatcher::CWaitDialogWatcher() { qApp->installEventFilter(this); }
+
+CWaitDialogWatcher::~CWaitDialogWatcher() { qApp->removeEventFilter(this); }
+
+int CWaitDialogWatcher::Paints(const QString& objectName) const { return int(m_painted.count(objectName)); }
+
+void CWaitDialogWatcher::Clear()
+{
+    m_shown.clear();
+    m_painted.clear();
+}
+
+bool CWaitDialogWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* please = qobject_cast<CPleaseWaitDlg*>(watched))
+            m_shown << please->objectName() + " | " + please->windowTitle() + " | " + please->Message();
+        else if (auto* connect = qobject_cast<CConnectWaitDlg*>(watched))
+            m_shown << connect->objectName() + " | " + connect->windowTitle() + " | " + connect->Address();
+    } else if (event->type() == QEvent::Paint
+        && (qobject_cast<CPleaseWaitDlg*>(watched) || qobject_cast<CConnectWaitDlg*>(watched))) {
+        m_painted << watched->objectName();
+    }
+    return false;
+}
