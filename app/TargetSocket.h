@@ -21,7 +21,7 @@ public:
     static constexpr int kErrorConnectionReset = 10054;
 
     CTargetSocket();
-    ~CTargetSocket();
+    virtual ~CTargetSocket();
     CTargetSocket(const CTargetSocket&) = delete;
     CTargetSocket& operator=(const CTargetSocket&) = delete;
 
@@ -37,8 +37,9 @@ public:
     // refused or not made in time. Shows no message.
     bool Connect();
     // Sends bytes and waits until the system has taken all of them; returns how many it took
-    // (fewer when the connection broke or stalled past the deadline).
-    size_t Send(std::string_view bytes);
+    // (fewer when the connection broke or stalled past the deadline). Virtual so that a test
+    // can break a connection at a byte of its choosing.
+    virtual size_t Send(std::string_view bytes);
     // Waits for data and returns at most maxBytes of it; empty when the connection ended or no
     // byte came before the deadline.
     std::string ReceiveSome(size_t maxBytes);
@@ -48,6 +49,9 @@ public:
     int GetLastError() const { return m_nLastError; }
     // Ends the connection; harmless when there is none.
     void Close();
+
+protected:
+    void SetLastError(int code) { m_nLastError = code; }
 
 private:
     bool IsConnected() const;

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include "config/FileIo.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/LargeConfig.h"
 #include "support/core/ScriptedMessages.h"
+#include "support/ui/BreakingSocket.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/WaitDialogWatcher.h"
 
@@ -198,6 +202,8 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         { "reset no response", WithoutAnswer(true), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
         { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
     };
+    CSystemConfigFile before;
+    before.Assign(config);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ctx.messages.Clear();
@@ -208,5 +214,154 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         EXPECT_EQ(Run(row.op, fake), row.result);
         EXPECT_EQ(ctx.messages.Texts(), row.messages);
         EXPECT_EQ(fake.Received(), row.received);
+        EXPECT_TRUE(config.IsEqual(before)) << "no transfer changes the configuration held";
     }
+}
+
+TEST_F(TargetLinkTest, RetrieveKeepsTheTextWithCrLfLineEnds)
+{
+    const std::string saved = SavedBytes();
+    std::string lfOnly;
+    for (char c : saved)
+        if (c != '\r')
+            lfOnly.push_back(c);
+    fake.Queue(Holding(lfOnly));
+    ASSERT_EQ(link.Retrieve(fake.Address(), fake.Port()), 1);
+    EXPECT_EQ(ReadFile(Path("receive.conf")), saved);
+
+    CSystemConfigFile retrieved;
+    EXPECT_TRUE(retrieved.Load(Path("receive.conf")));
+    EXPECT_EQ(WrittenConfig(retrieved), WrittenConfig(config)) << "the file reads back to the same records";
+}
+
+TEST_F(TargetLinkTest, SendFileIsWhatSaveWrites)
+{
+    FillToSize(config, 60000);
+    ASSERT_EQ(link.Send(fake.Address(), fake.Port()), 1);
+    EXPECT_EQ(ReadFile(Path("send.conf")), SavedBytes());
+    EXPECT_EQ(fake.Received(), std::vector<std::string> { SendBytes() });
+}
+
+TEST_F(TargetLinkTest, ConfigurationBeyondTheLengthFieldIsNotSent)
+{
+    const size_t size = FillToSize(config, 70000);
+    EXPECT_EQ(link.Send(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(ctx.messages.Texts(),
+        std::vector<std::string> { "The configuration is too large to send: " + std::to_string(size)
+            + " bytes, the target takes at most 65531." });
+    EXPECT_EQ(fake.Received(), std::vector<std::string> { "" }) << "connected, but not a byte sent";
+}
+
+TEST_F(TargetLinkTest, TransferFilesThatCannotBeWrittenStopTheTransfer)
+{
+    const std::string missing = Path("missing");
+    link.SetTransferFiles(missing + "/send.conf", missing + "/receive.conf");
+    EXPECT_EQ(link.Send(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(link.Retrieve(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(ctx.messages.Texts(),
+        (std::vector<std::string> { "Temporary configuration file could not be opened",
+            "ERROR: Could not open file " + missing + "/receive.conf" }));
+    EXPECT_EQ(fake.Received(), (std::vector<std::string> { "", "" }));
+}
+
+TEST_F(TargetLinkTest, BrokenConnectionReportsHowFarTheFileGot)
+{
+    const std::string sent = SendBytes();
+    const std::string size = std::to_string(SavedBytes().size());
+    const struct {
+        size_t breakAt;
+        int error;
+        std::string report;
+    } cases[] = {
+        { 100, CTargetSocket::kErrorConnectionReset,
+            " 20 out of " + size + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2746\nRetry Count = 99" },
+        { 50, CTargetSocket::kErrorWouldBlock,
+            " 0 out of " + size + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2733\nRetry Count = 0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breakAt);
+        ctx.messages.Clear();
+        fake.ClearReceived();
+        CBreakingSocket breaking(c.breakAt, c.error);
+        breaking.SetTimeouts(kConnectMs, kWaitMs);
+        CTargetLink breakingLink(breaking, config);
+        breakingLink.SetTransferFiles(Path("send.conf"), Path("receive.conf"));
+        fake.Queue(Script(Mode::Silence));
+        EXPECT_EQ(breakingLink.Send(fake.Address(), fake.Port()), 0);
+        EXPECT_EQ(ctx.messages.Texts(),
+            (std::vector<std::string> { "Config file did not transfer properly:\n" + c.report,
+                "Error receiving operation status block" }));
+        EXPECT_EQ(fake.Received(), std::vector<std::string> { sent.substr(0, c.breakAt) });
+    }
+}
+
+TEST_F(TargetLinkTest, WaitDialogsNameTheTargetAndPaintWhileWaiting)
+{
+    const struct {
+        Op op;
+        QString message;
+    } cases[] = {
+        { Op::Retrieve, "Retrieving configuration from 127.0.0.1" },
+        { Op::Send, "Sending configuration to 127.0.0.1" },
+        { Op::Reset, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        CWaitDialogWatcher watcher;
+        fake.Queue(Script(Mode::Silence));
+        int paintsWhenAsked = -1;
+        // Fires only if events are handled while the transfer waits for the silent target.
+        QTimer::singleShot(kWaitMs / 3, [&] {
+            paintsWhenAsked = watcher.Paints("PleaseWaitDlg");
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "PleaseWaitDlg")
+                    w->update();
+        });
+        Run(c.op, fake);
+        EXPECT_EQ(watcher.Shown(),
+            (QStringList { "PleaseWaitDlg | Please Wait... | " + c.message,
+                "ConnectWaitDlg | Please Wait... | 127.0.0.1" }));
+        EXPECT_GE(paintsWhenAsked, 1) << "shown and painted before the first wait";
+        EXPECT_GT(watcher.Paints("PleaseWaitDlg"), paintsWhenAsked) << "painted again while waiting";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<QDialog*>(w)) << "each wait dialog ends with its operation";
+    }
+}
+
+TEST_F(TargetLinkTest, TwoTargetsAreServedInTurnWhateverTheFirstDid)
+{
+    CFakeSwitcher second("127.0.0.2");
+    const std::string sent = SendBytes();
+    const std::string kSendFailed = "Error Sending configuration file to target";
+    const std::vector<CTargetEndpoint> both { { fake.Address(), fake.Port() }, { second.Address(), second.Port() } };
+
+    fake.SetRefusing(true);
+    link.SendToTargets(both);
+    EXPECT_EQ(ctx.messages.Texts(),
+        (std::vector<std::string> { "Connection to Target over ethernet failed", kSendFailed }));
+    EXPECT_EQ(second.Received(), std::vector<std::string> { sent });
+
+    fake.SetRefusing(false);
+    ctx.messages.Clear();
+    second.ClearReceived();
+    fake.Queue(WithStatus(0x0100));
+    second.Queue(WithoutAnswer(true));
+    link.SendToTargets(both);
+    EXPECT_EQ(ctx.messages.Texts(),
+        (std::vector<std::string> { "Errors occurred on Target side: Socket Open error ", kSendFailed,
+            "Error receiving operation status block", kSendFailed }));
+
+    ctx.messages.Clear();
+    fake.ClearReceived();
+    second.ClearReceived();
+    fake.SetRefusing(true);
+    link.ResetTargets(both);
+    EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> { "Error Resetting target" });
+    EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes });
+
+    ctx.messages.Clear();
+    second.ClearReceived();
+    link.ResetTargets({ { "", 6749 }, { second.Address(), second.Port() } });
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+    EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes }) << "a target without address is skipped";
 }

@@ -179,18 +179,6 @@ void CFakeSwitcher::Serve(int fd, const CSwitcherScript& script)
     case CSwitcherScript::Mode::Silence:
         Drain(fd, got);
         break;
-    case CSwitcherScript::Mode::Abort: {
-        const linger reset { 1, 0 };
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        break;
-    }
-    case CSwitcherScript::Mode::Stall: {
-        const int small = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ReadUpTo(fd, script.closeAfter, got);
-        AwaitHangUp(fd);
-        break;
-    }
     }
     Record(index, got);
     ::close(fd);
@@ -243,12 +231,3 @@ bool CFakeSwitcher::ReadUpTo(int fd, size_t size, std::string& got)
 }
 
 void CFakeSwitcher::Drain(int fd, std::string& got) { ReadUpTo(fd, std::string::npos, got); }
-
-void CFakeSwitcher::AwaitHangUp(int fd)
-{
-    while (!m_stop) {
-        pollfd ready { fd, POLLRDHUP, 0 };
-        if (::poll(&ready, 1, kPollMs) > 0 && (ready.revents & (POLLRDHUP | POLLHUP | POLLERR)))
-            return;
-    }
-}

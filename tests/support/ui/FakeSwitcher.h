@@ -43,8 +43,6 @@ private:
     bool ReadUpTo(int fd, size_t size, std::string& got);
     // Reads and records until the peer hangs up.
     void Drain(int fd, std::string& got);
-    // Waits, without reading, until the peer hangs up.
-    void AwaitHangUp(int fd);
     void Record(size_t index, const std::string& got);
 
     std::string m_address;

@@ -11,8 +11,6 @@ struct CSwitcherScript {
         Answer,      // speak the protocol: reply to a retrieve, a send or a reset
         CloseAfter,  // read closeAfter bytes, then hang up
         Silence,     // read everything, never answer, until the client hangs up
-        Abort,       // reset the connection as soon as it is accepted
-        Stall,       // read closeAfter bytes, then read nothing more until the client hangs up
     };
 
     Mode mode = Mode::Answer;
