@@ -133,6 +133,12 @@ bool CDorvanteApp::RetrieveConfiguration(const std::string&, int)
     return false;
 }
 
+bool CDorvanteApp::WriteConfigFile(const std::string& path) { return m_config.Save(path); }
+
+void CDorvanteApp::SendToTargets() {}
+
+void CDorvanteApp::ResetTargets() {}
+
 void CDorvanteApp::OnTargetIPAddress()
 {
     int port = 0;

@@ -79,6 +79,12 @@ public:
 
     // Fetches the configuration of the target at address into the document's receive file.
     bool RetrieveConfiguration(const std::string& address, int port);
+    // Writes the working configuration as a main configuration file, keeping an old file
+    // intact on failure.
+    bool WriteConfigFile(const std::string& path);
+    // Sends the working configuration to, or resets, each target of the document in turn.
+    void SendToTargets();
+    void ResetTargets();
 
     // Menu command bodies whose dialogs come with the editors; each does nothing until its
     // dialog exists.

@@ -1,10 +1,43 @@
 #include "app/MainFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "config/ConfigContext.h"
 #include "panelview/DorvanteView.h"
+#include "platform/FilePrompt.h"
+#include "platform/HelpViewer.h"
+#include "platform/RecentFileList.h"
+#include "res/StringTable.h"
+
+// One menu item: its command, its text as shown (an accelerator after a tab) and its handler.
+// A command 0 is a separator. Items without a handler open an editor that is not part of the
+// program yet: they are shown and do nothing.
+struct CMainFrame::Item {
+    Item() = default;
+    Item(int c, const char* t, std::function<void()> h = {})
+        : command(c)
+        , text(t)
+        , handler(std::move(h))
+    {
+    }
+
+    int command = 0;
+    const char* text = nullptr;
+    std::function<void()> handler;
+};
+
+namespace {
+
+const char* const kConfigFilter = "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*";
+const char* const kConfigExtension = "conf";
+const int kRouterSourceTable = 3;
+
+}  // namespace
 
 CMainFrame::CMainFrame(CDorvanteApp& app)
     : m_app(app)
@@ -13,11 +46,188 @@ CMainFrame::CMainFrame(CDorvanteApp& app)
     m_pView = new CDorvanteView(this);
     setCentralWidget(m_pView);
     resize(1000, 700);
+    BuildMenus();
+    AddAccelerators();
     connect(m_app.GetDocument(), &CDorvanteDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     UpdateTitle();
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenus()
+{
+    CDorvanteApp& app = m_app;
+    auto doc = [&app] { return app.GetDocument(); };
+    m_pFileMenu = AddMenu("File",
+        {
+            { ID_FILE_NEW_CONFIG, "&New\tCtrl+N", [this] { OnFileNew(); } },
+            { ID_FILE_OPEN_CONFIG, "&Open \tCtrl+O", [this] { OnFileOpen(); } },
+            { ID_FILE_SAVE_CONFIG, "&Save", [this] { OnFileSave(); } },
+            { ID_FILE_SAVE_AS_CONFIG, "Save &As...", [this] { OnFileSaveAs(); } },
+            {},
+            { ID_SELECT_ROUTER_CONFIG, "Select Router Configuration", [this] { OnSelectRouterConfig(); } },
+            { ID_VERIFY_ROUTER_CONFIG, "Verify Router Configuration", [this] { OnVerifyRouterConfig(); } },
+            { ID_CLEAR_ROUTER_CONFIG, "Clear Router Configuration", [this] { OnClearRouterConfig(); } },
+            {},
+            { ID_RETRIEVE_CONFIG, "Retrieve Configuration From Target", [this] { OnRetrieveConfig(); } },
+            { ID_SEND_CONFIG, "Send Configuration to Target", [this] { OnSendConfig(); } },
+            { ID_RESET_TARGET, "Reset Target", [this] { OnResetTarget(); } },
+            {},
+            { ID_FILE_MRU_FILE1, "Recent File" },
+            {},
+            { ID_APP_EXIT, "E&xit", [this] { close(); } },
+        });
+    m_pRecentPlaceholder = GetAction(ID_FILE_MRU_FILE1);
+    // Undo, Cut, Copy and Paste have no handler: they stay enabled and do nothing.
+    AddMenu("Edit",
+        {
+            { ID_EDIT_UNDO, "&Undo\tCtrl+Z" },
+            {},
+            { ID_EDIT_CUT, "Cu&t\tCtrl+X" },
+            { ID_EDIT_COPY, "&Copy\tCtrl+C" },
+            { ID_EDIT_PASTE, "&Paste\tCtrl+V" },
+        });
+    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [&app] { app.OnSystemInfo(); } } });
+    AddMenu("Sources",
+        {
+            { ID_SOURCE_TABLE, "Source Table" },
+            { ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
+            { ID_KEY_MARRY, "Key Marry Definitions" },
+            { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
+            { ID_DEFAULT_SRC_ATTR, "Default Source Attributes" },
+        });
+    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
+    AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
+    AddMenu("Routers",
+        {
+            { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" },
+            { ID_CONFIGURE_ROUTERS, "Configure Routers" },
+        });
+    AddMenu("Communication",
+        {
+            { ID_SELECT_TARGET, "Select Target to Configure" },
+            { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
+            { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
+            { ID_LOCAL_MACHINE, "Local Machine" },
+        });
+    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
+    AddMenu("Audio",
+        {
+            { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" },
+            { ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
+            { ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies" },
+        });
+    AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
+    AddMenu("Macro",
+        {
+            { ID_EDIT_MACROS, "Edit Macros" },
+            { ID_EDIT_SOURCE_MACROS, "Edit Source Macros" },
+        });
+    AddMenu("Relay/Opto",
+        {
+            { ID_HARDWARE_TYPE, "Hardware Type", [&app] { app.OnHardwareType(); } },
+            { ID_VIEW_RELAY_TABLE, "View Relay Table", [&app] { app.OnViewRelayTable(); } },
+            { ID_MISC_RELAYS, "Miscellaneous Relays" },
+            { ID_GPI_OPTOS, "GPI Optos" },
+        });
+    AddMenu("Misc",
+        {
+            { ID_MISC_PARAMETERS, "Miscellaneous Parameters" },
+            { ID_MONITOR_TEXT, "Monitor Text" },
+            { ID_DEBUG_CONTROLS, "Debug Controls" },
+        });
+    AddMenu("EAS", { { ID_EAS, "EAS" } });
+    AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
+    AddMenu("&Help",
+        {
+            { ID_HELP_FINDER, "&Help Topics", [this] { OnHelpFinder(); } },
+            {},
+            { ID_APP_ABOUT, "&About Dorvante...", [&app] { app.OnAppAbout(); } },
+        });
+}
+
+QMenu* CMainFrame::AddMenu(const char* title, const std::vector<Item>& items)
+{
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    for (const Item& item : items) {
+        if (!item.command) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        action->setObjectName(QStringLiteral("cmd%1").arg(item.command));
+        if (item.handler)
+            connect(action, &QAction::triggered, this, item.handler);
+        m_actions[item.command] = action;
+    }
+    // The states are worked out whenever any menu opens.
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnInitMenu);
+    m_menus.push_back(menu);
+    return menu;
+}
+
+void CMainFrame::AddAccelerators()
+{
+    GetAction(ID_FILE_NEW_CONFIG)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    GetAction(ID_FILE_OPEN_CONFIG)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    GetAction(ID_EDIT_UNDO)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) });
+    GetAction(ID_EDIT_CUT)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del")) });
+    GetAction(ID_EDIT_COPY)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")) });
+    GetAction(ID_EDIT_PASTE)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) });
+    // F1 and Shift+F1 ask for help without showing a key in the Help menu.
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("helpKeys"));
+    help->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1) });
+    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    addAction(help);
+}
+
+QAction* CMainFrame::GetAction(int command) const
+{
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::Enable(int command, bool enabled) { GetAction(command)->setEnabled(enabled); }
+
+void CMainFrame::OnInitMenu()
+{
+    Enable(ID_FILE_SAVE_CONFIG, !m_strFilePath.empty());
+
+    const CDorvanteDoc* doc = m_app.GetDocument();
+    const bool anyTarget = !doc->GetTarget1(nullptr).empty() || !doc->GetTarget2(nullptr).empty();
+    const bool haveSources = m_app.m_config.GetTable(kRouterSourceTable).GetSize() > 0;
+    Enable(ID_SEND_CONFIG, anyTarget && haveSources);
+    Enable(ID_DEFAULT_SRC_ATTR, anyTarget && haveSources);
+    Enable(ID_RETRIEVE_CONFIG, anyTarget);
+    Enable(ID_RESET_TARGET, anyTarget);
+
+    // A run started on a router database of the command line keeps it.
+    const bool routerCommands = !m_app.m_bStartedWithRouterFile;
+    Enable(ID_SELECT_ROUTER_CONFIG, routerCommands);
+    Enable(ID_VERIFY_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
+    Enable(ID_CLEAR_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
+
+    RebuildRecentFiles();
+}
+
+void CMainFrame::RebuildRecentFiles()
+{
+    for (QAction* a : m_recentActions)
+        delete a;
+    m_recentActions.clear();
+    const QStringList entries = m_app.GetRecentFiles() ? m_app.GetRecentFiles()->Entries() : QStringList();
+    // The placeholder stands greyed where the list would be while it is empty.
+    m_pRecentPlaceholder->setVisible(entries.isEmpty());
+    m_pRecentPlaceholder->setEnabled(false);
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries[i]), m_pFileMenu);
+        action->setObjectName(QStringLiteral("cmd%1").arg(ID_FILE_MRU_FILE1 + i));
+        connect(action, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
+        m_pFileMenu->insertAction(m_pRecentPlaceholder, action);
+        m_recentActions.push_back(action);
+    }
+}
 
 void CMainFrame::InitialUpdateFrame()
 {
@@ -37,3 +247,117 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     else
         event->ignore();
 }
+
+void CMainFrame::ConfigurationReplaced()
+{
+    m_app.GetDocument()->RebuildKeypadNameTables();
+    m_pView->InvalidateButtonAreas();
+    update();
+}
+
+std::string CMainFrame::AskConfigFile(const char* title)
+{
+    CFilePromptRequest request;
+    request.title = title;
+    request.filter = kConfigFilter;
+    request.defaultExtension = kConfigExtension;
+    return m_app.GetFilePrompt().Ask(request);
+}
+
+void CMainFrame::OnFileNew()
+{
+    m_app.GetDocument()->OnNewDocument();
+    m_app.m_config.SetDefaults();
+    m_app.m_configDefaults.SetDefaults();
+    ConfigurationReplaced();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    const std::string path = AskConfigFile("Import Configuration From File");
+    if (path.empty())
+        return;
+    m_app.GetDocument()->ResetContents();
+    const bool loaded = m_app.m_config.Load(path);
+    // Save becomes possible even after a failed read: what was read stays.
+    m_strFilePath = path;
+    ConfigurationReplaced();
+    if (!loaded)
+        CConfigContext::ShowMessage("Could not open or could not understand configuration input file " + path, kMsgOk);
+}
+
+void CMainFrame::WriteConfigOrSay(const std::string& path)
+{
+    if (!m_app.WriteConfigFile(path))
+        CConfigContext::ShowMessage("Could not open output file " + path, kMsgOk);
+}
+
+void CMainFrame::OnFileSave()
+{
+    // The file the working configuration last read, which after a retrieval is the receive file.
+    WriteConfigOrSay(m_app.m_config.GetPath());
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    const std::string path = AskConfigFile("Export Configuration to File");
+    if (!path.empty())
+        WriteConfigOrSay(path);
+}
+
+void CMainFrame::OnSelectRouterConfig()
+{
+    if (m_app.GetDocument()->IsModified()
+        && CConfigContext::ShowMessage(strings::Get(IDS_SELECT_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
+        return;
+    // The router export selection dialog comes with the small settings dialogs; until then
+    // the command ends here, as if it had been cancelled.
+}
+
+void CMainFrame::ImportSelectedRouterConfig()
+{
+    m_app.SaveSettings();
+    OnFileNew();
+    m_app.LoadRouterConfig(m_app.GetRouterConfigPath(), "");
+}
+
+void CMainFrame::OnVerifyRouterConfig() {}
+
+void CMainFrame::OnClearRouterConfig()
+{
+    if (m_app.GetRouterData())
+        m_app.ClearRouterConfig();
+}
+
+void CMainFrame::OnRetrieveConfig() { m_app.GetDocument()->RetrieveFromTarget(); }
+
+void CMainFrame::OnSendConfig()
+{
+    if (m_app.m_config.GetTable(kRouterSourceTable).GetSize() == 0) {
+        CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
+        return;
+    }
+    m_app.SendToTargets();
+}
+
+void CMainFrame::OnResetTarget() { m_app.ResetTargets(); }
+
+void CMainFrame::OnOpenRecentFile(int index)
+{
+    CRecentFileList* recent = m_app.GetRecentFiles();
+    if (!recent || index < 0 || index >= recent->Entries().size())
+        return;
+    const std::string path = recent->Entries()[index].toLocal8Bit().toStdString();
+    CDorvanteDoc* doc = m_app.GetDocument();
+    if (!doc->SaveModified())
+        return;
+    // An entry that no longer opens leaves the list.
+    if (!doc->OnOpenDocument(path)) {
+        recent->Remove(index);
+        return;
+    }
+    recent->Add(QString::fromLocal8Bit(path.c_str()));
+    m_pView->update();
+}
+
+void CMainFrame::OnHelpFinder() { CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext); }

@@ -1,14 +1,77 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 class CDorvanteApp;
+class CDorvanteDoc;
 class CDorvanteView;
+class QMenu;
 
-// The program's one top-level window: the menu with every command, and the panel view.
+// The program's one top-level window: the menu with every command, and the panel view. It
+// opens, saves and creates configuration files, selects, verifies and clears the router
+// database, starts the transfers with the targets and opens the editors. Which File items are
+// enabled is decided each time a menu opens; every other item is always enabled.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
+    // Command numbers of the menu items and accelerators.
+    enum Command : int {
+        ID_SYSTEM_INFO = 32771,
+        ID_TARGET_IP_ADDRESS = 32774,
+        ID_SOURCE_INPUTS = 32776,
+        ID_KEYPAD_SETTINGS = 32777,
+        ID_SOURCE_TABLE = 32780,
+        ID_ACTIVE_LEVELS = 32781,
+        ID_RETRIEVE_CONFIG = 32783,
+        ID_SEND_CONFIG = 32784,
+        ID_CONFIGURE_PANELS = 32795,
+        ID_HARDWARE_TYPE = 32796,
+        ID_VIEW_RELAY_TABLE = 32797,
+        ID_SET_LEVELS = 32798,
+        ID_SERIAL_PORT_SETUP = 32800,
+        ID_FILE_SAVE_CONFIG = 32803,
+        ID_FILE_OPEN_CONFIG = 32804,
+        ID_RESET_TARGET = 32805,
+        ID_CONFIGURE_ROUTERS = 32808,
+        ID_LOGICAL_TO_PHYSICAL = 32809,
+        ID_MISC_PARAMETERS = 32810,
+        ID_EDIT_MACROS = 32811,
+        ID_AUDIO_ONLY_SOURCES = 32812,
+        ID_AUDIO_MONITOR_SOURCES = 32813,
+        ID_AUDIO_SOURCE_MODE = 32814,
+        ID_BUTTON_ASSIGNMENTS = 32815,
+        ID_KEY_MARRY = 32816,
+        ID_ROUTER_OUTPUT_CONFIG = 32817,
+        ID_MISC_RELAYS = 32818,
+        ID_MONITOR_TEXT = 32819,
+        ID_GPI_OPTOS = 32820,
+        ID_SELECT_TARGET = 32821,
+        ID_LOCAL_MACHINE = 32822,
+        ID_AUDIO_MODE_TALLIES = 32823,
+        ID_DEBUG_CONTROLS = 32824,
+        ID_EAS = 32825,
+        ID_VIDEO_FORMAT = 32826,
+        ID_FILE_SAVE_AS_CONFIG = 32828,
+        ID_FILE_NEW_CONFIG = 32829,
+        ID_DEFAULT_SRC_ATTR = 32830,
+        ID_SELECT_ROUTER_CONFIG = 32832,
+        ID_VERIFY_ROUTER_CONFIG = 32833,
+        ID_EDIT_SOURCE_MACROS = 32834,
+        ID_CLEAR_ROUTER_CONFIG = 32835,
+        ID_FILE_MRU_FILE1 = 57616,
+        ID_EDIT_COPY = 57634,
+        ID_EDIT_CUT = 57635,
+        ID_EDIT_PASTE = 57637,
+        ID_EDIT_UNDO = 57643,
+        ID_APP_ABOUT = 57664,
+        ID_APP_EXIT = 57665,
+        ID_HELP_FINDER = 57667,
+    };
+
     explicit CMainFrame(CDorvanteApp& app);
     ~CMainFrame() override;
 
@@ -16,13 +79,60 @@ public:
     // Shows the new document: the title, then the view's start-up work.
     void InitialUpdateFrame();
 
+    // The menu item (or accelerator-only action) of a command; null for an unknown one.
+    QAction* GetAction(int command) const;
+    // The menus of the menu bar, in order.
+    const std::vector<QMenu*>& GetMenus() const { return m_menus; }
+    // The entries of the recent-file list shown in the File menu (empty when none).
+    std::vector<QAction*> GetRecentFileActions() const { return m_recentActions; }
+
+    // Enables and greys the File items for the current state; runs whenever a menu opens.
+    void OnInitMenu();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnSelectRouterConfig();
+    void OnVerifyRouterConfig();
+    void OnClearRouterConfig();
+    void OnRetrieveConfig();
+    void OnSendConfig();
+    void OnResetTarget();
+    void OnOpenRecentFile(int index);
+    void OnHelpFinder();
+
+    // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
+    void ImportSelectedRouterConfig();
+
+    std::string m_strFilePath;
+
 protected:
     // Asks to save a modified document before the window closes.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Item;
+    void BuildMenus();
+    QMenu* AddMenu(const char* title, const std::vector<Item>& items);
+    void AddAccelerators();
+    void Enable(int command, bool enabled);
+    void RebuildRecentFiles();
     void UpdateTitle();
+    // The file dialog of Open and Save As; "" when cancelled.
+    std::string AskConfigFile(const char* title);
+    // Writes the working configuration to path, or says it could not.
+    void WriteConfigOrSay(const std::string& path);
+    // Redraws what a new configuration changes: the keypad groups, the view's buttons, the
+    // window.
+    void ConfigurationReplaced();
 
     CDorvanteApp& m_app;
     CDorvanteView* m_pView = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::vector<QMenu*> m_menus;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentPlaceholder = nullptr;
+    QAction* m_pExitSeparator = nullptr;
+    std::vector<QAction*> m_recentActions;
 };

@@ -1,0 +1,397 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/FileIo.h"
+#include "platform/RecentFileList.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.Start()); }
+
+    CMainFrame& Frame() { return *t.app->GetMainFrame(); }
+    QAction* Action(int command) { return Frame().GetAction(command); }
+    void Trigger(int command) { Action(command)->trigger(); }
+    // A configuration file that differs from the defaults in its first audio source mode.
+    std::string WriteConfigFile(const std::string& name, const std::string& firstMode)
+    {
+        CSystemConfigFile config;
+        config.SetDefaults();
+        config.GetTable(10).GetAt(0)->SetName(firstMode);
+        const std::string path = t.ProgramPath(name);
+        EXPECT_TRUE(config.Save(path));
+        return path;
+    }
+    std::string FirstMode() { return t.app->m_config.GetTable(10).GetAt(0)->GetName(); }
+
+    CTestApp t;
+};
+
+struct MenuText {
+    const char* menu;
+    std::vector<std::pair<int, const char*>> items;
+};
+
+TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsText)
+{
+    using F = CMainFrame;
+    const std::vector<MenuText> expected = {
+        { "File",
+            { { F::ID_FILE_NEW_CONFIG, "&New\tCtrl+N" }, { F::ID_FILE_OPEN_CONFIG, "&Open \tCtrl+O" },
+                { F::ID_FILE_SAVE_CONFIG, "&Save" }, { F::ID_FILE_SAVE_AS_CONFIG, "Save &As..." },
+                { F::ID_SELECT_ROUTER_CONFIG, "Select Router Configuration" },
+                { F::ID_VERIFY_ROUTER_CONFIG, "Verify Router Configuration" },
+                { F::ID_CLEAR_ROUTER_CONFIG, "Clear Router Configuration" },
+                { F::ID_RETRIEVE_CONFIG, "Retrieve Configuration From Target" },
+                { F::ID_SEND_CONFIG, "Send Configuration to Target" }, { F::ID_RESET_TARGET, "Reset Target" },
+                { F::ID_FILE_MRU_FILE1, "Recent File" }, { F::ID_APP_EXIT, "E&xit" } } },
+        { "Edit",
+            { { F::ID_EDIT_UNDO, "&Undo\tCtrl+Z" }, { F::ID_EDIT_CUT, "Cu&t\tCtrl+X" }, { F::ID_EDIT_COPY, "&Copy\tCtrl+C" },
+                { F::ID_EDIT_PASTE, "&Paste\tCtrl+V" } } },
+        { "System", { { F::ID_SYSTEM_INFO, "System Info" } } },
+        { "Sources",
+            { { F::ID_SOURCE_TABLE, "Source Table" }, { F::ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
+                { F::ID_KEY_MARRY, "Key Marry Definitions" }, { F::ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
+                { F::ID_DEFAULT_SRC_ATTR, "Default Source Attributes" } } },
+        { "Levels", { { F::ID_SET_LEVELS, "Set Levels" } } },
+        { "Panels", { { F::ID_CONFIGURE_PANELS, "Configure Master Control Panels" } } },
+        { "Routers", { { F::ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" }, { F::ID_CONFIGURE_ROUTERS, "Configure Routers" } } },
+        { "Communication",
+            { { F::ID_SELECT_TARGET, "Select Target to Configure" }, { F::ID_TARGET_IP_ADDRESS, "Target IP Address" },
+                { F::ID_SERIAL_PORT_SETUP, "Serial Port Setup" }, { F::ID_LOCAL_MACHINE, "Local Machine" } } },
+        { "Keypad", { { F::ID_KEYPAD_SETTINGS, "Settings" } } },
+        { "Audio",
+            { { F::ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" }, { F::ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
+                { F::ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies" } } },
+        { "Buttons", { { F::ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } } },
+        { "Macro", { { F::ID_EDIT_MACROS, "Edit Macros" }, { F::ID_EDIT_SOURCE_MACROS, "Edit Source Macros" } } },
+        { "Relay/Opto",
+            { { F::ID_HARDWARE_TYPE, "Hardware Type" }, { F::ID_VIEW_RELAY_TABLE, "View Relay Table" },
+                { F::ID_MISC_RELAYS, "Miscellaneous Relays" }, { F::ID_GPI_OPTOS, "GPI Optos" } } },
+        { "Misc",
+            { { F::ID_MISC_PARAMETERS, "Miscellaneous Parameters" }, { F::ID_MONITOR_TEXT, "Monitor Text" },
+                { F::ID_DEBUG_CONTROLS, "Debug Controls" } } },
+        { "EAS", { { F::ID_EAS, "EAS" } } },
+        { "Video Format", { { F::ID_VIDEO_FORMAT, "QT730" } } },
+        { "&Help", { { F::ID_HELP_FINDER, "&Help Topics" }, { F::ID_APP_ABOUT, "&About Dorvante..." } } },
+    };
+    const auto& menus = Frame().GetMenus();
+    ASSERT_EQ(menus.size(), expected.size());
+    for (size_t m = 0; m < menus.size(); ++m) {
+        EXPECT_EQ(menus[m]->title().toStdString(), expected[m].menu);
+        std::vector<std::pair<int, std::string>> items;
+        for (QAction* a : menus[m]->actions()) {
+            if (!a->isSeparator())
+                items.emplace_back(a->objectName().mid(3).toInt(), a->text().toStdString());
+        }
+        std::vector<std::pair<int, std::string>> want;
+        for (const auto& [id, text] : expected[m].items)
+            want.emplace_back(id, text);
+        EXPECT_EQ(items, want) << expected[m].menu;
+    }
+}
+
+TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
+{
+    EXPECT_EQ(Action(CMainFrame::ID_FILE_NEW_CONFIG)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(Action(CMainFrame::ID_FILE_OPEN_CONFIG)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(Action(CMainFrame::ID_EDIT_UNDO)->shortcuts(),
+        QList<QKeySequence>({ QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) }));
+    EXPECT_EQ(Action(CMainFrame::ID_EDIT_PASTE)->shortcuts(),
+        QList<QKeySequence>({ QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) }));
+}
+
+// The File items that the state decides, and the state they are decided by.
+struct MenuState {
+    const char* name;
+    bool fileOpened;
+    bool target1;
+    bool target2;
+    bool sources;
+    bool startedWithRouterFile;
+    bool routerDataHeld;
+};
+
+class MenuEnablingTest : public MainFrameTest, public ::testing::WithParamInterface<MenuState> {};
+
+TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
+{
+    const MenuState& s = GetParam();
+    CDorvanteApp& app = *t.app;
+    if (s.fileOpened)
+        Frame().m_strFilePath = "/somewhere/x.conf";
+    t.Doc().SetTarget1(s.target1 ? "127.0.0.1" : "", 6749);
+    t.Doc().SetTarget2(s.target2 ? "127.0.0.2" : "", 6750);
+    if (s.sources) {
+        std::unique_ptr<CConfigRecord> source(app.m_config.GetTable(3).CreateElement());
+        ASSERT_NE(source, nullptr);
+        app.m_config.GetTable(3).Add(*source);
+    }
+    app.m_bStartedWithRouterFile = s.startedWithRouterFile;
+    if (s.routerDataHeld) {
+        ASSERT_TRUE(app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", "[DATASTORE]\r\n[END_INI]\r\n"), ""));
+    }
+
+    using F = CMainFrame;
+    const bool anyTarget = s.target1 || s.target2;
+    const std::map<int, bool> ruled = {
+        { F::ID_FILE_SAVE_CONFIG, s.fileOpened },
+        { F::ID_RETRIEVE_CONFIG, anyTarget },
+        { F::ID_RESET_TARGET, anyTarget },
+        { F::ID_SEND_CONFIG, anyTarget && s.sources },
+        { F::ID_DEFAULT_SRC_ATTR, anyTarget && s.sources },
+        { F::ID_SELECT_ROUTER_CONFIG, !s.startedWithRouterFile },
+        { F::ID_VERIFY_ROUTER_CONFIG, !s.startedWithRouterFile && s.routerDataHeld },
+        { F::ID_CLEAR_ROUTER_CONFIG, !s.startedWithRouterFile && s.routerDataHeld },
+    };
+    // Whichever menu opens, all states are worked out.
+    for (QMenu* opened : Frame().GetMenus()) {
+        emit opened->aboutToShow();
+        for (QMenu* menu : Frame().GetMenus()) {
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() || a == Action(F::ID_FILE_MRU_FILE1))
+                    continue;
+                const int id = a->objectName().mid(3).toInt();
+                const auto rule = ruled.find(id);
+                EXPECT_EQ(a->isEnabled(), rule == ruled.end() || rule->second)
+                    << a->text().toStdString() << " after opening " << opened->title().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
+    ::testing::Values(
+        MenuState { "fresh", false, false, false, false, false, false },
+        MenuState { "fileOpened", true, false, false, false, false, false },
+        MenuState { "targetWithoutSources", false, true, false, false, false, false },
+        MenuState { "secondTargetOnly", false, false, true, false, false, false },
+        MenuState { "bothTargetsAndFile", true, true, true, false, false, false },
+        MenuState { "startedWithRouterFile", false, true, false, false, true, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)
+{
+    const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->m_config);
+    for (int id : { CMainFrame::ID_EDIT_UNDO, CMainFrame::ID_EDIT_CUT, CMainFrame::ID_EDIT_COPY, CMainFrame::ID_EDIT_PASTE }) {
+        EXPECT_TRUE(Action(id)->isEnabled());
+        Trigger(id);
+    }
+    EXPECT_EQ(t.Doc().StoreArchive(t.app->m_config), before);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+TEST_F(MainFrameTest, OpenReadsTheFileAndEnablesSave)
+{
+    const std::string path = WriteConfigFile("in.conf", "MONO2");
+    t.Doc().m_nActiveLevels = 5;
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+
+    ASSERT_EQ(t.files.m_requests.size(), 1u);
+    const CFilePromptRequest& r = t.files.m_requests[0];
+    EXPECT_EQ(r.title, "Import Configuration From File");
+    EXPECT_EQ(r.filter, "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*");
+    EXPECT_EQ(r.defaultExtension, "conf");
+    EXPECT_FALSE(r.mustExist);
+    EXPECT_FALSE(r.saveForm);
+    EXPECT_EQ(FirstMode(), "MONO2");
+    EXPECT_EQ(t.Doc().m_nActiveLevels, 0) << "the document is reset before the read";
+    EXPECT_EQ(Frame().m_strFilePath, path);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    emit Frame().GetMenus()[0]->aboutToShow();
+    EXPECT_TRUE(Action(CMainFrame::ID_FILE_SAVE_CONFIG)->isEnabled());
+}
+
+TEST_F(MainFrameTest, CancelledOpenChangesNothing)
+{
+    t.Doc().m_nActiveLevels = 5;
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    EXPECT_EQ(t.Doc().m_nActiveLevels, 5);
+    EXPECT_EQ(Frame().m_strFilePath, "");
+}
+
+TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
+{
+    const std::string path = t.WriteProgramFile("foreign.conf", "no configuration here\r\n");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    EXPECT_EQ(t.messages.Texts(),
+        std::vector<std::string>({ "Could not open or could not understand configuration input file " + path }));
+    EXPECT_EQ(Frame().m_strFilePath, path);
+    EXPECT_EQ(FirstMode(), "MONO") << "what was held before the read stays";
+}
+
+TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
+{
+    const std::string path = WriteConfigFile("in.conf", "MONO2");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO3");
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+
+    const std::string other = t.ProgramPath("out.conf");
+    t.files.Answer(other);
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO4");
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    EXPECT_EQ(t.files.m_requests.back().title, "Export Configuration to File");
+    EXPECT_EQ(t.app->m_config.GetPath(), path);
+    EXPECT_EQ(Frame().m_strFilePath, path);
+
+    CSystemConfigFile saved;
+    ASSERT_TRUE(saved.Load(path));
+    EXPECT_EQ(saved.GetTable(10).GetAt(0)->GetName(), "MONO3");
+    CSystemConfigFile savedAs;
+    ASSERT_TRUE(savedAs.Load(other));
+    EXPECT_EQ(savedAs.GetTable(10).GetAt(0)->GetName(), "MONO4");
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+TEST_F(MainFrameTest, FailedSaveSaysSoAndKeepsTheOldFile)
+{
+    const std::string path = WriteConfigFile("in.conf", "MONO2");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    std::string before;
+    ASSERT_EQ(fileio::ReadWhole(path, before), fileio::ReadResult::Ok);
+    // The new file cannot be made beside the old one: a directory holds its name.
+    ASSERT_EQ(::mkdir((path + ".new~").c_str(), 0700), 0);
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO3");
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Could not open output file " + path }));
+    std::string after;
+    ASSERT_EQ(fileio::ReadWhole(path, after), fileio::ReadResult::Ok);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(MainFrameTest, SaveAsIntoAMissingDirectorySaysSo)
+{
+    const std::string path = t.ProgramPath("missing/out.conf");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Could not open output file " + path }));
+}
+
+TEST_F(MainFrameTest, NewEmptiesTargetsAndRestoresDefaultsKeepingTheFilePath)
+{
+    const std::string path = WriteConfigFile("in.conf", "MONO2");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    t.Doc().SetTarget1("127.0.0.1", 1);
+    t.Doc().SetTarget2("127.0.0.2", 2);
+    t.Doc().SetModifiedFlag(true);
+    Trigger(CMainFrame::ID_FILE_NEW_CONFIG);
+    EXPECT_EQ(FirstMode(), "MONO");
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
+    EXPECT_EQ(t.Doc().GetTarget2(nullptr), "");
+    EXPECT_EQ(t.Doc().m_nPort1, 6749);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_EQ(Frame().m_strFilePath, path);
+    EXPECT_TRUE(t.messages.Texts().empty()) << "no question about unsaved changes";
+}
+
+TEST_F(MainFrameTest, SendRefusesAConfigurationWithoutSources)
+{
+    t.Doc().SetTarget1("127.0.0.1", 6749);
+    Trigger(CMainFrame::ID_SEND_CONFIG);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Error: Illegal Configuration, cannot send" }));
+}
+
+TEST_F(MainFrameTest, RetrieveWithOnlyTheSecondTargetResetsWithoutTransfer)
+{
+    t.Doc().SetTarget2("127.0.0.2", 6750);
+    t.Doc().m_nActiveLevels = 4;
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_EQ(t.Doc().m_nActiveLevels, 0);
+    EXPECT_EQ(t.Doc().GetTarget2(nullptr), "127.0.0.2");
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+TEST_F(MainFrameTest, ClearWithoutARouterDatabaseDoesNothing)
+{
+    t.Doc().SetModifiedFlag(true);
+    Trigger(CMainFrame::ID_CLEAR_ROUTER_CONFIG);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_TRUE(t.Doc().IsModified());
+}
+
+TEST_F(MainFrameTest, SelectRouterConfigurationOnAModifiedDocumentCancelledChangesNothing)
+{
+    t.Doc().SetModifiedFlag(true);
+    t.app->SetRouterConfigPath("/elsewhere/x.txt");
+    t.messages.Answer(kAnswerCancel);
+    Trigger(CMainFrame::ID_SELECT_ROUTER_CONFIG);
+    ASSERT_EQ(t.messages.m_shown.size(), 1u);
+    EXPECT_EQ(t.messages.m_shown[0].style & kMsgButtonMask, kMsgOkCancel);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(t.app->GetRouterConfigPath(), "/elsewhere/x.txt");
+}
+
+TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysItIsNotInstalled)
+{
+    Trigger(CMainFrame::ID_HELP_FINDER);
+    ASSERT_EQ(t.messages.Texts().size(), 1u);
+    EXPECT_NE(t.messages.Texts()[0].find("dorvante.chm"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
+{
+    t.Doc().SetModifiedFlag(true);
+    t.messages.Answer(kAnswerCancel);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Save changes to Untitled?" }));
+    EXPECT_EQ(t.messages.m_shown[0].style & kMsgButtonMask, kMsgYesNoCancel);
+
+    t.messages.Answer(kAnswerNo);
+    EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
+{
+    t.Doc().m_strPanelType = "ZQTR_PANEL";
+    t.Doc().m_nSourceInputs = 12;
+    t.Doc().SetModifiedFlag(true);
+    const std::string path = t.ProgramPath("session.dvd");
+    t.messages.Answer(kAnswerYes);
+    t.files.Answer(path);
+    EXPECT_TRUE(Frame().close());
+    ASSERT_TRUE(t.files.m_requests.back().saveForm);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("session.dvd - Dorvante"));
+    ASSERT_EQ(t.app->GetRecentFiles()->Entries().size(), 1);
+
+    t.Doc().m_strPanelType = "QT7731_PANEL";
+    t.Doc().m_nSourceInputs = 0;
+    emit Frame().GetMenus()[0]->aboutToShow();
+    ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
+    EXPECT_FALSE(Action(CMainFrame::ID_FILE_MRU_FILE1)->isVisible());
+    EXPECT_EQ(Frame().GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(path));
+    Frame().GetRecentFileActions()[0]->trigger();
+    EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
+    EXPECT_EQ(t.Doc().m_nSourceInputs, 12);
+}
+
+TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
+{
+    const std::string path = t.WriteProgramFile("broken.dvd", std::string("\xA6\xA6\xA6\xA6\x02", 5));
+    t.app->GetRecentFiles()->Add(QString::fromStdString(path));
+    t.Doc().m_nSourceInputs = 7;
+    emit Frame().GetMenus()[0]->aboutToShow();
+    ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
+    Frame().GetRecentFileActions()[0]->trigger();
+    EXPECT_EQ(t.messages.Texts().size(), 1u);
+    EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
+    EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
+}
+
+}  // namespace
