@@ -6,6 +6,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/TargetIPDlg.h"
+#include "config/ControllerAddrRec.h"
 #include "config/DottedAddress.h"
 #include "config/FileIo.h"
 #include "panelview/DorvanteView.h"
@@ -18,6 +19,13 @@
 namespace {
 
 CDorvanteApp* g_app = nullptr;
+
+// The router a database names first; the one worked with unless the command line names one.
+std::string FirstControllerName(const CRouterDataFile& routerData)
+{
+    const auto* first = routerData.m_controllers.GetAtAs<CControllerAddrRec>(0);
+    return first ? first->m_strControllerName : std::string();
+}
 
 const char* const kSettingsFile = "Dorvante.ini";
 // Discovery asks every switcher of the local network when /P gives no address of its own.
@@ -65,6 +73,7 @@ void CDorvanteApp::WireContext()
     m_context.relays = &m_pDocument->m_relays;
     m_context.serialPorts = &m_pDocument->m_serialPorts;
     m_context.keypad = &m_pDocument->m_keypad;
+    m_context.routerData = m_pRouterData.get();
     m_context.config = &m_config;
 }
 
@@ -75,6 +84,7 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
     m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettingsStore, CRecentFileList::kDefaultSize);
     LoadSettings();
     m_cmdInfo.Parse(arguments);
+    SetRouterData(nullptr);
     if (!m_cmdInfo.m_strRouterFile.empty()) {
         if (m_cmdInfo.m_strSubnetMask.empty())
             m_cmdInfo.m_strSubnetMask = kBroadcastAddress;
@@ -110,7 +120,29 @@ bool CDorvanteApp::SaveSettings() { return false; }
 
 void CDorvanteApp::SetSettingsKey(const std::string&, const std::string&) {}
 
-bool CDorvanteApp::LoadRouterConfig(const std::string&, const std::string&) { return false; }
+void CDorvanteApp::SetRouterData(std::unique_ptr<CRouterDataFile> routerData)
+{
+    m_pRouterData = std::move(routerData);
+    m_context.routerData = m_pRouterData.get();
+}
+
+bool CDorvanteApp::LoadRouterConfig(const std::string& path, const std::string& routerName)
+{
+    // Probe first: a file that cannot be opened keeps what is held.
+    if (FILE* probe = std::fopen(path.c_str(), "rb"))
+        std::fclose(probe);
+    else
+        return false;
+
+    SetRouterData(nullptr);
+    auto routerData = std::make_unique<CRouterDataFile>();
+    routerData->SetOptionWord1(CRouterDataFile::kAllSections);
+    if (!routerData->Load(path, CRouterDataFile::kStartTag, CRouterDataFile::kEndTag))
+        return false;
+    routerData->SetRouterName(routerName.empty() ? FirstControllerName(*routerData) : routerName);
+    SetRouterData(std::move(routerData));
+    return true;
+}
 
 void CDorvanteApp::ClearRouterConfig()
 {
@@ -118,13 +150,14 @@ void CDorvanteApp::ClearRouterConfig()
         return;
     m_strRouterConfigPath.clear();
     SaveSettings();
+    SetRouterData(nullptr);
     m_config.SetDefaults();
     m_pDocument->SetModifiedFlag(false);
 }
 
 std::string CDorvanteApp::GetSelectedRouterName() const
 {
-    return {};
+    return m_pRouterData ? m_pRouterData->GetRouterName() : std::string();
 }
 
 bool CDorvanteApp::RetrieveConfiguration(const std::string&, int)

@@ -7,13 +7,13 @@
 
 #include "app/DorvanteCommandLineInfo.h"
 #include "config/ConfigContext.h"
+#include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
 
 class CDorvanteDoc;
 class CMainFrame;
 class CQtMessages;
 class CRecentFileList;
-class CRouterDataFile;
 class IFilePrompt;
 class QSettings;
 
@@ -72,7 +72,7 @@ public:
     // Asks, then drops the router database and starts a default configuration.
     void ClearRouterConfig();
     // The router database held, or null.
-    CRouterDataFile* GetRouterData() const { return nullptr; }
+    CRouterDataFile* GetRouterData() const { return m_pRouterData.get(); }
 
     // The selected router's name; "" when no router database is held.
     std::string GetSelectedRouterName() const;
@@ -101,6 +101,7 @@ public:
     std::string m_strProgramDir;
     bool m_bStartedWithRouterFile = false;
     CDorvanteCommandLineInfo m_cmdInfo;
+    std::unique_ptr<CRouterDataFile> m_pRouterData;
     CSystemConfigFile m_config;
     CSystemConfigFile m_configDefaults;
     int32_t m_nViewFlag = 1;
@@ -108,6 +109,8 @@ public:
     std::string m_strRouterConfigPath;
 
 private:
+    // Makes routerData the database held (null: none) and tells the context.
+    void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
     void WireContext();
 
     std::unique_ptr<CQtMessages> m_pOwnMessages;

@@ -8,6 +8,7 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "config/ConfigContext.h"
+#include "config/RouterDataFile.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -321,7 +322,19 @@ void CMainFrame::ImportSelectedRouterConfig()
     m_app.LoadRouterConfig(m_app.GetRouterConfigPath(), "");
 }
 
-void CMainFrame::OnVerifyRouterConfig() {}
+void CMainFrame::OnVerifyRouterConfig()
+{
+    const CRouterDataFile* held = m_app.GetRouterData();
+    if (!held)
+        return;
+    const int revision = held->GetRevision();
+    CRouterDataFile again;
+    again.SetOptionWord1(CRouterDataFile::kAllSections);
+    if (!again.Load(m_app.GetRouterConfigPath(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag))
+        return;
+    CConfigContext::ShowMessage(
+        strings::Get(again.GetRevision() == revision ? IDS_ROUTER_CONFIG_CURRENT : IDS_ROUTER_CONFIG_OUT_OF_DATE), kMsgOk);
+}
 
 void CMainFrame::OnClearRouterConfig()
 {

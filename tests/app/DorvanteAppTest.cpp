@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/DorvanteApp.h"
@@ -5,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "config/ConfigContext.h"
 #include "panelview/DorvanteView.h"
+#include "res/StringTable.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -38,6 +42,111 @@ TEST(DorvanteAppTest, ContextReachesTheDocumentTablesAndTheConfiguration)
     EXPECT_EQ(c.config, &t.app->m_config);
     EXPECT_EQ(c.messages, &t.messages);
     EXPECT_EQ(c.routerData, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DorvanteAppTest, StartWithARouterFileOnTheCommandLineImportsItUnderTheGivenRouter)
+{
+    CTestApp t;
+    const std::string export_ = t.WriteProgramFile("elsewhere.txt", CTestApp::RouterDatabase(3));
+    ASSERT_TRUE(t.Start({ "/P", export_, "/C", "MCR9", "/S", "127.0.0.1" }));
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR9");
+    EXPECT_TRUE(t.app->m_bStartedWithRouterFile);
+    EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, "127.0.0.1");
+    EXPECT_EQ(CConfigContext::Current().routerData, t.app->GetRouterData());
+}
+
+TEST(DorvanteAppTest, StartImportsTheDefaultExportWhateverItsLetterCase)
+{
+    CTestApp t;
+    t.WriteProgramFile("YorbExport.txt", CTestApp::RouterDatabase(3, "MCR-A"));
+    ASSERT_TRUE(t.Start({ "/S", "127.0.0.1" }));
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-A") << "the first controller of the export";
+    EXPECT_FALSE(t.app->m_bStartedWithRouterFile);
+    EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, "127.0.0.1") << "stored, but applied only with /P";
+}
+
+TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing)
+{
+    for (const char* kind : { "missing", "directory", "foreign" }) {
+        CTestApp t;
+        if (std::string(kind) == "directory")
+            ASSERT_TRUE(QDir(t.dir.path()).mkdir(QStringLiteral("YORBEXPORT.TXT")));
+        if (std::string(kind) == "foreign")
+            t.WriteProgramFile("YORBEXPORT.TXT", "[SOMETHING_ELSE]\r\n");
+        ASSERT_TRUE(t.Start()) << kind;
+        EXPECT_EQ(t.app->GetRouterData(), nullptr) << kind;
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "") << kind;
+        EXPECT_TRUE(t.messages.Texts().empty()) << kind;
+        EXPECT_TRUE(t.app->GetMainFrame()->isVisible()) << kind;
+    }
+}
+
+TEST(DorvanteAppTest, LoadingARouterDatabaseReplacesOrKeepsTheOneHeld)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("a.txt", CTestApp::RouterDatabase(1, "FIRST")), ""));
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("b.txt", CTestApp::RouterDatabase(2, "SECOND")), ""));
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
+
+    // A file that cannot be opened keeps what is held ...
+    EXPECT_FALSE(t.app->LoadRouterConfig(t.ProgramPath("none.txt"), ""));
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
+    // ... one that opens but does not read leaves none.
+    EXPECT_FALSE(t.app->LoadRouterConfig(t.WriteProgramFile("c.txt", "not an export\r\n"), ""));
+    EXPECT_EQ(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(CConfigContext::Current().routerData, nullptr);
+}
+
+TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(1));
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    t.Doc().SetModifiedFlag(true);
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+
+    t.messages.Answer(kAnswerCancel);
+    t.app->ClearRouterConfig();
+    EXPECT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(t.app->m_config.GetTable(10).GetAt(0)->GetName(), "EDITED");
+
+    t.messages.Answer(kAnswerOk);
+    t.app->ClearRouterConfig();
+    EXPECT_EQ(t.messages.Texts().back(), strings::Get(IDS_CLEAR_ROUTER_CONFIG));
+    EXPECT_EQ(t.app->GetRouterData(), nullptr);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_EQ(t.app->GetRouterConfigPath(), "");
+    EXPECT_EQ(t.app->m_config.GetTable(10).GetAt(0)->GetName(), "MONO");
+}
+
+TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)
+{
+    CTestApp t;
+    const std::string path = t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12));
+    ASSERT_TRUE(t.Start());
+    const CRouterDataFile* held = t.app->GetRouterData();
+    ASSERT_NE(held, nullptr);
+    QAction* verify = t.app->GetMainFrame()->GetAction(CMainFrame::ID_VERIFY_ROUTER_CONFIG);
+
+    verify->trigger();
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(13));
+    verify->trigger();
+    QFile::remove(QString::fromStdString(path));
+    verify->trigger();
+    EXPECT_EQ(t.messages.Texts(),
+        std::vector<std::string>({ strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
+    EXPECT_EQ(t.app->GetRouterData(), held);
+    EXPECT_EQ(held->GetRevision(), 12);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
     }
     app.m_bStartedWithRouterFile = s.startedWithRouterFile;
     if (s.routerDataHeld) {
-        ASSERT_TRUE(app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", "[DATASTORE]\r\n[END_INI]\r\n"), ""));
+        ASSERT_TRUE(app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
     }
 
     using F = CMainFrame;
@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
         MenuState { "targetWithoutSources", false, true, false, false, false, false },
         MenuState { "secondTargetOnly", false, false, true, false, false, false },
         MenuState { "bothTargetsAndFile", true, true, true, false, false, false },
-        MenuState { "startedWithRouterFile", false, true, false, false, true, false }),
+        MenuState { "routerDataHeld", false, false, false, false, false, true },
+        MenuState { "startedWithRouterFile", false, true, false, false, true, false },
+        MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)

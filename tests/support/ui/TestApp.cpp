@@ -45,3 +45,9 @@ std::string CTestApp::ReadProgramFile(const std::string& name) const
 }
 
 bool CTestApp::Start(const std::vector<std::string>& arguments) { return app->InitInstance(arguments, programDir); }
+
+std::string CTestApp::RouterDatabase(int revision, const std::string& controller)
+{
+    return "# export\r\n[DATASTORE]\r\n[RZ_7]\r\n" + controller + ",127.0.0.1,5580\r\nSPARE,127.0.0.2,\r\n[REVISION]\r\n"
+        + std::to_string(revision) + "\r\n[END_INI]\r\n";
+}

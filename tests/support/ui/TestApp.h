@@ -38,6 +38,9 @@ public:
 
     CDorvanteDoc& Doc() const { return *app->GetDocument(); }
 
+    // A small router database export with one controller and a revision.
+    static std::string RouterDatabase(int revision, const std::string& controller = "MCR1");
+
     QTemporaryDir dir;
     std::string programDir;
     CScriptedMessages messages;
