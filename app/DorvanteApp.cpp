@@ -114,7 +114,10 @@ int CDorvanteApp::ExitInstance()
 
 std::string CDorvanteApp::SettingsPath() const { return CPlatformPaths::Join(m_strProgramDir, kSettingsFile); }
 
-void CDorvanteApp::LoadSettings() {}
+void CDorvanteApp::LoadSettings()
+{
+    SetRouterConfigPath(CPlatformPaths::FindNoCase(m_strProgramDir, CRouterDataFile::kDefaultFileName));
+}
 
 bool CDorvanteApp::SaveSettings() { return false; }
 

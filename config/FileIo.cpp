@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fileio {
@@ -13,6 +14,12 @@ ReadResult ReadWhole(const std::string& path, std::string& bytes)
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return ReadResult::CannotOpen;
+    // A directory opens for reading on this platform, but has no bytes and no size to trust.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return ReadResult::CannotOpen;
+    }
     if (std::fseek(f, 0, SEEK_END) != 0) {
         std::fclose(f);
         return ReadResult::CannotOpen;

@@ -9,6 +9,7 @@
 #include "config/ConfigContext.h"
 #include "panelview/DorvanteView.h"
 #include "res/StringTable.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -50,14 +51,24 @@ namespace {
 
 TEST(DorvanteAppTest, StartWithARouterFileOnTheCommandLineImportsItUnderTheGivenRouter)
 {
-    CTestApp t;
-    const std::string export_ = t.WriteProgramFile("elsewhere.txt", CTestApp::RouterDatabase(3));
-    ASSERT_TRUE(t.Start({ "/P", export_, "/C", "MCR9", "/S", "127.0.0.1" }));
-    ASSERT_NE(t.app->GetRouterData(), nullptr);
-    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR9");
-    EXPECT_TRUE(t.app->m_bStartedWithRouterFile);
-    EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, "127.0.0.1");
-    EXPECT_EQ(CConfigContext::Current().routerData, t.app->GetRouterData());
+    // The start-up discovery that /P brings stays on the loopback address.
+    CLoopbackDiscoveryScope loopback(9, 1);
+    struct Case {
+        std::vector<std::string> extra;
+        const char* mask;
+    };
+    for (const Case& c : { Case { { "/S", "127.0.0.1" }, "127.0.0.1" }, Case { {}, "255.255.255.255" } }) {
+        CTestApp t;
+        const std::string export_ = t.WriteProgramFile("elsewhere.txt", CTestApp::RouterDatabase(3));
+        std::vector<std::string> arguments = { "/P", export_, "/C", "MCR9" };
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        ASSERT_TRUE(t.Start(arguments));
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR9");
+        EXPECT_TRUE(t.app->m_bStartedWithRouterFile);
+        EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, c.mask);
+        EXPECT_EQ(CConfigContext::Current().routerData, t.app->GetRouterData());
+    }
 }
 
 TEST(DorvanteAppTest, StartImportsTheDefaultExportWhateverItsLetterCase)
@@ -75,10 +86,11 @@ TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing
 {
     for (const char* kind : { "missing", "directory", "foreign" }) {
         CTestApp t;
-        if (std::string(kind) == "directory")
+        if (std::string(kind) == "directory") {
             ASSERT_TRUE(QDir(t.dir.path()).mkdir(QStringLiteral("YORBEXPORT.TXT")));
-        if (std::string(kind) == "foreign")
+        } else if (std::string(kind) == "foreign") {
             t.WriteProgramFile("YORBEXPORT.TXT", "[SOMETHING_ELSE]\r\n");
+        }
         ASSERT_TRUE(t.Start()) << kind;
         EXPECT_EQ(t.app->GetRouterData(), nullptr) << kind;
         EXPECT_EQ(t.app->GetSelectedRouterName(), "") << kind;

@@ -1,0 +1,20 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/FileIo.h"
+
+namespace {
+
+TEST(FileIoTest, ADirectoryIsNoFileToRead)
+{
+    char dir[] = "/tmp/fileio-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    std::string bytes = "kept";
+    EXPECT_EQ(fileio::ReadWhole(dir, bytes), fileio::ReadResult::CannotOpen);
+    EXPECT_EQ(bytes, "kept");
+    ::rmdir(dir);
+}
+
+}  // namespace
