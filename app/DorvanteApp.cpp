@@ -33,7 +33,10 @@ const char* const kBroadcastAddress = "255.255.255.255";
 
 }  // namespace
 
+// The link only keeps references to the socket and the configuration, which it uses once the
+// application is complete.
 CDorvanteApp::CDorvanteApp(CAppServices services)
+    : m_targetLink(m_targetSocket, m_config)
 {
     g_app = this;
     if (!services.messages) {
@@ -54,6 +57,7 @@ CDorvanteApp::CDorvanteApp(CAppServices services)
     m_context.messages = services.messages;
     m_context.clock = services.clock ? services.clock : CConfigContext::Current().clock;
     m_pDocument = std::make_unique<CDorvanteDoc>();
+    m_targetLink.SetTransferFiles(m_pDocument->m_strSendFile, m_pDocument->m_strReceiveFile);
     WireContext();
     m_pContextScope = std::make_unique<CScopedContext>(m_context);
 }
@@ -163,17 +167,14 @@ std::string CDorvanteApp::GetSelectedRouterName() const
     return m_pRouterData ? m_pRouterData->GetRouterName() : std::string();
 }
 
-bool CDorvanteApp::RetrieveConfiguration(const std::string&, int)
+std::vector<CTargetEndpoint> CDorvanteApp::GetTargets() const
 {
-    // No transfer is possible until the target link is in place.
-    return false;
+    CTargetEndpoint first;
+    CTargetEndpoint second;
+    first.address = m_pDocument->GetTarget1(&first.port);
+    second.address = m_pDocument->GetTarget2(&second.port);
+    return { first, second };
 }
-
-bool CDorvanteApp::WriteConfigFile(const std::string& path) { return m_config.Save(path); }
-
-void CDorvanteApp::SendToTargets() {}
-
-void CDorvanteApp::ResetTargets() {}
 
 void CDorvanteApp::OnTargetIPAddress()
 {

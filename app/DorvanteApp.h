@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/DorvanteCommandLineInfo.h"
+#include "app/TargetLink.h"
+#include "app/TargetSocket.h"
 #include "config/ConfigContext.h"
 #include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
@@ -77,14 +79,8 @@ public:
     // The selected router's name; "" when no router database is held.
     std::string GetSelectedRouterName() const;
 
-    // Fetches the configuration of the target at address into the document's receive file.
-    bool RetrieveConfiguration(const std::string& address, int port);
-    // Writes the working configuration as a main configuration file, keeping an old file
-    // intact on failure.
-    bool WriteConfigFile(const std::string& path);
-    // Sends the working configuration to, or resets, each target of the document in turn.
-    void SendToTargets();
-    void ResetTargets();
+    // The document's first and second target, in the order Send and Reset address them.
+    std::vector<CTargetEndpoint> GetTargets() const;
 
     // Menu command bodies whose dialogs come with the editors; each does nothing until its
     // dialog exists.
@@ -98,6 +94,8 @@ public:
     void OnAppAbout();
 
     std::string m_strSpare;
+    CTargetLink m_targetLink;
+    CTargetSocket m_targetSocket;
     std::string m_strProgramDir;
     bool m_bStartedWithRouterFile = false;
     CDorvanteCommandLineInfo m_cmdInfo;

@@ -107,7 +107,7 @@ void CDorvanteDoc::RetrieveFromTarget()
 {
     int port = 0;
     const std::string address = GetTarget1(&port);
-    if (!address.empty() && !App().RetrieveConfiguration(address, port)) {
+    if (!address.empty() && App().m_targetLink.Retrieve(address, port) != 1) {
         CConfigContext::ShowMessage("Error retrieving configuration file from target", kMsgOk);
         return;
     }

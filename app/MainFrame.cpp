@@ -289,7 +289,7 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::WriteConfigOrSay(const std::string& path)
 {
-    if (!m_app.WriteConfigFile(path))
+    if (!m_app.m_targetLink.WriteConfigFile(path))
         CConfigContext::ShowMessage("Could not open output file " + path, kMsgOk);
 }
 
@@ -350,10 +350,10 @@ void CMainFrame::OnSendConfig()
         CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
         return;
     }
-    m_app.SendToTargets();
+    m_app.m_targetLink.SendToTargets(m_app.GetTargets());
 }
 
-void CMainFrame::OnResetTarget() { m_app.ResetTargets(); }
+void CMainFrame::OnResetTarget() { m_app.m_targetLink.ResetTargets(m_app.GetTargets()); }
 
 void CMainFrame::OnOpenRecentFile(int index)
 {

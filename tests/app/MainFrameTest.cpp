@@ -8,7 +8,9 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/FileIo.h"
+#include "config/TextWriter.h"
 #include "platform/RecentFileList.h"
+#include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -394,6 +396,76 @@ TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
     EXPECT_EQ(t.messages.Texts().size(), 1u);
     EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
     EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The transfer commands against a fake switcher on the loopback address.
+class TargetCommandTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        t.Doc().m_strReceiveFile = t.ProgramPath("receive.conf");
+        t.Doc().m_strSendFile = t.ProgramPath("send.conf");
+        t.app->m_targetLink.SetTransferFiles(t.Doc().m_strSendFile, t.Doc().m_strReceiveFile);
+    }
+
+    CFakeSwitcher first;
+    CFakeSwitcher second { "127.0.0.2" };
+};
+
+TEST_F(TargetCommandTest, RetrieveReplacesTheConfigurationAndSaveThenWritesTheReceiveFile)
+{
+    CSwitcherScript script;
+    CSystemConfigFile held;
+    held.SetDefaults();
+    held.GetTable(10).GetAt(0)->SetName("MONO2");
+    CTextWriter out;
+    held.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    script.configuration = out.Bytes();
+    first.Queue(script);
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    t.Doc().m_nActiveLevels = 3;
+
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(FirstMode(), "MONO2");
+    EXPECT_EQ(t.Doc().m_nActiveLevels, 0);
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), first.Address()) << "a retrieval keeps the targets";
+    EXPECT_EQ(t.app->m_config.GetPath(), t.Doc().m_strReceiveFile);
+
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO5");
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    CSystemConfigFile saved;
+    ASSERT_TRUE(saved.Load(t.Doc().m_strReceiveFile));
+    EXPECT_EQ(saved.GetTable(10).GetAt(0)->GetName(), "MONO5");
+}
+
+TEST_F(TargetCommandTest, FailedRetrieveSaysSoAndChangesNothing)
+{
+    first.SetRefusing(true);
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    t.Doc().m_nActiveLevels = 3;
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    ASSERT_FALSE(t.messages.Texts().empty());
+    EXPECT_EQ(t.messages.Texts().back(), "Error retrieving configuration file from target");
+    EXPECT_EQ(t.Doc().m_nActiveLevels, 3);
+    EXPECT_EQ(FirstMode(), "EDITED");
+}
+
+TEST_F(TargetCommandTest, ResetGoesToTheFirstThenTheSecondTarget)
+{
+    first.SetRefusing(true);
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    t.Doc().SetTarget2(second.Address(), second.Port());
+    Trigger(CMainFrame::ID_RESET_TARGET);
+    ASSERT_FALSE(t.messages.Texts().empty());
+    EXPECT_EQ(t.messages.Texts().back(), "Error Resetting target") << "only the first target failed";
+    EXPECT_EQ(second.Received().size(), 1u);
 }
 
 }  // namespace
