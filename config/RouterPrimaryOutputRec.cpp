@@ -2,6 +2,9 @@
 
 #include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
+#include "config/PhysDstRec.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterLevelCheck.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -54,4 +57,9 @@ void CRouterPrimaryOutputRec::WriteRecord(CTextWriter& out)
 
 std::string CRouterPrimaryOutputRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionPrimaryOutput); }
 
-bool CRouterPrimaryOutputRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*) { return true; }
+bool CRouterPrimaryOutputRec::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList*)
+{
+    if (routerData)
+        routerlevels::UnsetUnconfirmed(m_nLevels, [routerData](int index) { return routerData->GetPhysDst(index); });
+    return true;
+}

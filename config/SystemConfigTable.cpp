@@ -35,6 +35,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcIndexDorvanteRec.h"
 #include "config/RouterSrcMacroRec.h"
+#include "config/RouterSrcRec.h"
 #include "config/SubsectionTable.h"
 
 namespace {
@@ -47,12 +48,11 @@ constexpr CRecordKind VideoFormatKind()
 }
 
 // The record kind of each section of the main file, by element type id.
-// Ids whose record classes are not registered yet create no records.
 const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
     KindOf<CRouterPrimaryOutputRec>(),      // 0
     KindOf<CAudioOnlySrcAttrRec>(),         // 1
     KindOf<CRouterSrcAttrRec>(),            // 2
-    {},                                     // 3
+    KindOf<CRouterSrcRec>(),                // 3
     KindOf<CMachCtrlRec>(),                 // 4
     KindOf<CDeviceTallyRec>(),              // 5
     KindOf<CMacroRec>(),                    // 6

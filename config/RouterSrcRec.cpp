@@ -1,0 +1,136 @@
+#include "config/RouterSrcRec.h"
+
+#include "config/AsciiText.h"
+#include "config/ConfigSection.h"
+#include "config/FieldScan.h"
+#include "config/PhysSrcRec.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterLevelCheck.h"
+
+namespace {
+
+const char kScan[] = "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+                     "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%[^,],%[^\n]\n";
+const char kWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
+                      "%-4s,%s,%s\n";
+const int kFieldCount = 20;
+const int kOldFormFieldCount = 18;
+
+}  // namespace
+
+CRouterSrcRec::CRouterSrcRec() { m_nKey = -1; }
+
+CRouterSrcRec::CRouterSrcRec(const CPhysSrcRec& routerSource)
+    : m_strShortName(routerSource.GetShortName())
+    , m_nUid8(routerSource.m_nKey)
+    , m_nUid4(routerSource.m_nKey)
+{
+    m_strName = routerSource.m_strName;
+    m_nKey = routerSource.m_nKey;
+    m_nLevels.fill(routerSource.m_nKey);
+}
+
+void CRouterSrcRec::Assign(const CRouterSrcRec& src)
+{
+    AssignBase(src);
+    m_nKey = src.m_nKey;
+    m_strShortName = src.m_strShortName;
+    m_nLevels = src.m_nLevels;
+    m_nUid8 = src.m_nUid8;
+    m_nUid4 = src.m_nUid4;
+}
+
+void CRouterSrcRec::Serialize(CArchive& ar)
+{
+    CConfigRecord::Serialize(ar);
+    Exchange(ar, m_strShortName);
+    levels::Exchange(ar, m_nLevels);
+}
+
+int CRouterSrcRec::ParseLine(const std::string& line, int, int)
+{
+    std::array<std::string, kFieldCount> fields;
+    const int converted = fieldscan::Scan(line, kScan, fields);
+    m_nUid8 = m_nUid4 = m_nKey = -1;
+    if (converted == kFieldCount) {
+        m_nUid8 = ParseInt(fields[18], -1);
+        m_nUid4 = ParseInt(fields[19], -1);
+        // The key keeps the value as read; UIDs beyond the custom-name value mean none.
+        m_nKey = m_nUid8;
+        if (m_nUid8 > kCustomName)
+            m_nUid8 = -1;
+        if (m_nUid4 > kCustomName)
+            m_nUid4 = -1;
+    } else if (converted < kOldFormFieldCount) {
+        return 0;
+    }
+    m_strName = ParseText(fields[0], {});
+    m_strShortName = ParseText(fields[1], {});
+    levels::Parse(m_nLevels, &fields[2]);
+    return 1;
+}
+
+void CRouterSrcRec::WriteRecord(CTextWriter& out)
+{
+    std::array<std::string, kFieldCount> fields;
+    fields[0] = m_strName;
+    fields[1] = m_strShortName;
+    for (int i = 0; i < levels::kCount; ++i)
+        fields[size_t(2 + i)] = GetLevelText(i);
+    fields[18] = ascii::Format("%-4d", m_nUid8);
+    fields[19] = ascii::Format("%-4d", m_nUid4);
+    fieldscan::Print(out, kWrite, fields);
+}
+
+std::string CRouterSrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrc); }
+
+void CRouterSrcRec::Record(CSrcNameChangeList* changes, int kind, const std::string& newLong,
+    const std::string& newShort) const
+{
+    if (changes)
+        changes->push_back({ m_nUid8, newLong, m_strName, newShort, m_strShortName, kind });
+}
+
+bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes)
+{
+    const int index = m_nUid8 == -1 ? GetFirstLevel() : m_nUid8;
+    if (index == -1)
+        return false;
+    const CPhysSrcRec* routerSource = routerData.GetPhysSrc(index);
+    if (!routerSource) {
+        if (m_nUid8 != -1) {
+            Record(changes, CSrcNameChange::kRemoved);
+            return false;
+        }
+        m_nUid8 = kCustomName;
+        return true;
+    }
+    const std::string newLong = NormalizeName(routerSource->m_strName, 8);
+    const std::string newShort = NormalizeName(routerSource->GetShortName(), 4);
+    if (m_strName == newLong && m_strShortName == newShort)
+        return true;
+    // A source that never carried a router source's names keeps its own from now on.
+    if (m_nUid8 == -1) {
+        m_nUid8 = kCustomName;
+        return true;
+    }
+    Record(changes, CSrcNameChange::kRenamed, newLong, newShort);
+    m_strName = newLong;
+    m_strShortName = newShort;
+    return true;
+}
+
+bool CRouterSrcRec::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
+{
+    if (routerData) {
+        if (m_nUid8 < kCustomName && !SynchroniseNames(*routerData, changes))
+            return false;
+        routerlevels::UnsetUnconfirmed(
+            m_nLevels, [routerData](int index) { return routerData->GetPhysSrc(index); },
+            [&] { Record(changes, CSrcNameChange::kLevelDropped); });
+    }
+    if (HasCheckedLevel())
+        return true;
+    Record(changes, CSrcNameChange::kRemoved);
+    return false;
+}

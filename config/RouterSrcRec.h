@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/ConfigRecord.h"
+#include "config/LevelColumns.h"
+
+class CPhysSrcRec;
+
+// One source of the system's source list: its long name (the record name, the source's
+// identity in every other section), its short name, the router input that carries it on each
+// logical level, and the router database sources whose names it carries (UID8, UID4).
+class CRouterSrcRec : public CConfigRecord {
+public:
+    // UID8 value of a source with a custom name, whose names are never synchronised.
+    enum { kCustomName = 5000 };
+
+    CRouterSrcRec();
+    // A source made from a router database source: its names as they stand, and its index as
+    // key, UIDs and every level.
+    explicit CRouterSrcRec(const CPhysSrcRec& routerSource);
+
+    // Long name, key, short name, UIDs and levels.
+    void Assign(const CRouterSrcRec& src);
+
+    std::string GetShortName() const { return m_strShortName; }
+    void SetShortName(const std::string& shortName) { m_strShortName = shortName; }
+    std::string GetLevelText(int i) const { return levels::Text(m_nLevels, i); }
+    void SetLevelText(int i, std::string_view text) { levels::SetText(m_nLevels, i, text); }
+    int GetFirstLevel() const { return levels::First(m_nLevels); }
+
+    // The UIDs are not archived: a loaded record keeps the values it had.
+    void Serialize(CArchive& ar) override;
+    // Twenty fields, or the older eighteen or nineteen without UIDs.
+    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    void WriteRecord(CTextWriter& out) override;
+    std::string GetSectionHeader() const override;
+    // Synchronises the source with the router database: takes the router source's names,
+    // drops levels the router does not have, and records every rename, removal and dropped
+    // level in changes. FALSE: the source is gone.
+    bool UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes) override;
+
+    std::string m_strShortName;
+    CLevelArray m_nLevels = levels::Unset();
+    int32_t m_nUid8 = -1;
+    int32_t m_nUid4 = -1;
+
+private:
+    void Record(CSrcNameChangeList* changes, int kind, const std::string& newLong = {},
+        const std::string& newShort = {}) const;
+    // FALSE when the source must be removed.
+    bool SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes);
+    bool HasCheckedLevel() const { return GetFirstLevel() != -1; }
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "config/PhysSrcRec.h"
+#include "config/RouterSrcRec.h"
+#include "support/core/LineCases.h"
+
+namespace {
+
+std::string SourceLine(const std::string& levelColumns, const std::string& uids)
+{
+    return "CAM1    ,C1  ," + levelColumns + uids;
+}
+
+}  // namespace
+
+TEST(RouterSrcLine, Cases)
+{
+    using R = CRouterSrcRec;
+    const std::string twoLevels = LevelColumns({ { 0, "12" }, { 1, "12" } });
+    RunLineCases<R>({
+        { SourceLine(twoLevels, ",12  ,12  "), true, nullptr,
+            [](const R& r) {
+                EXPECT_EQ(r.m_strName, "CAM1");
+                EXPECT_EQ(r.m_strShortName, "C1");
+                EXPECT_EQ(r.m_nUid8, 12);
+                EXPECT_EQ(r.m_nUid4, 12);
+                EXPECT_EQ(r.m_nKey, 12);
+                EXPECT_EQ(r.m_nLevels[2], -1);
+            } },
+        { SourceLine(twoLevels, ",5001,7\r"), true, SourceLine(twoLevels, ",-1  ,7   ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_nUid8, -1);
+                EXPECT_EQ(r.m_nKey, 5001) << "the key keeps the value read";
+            } },
+        { SourceLine(twoLevels, ",5000,5000"), true, nullptr, [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
+        // The older form without UIDs.
+        { SourceLine(twoLevels, ""), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str(),
+            [](const R& r) { EXPECT_EQ(r.m_nKey, -1); } },
+        { SourceLine(twoLevels, ",12"), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str() },
+        // With the carriage return an empty UID4 still converts; without it the line is old.
+        { SourceLine(twoLevels, ",12  ,\r"), true, SourceLine(twoLevels, ",12  ,-1  ").c_str() },
+        { SourceLine(twoLevels, ",12  ,"), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str() },
+        { SourceLine(LevelColumns({ { 15, "123456" } }), ",12  ,12  "), true,
+            SourceLine(LevelColumns({ { 15, "1234" } }), ",-1  ,-1  ").c_str() },
+        { SourceLine(LevelColumns({ { 14, "12345" } }), ",12  ,12  "), false },
+        { "CAM1    ,C1  ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,", false },
+        { "CAMERA_01,C1  ," + twoLevels + ",12  ,12  ", false },
+        { ",C1  ," + twoLevels + ",12  ,12  ", false },
+        { "CAM1    ,C1  ,,12  ," + LevelColumns().substr(10) + ",12  ,12  ", false },
+    });
+}
+
+TEST(RouterSrcLine, FromARouterSource)
+{
+    CPhysTableRec::Levels none;
+    none.fill(-1);
+    CPhysSrcRec routerSource("Vtr1", "tp1", 12, none);
+    CRouterSrcRec r(routerSource);
+    EXPECT_EQ(r.m_strName, "Vtr1");
+    EXPECT_EQ(r.m_strShortName, "tp1");
+    EXPECT_EQ(r.m_nUid8, 12);
+    EXPECT_EQ(r.m_nLevels[15], 12);
+}
+
+TEST(RouterSrcLine, WithoutARouterASourceStaysWhileItHasALevelUpToEight)
+{
+    CRouterSrcRec r;
+    r.m_nLevels[8] = 4;
+    CSrcNameChangeList changes;
+    EXPECT_FALSE(r.UpdateReferences(nullptr, &changes));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kRemoved);
+    r.m_nLevels[7] = 4;
+    EXPECT_TRUE(r.UpdateReferences(nullptr, nullptr));
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "config/KeyMarrySrcRec.h"
+#include "config/PanelButtonRec.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcRec.h"
+#include "support/core/ConfigText.h"
+#include "support/core/ScriptedMessages.h"
+
+namespace {
+
+const std::string kDir = std::string(DORVANTE_TEST_DATA) + "/config/router-pass/";
+
+std::vector<std::string> Names(const CConfigTable& table)
+{
+    std::vector<std::string> names;
+    for (const auto& r : table.Records())
+        names.push_back(r->m_strName);
+    return names;
+}
+
+struct RouterPass : ::testing::Test {
+    void SetUp() override
+    {
+        router.SetOptionWord1(CRouterDataFile::kAllSections);
+        ASSERT_TRUE(router.Load(kDir + "router.txt"));
+    }
+
+    bool LoadConfig(bool withRouter)
+    {
+        ctx.context.routerData = withRouter ? &router : nullptr;
+        return config.Load(kDir + "config.conf");
+    }
+
+    CTestContext ctx;
+    CRouterDataFile router;
+    CSystemConfigFile config;
+};
+
+}  // namespace
+
+TEST_F(RouterPass, SourcesTakeTheRouterNamesAndLoseWhatTheRouterLacks)
+{
+    ASSERT_TRUE(LoadConfig(true));
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+
+    const auto& sources = config.GetTable(kSectionRouterSrc);
+    EXPECT_EQ(Names(sources),
+        (std::vector<std::string> { "CAM    1", "VTR    1", "SRV", "SRCB", "SRCC", "SRCY", "SRCX", "CUSTOM" }));
+    const auto* vtr = sources.GetAtAs<CRouterSrcRec>(1);
+    EXPECT_EQ(vtr->m_strShortName, "TP 1");
+    const auto* srv = sources.GetAtAs<CRouterSrcRec>(2);
+    EXPECT_EQ(srv->m_nLevels[0], 5);
+    EXPECT_EQ(srv->m_nLevels[1], -1) << "the router source has no input on physical level 1";
+    const auto* custom = sources.GetAtAs<CRouterSrcRec>(7);
+    EXPECT_EQ(custom->m_nUid8, CRouterSrcRec::kCustomName) << "names differ: the source keeps its own";
+    EXPECT_EQ(custom->m_strName, "CUSTOM");
+
+    struct Expected {
+        int number;
+        const char *newLong, *oldLong, *newShort, *oldShort;
+        int kind;
+    };
+    // The table visits its records from the last to the first.
+    const Expected expected[] = {
+        { 10, "SRCX", "SRCW", "SX", "SW", CSrcNameChange::kRenamed },
+        { 9, "SRCY", "SRCX", "SY", "SX", CSrcNameChange::kRenamed },
+        { 8, "SRCC", "SRCB", "SC", "SB", CSrcNameChange::kRenamed },
+        { 7, "SRCB", "SRCA", "SB", "SA", CSrcNameChange::kRenamed },
+        { 5, "", "SRV", "", "SV", CSrcNameChange::kLevelDropped },
+        { 20, "", "GONE", "", "GN", CSrcNameChange::kRemoved },
+        { 12, "VTR    1", "VTR1", "TP 1", "VT1", CSrcNameChange::kRenamed },
+    };
+    const auto& changes = config.GetChangeList();
+    ASSERT_EQ(changes.size(), std::size(expected));
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].m_nSourceNumber, expected[i].number);
+        EXPECT_EQ(changes[i].m_strNewLong, expected[i].newLong);
+        EXPECT_EQ(changes[i].m_strOldLong, expected[i].oldLong);
+        EXPECT_EQ(changes[i].m_strNewShort, expected[i].newShort);
+        EXPECT_EQ(changes[i].m_strOldShort, expected[i].oldShort);
+        EXPECT_EQ(changes[i].m_nKind, expected[i].kind);
+    }
+}
+
+TEST_F(RouterPass, OtherSectionsFollowTheChangesInListOrder)
+{
+    ASSERT_TRUE(LoadConfig(true));
+
+    // SRCW was renamed SRCX, and the later entry that renames SRCX to SRCY renames it again.
+    EXPECT_EQ(Names(config.GetTable(kSectionRouterSrcAttr)),
+        (std::vector<std::string> { "VTR    1", "SRCB", "SRCC", "SRCY", "DEFAULT" }));
+
+    const auto& buttons = config.GetTable(kSectionPanelButton);
+    EXPECT_EQ(WrittenLines(buttons), "VTR    1,TP 1,0 ,Y\n"
+                                     "        ,    ,1 ,A\n"
+                                     "SRCB    ,SB  ,2 ,N\n");
+
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionKeyMarrySrc)), "SRCB    ,SRCY    \n");
+    EXPECT_EQ(Names(config.GetTable(kSectionKeyInputButton)), (std::vector<std::string> { "VTR1" }))
+        << "key-input buttons keep the old names";
+
+    const auto* program = config.GetTable(kSectionPrimaryOutput).GetAtAs<CRouterPrimaryOutputRec>(0);
+    EXPECT_EQ(program->m_nLevels[0], 1);
+    EXPECT_EQ(program->m_nLevels[1], -1) << "destination 2 is not in the router database";
+    EXPECT_EQ(program->m_nLevels[8], 99) << "levels 9 to 16 are not checked";
+}
+
+TEST_F(RouterPass, WithoutARouterDatabaseNothingIsLinked)
+{
+    ASSERT_TRUE(LoadConfig(false));
+    EXPECT_EQ(config.GetTable(kSectionRouterSrc).GetSize(), 10);
+    EXPECT_TRUE(config.GetChangeList().empty());
+    EXPECT_EQ(Names(config.GetTable(kSectionRouterSrcAttr)).front(), "VTR1");
+}
+
+TEST_F(RouterPass, EachPassStartsWithAnEmptyList)
+{
+    ASSERT_TRUE(LoadConfig(true));
+    const std::string synchronised = WrittenLines(config.GetTable(kSectionRouterSrc));
+    ASSERT_TRUE(config.Parse(WrittenConfig(config).c_str(), 0, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag));
+    EXPECT_TRUE(config.GetChangeList().empty()) << "a synchronised configuration has nothing left to change";
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), synchronised);
+}
+
+TEST_F(RouterPass, LevelMappingDecidesWhichPhysicalLevelIsChecked)
+{
+    // Logical level 1 on physical level 1: CAM 1 (inputs on 0 and 1) keeps L1, SRV loses it.
+    const std::string text = ConfigText(
+        "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
+        "0001,-001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
+        "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+        "CAM    1,C  1,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1   ,1   \n"
+        "SRV     ,SV  ,5   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,5   ,5   \n");
+    ctx.context.routerData = &router;
+    ASSERT_TRUE(ParseConfig(config, text));
+    const auto& sources = config.GetTable(kSectionRouterSrc);
+    ASSERT_EQ(Names(sources), (std::vector<std::string> { "CAM    1" }));
+    EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], -1) << "logical level 2 is unmapped";
+    const auto& changes = config.GetChangeList();
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kLevelDropped);
+    EXPECT_EQ(changes[1].m_nKind, CSrcNameChange::kRemoved) << "no level 1 to 8 left";
+    EXPECT_EQ(changes[2].m_strOldLong, "CAM    1");
+}
