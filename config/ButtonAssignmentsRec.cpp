@@ -1,11 +1,7 @@
 #include "config/ButtonAssignmentsRec.h"
 
-#include <array>
-
 #include "config/AsciiText.h"
-#include "config/FieldScan.h"
-#include "config/SourceChanges.h"
-#include "config/TextWriter.h"
+#include "config/NameChanges.h"
 
 CButtonAssignmentsRec::CButtonAssignmentsRec(const std::string& name, const std::string& assignmentText)
 {
@@ -31,10 +27,8 @@ void CButtonAssignmentsRec::SetAssignmentText(const std::string& text)
 
 void CButtonAssignmentsRec::Assign(const CButtonAssignmentsRec& src)
 {
-    AssignBase(src);
+    AssignButton(src);
     m_strAssignment = src.m_strAssignment;
-    m_strShortName = src.m_strShortName;
-    m_strLocation = src.m_strLocation;
 }
 
 void CButtonAssignmentsRec::SetDefaults() { *this = CButtonAssignmentsRec(); }
@@ -50,29 +44,18 @@ void CButtonAssignmentsRec::Serialize(CArchive& ar)
 int CButtonAssignmentsRec::ParseLine(const std::string& line, int, int)
 {
     // A line that starts with a comma has an empty name; only fixed or soft are taken then.
-    std::array<std::string, 4> f;
-    if (!fieldscan::ScanAll(line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", f, "        ,%4[^,],%2[^,],%1[YNyn]\n"))
+    std::string letter;
+    if (!ScanButtonLine(line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", "        ,%4[^,],%2[^,],%1[YNyn]\n", letter))
         return 0;
-    m_strName = ParseText(f[0], {});
-    m_strShortName = f[1];
-    m_strLocation = f[2];
-    m_strAssignment = ascii::Upper(ParseText(f[3], {}));
+    m_strAssignment = ascii::Upper(letter);
     return 1;
 }
 
-void CButtonAssignmentsRec::WriteRecord(CTextWriter& out)
-{
-    out.Printf("%-8s,%-4s,%-2s,%-1s\n", m_strName.c_str(), m_strShortName.c_str(), m_strLocation.c_str(),
-        m_strAssignment.c_str());
-}
+void CButtonAssignmentsRec::WriteRecord(CTextWriter& out) { WriteButtonLine(out, m_strAssignment); }
 
 std::string CButtonAssignmentsRec::GetSectionHeader() const { return "{BUTTON_ASSIGNMENTS}"; }
 
 bool CButtonAssignmentsRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {
-    if (!sourcechanges::Follow(changes, m_strName, &m_strShortName)) {
-        m_strName.clear();
-        m_strShortName.clear();
-    }
-    return true;
+    return namechanges::Apply(changes, { &m_strName }, &m_strShortName, namechanges::OnRemoved::EmptyNames);
 }

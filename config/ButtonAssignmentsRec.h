@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "config/ConfigRecord.h"
+#include "config/SourceButtonRec.h"
 
 // A video format's {BUTTON_ASSIGNMENTS} line: a source (long name as the record name, short
 // name) assigned to a panel button location, fixed ("Y"), soft ("N") or automatic ("A"). The
 // short name and the location are kept exactly as read, blanks included.
-class CButtonAssignmentsRec : public CConfigRecord {
+class CButtonAssignmentsRec : public CSourceButtonRec {
 public:
     CButtonAssignmentsRec() = default;
     CButtonAssignmentsRec(const std::string& name, const std::string& assignmentText);
@@ -27,6 +27,4 @@ public:
     bool UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes) override;
 
     std::string m_strAssignment;
-    std::string m_strShortName;
-    std::string m_strLocation;
 };

@@ -2,10 +2,10 @@
 
 #include "config/ConfigSection.h"
 #include "config/FieldText.h"
+#include "config/NameChanges.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
 #include "config/Scan.h"
-#include "config/SourceChanges.h"
 #include "config/TextWriter.h"
 
 namespace {
@@ -114,7 +114,7 @@ std::string CDeviceTallyRec::GetSectionHeader() const { return ConfigSectionHead
 
 bool CDeviceTallyRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {
-    if (sourcechanges::Follow(changes, m_strName))
+    if (namechanges::Apply(changes, { &m_strName }, nullptr, namechanges::OnRemoved::RemoveRecord))
         return true;
     relayclaim::Free(m_nPgmRelay);
     relayclaim::Free(m_nPstRelay);

@@ -3,10 +3,10 @@
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldText.h"
+#include "config/NameChanges.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
 #include "config/Scan.h"
-#include "config/SourceChanges.h"
 #include "config/TextWriter.h"
 
 namespace {
@@ -296,7 +296,7 @@ std::string CMachCtrlRec::GetSectionHeader() const { return ConfigSectionHeader(
 
 bool CMachCtrlRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {
-    if (sourcechanges::Follow(changes, m_strName, &m_strShortName))
+    if (namechanges::Apply(changes, { &m_strName }, &m_strShortName, namechanges::OnRemoved::RemoveRecord))
         return true;
     if (!UsesCommands()) {
         for (const Slot& s : m_slots) {

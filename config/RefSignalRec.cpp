@@ -1,6 +1,6 @@
 #include "config/RefSignalRec.h"
 
-#include "config/SourceChanges.h"
+#include "config/NameChanges.h"
 
 void CRefSignalRec::Assign(const CRefSignalRec& src)
 {
@@ -29,9 +29,5 @@ std::string CRefSignalRec::GetSectionHeader() const { return "{REF_SIGNAL}"; }
 
 bool CRefSignalRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {
-    if (!sourcechanges::Follow(changes, m_strName, &m_strShortName)) {
-        m_strName.clear();
-        m_strShortName.clear();
-    }
-    return true;
+    return namechanges::Apply(changes, { &m_strName }, &m_strShortName, namechanges::OnRemoved::EmptyNames);
 }
