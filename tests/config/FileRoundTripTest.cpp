@@ -2,6 +2,7 @@
 
 #include "config/RelayTable.h"
 #include "config/SerialPortTable.h"
+#include "support/core/ByteMutations.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
 #include "support/core/ScriptedMessages.h"
@@ -90,4 +91,21 @@ TEST_F(FileRoundTrip, FileFillingEverySection)
     ExpectSectionsAsIn(config, expected);
     EXPECT_EQ(ReadAndWrite(written), written);
     EXPECT_TRUE(ctx.messages.Texts().empty());
+}
+
+// Whatever the bytes, reading the complete main file neither crashes nor reads outside the
+// text, and what it read can be written.
+TEST_F(FileRoundTrip, TruncationsAndByteChangesOfTheFullFile)
+{
+    // A prime stride moves the changed position through every column of the fixed-width lines.
+    ForEachMutation(
+        FixtureBytes("config/full/full.confqtp"),
+        [this](const std::string& bytes) {
+            ports.ResetAll();
+            CSystemConfigFile config;
+            ParseConfig(config, bytes);
+            WrittenConfig(config);
+            ctx.messages.Clear();
+        },
+        61);
 }

@@ -1,0 +1,26 @@
+// Arbitrary bytes through the complete main configuration file reader, with the document's
+// relay and serial port tables, and what was read through the writer.
+#include <cstdint>
+#include <string>
+
+#include "config/RelayTable.h"
+#include "config/SerialPortTable.h"
+#include "config/SystemConfigFile.h"
+#include "config/TextWriter.h"
+#include "support/core/ScriptedMessages.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CTestContext ctx;
+    CRelayTable relays;
+    CSerialPortTable ports;
+    ports.ResetAll();
+    ctx.context.relays = &relays;
+    ctx.context.serialPorts = &ports;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CSystemConfigFile config;
+    config.Parse(bytes.c_str(), bytes.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    CTextWriter out;
+    config.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    return 0;
+}
