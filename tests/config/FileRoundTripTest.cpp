@@ -107,5 +107,5 @@ TEST_F(FileRoundTrip, TruncationsAndByteChangesOfTheFullFile)
             WrittenConfig(config);
             ctx.messages.Clear();
         },
-        61);
+        199);
 }
