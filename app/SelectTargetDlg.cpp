@@ -117,6 +117,7 @@ void CSelectTargetDlg::StartDiscovery(QObject* notifyWnd)
 
 void CSelectTargetDlg::OnInitDialog()
 {
+    EmptyList();
     StartDiscovery(this);
     m_subnetMask->SetFields(dotted::Parse(m_strQueryAddress));
 }
@@ -124,10 +125,7 @@ void CSelectTargetDlg::OnInitDialog()
 void CSelectTargetDlg::OnRefresh()
 {
     DeleteEntries();
-    {
-        const QSignalBlocker block(m_list);
-        m_list->clear();
-    }
+    EmptyList();
     m_strQueryAddress = m_subnetMask->GetAddressText();
     m_launcher.SetNotifyWnd(this);
     m_launcher.StartQuery(m_strQueryAddress);
@@ -277,3 +275,9 @@ void CSelectTargetDlg::OnCancel()
 }
 
 void CSelectTargetDlg::DeleteEntries() { m_targets.clear(); }
+
+void CSelectTargetDlg::EmptyList()
+{
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+}

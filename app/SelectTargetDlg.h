@@ -69,6 +69,8 @@ private:
     // Shows entry index in group (index -1 clears it) and takes its address and port.
     void ShowEntry(const Group& group, int index, std::string& address, int& port);
     void DeleteEntries();
+    // Empties the list box; a dialog opened again starts with an empty list too.
+    void EmptyList();
     int IndexOfName(const std::string& name) const;
 
     CDorvanteDoc* m_pDocument;

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Long enough that replies sent at once always arrive within the wait, even on a busy machine.
-constexpr int kTestReplyWaitMs = 400;
-
 // A notify window that records what the discovery threads post to it.
 class CMessageLog : public QObject {
 public:
@@ -38,14 +35,7 @@ Datagram Reply(const std::string& name, int delayMs = 0)
 {
     CTestReply r;
     r.name = name;
-    return { r.Bytes(), delayMs };
-}
-
-Datagram Sized(size_t size, const std::string& name = "BAD")
-{
-    Datagram d = Reply(name);
-    d.bytes.resize(size, 'x');
-    return d;
+    return Send(r, delayMs);
 }
 
 struct Fixture {
@@ -55,7 +45,7 @@ struct Fixture {
         launcher.SetNotifyWnd(&log);
         launcher.SetDiscoveryPort(responder.Port());
         launcher.SetByNameAddress("127.0.0.1");
-        launcher.SetReplyWait(kTestReplyWaitMs);
+        launcher.SetReplyWait(CDiscoveryResponder::kReplyWaitMs);
     }
     bool WaitForEnds(int n) { return WaitUntil([&] { return log.ends >= n; }); }
 
@@ -142,7 +132,7 @@ TEST(NMSLauncher, DestructionWaitsForRunningDiscoveries)
         CNMSLauncher launcher;
         launcher.SetNotifyWnd(&log);
         launcher.SetDiscoveryPort(responder.Port());
-        launcher.SetReplyWait(kTestReplyWaitMs);
+        launcher.SetReplyWait(CDiscoveryResponder::kReplyWaitMs);
         ASSERT_TRUE(launcher.StartQuery("127.0.0.1"));
     }
     // The thread has ended: its messages are all posted already.

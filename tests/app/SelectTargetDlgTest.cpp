@@ -6,51 +6,20 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/DiscoveryMessage.h"
 #include "app/DorvanteDoc.h"
 #include "app/SelectTargetDlg.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/core/TestReply.h"
+#include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
+#include "support/ui/TargetSnapshot.h"
 #include "support/ui/TestApp.h"
 
 namespace {
 
-constexpr int kTestReplyWaitMs = 400;
-
 using Datagram = CDiscoveryResponder::Datagram;
-
-CTestReply Target(const std::string& name, const std::string& model, const std::string& address, uint32_t port = 6749)
-{
-    CTestReply r;
-    r.name = name;
-    r.model = model;
-    r.address = address;
-    r.port = port;
-    return r;
-}
-
-Datagram Send(const CTestReply& r, int delayMs = 0) { return { r.Bytes(), delayMs }; }
-
-Datagram Sized(size_t size)
-{
-    Datagram d = Send(Target("BAD", "QT730_CHASS", "127.0.0.9"));
-    d.bytes.resize(size, 'x');
-    return d;
-}
-
-// Counts the end messages posted to a window.
-class CEndWatcher : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == CDiscoveryMessage::kType && static_cast<CDiscoveryMessage*>(e)->IsEnd())
-            ++ends;
-        return false;
-    }
-    int ends = 0;
-};
+using Stored = CTargetSnapshot;
 
 // The dialog opened on a document, with its discovery aimed at a responder on the loopback
 // address.
@@ -63,7 +32,7 @@ struct DialogFixture {
         document.SetTarget1(target1, 6749);
         document.SetSubnetMask(mask);
         dialog.Launcher().SetDiscoveryPort(responder.Port());
-        dialog.Launcher().SetReplyWait(kTestReplyWaitMs);
+        dialog.Launcher().SetReplyWait(CDiscoveryResponder::kReplyWaitMs);
         dialog.installEventFilter(&watcher);
     }
 
@@ -101,33 +70,12 @@ struct DialogFixture {
     CTestApp app;
     CDorvanteDoc& document;
     CSelectTargetDlg dialog;
-    CEndWatcher watcher;
+    CDiscoveryEndWatcher watcher;
 };
 
-struct Stored {
-    std::string target1;
-    int port1;
-    std::string target2;
-    int port2;
-    bool operator==(const Stored&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Stored& s)
-{
-    return os << s.target1 << ":" << s.port1 << " / " << s.target2 << ":" << s.port2;
-}
-
-Stored Targets(const CDorvanteDoc& doc)
-{
-    Stored s;
-    s.target1 = doc.GetTarget1(&s.port1);
-    s.target2 = doc.GetTarget2(&s.port2);
-    return s;
-}
-
-const CTestReply kChassis = Target("CHS1", "QT730_CHASS rev 3", "127.0.0.2", 6749);
-const CTestReply kCard = Target("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750);
-const CTestReply kOther = Target("X", "QT730_CHASS", "127.0.0.4", 7000);
+const CTestReply kChassis = TargetReply("CHS1", "QT730_CHASS rev 3", "127.0.0.2", 6749);
+const CTestReply kCard = TargetReply("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750);
+const CTestReply kOther = TargetReply("X", "QT730_CHASS", "127.0.0.4", 7000);
 
 }  // namespace
 
@@ -135,14 +83,14 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
 {
     CTestReply padded = kChassis;
     padded.name = "CHS1     ";
-    CTestReply qt8z = Target("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
-    CTestReply hd = Target("HD", "xHD7731 REV A", "127.0.0.6", 6801);
-    CTestReply unknown = Target("U", "QT731", "127.0.0.7");
-    CTestReply wrongType = Target("T", "QT730_CHASS", "127.0.0.2");
+    CTestReply qt8z = TargetReply("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
+    CTestReply hd = TargetReply("HD", "xHD7731 REV A", "127.0.0.6", 6801);
+    CTestReply unknown = TargetReply("U", "QT731", "127.0.0.7");
+    CTestReply wrongType = TargetReply("T", "QT730_CHASS", "127.0.0.2");
     wrongType.type = 2;
     CTestReply router = kChassis;
     router.family = 1;
-    CTestReply fullName = Target("ABCDEFGHIJKLMNOPQRST", "QT8Z_CHASS", "127.0.0.8", 1);
+    CTestReply fullName = TargetReply("ABCDEFGHIJKLMNOPQRST", "QT8Z_CHASS", "127.0.0.8", 1);
 
     struct Case {
         const char* what;
@@ -171,7 +119,7 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
             { "", 0, "127.0.0.3", 6750 } },
         { "model of no rule", { Send(unknown) }, "127.0.0.7", { "U" }, 0, "", "", none },
         { "not preselected", { Send(kChassis), Send(kCard) }, "127.0.0.99", { "CHS1", "CHS1_CRD" }, -1, "", "", none },
-        { "repeated name listed once", { Send(kChassis), Send(Target("CHS1", "QT8Z_CHASS", "127.0.0.9")) }, "127.0.0.9",
+        { "repeated name listed once", { Send(kChassis), Send(TargetReply("CHS1", "QT8Z_CHASS", "127.0.0.9")) }, "127.0.0.9",
             { "CHS1" }, -1, "", "", none },
         { "wrong device type ignored", { Send(wrongType), Send(kOther) }, "127.0.0.2", { "X" }, -1, "", "", none },
         { "any family", { Send(router) }, "127.0.0.2", { "CHS1" }, 0, "CHS1", "", { "127.0.0.2", 6749, "", 0 } },
@@ -191,7 +139,7 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
         EXPECT_EQ(f.Shown("cardName"), c.cardName) << c.what;
         f.Press(QDialogButtonBox::Ok);
         EXPECT_EQ(f.dialog.result(), QDialog::Accepted) << c.what;
-        EXPECT_EQ(Targets(f.document), c.stored) << c.what;
+        EXPECT_EQ(CTargetSnapshot::Of(f.document), c.stored) << c.what;
         EXPECT_EQ(f.document.GetSubnetMask(), "127.0.0.1") << c.what;
         EXPECT_TRUE(f.dialog.Targets().empty()) << c.what;
     }
@@ -216,13 +164,13 @@ TEST(SelectTargetDlg, GroupsShowEveryTextOfTheSelectedPair)
     EXPECT_EQ(f.Shown("cardFamily"), "Master Control");
 
     // A target whose model matches no rule empties both groups.
-    DialogFixture g({ Send(kChassis), Send(Target("U", "QT731", "127.0.0.7")) }, "127.0.0.2");
+    DialogFixture g({ Send(kChassis), Send(TargetReply("U", "QT731", "127.0.0.7")) }, "127.0.0.2");
     g.OpenAndWait();
     g.List()->setCurrentRow(1);
     EXPECT_EQ(g.Shown("chassisName"), "");
     EXPECT_EQ(g.Shown("cardAddress"), "");
     g.Press(QDialogButtonBox::Ok);
-    EXPECT_EQ(Targets(g.document), (Stored { "", 0, "", 0 }));
+    EXPECT_EQ(CTargetSnapshot::Of(g.document), (Stored { "", 0, "", 0 }));
 }
 
 TEST(SelectTargetDlg, RefreshQueriesTheAddressInTheSubnetMaskControl)
@@ -249,7 +197,7 @@ TEST(SelectTargetDlg, RefreshQueriesTheAddressInTheSubnetMaskControl)
     f.Mask()->Field(3)->setText("2");
     f.Press(QDialogButtonBox::Ok);
     EXPECT_EQ(f.document.GetSubnetMask(), "127.0.0.2");
-    EXPECT_EQ(Targets(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
+    EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
 }
 
 TEST(SelectTargetDlg, UnreadableMaskShowsAsZerosAndCancelChangesNothing)
@@ -260,14 +208,14 @@ TEST(SelectTargetDlg, UnreadableMaskShowsAsZerosAndCancelChangesNothing)
     EXPECT_EQ(f.Mask()->GetAddressText(), "0.0.0.0");
     f.Press(QDialogButtonBox::Cancel);
     EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(Targets(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.50", 99 }));
+    EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.50", 99 }));
     EXPECT_EQ(f.document.GetSubnetMask(), "");
 }
 
 TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
 {
-    CTestReply qt8z = Target("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
-    CTestReply hd = Target("HD", "HD7731 REV A", "127.0.0.6", 6801);
+    CTestReply qt8z = TargetReply("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
+    CTestReply hd = TargetReply("HD", "HD7731 REV A", "127.0.0.6", 6801);
     struct Case {
         std::string name;
         Stored stored;
@@ -293,7 +241,19 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
         }
         EXPECT_FALSE(selection.AddTargetFromReply(QByteArray()));
         selection.SelectTargetByName(c.name);
-        EXPECT_EQ(Targets(document), c.stored) << c.name;
+        EXPECT_EQ(CTargetSnapshot::Of(document), c.stored) << c.name;
         EXPECT_FALSE(selection.isVisible());
     }
+}
+
+TEST(SelectTargetDlg, OpenedAgainStartsWithAnEmptyList)
+{
+    DialogFixture f({ Send(kChassis), Send(kCard) }, "127.0.0.2");
+    f.OpenAndWait();
+    f.Press(QDialogButtonBox::Cancel);
+    f.dialog.show();
+    EXPECT_TRUE(f.Names().empty());
+    f.WaitForEnds(2);
+    EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
+    EXPECT_EQ(f.Shown("cardName"), "CHS1_CRD");
 }

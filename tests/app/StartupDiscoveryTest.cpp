@@ -2,52 +2,36 @@
 
 #include <algorithm>
 
-#include "app/DiscoveryMessage.h"
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "panelview/DorvanteView.h"
 #include "support/core/TestReply.h"
+#include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
+#include "support/ui/TargetSnapshot.h"
 #include "support/ui/TestApp.h"
 
 namespace {
 
-constexpr int kTestReplyWaitMs = 400;
 const char kRetrieveError[] = "Error retrieving configuration file from target";
 
 using Datagram = CDiscoveryResponder::Datagram;
+using Targets = CTargetSnapshot;
 
 Datagram Send(const std::string& name, const std::string& model, const std::string& address, uint32_t port)
 {
-    CTestReply r;
-    r.name = name;
-    r.model = model;
-    r.address = address;
-    r.port = port;
-    return { r.Bytes() };
+    return Send(TargetReply(name, model, address, port));
 }
-
-// Counts the end messages of discoveries posted to a window.
-class CEndWatcher : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == CDiscoveryMessage::kType && static_cast<CDiscoveryMessage*>(e)->IsEnd())
-            ++ends;
-        return false;
-    }
-    int ends = 0;
-};
 
 // An application whose settings hold the loopback address as the discovery's subnet mask,
 // with a router database file beside it; its discoveries go to a loopback responder.
 struct StartupFixture {
     explicit StartupFixture(std::vector<Datagram> script)
         : responder(std::move(script))
-        , aim(responder.Port(), kTestReplyWaitMs)
+        , aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs)
     {
         // The settings file and the application both hold the loopback address.
         t.app->SetSubnetMask("127.0.0.1");
@@ -76,29 +60,8 @@ struct StartupFixture {
     CLoopbackDiscoveryScope aim;
     CTestApp t;
     std::string routerFile;
-    CEndWatcher watcher;
+    CDiscoveryEndWatcher watcher;
 };
-
-struct Targets {
-    std::string target1;
-    int port1;
-    std::string target2;
-    int port2;
-    bool operator==(const Targets&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Targets& s)
-{
-    return os << s.target1 << ":" << s.port1 << " / " << s.target2 << ":" << s.port2;
-}
-
-Targets Held(const CDorvanteDoc& doc)
-{
-    Targets s;
-    s.target1 = doc.GetTarget1(&s.port1);
-    s.target2 = doc.GetTarget2(&s.port2);
-    return s;
-}
 
 }  // namespace
 
@@ -132,7 +95,7 @@ TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
         ASSERT_TRUE(f.t.app->GetRouterData()) << c.what;
         ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; })) << c.what;
         RunEventsFor(20);
-        EXPECT_EQ(Held(f.t.Doc()), c.held) << c.what;
+        EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), c.held) << c.what;
         EXPECT_EQ(f.t.Doc().GetSubnetMask(), "127.0.0.1") << c.what;
         EXPECT_EQ(f.RetrieveFailed(), c.retrieved) << c.what << ": a retrieval was tried";
         const auto queries = f.responder.Stop();
@@ -146,7 +109,7 @@ TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
     ASSERT_TRUE(f.Start({ "/P", f.t.ProgramPath("missing.txt"), "/S", "127.0.0.1" }));
     EXPECT_FALSE(f.t.app->GetRouterData());
     ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
-    EXPECT_EQ(Held(f.t.Doc()), (Targets { "127.0.0.5", 6800, "127.0.0.5", 6800 }));
+    EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), (Targets { "127.0.0.5", 6800, "127.0.0.5", 6800 }));
     EXPECT_TRUE(f.RetrieveFailed());
 }
 
@@ -154,9 +117,9 @@ TEST(StartupDiscovery, RunsOnlyWhenStartedWithARouterDatabaseFile)
 {
     StartupFixture f({ Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749) });
     ASSERT_TRUE(f.Start({ "/S", "127.0.0.1" }));
-    RunEventsFor(kTestReplyWaitMs + 200);
+    RunEventsFor(CDiscoveryResponder::kReplyWaitMs + 200);
     EXPECT_TRUE(f.responder.Stop().empty());
-    EXPECT_EQ(Held(f.t.Doc()), (Targets { "", 6749, "", 0 }));
+    EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), (Targets { "", 6749, "", 0 }));
 }
 
 TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
@@ -170,10 +133,10 @@ TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
     view.installEventFilter(&f.watcher);
     view.OnInitialUpdate();
     ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
-    EXPECT_EQ(Held(t.Doc()).target1, "");
+    EXPECT_EQ(CTargetSnapshot::Of(t.Doc()).target1, "");
     EXPECT_TRUE(t.messages.Texts().empty());
 
     view.OnStartupComplete();
-    EXPECT_EQ(Held(t.Doc()), (Targets { "127.0.0.2", 6749, "127.0.0.2", 6749 }));
+    EXPECT_EQ(CTargetSnapshot::Of(t.Doc()), (Targets { "127.0.0.2", 6749, "127.0.0.2", 6749 }));
     EXPECT_TRUE(f.RetrieveFailed());
 }

@@ -17,6 +17,16 @@ void PutText(std::vector<uint8_t>& d, size_t at, const std::string& text)
 
 }  // namespace
 
+CTestReply TargetReply(std::string name, std::string model, std::string address, uint32_t port)
+{
+    CTestReply r;
+    r.name = std::move(name);
+    r.model = std::move(model);
+    r.address = std::move(address);
+    r.port = port;
+    return r;
+}
+
 std::vector<uint8_t> CTestReply::Bytes() const
 {
     std::vector<uint8_t> d(146, 0);

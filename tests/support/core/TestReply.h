@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,6 @@ struct CTestReply {
 
     std::vector<uint8_t> Bytes() const;
 };
+
+// The reply of a target of that name, model, address and port.
+CTestReply TargetReply(std::string name, std::string model, std::string address, uint32_t port = 6749);

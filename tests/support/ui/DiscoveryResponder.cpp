@@ -29,6 +29,17 @@ CDiscoveryResponder::CDiscoveryResponder(std::vector<Datagram> script)
     m_thread = std::thread([this] { Run(); });
 }
 
+CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs) { return { reply.Bytes(), delayMs }; }
+
+CDiscoveryResponder::Datagram Sized(size_t size, const std::string& name)
+{
+    CTestReply reply;
+    reply.name = name;
+    CDiscoveryResponder::Datagram d = Send(reply);
+    d.bytes.resize(size, 'x');
+    return d;
+}
+
 CDiscoveryResponder::~CDiscoveryResponder()
 {
     Stop();

@@ -4,8 +4,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "support/core/TestReply.h"
 
 // A fake set of targets on the loopback address. It listens on 127.0.0.1 on a port of its own
 // and answers every discovery query with a script of datagrams, sent back to the querying
@@ -16,6 +19,11 @@ public:
         std::vector<uint8_t> bytes;
         int delayMs = 0;  // waited before this datagram is sent
     };
+
+    // A reply wait for the discoveries under test: long enough that replies sent at once always
+    // arrive within it, even on a busy machine.
+    static constexpr int kReplyWaitMs = 400;
+
 
     explicit CDiscoveryResponder(std::vector<Datagram> script = {});
     ~CDiscoveryResponder();
@@ -41,3 +49,8 @@ private:
     std::atomic<bool> m_stop { false };
     std::thread m_thread;
 };
+
+// A script entry that sends reply after delayMs.
+CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs = 0);
+// A reply cut or padded to size: no reply at all unless size is the reply's.
+CDiscoveryResponder::Datagram Sized(size_t size, const std::string& name = "BAD");
