@@ -30,7 +30,7 @@ int CapsFor(int type, int index)
 bool IsLost(int type, int index, int use)
 {
     const int caps = CapsFor(type, index);
-    return use != CRelayPoint::kFree && caps >= 0 && (caps & use) == 0;
+    return caps >= 0 && (caps & use) == 0;
 }
 
 bool IsFreeRelay(const CRelayPoint& p) { return p.GetUse() == CRelayPoint::kFree && (p.GetCaps() & CRelayPoint::kRelayCap); }
@@ -160,13 +160,20 @@ void CRelayTable::ApplyHardwareType(int type)
     m_nHardwareType = type;
 }
 
-// One block of the question: the header text, then a line per point whose use of kind type
-// takes away, naming its user. Empty when type takes none.
+int CRelayTable::LostUse(int type, int index) const
+{
+    const int use = m_points[index].GetUse();
+    const bool listed = use == CRelayPoint::kRelay || use == CRelayPoint::kOpto;
+    return listed && IsLost(type, index, use) ? use : CRelayPoint::kFree;
+}
+
+// One block of the question: the header text, then a line per point whose use of kind use
+// type takes away, naming its user. Empty when type takes none.
 std::string CRelayTable::LostUsesBlock(int type, int use, int headerId) const
 {
     std::string block;
     for (int i = 0; i < kPointCount; ++i) {
-        if (m_points[i].GetUse() != use || !IsLost(type, i, use))
+        if (LostUse(type, i) != use)
             continue;
         if (block.empty())
             block = strings::Get(headerId);
@@ -184,11 +191,11 @@ bool CRelayTable::CheckTypeChange(int type)
         const std::string text = optos + relays + strings::Get(IDS_RELAY_MAKE_CHANGE);
         if (CConfigContext::ShowMessage(text, kMsgYesNo) != kAnswerYes)
             return false;
-        // The points are taken from the list shown, before anything is released; each is
-        // freed here too in case no record held it, so that no use the new type forbids stays.
-        int lostUse[kPointCount] = {};
+        // The points listed are fixed before anything is released. Each is freed here as well,
+        // in case no record held it, so that no use the new type forbids stays behind.
+        int lostUse[kPointCount];
         for (int i = 0; i < kPointCount; ++i)
-            lostUse[i] = IsLost(type, i, m_points[i].GetUse()) ? m_points[i].GetUse() : CRelayPoint::kFree;
+            lostUse[i] = LostUse(type, i);
         for (int use : { int(CRelayPoint::kOpto), int(CRelayPoint::kRelay) }) {
             for (int i = 0; i < kPointCount; ++i) {
                 if (lostUse[i] != use)

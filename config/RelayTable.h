@@ -75,6 +75,8 @@ private:
     const CRelayPoint* PointAt(int index) const;
     std::string NextPoint(int* index, bool (*qualifies)(const CRelayPoint&)) const;
     void SetCapsOf(int type);
+    // The use (relay or opto) that type takes away from the point at index; 0 for none.
+    int LostUse(int type, int index) const;
     std::string LostUsesBlock(int type, int use, int headerId) const;
 
     CRelayPoint m_points[kPointCount];
