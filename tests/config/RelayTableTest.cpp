@@ -3,7 +3,11 @@
 #include <climits>
 #include <vector>
 
+#include "config/ConfigSection.h"
+#include "config/GPIRec.h"
+#include "config/MachCtrlRec.h"
 #include "config/RelayTable.h"
+#include "config/SystemConfigFile.h"
 #include "res/StringTable.h"
 #include "support/core/ArchiveBytes.h"
 #include "support/core/ScriptedMessages.h"
@@ -337,4 +341,49 @@ TEST(RelayTable, EqualityCoversPointsAndType)
     EXPECT_TRUE(a.IsEqual(b));
     a.ApplyHardwareType(7);
     EXPECT_FALSE(a.IsEqual(b));
+}
+
+TEST(RelayTable, TypeChangeReleasesUsersInTheWorkingConfiguration)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    CRelayTable relays = TableOfType(3);
+    ctx.context.config = &config;
+    ctx.context.relays = &relays;
+
+    CMachCtrlRec vtr("VTR1", "VT1");
+    vtr.m_slots[2].opto = 16;
+    CMachCtrlRec cam("CAM1", "CM1");
+    cam.m_slots[0].opto = 5;
+    cam.m_slots[1].relay = 1;
+    config.GetTable(kSectionMachCtrl).Add(vtr);
+    config.GetTable(kSectionMachCtrl).Add(cam);
+    config.GetTable(kSectionGPI).Add(CGPIRec(4, "TAKE", 0, "LATCH"));
+    for (int n : { 4, 5, 16 })
+        ASSERT_TRUE(relays.ClaimOpto(n));
+    ASSERT_TRUE(relays.ClaimRelay(1));
+
+    int id = 0;
+    EXPECT_EQ(relays.FindOptoUser(16, &id), "VTR1");
+    EXPECT_EQ(id, 134);  // function 3
+    EXPECT_EQ(relays.FindRelayUser(1, &id), "CAM1");
+    EXPECT_EQ(id, 133);
+
+    ctx.messages.Answer(kAnswerYes);
+    EXPECT_TRUE(relays.SetHardwareType(1));
+    const std::string expected = strings::Get(IDS_RELAY_FREE_OPTOS) + strings::Format(IDS_RELAY_FREE_LINE, 4, "")
+        + strings::Format(IDS_RELAY_FREE_LINE, 5, "CAM1") + strings::Format(IDS_RELAY_FREE_LINE, 16, "VTR1")
+        + strings::Get(IDS_RELAY_MAKE_CHANGE);
+    EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> { expected });
+
+    for (int i : { 3, 4, 15 })
+        EXPECT_FALSE(relays.IsOptoUsed(i)) << i;
+    EXPECT_TRUE(relays.IsRelayUsed(0));
+    EXPECT_EQ(config.GetTable(kSectionGPI).GetSize(), 0);
+    // The machine left with nothing is removed; the one still holding relay 1 stays, its opto slot cleared.
+    ASSERT_EQ(config.GetTable(kSectionMachCtrl).GetSize(), 1);
+    const auto* kept = config.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0);
+    EXPECT_EQ(kept->GetName(), "CAM1");
+    EXPECT_EQ(kept->m_slots[0].opto, -1);
+    EXPECT_EQ(kept->m_slots[1].relay, 1);
 }
