@@ -4,9 +4,8 @@
 #include <chrono>
 
 #include "config/FileIo.h"
-#include "config/RelayTable.h"
-#include "config/SerialPortTable.h"
 #include "support/core/ConfigText.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -32,11 +31,7 @@ size_t CopyLines(const std::string& bytes)
 void BM_OpenAndSaveFullFileAgainstLineCopy(benchmark::State& state)
 {
     CTestContext ctx;
-    CRelayTable relays;
-    CSerialPortTable ports;
-    ports.ResetAll();
-    ctx.context.relays = &relays;
-    ctx.context.serialPorts = &ports;
+    CDocumentTables tables(ctx.context);
     std::string bytes;
     if (fileio::ReadWhole(DORVANTE_TEST_DATA "/config/full/full.confqtp", bytes) != fileio::ReadResult::Ok)
         state.SkipWithError("the fixture is missing");

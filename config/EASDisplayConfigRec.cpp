@@ -71,43 +71,15 @@ void CEASDisplayConfigRec::SetItemName(const std::string& name)
         m_strName = item->keyword;
 }
 
-void CEASDisplayConfigRec::SetFgColorText(const std::string& keyword)
-{
-    CDisplayColors::SetFromKeyword(m_nFgColor, keyword, CDisplayColors::kEasCount);
-}
-
-void CEASDisplayConfigRec::SetBgColorText(const std::string& keyword)
-{
-    CDisplayColors::SetFromKeyword(m_nBgColor, keyword, CDisplayColors::kEasCount);
-}
-
-void CEASDisplayConfigRec::SetFgColorName(const std::string& name)
-{
-    CDisplayColors::SetFromName(m_nFgColor, name, CDisplayColors::kEasCount);
-}
-
-void CEASDisplayConfigRec::SetBgColorName(const std::string& name)
-{
-    CDisplayColors::SetFromName(m_nBgColor, name, CDisplayColors::kEasCount);
-}
-
-std::string CEASDisplayConfigRec::GetFgColorText() const { return CDisplayColors::Keyword(m_nFgColor); }
-
-std::string CEASDisplayConfigRec::GetBgColorText() const { return CDisplayColors::Keyword(m_nBgColor); }
-
-std::string CEASDisplayConfigRec::GetFgColorName() const { return CDisplayColors::Name(m_nFgColor); }
-
-std::string CEASDisplayConfigRec::GetBgColorName() const { return CDisplayColors::Name(m_nBgColor); }
+int CEASDisplayConfigRec::ColorCount() const { return CDisplayColors::kEasCount; }
 
 void CEASDisplayConfigRec::Assign(const CEASDisplayConfigRec& src)
 {
-    AssignBase(src);
+    AssignColors(src);
     m_nActive = src.m_nActive;
     m_nSpeed = src.m_nSpeed;
     m_nLine = src.m_nLine;
     m_nLength = src.m_nLength;
-    m_nFgColor = src.m_nFgColor;
-    m_nBgColor = src.m_nBgColor;
     m_nBlink = src.m_nBlink;
 }
 

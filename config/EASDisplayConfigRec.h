@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigRecord.h"
+#include "config/DisplayTextRec.h"
 
 // One line of "[EAS_DISPLAY_CONFIG_DEFINITIONS_START]": how the emergency-alert crawl
 // ("EAS_CRAWL") or notice ("EAS_NOTIFY") appears on the monitor output. The record name is the
 // item keyword.
-class CEASDisplayConfigRec : public CConfigRecord {
+class CEASDisplayConfigRec : public CDisplayTextRec {
 public:
     CEASDisplayConfigRec() = default;
     CEASDisplayConfigRec(const std::string& item, int active, int line, int speed, const std::string& foreground,
@@ -33,15 +33,6 @@ public:
     std::string GetItemName() const;
     void SetItemName(const std::string& name);
 
-    void SetFgColorText(const std::string& keyword);
-    void SetBgColorText(const std::string& keyword);
-    void SetFgColorName(const std::string& name);
-    void SetBgColorName(const std::string& name);
-    std::string GetFgColorText() const;
-    std::string GetBgColorText() const;
-    std::string GetFgColorName() const;
-    std::string GetBgColorName() const;
-
     void Assign(const CEASDisplayConfigRec& src);
     void SetDefaults();
     // Archived in the order active, line, speed, length, colours, blink.
@@ -54,7 +45,8 @@ public:
     int32_t m_nSpeed = 2;
     int32_t m_nLine = 1;
     int32_t m_nLength = 1;
-    int32_t m_nFgColor = 0;
-    int32_t m_nBgColor = 0;
     int32_t m_nBlink = 0;
+
+protected:
+    int ColorCount() const override;
 };

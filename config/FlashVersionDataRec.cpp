@@ -5,13 +5,6 @@
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
 #include "config/ConfigSection.h"
-#include "config/LabelValueLine.h"
-
-CFlashVersionDataRec::CFlashVersionDataRec(const std::string& label, const std::string& value)
-    : m_strValue(value)
-{
-    m_strName = label;
-}
 
 const std::vector<CFlashVersionDataRec::Default>& CFlashVersionDataRec::Defaults()
 {
@@ -34,25 +27,13 @@ bool CFlashVersionDataRec::IsKnownKeyword(const std::string& label)
 
 void CFlashVersionDataRec::SetValue(const std::string& value) { m_strValue = ascii::Upper(value); }
 
-void CFlashVersionDataRec::Assign(const CFlashVersionDataRec& src)
-{
-    AssignBase(src);
-    m_strValue = src.m_strValue;
-}
-
 void CFlashVersionDataRec::SetDefaults() { *this = CFlashVersionDataRec(); }
-
-void CFlashVersionDataRec::Serialize(CArchive& ar)
-{
-    CConfigRecord::Serialize(ar);
-    Exchange(ar, m_strValue);
-}
 
 int CFlashVersionDataRec::ParseLine(const std::string& line, int, int)
 {
     std::string label;
     std::string value;
-    if (!CLabelValueLine::Read(line, CLabelValueLine::kLetterLabel, &label, &value) || !IsKnownKeyword(label))
+    if (!ReadLabelLine(line, kLetterLabel, &label, &value) || !IsKnownKeyword(label))
         return 0;
     m_strName = label;
     m_strValue = value;
@@ -65,7 +46,7 @@ void CFlashVersionDataRec::WriteRecord(CTextWriter& out)
         const CDate today = CConfigContext::Today();
         m_strValue = ascii::Format("%02d/%02d/%4d", today.month, today.day, today.year);
     }
-    CLabelValueLine::Write(out, m_strName, m_strValue);
+    CLabelValueRec::WriteRecord(out);
 }
 
 std::string CFlashVersionDataRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionFlashVersionData); }

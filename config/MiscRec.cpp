@@ -4,13 +4,6 @@
 
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
-#include "config/LabelValueLine.h"
-
-CMiscRec::CMiscRec(const std::string& keyword, const std::string& value)
-    : m_strValue(value)
-{
-    m_strName = keyword;
-}
 
 const std::vector<CMiscRec::Default>& CMiscRec::Defaults()
 {
@@ -75,25 +68,13 @@ std::string CMiscRec::GetDisplayValue() const
     return m_strValue;
 }
 
-void CMiscRec::Assign(const CMiscRec& src)
-{
-    AssignBase(src);
-    m_strValue = src.m_strValue;
-}
-
 void CMiscRec::SetDefaults() { *this = CMiscRec(); }
-
-void CMiscRec::Serialize(CArchive& ar)
-{
-    CConfigRecord::Serialize(ar);
-    Exchange(ar, m_strValue);
-}
 
 int CMiscRec::ParseLine(const std::string& line, int, int)
 {
     std::string keyword;
     std::string value;
-    if (!CLabelValueLine::Read(line, CLabelValueLine::kWordLabel, &keyword, &value))
+    if (!ReadLabelLine(line, kWordLabel, &keyword, &value))
         return 0;
     // Files of older versions name the video standard by its former keyword.
     if (keyword == "QT730_LINE_STANDARD")
@@ -104,7 +85,5 @@ int CMiscRec::ParseLine(const std::string& line, int, int)
     m_strValue = value;
     return 1;
 }
-
-void CMiscRec::WriteRecord(CTextWriter& out) { CLabelValueLine::Write(out, m_strName, m_strValue); }
 
 std::string CMiscRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMisc); }

@@ -44,10 +44,10 @@ CMonitorTextRec::CMonitorTextRec(int item, int active, int line, int column, int
     , m_nLine(line)
     , m_nColumn(column)
     , m_nLength(length)
-    , m_nFgColor(foreground)
-    , m_nBgColor(background)
     , m_nBlink(blink)
 {
+    m_nFgColor = foreground;
+    m_nBgColor = background;
 }
 
 const std::vector<CMonitorTextRec>& CMonitorTextRec::Defaults()
@@ -94,44 +94,16 @@ void CMonitorTextRec::SetItemName(const std::string& name)
 
 std::string CMonitorTextRec::GetItemName() const { return ItemField(m_nItem, &Item::name); }
 
-void CMonitorTextRec::SetFgColorText(const std::string& keyword)
-{
-    CDisplayColors::SetFromKeyword(m_nFgColor, keyword, CDisplayColors::kMonitorCount);
-}
-
-void CMonitorTextRec::SetBgColorText(const std::string& keyword)
-{
-    CDisplayColors::SetFromKeyword(m_nBgColor, keyword, CDisplayColors::kMonitorCount);
-}
-
-void CMonitorTextRec::SetFgColorName(const std::string& name)
-{
-    CDisplayColors::SetFromName(m_nFgColor, name, CDisplayColors::kMonitorCount);
-}
-
-void CMonitorTextRec::SetBgColorName(const std::string& name)
-{
-    CDisplayColors::SetFromName(m_nBgColor, name, CDisplayColors::kMonitorCount);
-}
-
-std::string CMonitorTextRec::GetFgColorText() const { return CDisplayColors::Keyword(m_nFgColor); }
-
-std::string CMonitorTextRec::GetBgColorText() const { return CDisplayColors::Keyword(m_nBgColor); }
-
-std::string CMonitorTextRec::GetFgColorName() const { return CDisplayColors::Name(m_nFgColor); }
-
-std::string CMonitorTextRec::GetBgColorName() const { return CDisplayColors::Name(m_nBgColor); }
+int CMonitorTextRec::ColorCount() const { return CDisplayColors::kMonitorCount; }
 
 void CMonitorTextRec::Assign(const CMonitorTextRec& src)
 {
-    AssignBase(src);
+    AssignColors(src);
     m_nItem = src.m_nItem;
     m_nActive = src.m_nActive;
     m_nLine = src.m_nLine;
     m_nColumn = src.m_nColumn;
     m_nLength = src.m_nLength;
-    m_nFgColor = src.m_nFgColor;
-    m_nBgColor = src.m_nBgColor;
     m_nBlink = src.m_nBlink;
 }
 

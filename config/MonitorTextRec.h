@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigRecord.h"
+#include "config/DisplayTextRec.h"
 
 // One line of "[MONITOR_TEXT_DEFINTIONS_START]": where and how one text item appears on the
 // switcher's monitor output (a 40-column display of 8 lines).
-class CMonitorTextRec : public CConfigRecord {
+class CMonitorTextRec : public CDisplayTextRec {
 public:
     enum { kItemCount = 7, kColumns = 40 };
 
@@ -29,15 +29,6 @@ public:
     void SetItemName(const std::string& name);
     std::string GetItemName() const;
 
-    void SetFgColorText(const std::string& keyword);
-    void SetBgColorText(const std::string& keyword);
-    void SetFgColorName(const std::string& name);
-    void SetBgColorName(const std::string& name);
-    std::string GetFgColorText() const;
-    std::string GetBgColorText() const;
-    std::string GetFgColorName() const;
-    std::string GetBgColorName() const;
-
     void Assign(const CMonitorTextRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
@@ -51,7 +42,8 @@ public:
     int32_t m_nLine = 0;
     int32_t m_nColumn = 0;
     int32_t m_nLength = 0;
-    int32_t m_nFgColor = 0;
-    int32_t m_nBgColor = 0;
     int32_t m_nBlink = 0;
+
+protected:
+    int ColorCount() const override;
 };

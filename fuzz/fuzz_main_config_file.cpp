@@ -3,20 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "config/RelayTable.h"
-#include "config/SerialPortTable.h"
 #include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/ScriptedMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CTestContext ctx;
-    CRelayTable relays;
-    CSerialPortTable ports;
-    ports.ResetAll();
-    ctx.context.relays = &relays;
-    ctx.context.serialPorts = &ports;
+    CDocumentTables tables(ctx.context);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     CSystemConfigFile config;
     config.Parse(bytes.c_str(), bytes.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);

@@ -25,6 +25,7 @@
 #include "config/SerialPortTable.h"
 #include "config/VideoFormatMiscRec.h"
 #include "support/core/ConfigText.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -244,11 +245,7 @@ TEST(ConfigProperty, WriteReadWriteChangesNothing)
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
         CTestContext ctx;
-        CRelayTable relays;
-        CSerialPortTable ports;
-        ports.ResetAll();
-        ctx.context.relays = &relays;
-        ctx.context.serialPorts = &ports;
+        CDocumentTables tables(ctx.context);
 
         Generator g(seed);
         CSystemConfigFile config;
@@ -260,7 +257,7 @@ TEST(ConfigProperty, WriteReadWriteChangesNothing)
         FillEas(g, config.GetTable(kSectionEASDisplayConfig));
         FillMacros(g, config.GetTable(kSectionMacro));
         FillMachineControl(g, config.GetTable(kSectionMachCtrl));
-        FillSerialDevices(g, config.GetTable(kSectionMachCtrlSerialPort), ports);
+        FillSerialDevices(g, config.GetTable(kSectionMachCtrlSerialPort), tables.ports);
         FillRelaySections(g, config);
         FillVideoFormats(g, config);
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/RelayTable.h"
-#include "config/SerialPortTable.h"
 #include "support/core/ByteMutations.h"
 #include "support/core/ConfigText.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/Fixture.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -13,13 +13,6 @@ namespace {
 // program does.
 class FileRoundTrip : public ::testing::Test {
 protected:
-    FileRoundTrip()
-    {
-        ports.ResetAll();
-        ctx.context.relays = &relays;
-        ctx.context.serialPorts = &ports;
-    }
-
     std::string ReadAndWrite(const std::string& bytes)
     {
         CSystemConfigFile config;
@@ -28,8 +21,7 @@ protected:
     }
 
     CTestContext ctx;
-    CRelayTable relays;
-    CSerialPortTable ports;
+    CDocumentTables tables { ctx.context };
 };
 
 // The block of a written file that section header opens: the header block, the record lines
@@ -83,7 +75,7 @@ TEST_F(FileRoundTrip, FileFillingEverySection)
     CSystemConfigFile config;
     ASSERT_TRUE(ParseConfig(config, FixtureBytes("config/full/full.confqtp")));
     EXPECT_TRUE(ctx.messages.Texts().empty());
-    EXPECT_EQ(relays.GetHardwareType(), CRelayTable::kTypeEightEither);
+    EXPECT_EQ(tables.relays.GetHardwareType(), CRelayTable::kTypeEightEither);
 
     const std::string expected = FixtureBytes("config/full/full.written.confqtp");
     const std::string written = WrittenConfig(config);
@@ -101,7 +93,7 @@ TEST_F(FileRoundTrip, TruncationsAndByteChangesOfTheFullFile)
     ForEachMutation(
         FixtureBytes("config/full/full.confqtp"),
         [this](const std::string& bytes) {
-            ports.ResetAll();
+            tables.ports.ResetAll();
             CSystemConfigFile config;
             ParseConfig(config, bytes);
             WrittenConfig(config);

@@ -4,6 +4,7 @@
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/RelayTable.h"
 #include "config/SerialPortTable.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/LineCase.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -11,17 +12,12 @@ namespace {
 
 class MachineControl : public ::testing::Test {
 protected:
-    MachineControl()
-    {
-        relays.FreeAllAndSetType(CRelayTable::kTypeAllEither);
-        ports.ResetAll();
-        ctx.context.relays = &relays;
-        ctx.context.serialPorts = &ports;
-    }
+    MachineControl() { relays.FreeAllAndSetType(CRelayTable::kTypeAllEither); }
 
     CTestContext ctx;
-    CRelayTable relays;
-    CSerialPortTable ports;
+    CDocumentTables tables { ctx.context };
+    CRelayTable& relays = tables.relays;
+    CSerialPortTable& ports = tables.ports;
 };
 
 const std::string kBlankSlots = "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ";
