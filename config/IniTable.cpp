@@ -1,8 +1,10 @@
 #include "config/IniTable.h"
 
+#include "config/DorvanteIniRec.h"
+
 const CRecordKind* CIniTable::Kind(int id) const
 {
-    static const CRecordKind kKinds[1] = {};
+    static const CRecordKind kKinds[1] = { KindOf<CDorvanteIniRec>() };
     if (id != 0)
         return nullptr;
     return &kKinds[0];

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/MacroFormat.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kData = DORVANTE_TEST_DATA "/macrofmt/";
+
+Strings TextChoices(const CMacroFormat& f, const std::string& type)
+{
+    Strings out;
+    f.GetTextChoices(type, out);
+    return out;
+}
+
+Strings AreaFunctions(const CMacroFormat& f, const std::string& type)
+{
+    Strings out;
+    f.GetAreaFunctions(type, out);
+    return out;
+}
+
+Strings TextTypes(const CMacroFormat& f)
+{
+    Strings out;
+    for (const auto& t : f.m_texts)
+        out.push_back(t.m_strType);
+    return out;
+}
+
+CMacroFormat Parsed(const std::string& text)
+{
+    CMacroFormat f;
+    f.Parse(text);
+    return f;
+}
+
+}  // namespace
+
+TEST(MacroFormat, ReadsTheFixtureInBothLineEnds)
+{
+    for (const char* name : { "macrofmt_crlf.txt", "macrofmt_lf.txt" }) {
+        SCOPED_TRACE(name);
+        CMacroFormat f;
+        f.Load(kData + name);
+
+        EXPECT_EQ(TextTypes(f), (Strings { "ACTION", "ONOFF", "CUTSHORT" })) << "a [TEXT] without SEL is dropped";
+        EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "", "ON", "OFF" })) << "comments and blank lines skipped";
+        EXPECT_EQ(TextChoices(f, "ONOFF"), (Strings { "", "ON", "OFF" })) << "keys and values trimmed";
+        EXPECT_EQ(TextChoices(f, "CUTSHORT"), (Strings { "", "A" })) << "an empty value ends the entry";
+        EXPECT_EQ(TextChoices(f, "action"), (Strings { "" })) << "types are case-sensitive";
+        EXPECT_EQ(f.FindText("AFTER"), nullptr) << "nothing read after the end header";
+
+        ASSERT_EQ(f.m_fcns.size(), 3u) << "a function without TYPE is dropped";
+        const CMacroFormat::CFcnDef* wait = f.FindFunction("WAIT");
+        ASSERT_NE(wait, nullptr);
+        EXPECT_EQ(wait->m_strName, "Wait frames");
+        EXPECT_EQ(wait->m_value.m_nKind, CMacroFormat::kNumberRange);
+        EXPECT_EQ(wait->m_value.m_nMin, 1);
+        EXPECT_EQ(wait->m_value.m_nMax, 99);
+        EXPECT_EQ(wait->m_state.m_nKind, CMacroFormat::kNumber);
+        EXPECT_EQ(wait->m_text8.m_nKind, CMacroFormat::kNone);
+        EXPECT_EQ(wait->m_text8.m_strSpec, "NONE");
+
+        const CMacroFormat::CFcnDef* sw = f.FindFunction("SWITCH");
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->m_strName, "Switch") << "the five lines come in any order";
+        EXPECT_EQ(sw->m_value.m_nKind, CMacroFormat::kSource);
+        EXPECT_EQ(sw->m_state.m_nKind, CMacroFormat::kTextChoice);
+        EXPECT_EQ(sw->m_state.m_nTextIndex, 1);
+        EXPECT_EQ(sw->m_text8.m_nKind, CMacroFormat::kNumber) << "a min without a max";
+        EXPECT_EQ(sw->m_text8.m_nMin, 5);
+        EXPECT_EQ(sw->m_text8.m_nMax, -1);
+        EXPECT_EQ(f.FindFunctionIndex("DONE"), 2);
+
+        Strings areas;
+        f.GetAreaTypes(areas);
+        EXPECT_EQ(areas, (Strings { "CONTROL", "SOURCE", "CONTROL" })) << "an [AREA] without FCN is dropped";
+        EXPECT_EQ(AreaFunctions(f, "CONTROL"), (Strings { "DONE", "WAIT", "SWITCH" }));
+        EXPECT_EQ(f.m_areas[1].m_nFcnIndexes, (std::vector<int32_t> { 1, -1 }));
+        EXPECT_EQ(f.m_areas[0].m_nFcnCount, 2);
+        EXPECT_EQ(f.m_areas[0].m_strName, "Control");
+    }
+}
+
+TEST(MacroFormat, MissingFileLeavesEverythingEmpty)
+{
+    CMacroFormat f;
+    f.Load(kData + "no_such_file.txt");
+    Strings areas;
+    f.GetAreaTypes(areas);
+    EXPECT_TRUE(areas.empty());
+    EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "" }));
+    EXPECT_EQ(f.FindFunction("DONE"), nullptr);
+    EXPECT_EQ(f.FindTextIndex("ACTION"), -1);
+}
+
+TEST(MacroFormat, ParameterKinds)
+{
+    struct Case {
+        const char* spec;
+        int kind;
+        int min;
+        int max;
+    };
+    const Case cases[] = {
+        { "NUMBER,1:99", CMacroFormat::kNumberRange, 1, 99 },
+        { "NUMBER, -5 : 5", CMacroFormat::kNumber, -5, -1 },
+        { "NUMBER,-5:5", CMacroFormat::kNumberRange, -5, 5 },
+        { "NUMBER", CMacroFormat::kNumber, -1, -1 },
+        { "MYNUMBERS", CMacroFormat::kNumber, -1, -1 },
+        { ",1:9 NUMBER", CMacroFormat::kNumber, -1, -1 },
+        { "SOURCE", CMacroFormat::kSource, -1, -1 },
+        { "SOURCES", CMacroFormat::kNone, -1, -1 },
+        { "CHOICE", CMacroFormat::kTextChoice, -1, -1 },
+        { "OTHER", CMacroFormat::kNone, -1, -1 },
+    };
+    for (const Case& c : cases) {
+        const CMacroFormat f = Parsed(std::string("[TEXT]\nTYPE=CHOICE\nSEL=A\n[FCN]\nTYPE=F\nNAME=N\nVALUE=") + c.spec
+            + "\nSTATE=\nTEXT8=\n");
+        const CMacroFormat::CFcnDef* fcn = f.FindFunction("F");
+        ASSERT_NE(fcn, nullptr) << c.spec;
+        EXPECT_EQ(fcn->m_value.m_nKind, c.kind) << c.spec;
+        EXPECT_EQ(fcn->m_value.m_nMin, c.min) << c.spec;
+        EXPECT_EQ(fcn->m_value.m_nMax, c.max) << c.spec;
+        EXPECT_EQ(fcn->m_value.m_nTextIndex, c.kind == CMacroFormat::kTextChoice ? 0 : -1) << c.spec;
+    }
+}
+
+TEST(MacroFormat, EntriesAtTheEndOfTheText)
+{
+    // A file that ends inside a section, right after a comment line, is read to its end.
+    EXPECT_EQ(TextChoices(Parsed("[TEXT]\nTYPE=X\nSEL=Y\n# last"), "X"), (Strings { "", "Y" }));
+    EXPECT_EQ(TextChoices(Parsed("[TEXT]\nTYPE=X\nSEL=Y"), "X"), (Strings { "", "Y" }));
+    EXPECT_EQ(Parsed("[FCN]\nTYPE=F\n#").m_fcns.size(), 1u);
+    EXPECT_EQ(Parsed("[AREA]\nTYPE=A\nFCN=F\n[").m_areas.size(), 1u);
+    EXPECT_TRUE(Parsed("[TEXT").m_texts.empty());
+    EXPECT_TRUE(Parsed("").m_texts.empty());
+}
+
+TEST(MacroFormat, AShortFunctionTakesItsLinesFromWhatFollows)
+{
+    const CMacroFormat f
+        = Parsed("[FCN]\nTYPE=F\nNAME=N\n[AREA]\nTYPE=A\nFCN=F\n[TEXT]\nTYPE=T\nSEL=S\n[TEXT]\nTYPE=U\nSEL=V\n");
+    ASSERT_NE(f.FindFunction("F"), nullptr);
+    EXPECT_TRUE(f.m_areas.empty()) << "the area's lines were taken by the function";
+    EXPECT_EQ(f.FindText("T"), nullptr) << "and so was the header of the text after it";
+    EXPECT_EQ(TextChoices(f, "U"), (Strings { "", "V" })) << "reading goes on at the next header";
+}
+
+TEST(MacroFormat, AnAreaOffersAtMostAHundredFunctions)
+{
+    std::string text = "[AREA]\nTYPE=BIG\n";
+    for (int i = 0; i < 105; ++i)
+        text += "FCN=F" + std::to_string(i) + "\n";
+    text += "[TEXT]\nTYPE=NEXT\nSEL=S\n";
+    const CMacroFormat f = Parsed(text);
+    ASSERT_EQ(f.m_areas.size(), 1u);
+    EXPECT_EQ(f.m_areas[0].m_nFcnCount, 100);
+    EXPECT_EQ(f.m_areas[0].m_nFcnIndexes.size(), 100u);
+    EXPECT_NE(f.FindText("NEXT"), nullptr);
+}
+
+TEST(MacroFormat, ShippedFileOffersTheMacroEditorsChoices)
+{
+    CMacroFormat f;
+    f.Load(DORVANTE_TEST_DATA "/../../res/MacroFmt.txt");
+    EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "", "ON", "OFF" }));
+    EXPECT_FALSE(AreaFunctions(f, "CONTROL").empty());
+    const CMacroFormat::CFcnDef* done = f.FindFunction("DONE");
+    ASSERT_NE(done, nullptr);
+    for (const CMacroFormat::CAreaDef& area : f.m_areas) {
+        EXPECT_LE(area.m_strType.size(), 12u) << area.m_strType;
+        for (int32_t index : area.m_nFcnIndexes)
+            EXPECT_GE(index, 0) << area.m_strType << " offers a function that is not defined";
+    }
+    for (const CMacroFormat::CFcnDef& fcn : f.m_fcns) {
+        EXPECT_LE(fcn.m_strType.size(), 12u) << fcn.m_strType;
+        for (const CMacroFormat::CParamSpec* spec : { &fcn.m_value, &fcn.m_state, &fcn.m_text8 })
+            EXPECT_TRUE(spec->m_strSpec == "NONE" || spec->m_nKind != CMacroFormat::kNone)
+                << fcn.m_strType << ": " << spec->m_strSpec;
+    }
+}
