@@ -12,8 +12,11 @@ void CZVCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
         option->state &= ~QStyle::State_Selected;
     if (option->state & QStyle::State_Selected)
         return;
-    uint32_t background = 0xFFFFFF;
-    uint32_t text = 0x000000;
+    // Uncoloured cells draw in the grid's own black on white; only coloured ones cost a fill.
+    if (!m_pGrid->IsCellColored(index.row(), index.column()))
+        return;
+    uint32_t background = 0;
+    uint32_t text = 0;
     m_pGrid->GetCellColors(index.row(), index.column(), background, text);
     option->backgroundBrush = ColorFromColorRef(background);
     option->palette.setColor(QPalette::Text, ColorFromColorRef(text));

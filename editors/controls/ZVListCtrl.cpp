@@ -21,6 +21,10 @@ CZVListCtrl::CZVListCtrl(QWidget* parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("grid"));
     setItemDelegate(new CZVCellDelegate(this));
+    QPalette colors = palette();  // uncoloured cells are black on white, whatever the theme
+    colors.setColor(QPalette::Base, Qt::white);
+    colors.setColor(QPalette::Text, Qt::black);
+    setPalette(colors);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
