@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "app/AboutDlg.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/TargetIPDlg.h"
@@ -198,4 +199,8 @@ void CDorvanteApp::OnHardwareType() {}
 
 void CDorvanteApp::OnSerialPortSetup(const std::string&) {}
 
-void CDorvanteApp::OnAppAbout() {}
+void CDorvanteApp::OnAppAbout()
+{
+    CAboutDlg about(m_pMainFrame.get());
+    about.exec();
+}

@@ -1,4 +1,10 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -466,6 +472,27 @@ TEST_F(TargetCommandTest, ResetGoesToTheFirstThenTheSecondTarget)
     ASSERT_FALSE(t.messages.Texts().empty());
     EXPECT_EQ(t.messages.Texts().back(), "Error Resetting target") << "only the first target failed";
     EXPECT_EQ(second.Received().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
+{
+    QString caption;
+    QString version;
+    // The box is modal: it is read and closed from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        caption = about->windowTitle();
+        version = about->findChild<QLabel*>(QStringLiteral("version"))->text();
+        about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Trigger(CMainFrame::ID_APP_ABOUT);
+    EXPECT_EQ(caption, QStringLiteral("About Dorvante"));
+    EXPECT_EQ(version, QStringLiteral("3.2 build 9"));
 }
 
 }  // namespace
