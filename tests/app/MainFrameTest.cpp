@@ -496,3 +496,20 @@ TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
+{
+    const std::string path = t.WriteProgramFile("chosen.txt", CTestApp::RouterDatabase(4, "MCR-B"));
+    t.Doc().SetTarget1("127.0.0.1", 6749);
+    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+    t.app->SetRouterConfigPath(path);
+    Frame().ImportSelectedRouterConfig();
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-B");
+    EXPECT_EQ(FirstMode(), "MONO");
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
+}
+
+}  // namespace
