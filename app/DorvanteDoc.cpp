@@ -121,11 +121,7 @@ void CDorvanteDoc::RetrieveFromTarget()
     }
 }
 
-void CDorvanteDoc::RebuildKeypadNameTables()
-{
-    // The groups come from the router source definitions once their records are in place.
-    m_keypad.ClearNameLists();
-}
+void CDorvanteDoc::RebuildKeypadNameTables() { m_keypad.RebuildNameTables(); }
 
 void CDorvanteDoc::SetModifiedFlag(bool modified) { m_bModified = modified; }
 

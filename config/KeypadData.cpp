@@ -1,6 +1,10 @@
 #include "config/KeypadData.h"
 
+#include "config/ConfigContext.h"
+#include "config/ConfigSection.h"
 #include "config/NameUtil.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
 
 CKeypadData::CKeypadData() = default;
 
@@ -72,6 +76,19 @@ std::string CKeypadData::GetKeyShortNorm(int i) const { return KeyText(i, &CKeyp
 std::string CKeypadData::GetKeyLongNorm(int i) const { return KeyText(i, &CKeypadKey::GetLongNorm); }
 std::string CKeypadData::GetKeyShort4(int i) const { return KeyText(i, &CKeypadKey::GetShort4); }
 std::string CKeypadData::GetKeyLong8(int i) const { return KeyText(i, &CKeypadKey::GetLong8); }
+
+void CKeypadData::RebuildNameTables()
+{
+    ClearNameLists();
+    const CSystemConfigFile* config = CConfigContext::Current().config;
+    if (!config)
+        return;
+    const CSystemConfigTable& sources = config->GetTable(kSectionRouterSrc);
+    for (int i = 0; i < sources.GetSize(); ++i) {
+        if (const auto* source = dynamic_cast<const CRouterSrcRec*>(sources.GetAt(i)))
+            AddSourceNames(source->GetName(), source->GetShortName());
+    }
+}
 
 void CKeypadData::AddSourceNames(const std::string& longName, const std::string& shortName)
 {

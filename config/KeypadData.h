@@ -42,8 +42,10 @@ public:
     CKeypadKey* GetKey(int i);
     const CKeypadKey* GetKey(int i) const;
 
-    // Adds the group of one source, by its long and short name, behind those already held,
-    // and lists its short group name once.
+    // Adds the groups of the working configuration's source list behind those already held
+    // (the groups are emptied only by Reset) and lists each short group name once.
+    void RebuildNameTables();
+    // The same for one source, by its long and short name.
     void AddSourceNames(const std::string& longName, const std::string& shortName);
     void ClearNameLists();
     // The entry of the short-name list equal to name, searched up to its first empty entry;

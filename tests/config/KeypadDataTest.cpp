@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigSection.h"
 #include "config/KeypadData.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
 #include "support/core/ArchiveBytes.h"
+#include "support/core/ScriptedMessages.h"
 
 namespace {
 
@@ -17,6 +21,14 @@ std::vector<std::string> ShortList(const CKeypadData& keypad)
     for (int i = 0; i < CKeypadData::kNameSlots && !keypad.m_strShortNames[i].empty(); ++i)
         names.push_back(keypad.m_strShortNames[i]);
     return names;
+}
+
+void AddSource(CSystemConfigFile& config, const std::string& longName, const std::string& shortName)
+{
+    CRouterSrcRec source;
+    source.SetName(longName);
+    source.SetShortName(shortName);
+    config.GetTable(kSectionRouterSrc).Add(source);
 }
 
 }  // namespace
@@ -130,6 +142,37 @@ TEST(KeypadData, SourcesGiveGroupsAndNameLists)
     keypad.ClearNameLists();
     EXPECT_TRUE(ShortList(keypad).empty());
     EXPECT_EQ(keypad.m_strLongNames[0], "");
+}
+
+TEST(KeypadData, RebuildTakesTheWorkingSourceList)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ctx.context.config = &config;
+    AddSource(config, "VTR1", "VT1");
+    AddSource(config, "VTR2", "VT2");
+    AddSource(config, "", "");
+    AddSource(config, "CAM1", "CM1");
+    CKeypadData keypad;
+    keypad.RebuildNameTables();
+    EXPECT_EQ(ShortList(keypad), (std::vector<std::string> { "VT", "CM" }));
+    EXPECT_EQ(keypad.m_strLongNames[1], "CAM");
+    ASSERT_EQ(keypad.m_pairs.GetCount(), 2);
+    EXPECT_EQ(keypad.m_pairs.GetLongAt(1), "CAM");
+
+    // Groups from earlier rebuilds stay, new ones come behind; the lists follow the sources.
+    config.GetTable(kSectionRouterSrc).RemoveAll();
+    AddSource(config, "MIC 1", "MC1");
+    keypad.RebuildNameTables();
+    EXPECT_EQ(ShortList(keypad), (std::vector<std::string> { "MC" }));
+    ASSERT_EQ(keypad.m_pairs.GetCount(), 3);
+    EXPECT_EQ(keypad.m_pairs.GetLongAt(2), "MIC");
+
+    // Without a working configuration the lists are emptied and nothing is added.
+    ctx.context.config = nullptr;
+    keypad.RebuildNameTables();
+    EXPECT_TRUE(ShortList(keypad).empty());
+    EXPECT_EQ(keypad.m_pairs.GetCount(), 3);
 }
 
 TEST(KeypadData, FullNameListTakesNoFurtherGroup)
