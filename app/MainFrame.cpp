@@ -7,6 +7,7 @@
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "app/SelectTargetDlg.h"
 #include "config/ConfigContext.h"
 #include "config/RouterDataFile.h"
 #include "panelview/DorvanteView.h"
@@ -106,7 +107,7 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Communication",
         {
-            { ID_SELECT_TARGET, "Select Target to Configure" },
+            { ID_SELECT_TARGET, "Select Target to Configure", [this] { OnSelectTarget(); } },
             { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
             { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
             { ID_LOCAL_MACHINE, "Local Machine" },
@@ -371,6 +372,12 @@ void CMainFrame::OnOpenRecentFile(int index)
     }
     recent->Add(QString::fromLocal8Bit(path.c_str()));
     m_pView->update();
+}
+
+void CMainFrame::OnSelectTarget()
+{
+    CSelectTargetDlg dialog(m_app.GetDocument(), this);
+    dialog.exec();
 }
 
 void CMainFrame::OnHelpFinder() { CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext); }

@@ -99,6 +99,8 @@ public:
     void OnRetrieveConfig();
     void OnSendConfig();
     void OnResetTarget();
+    // Select Target to Configure: the target selection dialog on the document.
+    void OnSelectTarget();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
 

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
 #include "app/SelectTargetDlg.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/core/TestReply.h"
 #include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TargetSnapshot.h"
 #include "support/ui/TestApp.h"
 
@@ -256,4 +261,28 @@ TEST(SelectTargetDlg, OpenedAgainStartsWithAnEmptyList)
     f.WaitForEnds(2);
     EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
     EXPECT_EQ(f.Shown("cardName"), "CHS1_CRD");
+}
+
+TEST(SelectTargetDlg, TheCommandOpensTheDialogOnTheDocument)
+{
+    CDiscoveryResponder responder({ Send(kChassis), Send(kCard) });
+    CLoopbackDiscoveryScope aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs);
+    CTestApp t;
+    t.app->SetSubnetMask("127.0.0.1");
+    ASSERT_TRUE(t.Start());
+    t.Doc().SetTarget1("127.0.0.3", 1);
+    std::vector<std::string> listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSelectTargetDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* list = dialog->findChild<QListWidget*>("targetList");
+        EXPECT_TRUE(WaitUntil([&] { return list->count() == 2; }));
+        for (int i = 0; i < list->count(); ++i)
+            listed.push_back(list->item(i)->text().toStdString());
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_TARGET)->trigger();
+    EXPECT_EQ(listed, (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
+    EXPECT_EQ(CTargetSnapshot::Of(t.Doc()), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
+    EXPECT_EQ(t.Doc().GetSubnetMask(), "127.0.0.1");
 }
