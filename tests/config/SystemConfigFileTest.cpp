@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "config/Archive.h"
 #include "config/AudioMonitorSrcRec.h"
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
+#include "config/FileIo.h"
+#include "config/KeypadData.h"
 #include "config/RelayTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
 #include "config/RouterSrcIndexDorvanteRec.h"
+#include "config/SerialPortTable.h"
 #include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -156,4 +164,137 @@ TEST(SystemConfigFile, ArchiveCopyAndComparison)
     EXPECT_EQ(copy.GetTable(kSectionAudioOnlySrc).GetSize(), 15) << "marked records are dropped";
     copy.GetTable(kSectionRouterSerialConfig).GetAt(0)->m_strName = "OTHER";
     EXPECT_FALSE(copy.IsEqual(config));
+}
+
+namespace {
+
+// A context with the document's tables that the records read into and write from.
+struct DocumentTables {
+    DocumentTables()
+    {
+        ports.ResetAll();
+        ctx.context.relays = &relays;
+        ctx.context.serialPorts = &ports;
+        ctx.context.keypad = &keypad;
+    }
+
+    CTestContext ctx;
+    CRelayTable relays;
+    CSerialPortTable ports;
+    CKeypadData keypad;
+};
+
+std::string WithoutCarriageReturns(const std::string& text)
+{
+    std::string lf;
+    for (char c : text)
+        if (c != '\r')
+            lf += c;
+    return lf;
+}
+
+}  // namespace
+
+TEST(SystemConfigFile, DefaultConfigurationIsWrittenExactly)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    const std::string expected = FixtureBytes("config/default.confqtp");
+    EXPECT_EQ(WrittenConfig(config), expected);
+
+    CSystemConfigFile reread;
+    ASSERT_TRUE(ParseConfig(reread, expected));
+    EXPECT_EQ(WrittenConfig(reread), expected);
+    EXPECT_EQ(expected.find("[ROUTER_SOURCE_INDEX_DORVANTE_START]"), std::string::npos);
+}
+
+TEST(SystemConfigFile, ReadAndSaveKeepTheFileByteForByte)
+{
+    DocumentTables doc;
+    const std::string path = std::string(DORVANTE_TEST_DATA) + "/config/roundtrip.confqtp";
+    const std::string expected = FixtureBytes("config/roundtrip.confqtp");
+    CSystemConfigFile config;
+    ASSERT_TRUE(config.Load(path));
+    EXPECT_TRUE(doc.ctx.messages.m_shown.empty());
+    EXPECT_EQ(doc.ports.GetOwner(2), "VLM_RQLS");
+    EXPECT_EQ(doc.keypad.GetKeyUnit(1), -1);
+
+    const std::string saved = (std::filesystem::temp_directory_path()
+        / ("dorvante_sc_" + std::to_string(::getpid()) + ".confqtp")).string();
+    std::string error;
+    ASSERT_TRUE(config.Save(saved, &error)) << error;
+    std::string bytes;
+    ASSERT_EQ(fileio::ReadWhole(saved, bytes), fileio::ReadResult::Ok);
+    std::filesystem::remove(saved);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(SystemConfigFile, WhatSavingChangesOnPurpose)
+{
+    // LF line ends, comment blocks, a stale file date and the source index section all read,
+    // and none of them survives a save.
+    DocumentTables doc;
+    std::string text = WithoutCarriageReturns(FixtureBytes("config/roundtrip.confqtp"));
+    const std::string sources = "[ROUTER_SOURCE_DEFINITIONS_START]\n#\n";
+    text.replace(text.find(sources), sources.size(),
+        "[ROUTER_SOURCE_DEFINITIONS_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\nVersion_1\n");
+    text.replace(text.find("03/07/2026"), 10, "01/01/1999");
+    text.insert(text.find("[END_CONFIG_FILE]"),
+        "[ROUTER_SOURCE_INDEX_DORVANTE_START]\nCAM    1,C  1,1   ,1   \n,VT 2,5000,5000\n");
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config, text));
+    EXPECT_EQ(config.GetTable(kSectionRouterSrcIndex).GetSize(), 2);
+    EXPECT_EQ(WrittenConfig(config), FixtureBytes("config/roundtrip.confqtp"));
+}
+
+TEST(SystemConfigFile, BadLinesAreReportedAndTheRestIsRead)
+{
+    CTestContext ctx;
+    ctx.messages.Answer(kAnswerOk);
+    ctx.messages.Answer(kAnswerOk);
+    ctx.messages.Answer(kAnswerYes);
+    CSystemConfigFile config;
+    config.m_strPath = "studio.confqtp";
+    const std::string badSource = "CAMERA_ONE,C1  ," + std::string(200, 'x');
+    const std::string text = ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
+        + badSource + "\n"
+        "CAM1    ,C1  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1   ,1   \n"
+        "[KEY_MARRY_SOURCE_DEFINITIONS_START]\n"
+        "FILL_ONLY\n"
+        "FILL1   ,KEY1    \n");
+    EXPECT_TRUE(ParseConfig(config, text));
+    const auto texts = ctx.messages.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Error parsing configuration file.\nSection: [ROUTER_SOURCE_DEFINITIONS_START]\nLine: " + badSource);
+    EXPECT_EQ(texts[1], "Error parsing configuration file.\nSection: [KEY_MARRY_SOURCE_DEFINITIONS_START]\nLine: FILL_ONLY");
+    EXPECT_EQ(texts[2], "An error occurred while reading studio.confqtp.\nDo you want to continue?");
+    EXPECT_EQ(config.GetTable(kSectionRouterSrc).GetSize(), 1);
+    EXPECT_EQ(config.GetTable(kSectionKeyMarrySrc).GetSize(), 1);
+}
+
+TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
+{
+    struct Case {
+        const char* flash;
+        const char* gpi;
+        int type;
+    };
+    const Case cases[] = {
+        { "SYSTEM_MODEL: @QT730-A\n", "", CRelayTable::kTypeEightEither },
+        { "SYSTEM_MODEL: @QT730-A\n", "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
+            CRelayTable::kTypeEightEither },
+        { "", "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
+            CRelayTable::kTypeRelaysOptos },
+        { "", "", CRelayTable::kTypeAllRelays },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flash);
+        DocumentTables doc;
+        doc.relays.ApplyHardwareType(CRelayTable::kTypeRelaysOptos);
+        CSystemConfigFile config;
+        ASSERT_TRUE(ParseConfig(config, ConfigText(std::string("[FLASH_VERSION_DATA_START]\n") + c.flash + c.gpi)));
+        EXPECT_EQ(doc.relays.GetHardwareType(), c.type);
+        EXPECT_TRUE(doc.ctx.messages.m_shown.empty()) << "the derived type is set without a question";
+    }
 }
