@@ -107,7 +107,7 @@ void ReadSplitWrite(const std::string& from, const std::string& to)
     fileio::WriteAtomic(to, bytes);
 }
 
-void BM_MainFileOpenSaveAgainstReadSplitWrite(benchmark::State& state)
+void BM_LargestConfigOpenSaveAgainstReadSplitWrite(benchmark::State& state)
 {
     CTestContext ctx;
     CDocumentTables tables(ctx.context);
@@ -156,4 +156,4 @@ void BM_MainFileOpenSaveAgainstReadSplitWrite(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_MainFileOpenSaveAgainstReadSplitWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestConfigOpenSaveAgainstReadSplitWrite)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "config/RouterSrcIndexDorvanteRec.h"
 #include "config/SerialPortTable.h"
 #include "support/core/ConfigText.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/Fixture.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -170,17 +171,12 @@ namespace {
 
 // A context with the document's tables that the records read into and write from.
 struct DocumentTables {
-    DocumentTables()
-    {
-        ports.ResetAll();
-        ctx.context.relays = &relays;
-        ctx.context.serialPorts = &ports;
-        ctx.context.keypad = &keypad;
-    }
+    DocumentTables() { ctx.context.keypad = &keypad; }
 
     CTestContext ctx;
-    CRelayTable relays;
-    CSerialPortTable ports;
+    CDocumentTables tables { ctx.context };
+    CRelayTable& relays = tables.relays;
+    CSerialPortTable& ports = tables.ports;
     CKeypadData keypad;
 };
 
