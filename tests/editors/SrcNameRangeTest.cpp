@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "editors/SrcNameRange.h"
+
+TEST(SrcNameRange, RangesAndNames)
+{
+    struct Case {
+        const char* longName;
+        const char* shortName;
+        bool valid;
+        int first;
+        int last;
+        const char* firstLong;
+        const char* firstShort;
+        const char* lastLong;
+        const char* lastShort;
+    };
+    const Case cases[] = {
+        { "CAM01", "C01", true, 2, 999, "CAM02", "C02", "CAM999", "C999" },
+        { "VTR 9", "V9", true, 10, 999, "VTR 10", "V10", "VTR 999", "V999" },
+        { "CAM    1", "C  1", true, 2, 9, "CAM    2", "C  2", "CAM    9", "C  9" },
+        { "CAM1", "CM12", true, 13, 99, "CAM13", "CM13", "CAM99", "CM99" },
+        { "ABCDEFG1", "A1", true, 2, 9, "ABCDEFG2", "A2", "ABCDEFG9", "A9" },
+        { "ABCDEFG9", "A1", false, 10, 9, "", "", "", "" },
+        { "STUDIO", "S1", false, 0, 0, "", "", "", "" },
+        { "CAM1", "CAM", false, 0, 0, "", "", "", "" },
+        { "", "", false, 0, 0, "", "", "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.longName) + " / " + c.shortName);
+        CSrcNameRange range;
+        EXPECT_EQ(range.Set(c.longName, c.shortName), c.valid);
+        EXPECT_EQ(range.GetFirst(), c.first);
+        EXPECT_EQ(range.GetLast(), c.last);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(range.GetFirstLong(), c.firstLong);
+        EXPECT_EQ(range.GetFirstShort(), c.firstShort);
+        EXPECT_EQ(range.GetLastLong(), c.lastLong);
+        EXPECT_EQ(range.GetLastShort(), c.lastShort);
+        EXPECT_EQ(range.GetCount(), c.last - c.first + 1);
+    }
+}
+
+TEST(SrcNameRange, LeadingZerosAreKeptUpToTheDigitsWidth)
+{
+    CSrcNameRange range;
+    ASSERT_TRUE(range.Set("CAM001", "C001"));
+    EXPECT_EQ(range.GetLong(0), "CAM002");
+    EXPECT_EQ(range.GetLong(98), "CAM100");
+    EXPECT_EQ(range.GetShort(997), "C999");
+
+    CSrcNameRange copy;
+    copy = range;
+    EXPECT_EQ(copy.GetLong(1), "CAM003");
+    EXPECT_EQ(copy.GetCount(), range.GetCount());
+}
