@@ -37,7 +37,7 @@ struct StartupFixture {
         t.app->SetSubnetMask("127.0.0.1");
         t.app->m_strProgramDir = t.programDir;
         t.app->SaveSettings();
-        routerFile = t.WriteProgramFile("routers.txt", "[DATASTORE]\r\n[END_INI]\r\n");
+        routerFile = DORVANTE_TEST_DATA "/routerdata/export_crlf.txt";
     }
 
     std::vector<std::string> Arguments(const std::string& router) const
@@ -84,11 +84,6 @@ TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
         { "no target of that name", pair, "NONE", { "", 6749, "", 0 }, false },
         { "no answer", {}, "CHS1", { "", 6749, "", 0 }, false },
     };
-    {
-        StartupFixture probe({});
-        if (!probe.t.app->LoadRouterConfig(probe.routerFile, "CHS1"))
-            GTEST_SKIP() << "the router database import is not in place";
-    }
     for (const Case& c : cases) {
         StartupFixture f(c.script);
         ASSERT_TRUE(f.Start(f.Arguments(c.router))) << c.what;
