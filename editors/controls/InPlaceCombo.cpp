@@ -1,6 +1,7 @@
 #include "editors/controls/InPlaceCombo.h"
 
 #include "editors/controls/ComboSelect.h"
+#include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
 
@@ -16,7 +17,7 @@ CInPlaceCombo::CInPlaceCombo(CZVListCtrl* grid, QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    m_pFilter = new CTypingFilter(lineEdit(), this);
+    m_pFilter = new CTypingFilter(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &CInPlaceCombo::OnUserChange);
     connect(this, &QComboBox::activated, this, &CInPlaceCombo::OnUserChange);
 }
@@ -46,6 +47,7 @@ void CInPlaceCombo::Open(int row, int column, const QString& text, const QString
     const bool listOnly = info.IsListOnly();
     const QString allowed = listOnly ? QString() : info.allowed;
     m_pFilter->SetAllowed(allowed);
+    m_pFilter->SetRefused(info.refused);
     m_pFilter->SetLimit(listOnly ? -1 : info.limit);
     m_pFilter->SetDropAll(allowed.isEmpty());
 
@@ -105,7 +107,7 @@ bool CInPlaceCombo::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QComboBox::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key))
+    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
         return true;
     QComboBox::event(event);
     key->accept();  // the grid has seen the key; it must not reach the grid or dialog again
@@ -125,13 +127,12 @@ bool CInPlaceCombo::HandleOwnKey(QKeyEvent* key)
         m_bEscaped = true;
         return true;
     case Qt::Key_Left:
-        if ((edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) != 0)
+        if (!CInPlaceEdit::SelectionAtStart(edit))
             return false;
         m_pGrid->QueueNavigation(Qt::Key_Left);
         return true;
     case Qt::Key_Right:
-        if ((edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition()) !=
-            edit->text().size())
+        if (!CInPlaceEdit::SelectionAtEnd(edit))
             return false;
         m_pGrid->QueueNavigation(Qt::Key_Right);
         return true;

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
-    : QLineEdit(parent), m_pGrid(grid), m_pFilter(new CTypingFilter(this, this))
+    : QLineEdit(parent), m_pGrid(grid), m_pFilter(new CTypingFilter(this))
 {
     setObjectName(QStringLiteral("inPlaceEdit"));
     setFrame(true);
@@ -24,6 +24,7 @@ void CInPlaceEdit::Open(int row, int column, const QString& text, const CZVCellI
     m_bounds.Set(info.max, info.hasMax, info.min, info.hasMin);
     m_pFilter->SetLimit(info.limit);
     m_pFilter->SetAllowed(info.allowed);
+    m_pFilter->SetRefused(info.refused);
     m_pFilter->SetDigitsOnly((info.style & CZVCellInfo::kEditDigitsOnly) != 0);
     SetTexts(text);
     selectAll();
@@ -42,6 +43,17 @@ QString CInPlaceEdit::FinalText() const
         return text();
     const std::string name = CConfigRecord::NormalizeName(text().toLatin1().toStdString(), m_nLimit);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+bool CInPlaceEdit::SelectionAtStart(const QLineEdit* edit)
+{
+    return (edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) == 0;
+}
+
+bool CInPlaceEdit::SelectionAtEnd(const QLineEdit* edit)
+{
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+    return end == edit->text().size();
 }
 
 void CInPlaceEdit::EndEdit()
@@ -84,7 +96,7 @@ bool CInPlaceEdit::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key))
+    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
         return true;
     QLineEdit::event(event);
     // Keys the line edit passes on (Up, Down, ...) must not reach the grid or the dialog a
@@ -111,11 +123,11 @@ bool CInPlaceEdit::HandleOwnKey(QKeyEvent* key)
         m_pGrid->QueueNavigation(key->key());
         return false;
     case Qt::Key_Left:
-        if ((hasSelectedText() ? selectionStart() : cursorPosition()) == 0)
+        if (SelectionAtStart(this))
             m_pGrid->QueueNavigation(Qt::Key_Left);
         return false;
     case Qt::Key_Right:
-        if ((hasSelectedText() ? selectionEnd() : cursorPosition()) == text().size())
+        if (SelectionAtEnd(this))
             m_pGrid->QueueNavigation(Qt::Key_Right);
         return false;
     default:

@@ -38,6 +38,11 @@ public:
     // The shown text, normalised as a source name in name mode.
     QString FinalText() const;
 
+    // Whether a line edit's selection (or its caret) starts at the beginning of its text, or
+    // ends at its end: there Left and Right move on to the neighbouring cell.
+    static bool SelectionAtStart(const QLineEdit* edit);
+    static bool SelectionAtEnd(const QLineEdit* edit);
+
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -40,9 +40,10 @@ bool IsCommandKey(int key)
 }  // namespace
 
 CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
-    : QObject(edit), m_pEdit(edit)
+    : QObject(edit), m_pEdit(edit), m_pKeyTarget(keyTarget)
 {
-    keyTarget->installEventFilter(this);
+    if (keyTarget)
+        keyTarget->installEventFilter(this);
     if (keyTarget != edit)
         edit->installEventFilter(this);  // the context menu goes to the line edit itself
     edit->setAcceptDrops(false);         // a drop would bypass every rule
@@ -50,7 +51,7 @@ CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
 
 bool CTypingFilter::Accepts(QChar c) const
 {
-    if (m_bDropAll)
+    if (m_bDropAll || m_sRefused.contains(c))
         return false;
     if (m_bDigitsOnly && !IsAsciiDigit(c))
         return false;
@@ -61,7 +62,7 @@ bool CTypingFilter::Accepts(QChar c) const
 
 bool CTypingFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress && watched == m_pKeyTarget)
         return FilterKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::ContextMenu && watched == m_pEdit)
         return FilterContextMenu(event);

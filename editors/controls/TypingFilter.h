@@ -11,18 +11,21 @@ class QLineEdit;
 // apply to what the user types or pastes only; a text set by the program is never cut or
 // filtered, so a cell or field that holds a longer text keeps it whole until the user edits it.
 //
-// Install it on the widget that receives the key presses (the line edit itself, or the combo box
-// that owns it); it acts on the given line edit.
+// It acts on the given line edit. With a key target it watches that widget's key presses itself;
+// without one, the owner passes them to FilterKey at the point where typing is handled (after
+// its own key rules and those of the widgets around it).
 class CTypingFilter : public QObject {
     Q_OBJECT
 public:
-    CTypingFilter(QLineEdit* edit, QWidget* keyTarget);
+    explicit CTypingFilter(QLineEdit* edit, QWidget* keyTarget = nullptr);
 
     // Letters and digits (A-Z, a-z, 0-9) that may be typed; empty: every one. Other characters
     // are always accepted.
     void SetAllowed(const QString& allowed) { m_sAllowed = allowed; }
     // Most characters that typing may bring the text to; -1: no limit.
     void SetLimit(int limit) { m_nLimit = limit; }
+    // Characters that may never be typed or pasted, whatever the other rules say.
+    void SetRefused(const QString& refused) { m_sRefused = refused; }
     // Only the digits 0-9 may be typed (every other printable character is dropped).
     void SetDigitsOnly(bool digitsOnly) { m_bDigitsOnly = digitsOnly; }
     // Nothing at all may be typed, Backspace, cutting and pasting included.
@@ -31,17 +34,22 @@ public:
     // Whether c may be typed by the allowed-characters and digits rules (not the limit).
     bool Accepts(QChar c) const;
 
+    // True when the key press is a typed character (or paste) that the rules drop; a paste
+    // that passes is inserted here.
+    bool FilterKey(QKeyEvent* key);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool FilterKey(QKeyEvent* key);
     bool FilterContextMenu(QEvent* event);
     bool IsModifyingShortcut(QKeyEvent* key) const;
     int Room() const;  // characters typing may still add (replacing the selection)
     void Paste();
 
     QLineEdit* m_pEdit;
+    QWidget* m_pKeyTarget;
     QString m_sAllowed;
+    QString m_sRefused;
     int m_nLimit = -1;
     bool m_bDigitsOnly = false;
     bool m_bDropAll = false;

@@ -25,6 +25,7 @@ struct CZVCellInfo {
     int limit = -1;       // most characters that can be typed; -1 no limit
     int nameMode = 0;     // 1: the edit normalises its text as a source name when it ends
     QString allowed;      // letters and digits that may be typed; empty: see the editors
+    QString refused;      // characters that may never be typed or pasted (SetColumnRefusedChars)
     int max = 0;
     bool hasMax = false;
     int min = 0;

@@ -17,6 +17,8 @@ constexpr int kItemDataRole = Qt::UserRole;
 
 }  // namespace
 
+const QString CZVListCtrl::kCommaFieldRefused = QStringLiteral(",\"");
+
 CZVListCtrl::CZVListCtrl(QWidget* parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("grid"));
@@ -246,6 +248,12 @@ void CZVListCtrl::SetColumnMin(int column, int value)
         m_columns[size_t(column)].min = value;
         m_columns[size_t(column)].hasMin = true;
     }
+}
+
+void CZVListCtrl::SetColumnRefusedChars(int column, const QString& refused)
+{
+    if (column >= 0 && column < kMaxColumns)
+        m_columns[size_t(column)].refused = refused;
 }
 
 bool CZVListCtrl::SetCellText(int row, int column, const QString& text, bool notify)

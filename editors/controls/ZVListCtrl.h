@@ -100,6 +100,10 @@ public:
                        int nameMode = 0);
     void SetColumnMax(int column, int value);
     void SetColumnMin(int column, int value);
+    // Characters the column's editors never take, typed or pasted: free-text cells whose text
+    // goes into a comma-separated file line refuse "," and "\"" this way.
+    void SetColumnRefusedChars(int column, const QString& refused);
+    static const QString kCommaFieldRefused;  // ",\""
     // Sets a cell's text. With notify and a text that differs from the old one, the cell shows
     // the new text and then CellChanged is emitted with the old one; the text is not set again
     // afterwards, so a parent's correction from inside CellChanged stands. Returns false for a

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -380,6 +383,57 @@ TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
     EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int>{1, 2}));
     h.grid->SelectRows(-1, -1);
     EXPECT_EQ(h.grid->GetSelectedCount(), 0);
+}
+
+TEST_F(GridTest, RefusedCharactersAreNeitherTypedNorPasted)
+{
+    h.grid->SetColumnRefusedChars(1, CZVListCtrl::kCommaFieldRefused);
+    h.Click(0, 1);
+    h.Type("a,b\"c");
+    EXPECT_EQ(EditText(), "abc");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x,y"));
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), "abcxy");
+}
+
+TEST_F(GridTest, ParentSeesKeysTheGridLeavesAloneAndMayConsumeThem)
+{
+    QStringList seen;
+    QObject::connect(h.grid, &CZVListCtrl::PreviewKey, &h, [&](QKeyEvent* key, bool& consumed) {
+        if (key->key() != Qt::Key_Control)
+            seen << QKeySequence(key->keyCombination()).toString();
+        consumed = key->matches(QKeySequence::Paste);
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    h.Click(0, 3);
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    h.Key(Qt::Key_Return);  // the grid's own key: the parent never sees it
+    EXPECT_EQ(seen, QStringList{"Ctrl+V"});
+    EXPECT_EQ(h.Cell(0, 3), "10");  // the parent took the paste
+}
+
+TEST_F(GridTest, ScrollingCommitsAndHidesTheEditor)
+{
+    CGridHarness big;
+    big.BuildStandard(200);
+    big.Click(1, 3);
+    big.Type("7");
+    big.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    griddriver::Flush();
+    EXPECT_FALSE(big.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(big.Cell(1, 3), "7");
+}
+
+TEST_F(GridTest, SortImageShowsOnOneColumnOnly)
+{
+    h.grid->SetSortImage(2, CZVListCtrl::kSortAscendingImage);
+    QHeaderView* header = h.grid->horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    h.grid->SetSortImage(3, CZVListCtrl::kSortDescendingImage);
+    EXPECT_EQ(header->sortIndicatorSection(), 3);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 TEST(GridEmpty, GridWithoutColumnsIgnoresEverything)
