@@ -74,7 +74,10 @@ int CZVListCtrl::InsertColumn(int column, const QString& heading, int width)
 
 int CZVListCtrl::ClientWidth() const
 {
-    return viewport()->width();
+    // From the grid's own size, which a resize sets at once (the viewport follows only when
+    // the grid is shown), less a vertical scroll bar that is showing.
+    const QScrollBar* bar = verticalScrollBar();
+    return contentsRect().width() - (bar->isVisible() ? bar->width() : 0);
 }
 
 int CZVListCtrl::InsertItem(int row, const QString& label)
@@ -231,6 +234,7 @@ void CZVListCtrl::SetColumnType(int column, int type, uint32_t style, int limit,
         info.nameMode = nameMode;
     }
     verticalHeader()->setDefaultSectionSize(rowHeight);
+    setShowGrid(true);
     SetFullRowSelect(true);
 }
 

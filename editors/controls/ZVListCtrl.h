@@ -64,6 +64,7 @@ public:
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
     int GetColumnWidth(int column) const { return columnWidth(column); }
     // Width of the area the cells are drawn in; dialogs divide it into column width units.
+    // Give the grid its size (resize or a fixed size) before asking.
     int ClientWidth() const;
     // Inserts a row before row (appends when row is past the end) with its label in column 0;
     // returns the new row's index, -1 when the grid has no columns.

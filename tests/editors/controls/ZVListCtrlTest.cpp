@@ -436,6 +436,17 @@ TEST_F(GridTest, SortImageShowsOnOneColumnOnly)
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
+TEST(GridSize, ClientWidthFollowsAResizeBeforeTheGridIsShown)
+{
+    CZVListCtrl grid;
+    grid.resize(452, 200);
+    EXPECT_EQ(grid.ClientWidth(), 452 - 2 * grid.frameWidth());
+    grid.SetColumnType(1, CZVCellInfo::kEdit, 0, -1, QString(), 18);
+    grid.InsertColumn(0, "", 10);
+    grid.InsertItem(0, "1");
+    EXPECT_EQ(grid.rowHeight(0), 18);
+}
+
 TEST(GridEmpty, GridWithoutColumnsIgnoresEverything)
 {
     CZVListCtrl grid;
