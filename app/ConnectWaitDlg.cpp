@@ -34,4 +34,7 @@ CConnectWaitDlg::CConnectWaitDlg(const std::string& address, QWidget* parent)
     layout->addWidget(ok);
 }
 
-QString CConnectWaitDlg::Address() const { return m_address->text(); }
+QString CConnectWaitDlg::Address() const
+{
+    return m_address->text();
+}

@@ -23,4 +23,7 @@ CPleaseWaitDlg::CPleaseWaitDlg(const std::string& message, QWidget* parent)
     layout->addWidget(m_message);
 }
 
-QString CPleaseWaitDlg::Message() const { return m_message->text(); }
+QString CPleaseWaitDlg::Message() const
+{
+    return m_message->text();
+}

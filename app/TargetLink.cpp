@@ -15,7 +15,10 @@
 
 namespace {
 
-void Report(const std::string& text) { CConfigContext::ShowMessage(text, kMsgOk); }
+void Report(const std::string& text)
+{
+    CConfigContext::ShowMessage(text, kMsgOk);
+}
 
 // The wait dialog of one operation, painted before the operation's first blocking call.
 class CWaitScope {
@@ -49,7 +52,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+} // namespace
 
 CTargetLink::CTargetLink(CTargetSocket& socket, CSystemConfigFile& config)
     : m_socket(socket)
@@ -107,8 +110,8 @@ int CTargetLink::RequestConfiguration()
     }
     // What arrived is kept in the file either way; it is read only after a complete reply.
     const std::string text = CTargetProtocol::TextLineEnds(reply.Payload());
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size()
-        && std::fflush(file.get()) == 0;
+    const bool written
+        = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() && std::fflush(file.get()) == 0;
     if (!reply.IsComplete()) {
         Report(reply.FailureText());
         return 0;
@@ -157,8 +160,9 @@ int CTargetLink::TransferConfiguration(const std::string& address)
         const int error = m_socket.GetLastError();
         // A stalled target used up every attempt for the byte; a broken connection the first.
         const int retriesLeft = error == CTargetSocket::kErrorWouldBlock ? 0 : 99;
-        Report(ascii::Format("Config file did not transfer properly:\n %d out of %d bytes transferred;\n IP Address = "
-                             "%s\nError = %x\nRetry Count = %d",
+        Report(ascii::Format(
+            "Config file did not transfer properly:\n %d out of %d bytes transferred;\n IP Address = "
+            "%s\nError = %x\nRetry Count = %d",
             int(done), int(bytes.size()), address.c_str(), unsigned(error), retriesLeft));
     }
     const std::string status = m_socket.Receive(CTargetProtocol::kStatusSize);
@@ -191,7 +195,8 @@ int CTargetLink::RequestReset()
         Report("Connection Error");
         return 0;
     }
-    if (m_socket.Send(CTargetProtocol::DataHeader(CTargetProtocol::kOpReset, 0)) != CTargetProtocol::kHeaderSize) {
+    if (m_socket.Send(CTargetProtocol::DataHeader(CTargetProtocol::kOpReset, 0))
+        != CTargetProtocol::kHeaderSize) {
         Report("Target Reset Error");
         return 0;
     }
@@ -217,8 +222,8 @@ void CTargetLink::ResetTargets(const std::vector<CTargetEndpoint>& targets)
     ForEachTarget(targets, &CTargetLink::Reset, "Error Resetting target");
 }
 
-void CTargetLink::ForEachTarget(const std::vector<CTargetEndpoint>& targets, Operation operation,
-    const char* failureText)
+void CTargetLink::ForEachTarget(
+    const std::vector<CTargetEndpoint>& targets, Operation operation, const char* failureText)
 {
     for (const CTargetEndpoint& target : targets) {
         if (target.address.empty())

@@ -42,7 +42,8 @@ public:
 
 private:
     using Operation = int (CTargetLink::*)(const std::string&, int);
-    void ForEachTarget(const std::vector<CTargetEndpoint>& targets, Operation operation, const char* failureText);
+    void ForEachTarget(
+        const std::vector<CTargetEndpoint>& targets, Operation operation, const char* failureText);
     bool Connect(const std::string& address, int port);
     int RequestConfiguration();
     int TransferConfiguration(const std::string& address);

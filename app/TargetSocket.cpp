@@ -13,13 +13,19 @@ namespace {
 // How long one wait for the socket lasts before the windows get to paint.
 constexpr int kSliceMs = 20;
 
-void PaintPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PaintPending()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
-}  // namespace
+} // namespace
 
 CTargetSocket::CTargetSocket() = default;
 
-CTargetSocket::~CTargetSocket() { Close(); }
+CTargetSocket::~CTargetSocket()
+{
+    Close();
+}
 
 void CTargetSocket::SetTimeouts(int connectMs, int waitMs)
 {

@@ -11,10 +11,10 @@
 class CTargetProtocol {
 public:
     enum Opcode : uint16_t {
-        kOpConfigData = 0xA1,     // to the target: the configuration follows
-        kOpConfigRequest = 0xA2,  // to the target: asks for its configuration
-        kOpConfigReply = 0xA3,    // from the target: its configuration follows
-        kOpReset = 0xA5,          // to the target: restart
+        kOpConfigData = 0xA1, // to the target: the configuration follows
+        kOpConfigRequest = 0xA2, // to the target: asks for its configuration
+        kOpConfigReply = 0xA3, // from the target: its configuration follows
+        kOpReset = 0xA5, // to the target: restart
     };
 
     static constexpr size_t kConnectRequestSize = 76;

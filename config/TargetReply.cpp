@@ -44,9 +44,10 @@ std::string CTargetReply::FailureText() const
     if (!HasHeader())
         return "Error: Did not understand the receive data opcode from the target";
     if (Opcode() != CTargetProtocol::kOpConfigReply)
-        return ascii::Format("Expected Data transfer Opcode %x.  Received %x", unsigned(CTargetProtocol::kOpConfigReply),
-            unsigned(Opcode()));
+        return ascii::Format("Expected Data transfer Opcode %x.  Received %x",
+            unsigned(CTargetProtocol::kOpConfigReply), unsigned(Opcode()));
     if (IsComplete())
         return {};
-    return ascii::Format("ERROR: Could not receive all data: received %d of %d", int(m_payload.size()), Announced());
+    return ascii::Format(
+        "ERROR: Could not receive all data: received %d of %d", int(m_payload.size()), Announced());
 }

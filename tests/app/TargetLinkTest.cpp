@@ -7,10 +7,10 @@
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
-#include "config/RouterPrimaryOutputRec.h"
 #include "config/SystemConfigFile.h"
 #include "support/core/LargeConfig.h"
 #include "support/core/ScriptedMessages.h"
+#include "support/core/WireBytes.h"
 #include "support/ui/BreakingSocket.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/WaitDialogWatcher.h"
@@ -23,25 +23,8 @@ using Mode = CSwitcherScript::Mode;
 constexpr int kConnectMs = 2000;
 constexpr int kWaitMs = 300;
 
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string out;
-    for (int v : values)
-        out.push_back(char(v));
-    return out;
-}
-
-std::string Field(const std::string& name) { return name + std::string(30 - name.size(), '\0'); }
-
-// The connect requests as the switcher expects them, spelled out byte by byte.
-std::string Request(const std::string& label)
-{
-    return Bytes({ 0, 1, 0, 4, 0, 3, 0, 1, 0, 0, 0, 1 }) + Field("QT Config") + Bytes({ 0, 9 }) + Field(label)
-        + Bytes({ 0, int(label.size()) });
-}
-
-const std::string kRetrieveBytes = Request("Who frickin knows") + Bytes({ 0, 0xA2, 0, 4 });
-const std::string kResetBytes = Request("Chassis Name") + Bytes({ 0, 0xA5, 0, 4 });
+const std::string kRetrieveBytes = ConnectRequestBytes("Who frickin knows") + WireBytes({ 0, 0xA2, 0, 4 });
+const std::string kResetBytes = ConnectRequestBytes("Chassis Name") + WireBytes({ 0, 0xA5, 0, 4 });
 
 std::string ReadFile(const std::string& path)
 {
@@ -139,7 +122,8 @@ protected:
     {
         const std::string file = SavedBytes();
         const size_t length = file.size() + 4;
-        return Request("Who frickin knows") + Bytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
+        return ConnectRequestBytes("Who frickin knows")
+            + WireBytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
     }
 
     CTestContext ctx;
@@ -150,7 +134,7 @@ protected:
     CFakeSwitcher fake;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
 {
@@ -166,14 +150,17 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         int result;
         std::vector<std::string> received;
     } rows[] = {
-        { "retrieve", Holding("[CONFIG_DEFINITION_DATA_START]\n"), false, Op::Retrieve, {}, 1, { kRetrieveBytes } },
+        { "retrieve", Holding("[CONFIG_DEFINITION_DATA_START]\n"), false, Op::Retrieve, {}, 1,
+            { kRetrieveBytes } },
         { "retrieve empty", Holding(""), false, Op::Retrieve, {}, 1, { kRetrieveBytes } },
         { "retrieve refused", {}, true, Op::Retrieve, { "Error establishing connection to Target" }, 0, {} },
-        { "retrieve closed", Script(Mode::CloseAfter, 80), false, Op::Retrieve, { kNoHeader }, 0, { kRetrieveBytes } },
-        { "retrieve short header", WithHeader(Bytes({ 0, 0xA3 })), false, Op::Retrieve, { kNoHeader }, 0,
+        { "retrieve closed", Script(Mode::CloseAfter, 80), false, Op::Retrieve, { kNoHeader }, 0,
             { kRetrieveBytes } },
-        { "retrieve silence", Script(Mode::Silence), false, Op::Retrieve, { kNoHeader }, 0, { kRetrieveBytes } },
-        { "retrieve wrong header", WithHeader(Bytes({ 0x12, 0x34, 0, 4 })), false, Op::Retrieve,
+        { "retrieve short header", WithHeader(WireBytes({ 0, 0xA3 })), false, Op::Retrieve, { kNoHeader }, 0,
+            { kRetrieveBytes } },
+        { "retrieve silence", Script(Mode::Silence), false, Op::Retrieve, { kNoHeader }, 0,
+            { kRetrieveBytes } },
+        { "retrieve wrong header", WithHeader(WireBytes({ 0x12, 0x34, 0, 4 })), false, Op::Retrieve,
             { "Expected Data transfer Opcode a3.  Received 1234" }, 0, { kRetrieveBytes } },
         { "retrieve wrong opcode", WithOpcode(0xA2), false, Op::Retrieve,
             { "Expected Data transfer Opcode a3.  Received a2" }, 0, { kRetrieveBytes } },
@@ -191,16 +178,18 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         { "send low status byte", WithStatus(0x00FF), false, Op::Send, {}, 1, { sent } },
         { "send no status, closed", WithoutAnswer(true), false, Op::Send, { kNoStatus }, 0, { sent } },
         { "send no status, silent", WithoutAnswer(false), false, Op::Send, { kNoStatus }, 0, { sent } },
-        { "send closed after the data", Script(Mode::CloseAfter, sent.size()), false, Op::Send, { kNoStatus }, 0,
-            { sent } },
+        { "send closed after the data", Script(Mode::CloseAfter, sent.size()), false, Op::Send, { kNoStatus },
+            0, { sent } },
         { "send silence", Script(Mode::Silence), false, Op::Send, { kNoStatus }, 0, { sent } },
 
         { "reset", {}, false, Op::Reset, {}, 1, { kResetBytes } },
         { "reset refused", {}, true, Op::Reset, {}, 0, {} },
         { "reset closed", Script(Mode::CloseAfter, 80), false, Op::Reset, { "Reset Response Error" }, 0,
             { kResetBytes } },
-        { "reset no response", WithoutAnswer(true), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
-        { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0, { kResetBytes } },
+        { "reset no response", WithoutAnswer(true), false, Op::Reset, { "Reset Response Error" }, 0,
+            { kResetBytes } },
+        { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0,
+            { kResetBytes } },
     };
     CSystemConfigFile before;
     before.Assign(config);
@@ -274,9 +263,11 @@ TEST_F(TargetLinkTest, BrokenConnectionReportsHowFarTheFileGot)
         std::string report;
     } cases[] = {
         { 100, CTargetSocket::kErrorConnectionReset,
-            " 20 out of " + size + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2746\nRetry Count = 99" },
+            " 20 out of " + size
+                + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2746\nRetry Count = 99" },
         { 50, CTargetSocket::kErrorWouldBlock,
-            " 0 out of " + size + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2733\nRetry Count = 0" },
+            " 0 out of " + size
+                + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2733\nRetry Count = 0" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.breakAt);
@@ -333,7 +324,8 @@ TEST_F(TargetLinkTest, TwoTargetsAreServedInTurnWhateverTheFirstDid)
     CFakeSwitcher second("127.0.0.2");
     const std::string sent = SendBytes();
     const std::string kSendFailed = "Error Sending configuration file to target";
-    const std::vector<CTargetEndpoint> both { { fake.Address(), fake.Port() }, { second.Address(), second.Port() } };
+    const std::vector<CTargetEndpoint> both { { fake.Address(), fake.Port() },
+        { second.Address(), second.Port() } };
 
     fake.SetRefusing(true);
     link.SendToTargets(both);
@@ -363,5 +355,6 @@ TEST_F(TargetLinkTest, TwoTargetsAreServedInTurnWhateverTheFirstDid)
     second.ClearReceived();
     link.ResetTargets({ { "", 6749 }, { second.Address(), second.Port() } });
     EXPECT_TRUE(ctx.messages.Texts().empty());
-    EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes }) << "a target without address is skipped";
+    EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes })
+        << "a target without address is skipped";
 }

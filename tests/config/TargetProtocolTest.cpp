@@ -2,39 +2,28 @@
 
 #include "config/TargetProtocol.h"
 #include "config/TargetReply.h"
-
-namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string out;
-    for (int v : values)
-        out.push_back(char(v));
-    return out;
-}
-
-std::string Field(const std::string& name) { return name + std::string(30 - name.size(), '\0'); }
-
-}  // namespace
+#include "support/core/WireBytes.h"
 
 TEST(TargetProtocol, ConnectRequestsDifferOnlyInTheirPeerLabel)
 {
-    const std::string words = Bytes({ 0, 1, 0, 4, 0, 3, 0, 1, 0, 0, 0, 1 });
-    const std::string client = Field("QT Config") + Bytes({ 0, 9 });
-    EXPECT_EQ(CTargetProtocol::ConnectRequest(CTargetProtocol::kTransferLabel),
-        words + client + Field("Who frickin knows") + Bytes({ 0, 17 }));
-    EXPECT_EQ(CTargetProtocol::ConnectRequest(CTargetProtocol::kResetLabel),
-        words + client + Field("Chassis Name") + Bytes({ 0, 12 }));
-    EXPECT_EQ(CTargetProtocol::ConnectRequest(std::string(40, 'x')).size(), 76u) << "a label never overruns its field";
+    const std::string transfer = CTargetProtocol::ConnectRequest(CTargetProtocol::kTransferLabel);
+    EXPECT_EQ(transfer, ConnectRequestBytes("Who frickin knows"));
+    EXPECT_EQ(transfer.substr(74), WireBytes({ 0, 17 }));
+    EXPECT_EQ(
+        CTargetProtocol::ConnectRequest(CTargetProtocol::kResetLabel), ConnectRequestBytes("Chassis Name"));
+    EXPECT_EQ(CTargetProtocol::ConnectRequest(std::string(40, 'x')).size(), 76u)
+        << "a label never overruns its field";
 }
 
 TEST(TargetProtocol, DataHeaderCountsItselfInTheLength)
 {
-    EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpConfigData, 1000), Bytes({ 0, 0xA1, 0x03, 0xEC }));
-    EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpConfigRequest, 0), Bytes({ 0, 0xA2, 0, 4 }));
-    EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpReset, 0), Bytes({ 0, 0xA5, 0, 4 }));
+    EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpConfigData, 1000),
+        WireBytes({ 0, 0xA1, 0x03, 0xEC }));
+    EXPECT_EQ(
+        CTargetProtocol::DataHeader(CTargetProtocol::kOpConfigRequest, 0), WireBytes({ 0, 0xA2, 0, 4 }));
+    EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpReset, 0), WireBytes({ 0, 0xA5, 0, 4 }));
     EXPECT_EQ(CTargetProtocol::DataHeader(CTargetProtocol::kOpConfigData, CTargetProtocol::kMaxPayload),
-        Bytes({ 0, 0xA1, 0xFF, 0xFF }));
+        WireBytes({ 0, 0xA1, 0xFF, 0xFF }));
 }
 
 TEST(TargetProtocol, StatusBlockListsEverySetErrorBitInOrder)
@@ -43,13 +32,16 @@ TEST(TargetProtocol, StatusBlockListsEverySetErrorBitInOrder)
         std::string block;
         std::string text;
     } cases[] = {
-        { Bytes({ 0x06, 0x00, 0, 0 }), "Errors occurred on Target side: File Open Error File Write Error " },
-        { Bytes({ 0x00, 0xFF, 0xFF, 0xFF }), "" },
-        { Bytes({ 0x81, 0x00, 0, 0 }), "Errors occurred on Target side: Socket Open error Flash Read Error " },
-        { Bytes({ 0xFF, 0x00, 0, 0 }),
-            "Errors occurred on Target side: Socket Open error File Open Error File Write Error File Read Error "
+        { WireBytes({ 0x06, 0x00, 0, 0 }),
+            "Errors occurred on Target side: File Open Error File Write Error " },
+        { WireBytes({ 0x00, 0xFF, 0xFF, 0xFF }), "" },
+        { WireBytes({ 0x81, 0x00, 0, 0 }),
+            "Errors occurred on Target side: Socket Open error Flash Read Error " },
+        { WireBytes({ 0xFF, 0x00, 0, 0 }),
+            "Errors occurred on Target side: Socket Open error File Open Error File Write Error File Read "
+            "Error "
             "Socket Write Error Socket Read Error Flash Program Error Flash Read Error " },
-        { Bytes({ 0x06, 0x00 }), "" },
+        { WireBytes({ 0x06, 0x00 }), "" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTargetProtocol::StatusErrors(c.block), c.text);
@@ -63,7 +55,7 @@ TEST(TargetProtocol, ReceivedLineFeedsBecomeCrLf)
 
 TEST(TargetReply, TakesTheAnnouncedPayloadInAnyPieces)
 {
-    const std::string stream = Bytes({ 0, 0xA3, 0, 9 }) + "hello" + "extra";
+    const std::string stream = WireBytes({ 0, 0xA3, 0, 9 }) + "hello" + "extra";
     for (size_t piece = 1; piece <= stream.size(); ++piece) {
         CTargetReply reply;
         size_t at = 0;
@@ -86,12 +78,15 @@ TEST(TargetReply, EveryIncompleteOrRefusedReplyHasItsMessage)
         bool complete;
     } cases[] = {
         { "", "Error: Did not understand the receive data opcode from the target", false },
-        { Bytes({ 0, 0xA3, 0 }), "Error: Did not understand the receive data opcode from the target", false },
-        { Bytes({ 0, 0xA2, 0, 4 }), "Expected Data transfer Opcode a3.  Received a2", false },
-        { Bytes({ 0xBE, 0xEF, 0, 8 }) + "abcd", "Expected Data transfer Opcode a3.  Received beef", false },
-        { Bytes({ 0, 0xA3, 0, 2 }) + "ab", "ERROR: Could not receive all data: received 0 of -2", false },
-        { Bytes({ 0, 0xA3, 0, 24 }) + "0123456789", "ERROR: Could not receive all data: received 10 of 20", false },
-        { Bytes({ 0, 0xA3, 0, 4 }), "", true },
+        { WireBytes({ 0, 0xA3, 0 }), "Error: Did not understand the receive data opcode from the target",
+            false },
+        { WireBytes({ 0, 0xA2, 0, 4 }), "Expected Data transfer Opcode a3.  Received a2", false },
+        { WireBytes({ 0xBE, 0xEF, 0, 8 }) + "abcd", "Expected Data transfer Opcode a3.  Received beef",
+            false },
+        { WireBytes({ 0, 0xA3, 0, 2 }) + "ab", "ERROR: Could not receive all data: received 0 of -2", false },
+        { WireBytes({ 0, 0xA3, 0, 24 }) + "0123456789",
+            "ERROR: Could not receive all data: received 10 of 20", false },
+        { WireBytes({ 0, 0xA3, 0, 4 }), "", true },
     };
     for (const auto& c : cases) {
         CTargetReply reply;

@@ -45,7 +45,7 @@ std::string ConfigurationReply(const CSwitcherScript& script)
     return reply + config.substr(0, script.payloadSent.value_or(config.size()));
 }
 
-}  // namespace
+} // namespace
 
 CFakeSwitcher::CFakeSwitcher(const std::string& address)
     : m_address(address)
@@ -73,7 +73,8 @@ void CFakeSwitcher::Listen()
     ::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr);
     if ((ntohl(addr.sin_addr.s_addr) >> 24) != 127)
         throw std::runtime_error("the fake switcher listens on loopback addresses only");
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listener, 8) != 0)
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+        || ::listen(m_listener, 8) != 0)
         throw std::runtime_error("the fake switcher cannot listen on " + m_address);
     socklen_t len = sizeof addr;
     ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -230,4 +231,7 @@ bool CFakeSwitcher::ReadUpTo(int fd, size_t size, std::string& got)
     return true;
 }
 
-void CFakeSwitcher::Drain(int fd, std::string& got) { ReadUpTo(fd, std::string::npos, got); }
+void CFakeSwitcher::Drain(int fd, std::string& got)
+{
+    ReadUpTo(fd, std::string::npos, got);
+}

@@ -8,20 +8,20 @@
 // What the fake switcher does on one connection. The default answers every request correctly.
 struct CSwitcherScript {
     enum class Mode {
-        Answer,      // speak the protocol: reply to a retrieve, a send or a reset
-        CloseAfter,  // read closeAfter bytes, then hang up
-        Silence,     // read everything, never answer, until the client hangs up
+        Answer, // speak the protocol: reply to a retrieve, a send or a reset
+        CloseAfter, // read closeAfter bytes, then hang up
+        Silence, // read everything, never answer, until the client hangs up
     };
 
     Mode mode = Mode::Answer;
     size_t closeAfter = 0;
 
     // The reply to a configuration request.
-    std::string configuration;              // the configuration the switcher holds
+    std::string configuration; // the configuration the switcher holds
     std::optional<std::string> replyHeader; // raw bytes sent in place of the right header
     uint16_t replyOpcode = 0xA3;
-    std::optional<uint16_t> replyLength;    // length field in place of 4 + payload
-    std::optional<size_t> payloadSent;      // payload bytes sent before hanging up
+    std::optional<uint16_t> replyLength; // length field in place of 4 + payload
+    std::optional<size_t> payloadSent; // payload bytes sent before hanging up
 
     // The answer to a configuration send: the first word of the status block, or none.
     uint16_t status = 0;

@@ -6,11 +6,20 @@
 #include "app/ConnectWaitDlg.h"
 #include "app/PleaseWaitDlg.h"
 
-CWaitDialogWatcher::CWaitDialogWatcher() { qApp->installEventFilter(this); }
+CWaitDialogWatcher::CWaitDialogWatcher()
+{
+    qApp->installEventFilter(this);
+}
 
-CWaitDialogWatcher::~CWaitDialogWatcher() { qApp->removeEventFilter(this); }
+CWaitDialogWatcher::~CWaitDialogWatcher()
+{
+    qApp->removeEventFilter(this);
+}
 
-int CWaitDialogWatcher::Paints(const QString& objectName) const { return int(m_painted.count(objectName)); }
+int CWaitDialogWatcher::Paints(const QString& objectName) const
+{
+    return int(m_painted.count(objectName));
+}
 
 void CWaitDialogWatcher::Clear()
 {
