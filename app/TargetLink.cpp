@@ -52,7 +52,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-} // namespace
+}  // namespace
 
 CTargetLink::CTargetLink(CTargetSocket& socket, CSystemConfigFile& config)
     : m_socket(socket)

@@ -18,7 +18,7 @@ void PaintPending()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-} // namespace
+}  // namespace
 
 CTargetSocket::CTargetSocket() = default;
 

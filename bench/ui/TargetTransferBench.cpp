@@ -153,6 +153,6 @@ void BM_TargetTransferAgainstPlainLoopback(benchmark::State& state)
     state.counters["ratio"] = us(linkTime) / us(plainTime);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_TargetTransferAgainstPlainLoopback)->Unit(benchmark::kMillisecond);

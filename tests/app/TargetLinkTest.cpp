@@ -134,7 +134,7 @@ protected:
     CFakeSwitcher fake;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
 {

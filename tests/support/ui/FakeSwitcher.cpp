@@ -45,7 +45,7 @@ std::string ConfigurationReply(const CSwitcherScript& script)
     return reply + config.substr(0, script.payloadSent.value_or(config.size()));
 }
 
-} // namespace
+}  // namespace
 
 CFakeSwitcher::CFakeSwitcher(const std::string& address)
     : m_address(address)
