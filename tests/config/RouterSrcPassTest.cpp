@@ -2,6 +2,7 @@
 
 #include "config/KeyMarrySrcRec.h"
 #include "config/PanelButtonRec.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSrcAttrRec.h"
@@ -107,6 +108,24 @@ TEST_F(RouterPass, OtherSectionsFollowTheChangesInListOrder)
     EXPECT_EQ(program->m_nLevels[0], 1);
     EXPECT_EQ(program->m_nLevels[1], -1) << "destination 2 is not in the router database";
     EXPECT_EQ(program->m_nLevels[8], 99) << "levels 9 to 16 are not checked";
+}
+
+TEST_F(RouterPass, MachineControlTallyAndVideoFormatsFollowToo)
+{
+    ASSERT_TRUE(LoadConfig(true));
+    const auto& machines = config.GetTable(kSectionMachCtrl);
+    ASSERT_EQ(Names(machines), (std::vector<std::string> { "VTR    1" }));
+    EXPECT_EQ(WrittenLines(machines).substr(0, 14), "VTR    1,TP 1,");
+    EXPECT_EQ(Names(config.GetTable(kSectionDeviceTally)), (std::vector<std::string> { "SRCB" }));
+
+    auto* format = config.GetTable(kSectionVideoFormatHD1080I).GetAtAs<CQT730VideoFormatRec>(0);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(WrittenLines(format->m_refSignal).substr(0, 14), "VTR    1,TP 1,");
+    EXPECT_EQ(WrittenLines(format->m_buttonAssignments), "        ,    ,1 ,Y\n"
+                                                         "SRCY    ,SY  ,2 ,N\n");
+    const auto* program = format->m_outputs.GetAtAs<CRouterPrimaryOutputRec>(0);
+    EXPECT_EQ(program->m_nLevels[0], 1);
+    EXPECT_EQ(program->m_nLevels[1], -1);
 }
 
 TEST_F(RouterPass, WithoutARouterDatabaseNothingIsLinked)
