@@ -1,7 +1,5 @@
 #include "config/FlashVersionDataRec.h"
 
-#include <algorithm>
-
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
 #include "config/ConfigSection.h"
@@ -20,9 +18,7 @@ const std::vector<CFlashVersionDataRec::Default>& CFlashVersionDataRec::Defaults
 
 bool CFlashVersionDataRec::IsKnownKeyword(const std::string& label)
 {
-    const auto& d = Defaults();
-    return label == "SYSTEM_MODEL"
-        || std::any_of(d.begin(), d.end(), [&](const Default& e) { return label == e.first; });
+    return label == kSystemModel || IsListed(Defaults(), label);
 }
 
 void CFlashVersionDataRec::SetValue(const std::string& value) { m_strValue = ascii::Upper(value); }

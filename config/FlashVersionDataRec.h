@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "config/LabelValueRec.h"
@@ -9,13 +8,13 @@
 // One line of "[FLASH_VERSION_DATA_START]": a label identifying the configuration and its value.
 class CFlashVersionDataRec : public CLabelValueRec {
 public:
-    using Default = std::pair<const char*, const char*>;
-
     using CLabelValueRec::CLabelValueRec;
 
     // The five labels that every configuration carries, with their defaults ("SYSTEM_MODEL",
     // the sixth label, comes only from files).
     static const std::vector<Default>& Defaults();
+    // The label of the system model, which decides the relay hardware type after a read.
+    static constexpr const char* kSystemModel = "SYSTEM_MODEL";
     static bool IsKnownKeyword(const std::string& label);
 
     // Stores the text upper-cased.

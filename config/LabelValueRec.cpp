@@ -1,5 +1,7 @@
 #include "config/LabelValueRec.h"
 
+#include <algorithm>
+
 #include "config/FieldText.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
@@ -33,4 +35,9 @@ bool CLabelValueRec::ReadLabelLine(const std::string& line, const char* format, 
     *label = ParseText(rawLabel, {});
     *value = ParseText(rawValue, {});
     return fieldtext::WithinLimit({ *label, *value }, fieldtext::kFieldLimit);
+}
+
+bool CLabelValueRec::IsListed(const std::vector<Default>& list, const std::string& label)
+{
+    return std::any_of(list.begin(), list.end(), [&](const Default& entry) { return label == entry.first; });
 }

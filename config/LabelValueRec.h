@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigRecord.h"
 
@@ -12,6 +14,9 @@ public:
     // The scans of a label of capitals, digits and underscores, and of capitals and underscores.
     static constexpr const char* kWordLabel = "%[A-Z0-9_]: @%[^\n] \n";
     static constexpr const char* kLetterLabel = "%[A-Z_]: @%[^\n] \n";
+
+    // A label with its default value, as the sections list the labels every configuration has.
+    using Default = std::pair<const char*, const char*>;
 
     CLabelValueRec() = default;
     CLabelValueRec(const std::string& label, const std::string& value);
@@ -26,6 +31,8 @@ public:
     std::string m_strValue;
 
 protected:
+    // TRUE when one of the labels of list is label, exact case.
+    static bool IsListed(const std::vector<Default>& list, const std::string& label);
     // Scans line with format. TRUE when the label converted and neither text is longer than
     // fieldtext::kFieldLimit; label and value come back trimmed and without double quotes, the
     // value empty when the line has no '@' part.

@@ -1,7 +1,5 @@
 #include "config/MiscRec.h"
 
-#include <algorithm>
-
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 
@@ -41,8 +39,7 @@ const std::vector<CMiscRec::Default>& CMiscRec::Defaults()
 
 bool CMiscRec::IsKnownKeyword(const std::string& keyword)
 {
-    const auto& d = Defaults();
-    return std::any_of(d.begin(), d.end(), [&](const Default& e) { return keyword == e.first; });
+    return IsListed(Defaults(), keyword);
 }
 
 void CMiscRec::SetValue(const std::string& value)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "config/LabelValueRec.h"
@@ -9,8 +8,6 @@
 // One line of "[MISC_START]": a keyword of the switcher's single-valued settings and its value.
 class CMiscRec : public CLabelValueRec {
 public:
-    using Default = std::pair<const char*, const char*>;
-
     using CLabelValueRec::CLabelValueRec;
 
     // The 27 keywords with their default values, in the order in which missing ones are added.

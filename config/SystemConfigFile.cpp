@@ -229,7 +229,7 @@ void CSystemConfigFile::DeriveRelayHardwareType()
 
 std::string CSystemConfigFile::GetSystemModel() const
 {
-    const auto* model = static_cast<const CFlashVersionDataRec*>(GetTable(kSectionFlashVersionData).FindByName("SYSTEM_MODEL"));
+    const auto* model = static_cast<const CFlashVersionDataRec*>(GetTable(kSectionFlashVersionData).FindByName(CFlashVersionDataRec::kSystemModel));
     return model ? model->GetValue() : std::string();
 }
 
