@@ -229,8 +229,8 @@ void CSystemConfigFile::DeriveRelayHardwareType()
 
 std::string CSystemConfigFile::GetSystemModel() const
 {
-    const auto* model = static_cast<const CFlashVersionDataRec*>(GetTable(kSectionFlashVersionData).FindByName(CFlashVersionDataRec::kSystemModel));
-    return model ? model->GetValue() : std::string();
+    const CConfigRecord* model = GetTable(kSectionFlashVersionData).FindByName(CFlashVersionDataRec::kSystemModel);
+    return model ? static_cast<const CFlashVersionDataRec*>(model)->GetValue() : std::string();
 }
 
 void CSystemConfigFile::CompleteFlashVersionData()
