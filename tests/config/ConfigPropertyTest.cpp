@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AsciiText.h"
 #include "config/ButtonAssignmentsRec.h"
 #include "config/DebugControlRec.h"
 #include "config/DeviceTallyRec.h"
@@ -261,6 +262,88 @@ TEST(ConfigProperty, WriteReadWriteChangesNothing)
         FillRelaySections(g, config);
         FillVideoFormats(g, config);
 
+        const std::string first = WrittenConfig(config);
+        CSystemConfigFile back;
+        ASSERT_TRUE(ParseConfig(back, first)) << "seed " << seed;
+        EXPECT_TRUE(ctx.messages.Texts().empty()) << "seed " << seed << ": " << ctx.messages.Texts().front();
+        ASSERT_EQ(WrittenConfig(back), first) << "seed " << seed;
+    }
+}
+
+namespace {
+
+std::string LevelColumns(Generator& g, int low, int high)
+{
+    std::string text;
+    for (int i = 0; i < 16; ++i)
+        text += ascii::Format(",%-4s", g.Int(0, 2) == 0 ? "" : std::to_string(g.Int(low, high)).c_str());
+    return text;
+}
+
+std::string NamedLevelsLine(Generator& g)
+{
+    return ascii::Format("%-8s,%-4s", g.Text(8).c_str(), g.Text(4).c_str()) + LevelColumns(g, 0, 9999);
+}
+
+std::string AttributeLine(Generator& g)
+{
+    static const std::vector<std::string> types = { "EMB", "AES" };
+    static const std::vector<std::string> modes = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+    return ascii::Format("%-8s,%-4s,%-8s,%03d,%-3X,N  ,%04X", g.Text(8).c_str(), g.Pick(types).c_str(),
+        g.Pick(modes).c_str(), g.Int(-48, 12), unsigned(g.Int(0, 15)), unsigned(g.Int(0, 0xFFFF)));
+}
+
+std::string ButtonLine(Generator& g, const std::vector<std::string>& letters)
+{
+    return ascii::Format("%-8s,%-4s,%-2s,%-1s", g.Text(8, false).c_str(), g.Text(4).c_str(), g.Text(2).c_str(),
+        g.Pick(letters).c_str());
+}
+
+// A section of the main file with count lines that make(g) gives, in the file's line form.
+template <class Make>
+std::string Section(int id, Generator& g, Make make)
+{
+    std::string text = ConfigSectionHeader(id) + "\n";
+    for (int i = g.Int(0, 6); i > 0; --i)
+        text += make(g) + "\n";
+    return text;
+}
+
+}  // namespace
+
+// The sections that hang on the source list, generated as the lines their writers produce:
+// after a first read, writing, reading and writing again changes nothing.
+TEST(ConfigProperty, SourceSectionsReadWriteReadWriteChangesNothing)
+{
+    static const std::vector<std::string> fixedOrSoft = { "Y", "N" };
+    static const std::vector<std::string> anyAssignment = { "Y", "N", "A" };
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        CTestContext ctx;
+        CDocumentTables tables(ctx.context);
+        Generator g(seed);
+        std::string sections;
+        sections += Section(kSectionRouterSrc, g, [](Generator& g) {
+            return NamedLevelsLine(g) + ascii::Format(",%-4d,%-4d", g.Int(0, 5000), g.Int(0, 5000));
+        });
+        sections += Section(kSectionRouterSrcAttr, g, AttributeLine);
+        sections += Section(kSectionPrimaryOutput, g, NamedLevelsLine);
+        sections += Section(kSectionAudioOnlySrc, g, NamedLevelsLine);
+        sections += Section(kSectionAudioMonitorSrc, g, NamedLevelsLine);
+        sections += Section(kSectionAudioSrcMode, g, [](Generator& g) {
+            return ascii::Format("%-8s,    ", g.Text(8).c_str()) + LevelColumns(g, 0, 15);
+        });
+        sections += Section(kSectionPanelButton, g, [](Generator& g) { return ButtonLine(g, anyAssignment); });
+        sections += Section(kSectionKeyInputButton, g, [](Generator& g) { return ButtonLine(g, fixedOrSoft); });
+        sections += Section(kSectionKeyMarrySrc, g, [](Generator& g) {
+            return ascii::Format("%-8s,%-8s", g.Text(8, false).c_str(), g.Text(8, false).c_str());
+        });
+        sections += Section(kSectionRouterSrcMacro, g, [](Generator& g) {
+            return ascii::Format("%-8s,%-4s,%-4s,%-4s,%-4s", g.Text(8).c_str(), g.Text(4, false).c_str(),
+                g.Text(4, false).c_str(), g.Text(4, false).c_str(), g.Text(4, false).c_str());
+        });
+
+        CSystemConfigFile config;
+        ASSERT_TRUE(ParseConfig(config, ConfigText(sections))) << "seed " << seed;
         const std::string first = WrittenConfig(config);
         CSystemConfigFile back;
         ASSERT_TRUE(ParseConfig(back, first)) << "seed " << seed;
