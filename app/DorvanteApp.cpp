@@ -5,6 +5,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DorvanteDoc.h"
+#include "config/DorvanteIniRec.h"
 #include "app/MainFrame.h"
 #include "app/TargetIPDlg.h"
 #include "config/ControllerAddrRec.h"
@@ -28,7 +29,6 @@ std::string FirstControllerName(const CRouterDataFile& routerData)
     return first ? first->m_strControllerName : std::string();
 }
 
-const char* const kSettingsFile = "Dorvante.ini";
 // Discovery asks every switcher of the local network when /P gives no address of its own.
 const char* const kBroadcastAddress = "255.255.255.255";
 
@@ -107,6 +107,8 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
 
     m_config.SetDefaults();
     m_configDefaults.Assign(m_config);
+    // A missing macro format file leaves the lists empty; the macro editor then offers none.
+    m_macroFormat.Load(CPlatformPaths::Join(m_strProgramDir, CMacroFormat::kFileName));
     m_pMainFrame->GetView()->OnStartupComplete();
     return true;
 }
@@ -117,16 +119,37 @@ int CDorvanteApp::ExitInstance()
     return 0;
 }
 
-std::string CDorvanteApp::SettingsPath() const { return CPlatformPaths::Join(m_strProgramDir, kSettingsFile); }
+std::string CDorvanteApp::SettingsPath() const { return CPlatformPaths::Join(m_strProgramDir, CIniFile::kFileName); }
 
 void CDorvanteApp::LoadSettings()
 {
-    SetRouterConfigPath(CPlatformPaths::FindNoCase(m_strProgramDir, CRouterDataFile::kDefaultFileName));
+    // A file in the older one-line form gives only the address.
+    m_iniFile.SetSubnetMaskHandler([this](const std::string& mask) { SetSubnetMask(mask); });
+    m_iniFile.Load(SettingsPath());
+    if (const CDorvanteIniRec* mask = m_iniFile.FindRecord("SUBNET_MASK"))
+        SetSubnetMask(mask->GetData());
+    if (const CDorvanteIniRec* path = m_iniFile.FindRecord("YORB_EXPORT"))
+        SetRouterConfigPath(path->GetData());
+    else
+        SetRouterConfigPath(CPlatformPaths::FindNoCase(m_strProgramDir, CRouterDataFile::kDefaultFileName));
 }
 
-bool CDorvanteApp::SaveSettings() { return false; }
+bool CDorvanteApp::SaveSettings()
+{
+    SetSettingsKey("SUBNET_MASK", m_strSubnetMask);
+    // A run started on a router database of the command line keeps the stored path.
+    if (!m_bStartedWithRouterFile)
+        SetSettingsKey("YORB_EXPORT", m_strRouterConfigPath);
+    return m_iniFile.Save(SettingsPath());
+}
 
-void CDorvanteApp::SetSettingsKey(const std::string&, const std::string&) {}
+void CDorvanteApp::SetSettingsKey(const std::string& key, const std::string& value)
+{
+    if (CDorvanteIniRec* rec = m_iniFile.FindRecord(key))
+        rec->SetData(value);
+    else
+        m_iniFile.m_settings.Add(CDorvanteIniRec(key, value));
+}
 
 void CDorvanteApp::SetRouterData(std::unique_ptr<CRouterDataFile> routerData)
 {

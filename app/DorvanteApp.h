@@ -9,6 +9,8 @@
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/ConfigContext.h"
+#include "config/IniFile.h"
+#include "config/MacroFormat.h"
 #include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
 
@@ -79,6 +81,9 @@ public:
     // The selected router's name; "" when no router database is held.
     std::string GetSelectedRouterName() const;
 
+    // The router source definitions of the working configuration.
+    CSystemConfigTable& RouterSources() { return m_config.GetTable(kRouterSourceTable); }
+
     // The document's first and second target, in the order Send and Reset address them.
     std::vector<CTargetEndpoint> GetTargets() const;
 
@@ -93,7 +98,10 @@ public:
     void OnSerialPortSetup(const std::string& caption);
     void OnAppAbout();
 
+    static constexpr int kRouterSourceTable = 3;
+
     std::string m_strSpare;
+    CMacroFormat m_macroFormat;
     CTargetLink m_targetLink;
     CTargetSocket m_targetSocket;
     std::string m_strProgramDir;
@@ -105,6 +113,7 @@ public:
     int32_t m_nViewFlag = 1;
     std::string m_strSubnetMask;
     std::string m_strRouterConfigPath;
+    CIniFile m_iniFile;
 
 private:
     // Makes routerData the database held (null: none) and tells the context.

@@ -37,7 +37,6 @@ namespace {
 
 const char* const kConfigFilter = "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*";
 const char* const kConfigExtension = "conf";
-const int kRouterSourceTable = 3;
 
 }  // namespace
 
@@ -198,7 +197,7 @@ void CMainFrame::OnInitMenu()
 
     const CDorvanteDoc* doc = m_app.GetDocument();
     const bool anyTarget = !doc->GetTarget1(nullptr).empty() || !doc->GetTarget2(nullptr).empty();
-    const bool haveSources = m_app.m_config.GetTable(kRouterSourceTable).GetSize() > 0;
+    const bool haveSources = m_app.RouterSources().GetSize() > 0;
     Enable(ID_SEND_CONFIG, anyTarget && haveSources);
     Enable(ID_DEFAULT_SRC_ATTR, anyTarget && haveSources);
     Enable(ID_RETRIEVE_CONFIG, anyTarget);
@@ -347,7 +346,7 @@ void CMainFrame::OnRetrieveConfig() { m_app.GetDocument()->RetrieveFromTarget();
 
 void CMainFrame::OnSendConfig()
 {
-    if (m_app.m_config.GetTable(kRouterSourceTable).GetSize() == 0) {
+    if (m_app.RouterSources().GetSize() == 0) {
         CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
         return;
     }

@@ -139,9 +139,9 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
     t.Doc().SetTarget1(s.target1 ? "127.0.0.1" : "", 6749);
     t.Doc().SetTarget2(s.target2 ? "127.0.0.2" : "", 6750);
     if (s.sources) {
-        std::unique_ptr<CConfigRecord> source(app.m_config.GetTable(3).CreateElement());
+        std::unique_ptr<CConfigRecord> source(app.RouterSources().CreateElement());
         ASSERT_NE(source, nullptr);
-        app.m_config.GetTable(3).Add(*source);
+        app.RouterSources().Add(*source);
     }
     app.m_bStartedWithRouterFile = s.startedWithRouterFile;
     if (s.routerDataHeld) {
@@ -181,10 +181,12 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
         MenuState { "fresh", false, false, false, false, false, false },
         MenuState { "fileOpened", true, false, false, false, false, false },
         MenuState { "targetWithoutSources", false, true, false, false, false, false },
+        MenuState { "sourcesWithoutTarget", false, false, false, true, false, false },
         MenuState { "secondTargetOnly", false, false, true, false, false, false },
-        MenuState { "bothTargetsAndFile", true, true, true, false, false, false },
+        MenuState { "secondTargetOnlyWithSources", false, false, true, true, false, false },
+        MenuState { "bothTargetsWithSourcesAndFile", true, true, true, true, false, false },
         MenuState { "routerDataHeld", false, false, false, false, false, true },
-        MenuState { "startedWithRouterFile", false, true, false, false, true, false },
+        MenuState { "startedWithRouterFile", false, true, false, true, true, false },
         MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 

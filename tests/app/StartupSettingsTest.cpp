@@ -1,0 +1,154 @@
+#include <QDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "config/FileIo.h"
+#include "res/StringTable.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+std::string SettingsFile(const std::string& mask, const std::string& exportPath)
+{
+    return "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+           "SUBNET_MASK:   @"
+        + mask + "\r\nYORB_EXPORT:   @" + exportPath + "\r\n\r\n\r\n[END_INI]\r\n\r\n";
+}
+
+struct StartupCase {
+    const char* name;
+    // The settings file's text; null for no file. "$DIR" stands for the program directory.
+    const char* settings;
+    const char* subnetMask;
+    const char* routerPath;
+};
+
+class StartupSettingsTest : public ::testing::TestWithParam<StartupCase> {};
+
+std::string Expand(std::string text, const std::string& dir)
+{
+    for (size_t at = text.find("$DIR"); at != std::string::npos; at = text.find("$DIR"))
+        text.replace(at, 4, dir);
+    return text;
+}
+
+TEST_P(StartupSettingsTest, ReadsWhatTheSettingsFileHolds)
+{
+    const StartupCase& c = GetParam();
+    CTestApp t;
+    if (c.settings)
+        t.WriteProgramFile("Dorvante.ini", Expand(c.settings, t.programDir));
+    ASSERT_TRUE(t.Start());
+    EXPECT_EQ(t.app->GetSubnetMask(), c.subnetMask);
+    EXPECT_EQ(t.app->GetRouterConfigPath(), Expand(c.routerPath, t.programDir));
+    EXPECT_EQ(t.Doc().GetSubnetMask(), c.subnetMask) << "a new document takes the application's mask";
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartupSettingsTest,
+    ::testing::Values(
+        StartupCase { "none", nullptr, "", "$DIR/YORBEXPORT.TXT" },
+        StartupCase { "empty", "", "255.255.255.255", "$DIR/YORBEXPORT.TXT" },
+        StartupCase { "oneLineForm", "[NETWORKING] FILE_FORMAT: @127.0.0.9 trailing\r\n", "127.0.0.9", "$DIR/YORBEXPORT.TXT" },
+        StartupCase { "sectioned",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @127.0.0.7\r\nYORB_EXPORT:   @$DIR/mine.txt\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.7", "$DIR/mine.txt" },
+        StartupCase { "sectionedWithoutExport",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @\"127.0.0.6\"\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.6", "$DIR/YORBEXPORT.TXT" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
+{
+    CTestApp t;
+    t.WriteProgramFile("Dorvante.ini",
+        "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+        "SUBNET_MASK:   @127.0.0.7\r\nCOLOUR:        @blue\r\n\r\n\r\n[END_INI]\r\n\r\n");
+    ASSERT_TRUE(t.Start());
+    ASSERT_EQ(t.messages.Texts().size(), 2u);
+    EXPECT_NE(t.messages.Texts()[0].find("COLOUR"), std::string::npos);
+    EXPECT_EQ(t.messages.Texts()[1], strings::Format(IDS_READ_ERROR_CONTINUE, t.ProgramPath("Dorvante.ini").c_str()));
+    EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.7");
+}
+
+TEST(StartupSettings, ExitWritesTheMaskAndTheExportPathReadBackNextTime)
+{
+    const std::string exportPath = "/data/exports/YorbExport.txt";
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    t.Doc().SetSubnetMask("127.0.0.5");
+    t.app->SetRouterConfigPath(exportPath);
+    t.app->ExitInstance();
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("127.0.0.5", exportPath));
+
+    CTestApp next;
+    next.WriteProgramFile("Dorvante.ini", t.ReadProgramFile("Dorvante.ini"));
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(next.app->GetSubnetMask(), "127.0.0.5");
+    EXPECT_EQ(next.app->GetRouterConfigPath(), exportPath);
+}
+
+TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)
+{
+    CLoopbackDiscoveryScope loopback(9, 1);
+    CTestApp t;
+    t.WriteProgramFile("Dorvante.ini", SettingsFile("127.0.0.1", "/stored/export.txt"));
+    const std::string given = t.WriteProgramFile("given.txt", CTestApp::RouterDatabase(1));
+    ASSERT_TRUE(t.Start({ "/P", given, "/S", "127.0.0.4" }));
+    t.app->ExitInstance();
+    const std::string written = t.ReadProgramFile("Dorvante.ini");
+    EXPECT_NE(written.find("YORB_EXPORT:   @/stored/export.txt\r\n"), std::string::npos) << written;
+}
+
+TEST(StartupSettings, ASettingsFileThatCannotBeWrittenKeepsTheOldOneSilently)
+{
+    CTestApp t;
+    const std::string old = SettingsFile("127.0.0.1", "/old.txt");
+    t.WriteProgramFile("Dorvante.ini", old);
+    ASSERT_TRUE(t.Start());
+    // The new file cannot be made beside the old one: a directory holds its name.
+    ASSERT_EQ(::mkdir(t.ProgramPath("Dorvante.ini.new~").c_str(), 0700), 0);
+    t.app->SetSubnetMask("127.0.0.2");
+    EXPECT_FALSE(t.app->SaveSettings());
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), old);
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+TEST(StartupSettings, ClearingTheRouterConfigurationStoresAnEmptyExportPath)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(1));
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    t.messages.Answer(kAnswerOk);
+    t.app->ClearRouterConfig();
+    EXPECT_NE(t.ReadProgramFile("Dorvante.ini").find("YORB_EXPORT:   @\r\n"), std::string::npos);
+
+    CTestApp next;
+    next.WriteProgramFile("Dorvante.ini", t.ReadProgramFile("Dorvante.ini"));
+    next.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(1));
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(next.app->GetRouterData(), nullptr) << "the cleared configuration stays cleared";
+}
+
+TEST(StartupSettings, TheMacroFormatFileBesideTheProgramIsRead)
+{
+    CTestApp t;
+    std::string shipped;
+    ASSERT_EQ(fileio::ReadWhole(DORVANTE_TEST_DATA "/../../res/MacroFmt.txt", shipped), fileio::ReadResult::Ok);
+    t.WriteProgramFile("MacroFmt.txt", shipped);
+    ASSERT_TRUE(t.Start());
+    EXPECT_FALSE(t.app->m_macroFormat.m_areas.empty());
+
+    CTestApp without;
+    ASSERT_TRUE(without.Start());
+    EXPECT_TRUE(without.app->m_macroFormat.m_areas.empty());
+    EXPECT_TRUE(without.messages.Texts().empty());
+}
+
+}  // namespace
