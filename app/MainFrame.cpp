@@ -9,7 +9,9 @@
 #include "app/DorvanteDoc.h"
 #include "app/SelectTargetDlg.h"
 #include "config/ConfigContext.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
+#include "config/RouterLogicalToPhysicalRec.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -320,6 +322,68 @@ void CMainFrame::ImportSelectedRouterConfig()
     m_app.SaveSettings();
     OnFileNew();
     m_app.LoadRouterConfig(m_app.GetRouterConfigPath(), "");
+}
+
+namespace {
+
+const int kPrimaryOutputTable = 0;
+const int kLogicalToPhysicalTable = 22;
+const int kFirstVideoFormatTable = 30;
+const int kVideoFormatCount = 6;
+
+}  // namespace
+
+std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
+{
+    std::array<int, 16> levels;
+    levels.fill(-1);
+    if (const auto* map = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        for (int i = 0; i < 16; ++i)
+            levels[size_t(i)] = map->GetPhysicalLevel(i);
+    }
+    return levels;
+}
+
+void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
+{
+    m_app.GetDocument()->SetModifiedFlag(true);
+    if (auto* map = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        for (int i = 0; i < 16; ++i)
+            map->SetPhysicalLevel(i, levels[size_t(i)]);
+    }
+}
+
+void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
+{
+    CSystemConfigTable& outputs = m_app.m_config.GetTable(kPrimaryOutputTable);
+    if (!copy.IsEqual(outputs))
+        m_app.GetDocument()->SetModifiedFlag(true);
+    outputs.Assign(copy);
+}
+
+std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats() const
+{
+    std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
+    for (int id = kFirstVideoFormatTable; id < kFirstVideoFormatTable + kVideoFormatCount; ++id) {
+        const CSystemConfigTable& table = m_app.m_config.GetTable(id);
+        std::unique_ptr<CQT730VideoFormatRec> page;
+        if (const CConfigRecord* first = table.GetAt(0)) {
+            page.reset(static_cast<CQT730VideoFormatRec*>(table.CreateElement()));
+            table.CopyElement(*page, *first);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void CMainFrame::StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages)
+{
+    for (size_t i = 0; i < pages.size() && i < size_t(kVideoFormatCount); ++i) {
+        CSystemConfigTable& table = m_app.m_config.GetTable(kFirstVideoFormatTable + int(i));
+        if (CConfigRecord* first = table.GetAt(0); first && pages[i])
+            table.CopyElement(*first, *pages[i]);
+    }
+    m_app.GetDocument()->SetModifiedFlag(true);
 }
 
 void CMainFrame::OnVerifyRouterConfig()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 class CDorvanteApp;
 class CDorvanteDoc;
 class CDorvanteView;
+class CQT730VideoFormatRec;
+class CSystemConfigTable;
 class QMenu;
 
 // The program's one top-level window: the menu with every command, and the panel view. It
@@ -106,6 +110,19 @@ public:
 
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
+
+    // What the level map, router output and video-format editors are opened with, and what
+    // their OK stores. The level map is that of the first logical-to-physical record (-1
+    // everywhere when there is none, and then OK stores nothing).
+    std::array<int, 16> GetLogicalToPhysical() const;
+    void StoreLogicalToPhysical(const std::array<int, 16>& levels);
+    // Marks the document modified when the edited copy differs from the primary outputs, then
+    // copies it back.
+    void StoreRouterOutputs(const CSystemConfigTable& copy);
+    // Copies of the first record of each video-format table, in id order (null for an empty
+    // table); StoreVideoFormats copies each back into its table and marks the document.
+    std::vector<std::unique_ptr<CQT730VideoFormatRec>> CopyVideoFormats() const;
+    void StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages);
 
     std::string m_strFilePath;
 

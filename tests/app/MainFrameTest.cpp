@@ -14,6 +14,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/FileIo.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/TextWriter.h"
 #include "platform/RecentFileList.h"
 #include "support/ui/FakeSwitcher.h"
@@ -512,6 +513,63 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
     EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-B");
     EXPECT_EQ(FirstMode(), "MONO");
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, LevelMapIsTheFirstLogicalToPhysicalRecord)
+{
+    std::array<int, 16> levels = Frame().GetLogicalToPhysical();
+    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(levels[15], 15);
+    levels[2] = -1;
+    levels[3] = 7;
+    Frame().StoreLogicalToPhysical(levels);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(Frame().GetLogicalToPhysical(), levels);
+
+    // Without a record the editor starts unmapped and its OK adds nothing.
+    t.app->m_config.GetTable(22).RemoveAll();
+    std::array<int, 16> none;
+    none.fill(-1);
+    EXPECT_EQ(Frame().GetLogicalToPhysical(), none);
+    Frame().StoreLogicalToPhysical(levels);
+    EXPECT_EQ(t.app->m_config.GetTable(22).GetSize(), 0);
+}
+
+TEST_F(MainFrameTest, RouterOutputsMarkTheDocumentOnlyWhenTheyDiffer)
+{
+    CSystemConfigTable copy(0);
+    copy.Assign(t.app->m_config.GetTable(0));
+    Frame().StoreRouterOutputs(copy);
+    EXPECT_FALSE(t.Doc().IsModified());
+
+    copy.GetAt(0)->SetName("MAIN_PGM");
+    Frame().StoreRouterOutputs(copy);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(t.app->m_config.GetTable(0).GetAt(0)->GetName(), "MAIN_PGM");
+}
+
+TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
+{
+    auto pages = Frame().CopyVideoFormats();
+    ASSERT_EQ(pages.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(pages[size_t(i)], nullptr);
+        EXPECT_EQ(pages[size_t(i)]->GetSectionHeader(), t.app->m_config.GetTable(30 + i).GetSectionHeader());
+    }
+    auto held = [&] { return t.app->m_config.GetTable(34).GetAtAs<CQT730VideoFormatRec>(0); };
+    const int outputs = held()->m_outputs.GetSize();
+    ASSERT_GT(outputs, 0);
+    pages[4]->m_outputs.RemoveAndDelete(0);
+    EXPECT_EQ(held()->m_outputs.GetSize(), outputs) << "the page edits a copy";
+
+    Frame().StoreVideoFormats(pages);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(held()->m_outputs.GetSize(), outputs - 1);
+    EXPECT_EQ(t.app->m_config.GetTable(33).GetAtAs<CQT730VideoFormatRec>(0)->m_outputs.GetSize(), outputs);
 }
 
 }  // namespace
