@@ -96,9 +96,11 @@ void CInPlaceCombo::focusInEvent(QFocusEvent* event)
 void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    // Its own pop-ups keep the edit open; a window that is closing or being destroyed takes no
-    // commit (the dialog's handlers may already be gone).
-    if (event->reason() != Qt::PopupFocusReason && isVisible() && !window()->isHidden())
+    // Its own list keeps the edit open, also where the platform activates the list's window;
+    // a window that is closing or being destroyed takes no commit (the dialog's handlers may
+    // already be gone).
+    const bool ownList = event->reason() == Qt::PopupFocusReason || view()->isVisible();
+    if (!ownList && isVisible() && !window()->isHidden())
         EndEditIfPending();
 }
 

@@ -4,6 +4,7 @@
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
@@ -85,9 +86,11 @@ void CInPlaceEdit::focusInEvent(QFocusEvent* event)
 void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Its own pop-ups keep the edit open; a window that is closing or being destroyed takes no
-    // commit (the dialog's handlers may already be gone).
-    if (event->reason() != Qt::PopupFocusReason && isVisible() && !window()->isHidden())
+    // Its own context menu keeps the edit open, also where the platform activates the menu's
+    // window; a window that is closing or being destroyed takes no commit (the dialog's
+    // handlers may already be gone).
+    const bool ownMenu = event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
+    if (!ownMenu && isVisible() && !window()->isHidden())
         EndEditIfPending();
 }
 

@@ -17,7 +17,12 @@ void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers mod
 
 void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = QApplication::focusWidget();
+    // An open pop-up (a drop-down's list) takes the keys, as it does for the user.
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
     QTest::keyClick(target ? target : static_cast<QWidget*>(grid), Qt::Key(key), modifiers);
     Flush();
 }
@@ -42,4 +47,12 @@ void Flush()
 void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        *os << (i ? ", \"" : "\"") << texts[i].toStdString() << '"';
+    *os << '}';
 }

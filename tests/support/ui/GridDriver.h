@@ -2,6 +2,7 @@
 
 #include <Qt>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 class CZVListCtrl;
@@ -14,7 +15,8 @@ namespace griddriver {
 // Clicks the centre of a cell (scrolled into view first) on the grid's viewport.
 void ClickCell(CZVListCtrl* grid, int row, int column,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Presses and releases a key in the widget that has the keyboard focus (the grid when none).
+// Presses and releases a key in the open pop-up, else in the widget that has the keyboard
+// focus (the grid when none).
 void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types text into the widget that has the keyboard focus.
 void TypeText(const QString& text);
@@ -25,3 +27,4 @@ void Flush();
 
 // Readable QString values in test failure messages.
 void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const QStringList& texts, std::ostream* os);
