@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "config/ConfigSection.h"
+#include "config/DeviceTallyRec.h"
 #include "config/GPIRec.h"
 #include "config/MachCtrlRec.h"
+#include "config/MiscRelayRec.h"
 #include "config/RelayTable.h"
 #include "config/SystemConfigFile.h"
 #include "res/StringTable.h"
@@ -386,4 +388,48 @@ TEST(RelayTable, TypeChangeReleasesUsersInTheWorkingConfiguration)
     EXPECT_EQ(kept->GetName(), "CAM1");
     EXPECT_EQ(kept->m_slots[0].opto, -1);
     EXPECT_EQ(kept->m_slots[1].relay, 1);
+}
+
+TEST(RelayTable, UserSearchDescribesEachUse)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ctx.context.config = &config;
+    CRelayTable relays;
+
+    CMachCtrlRec vtr("VTR1", "VT1");
+    vtr.m_slots[0].relay = 1;
+    vtr.m_slots[9].opto = 2;
+    CMachCtrlRec take("TAKE", "TK");
+    take.m_nMachineType = CMachCtrlRec::kTakeRelay;
+    take.m_slots[3].relay = 3;
+    take.m_slots[4].opto = 4;
+    config.GetTable(kSectionMachCtrl).Add(vtr);
+    config.GetTable(kSectionMachCtrl).Add(take);
+    config.GetTable(kSectionDeviceTally).Add(CDeviceTallyRec("CAM1", 5, "LATCH", 6, "PULSE"));
+    config.GetTable(kSectionMiscRelay).Add(CMiscRelayRec("FAN", 7, "LATCH"));
+    config.GetTable(kSectionGPI).Add(CGPIRec(8, "TAKE", 0, "LATCH"));
+
+    struct Case {
+        bool opto;
+        int number;
+        const char* user;
+        const char* description;
+    };
+    const Case cases[] = {
+        { false, 1, "VTR1", "Machine Control Function 1" },
+        { true, 2, "VTR1", "Machine Control Function 10" },
+        { false, 3, "TAKE", "Take Relay Function" },
+        { true, 4, "TAKE", "Machine Control Function 5" },
+        { false, 5, "CAM1", "PGM Tally" },
+        { false, 6, "CAM1", "PST Tally" },
+        { false, 7, "FAN", "Miscelaneous Relay" },
+        { true, 8, "", "GPI Opto" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.opto ? "opto " : "relay ") << c.number);
+        int id = 0;
+        EXPECT_EQ(c.opto ? relays.FindOptoUser(c.number, &id) : relays.FindRelayUser(c.number, &id), c.user);
+        EXPECT_EQ(strings::Get(id), c.description);
+    }
 }
