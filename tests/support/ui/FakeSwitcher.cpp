@@ -50,7 +50,8 @@ std::string ConfigurationReply(const CSwitcherScript& script)
 CFakeSwitcher::CFakeSwitcher(const std::string& address)
     : m_address(address)
 {
-    Listen();
+    if (!Listen())
+        throw std::runtime_error("the fake switcher cannot listen on " + m_address);
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -62,23 +63,28 @@ CFakeSwitcher::~CFakeSwitcher()
         ::close(m_listener);
 }
 
-void CFakeSwitcher::Listen()
+bool CFakeSwitcher::Listen()
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(m_port));
-    ::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr);
-    if ((ntohl(addr.sin_addr.s_addr) >> 24) != 127)
+    if (::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr) != 1 || (ntohl(addr.sin_addr.s_addr) >> 24) != 127)
         throw std::runtime_error("the fake switcher listens on loopback addresses only");
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-        || ::listen(m_listener, 8) != 0)
-        throw std::runtime_error("the fake switcher cannot listen on " + m_address);
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listener, 8) != 0) {
+        ::close(m_listener);
+        m_listener = -1;
+        return false;
+    }
+    // The first listen takes the port the system chose; listening again keeps it.
+    if (m_port == 0) {
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+    }
+    return true;
 }
 
 void CFakeSwitcher::Queue(const CSwitcherScript& script)

@@ -35,7 +35,8 @@ public:
     void ClearReceived();
 
 private:
-    void Listen();
+    // FALSE when the address and port cannot be listened on.
+    bool Listen();
     void Run();
     void Serve(int fd, const CSwitcherScript& script);
     void Answer(int fd, const CSwitcherScript& script, std::string& got);
