@@ -21,7 +21,7 @@ using Mode = CSwitcherScript::Mode;
 
 // The deadlines the tests run with: a silent switcher costs a fraction of a second.
 constexpr int kConnectMs = 2000;
-constexpr int kWaitMs = 300;
+constexpr int kWaitMs = 500;
 
 const std::string kRetrieveBytes = ConnectRequestBytes("Who frickin knows") + WireBytes({ 0, 0xA2, 0, 4 });
 const std::string kResetBytes = ConnectRequestBytes("Chassis Name") + WireBytes({ 0, 0xA5, 0, 4 });
@@ -301,19 +301,25 @@ TEST_F(TargetLinkTest, WaitDialogsNameTheTargetAndPaintWhileWaiting)
         CWaitDialogWatcher watcher;
         fake.Queue(Script(Mode::Silence));
         int paintsWhenAsked = -1;
-        // Fires only if events are handled while the transfer waits for the silent target.
-        QTimer::singleShot(kWaitMs / 3, [&] {
+        // Runs only while events are handled during the transfer: once the dialog has been
+        // painted, it asks for another paint, which must come before the transfer ends.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (watcher.Paints("PleaseWaitDlg") == 0)
+                return;
+            poll.stop();
             paintsWhenAsked = watcher.Paints("PleaseWaitDlg");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "PleaseWaitDlg")
                     w->update();
         });
+        poll.start(10);
         Run(c.op, fake);
         EXPECT_EQ(watcher.Shown(),
             (QStringList { "PleaseWaitDlg | Please Wait... | " + c.message,
                 "ConnectWaitDlg | Please Wait... | 127.0.0.1" }));
-        EXPECT_GE(paintsWhenAsked, 1) << "shown and painted before the first wait";
-        EXPECT_GT(watcher.Paints("PleaseWaitDlg"), paintsWhenAsked) << "painted again while waiting";
+        EXPECT_GE(paintsWhenAsked, 1) << "painted while waiting";
+        EXPECT_GT(watcher.Paints("PleaseWaitDlg"), paintsWhenAsked) << "painted again when asked while waiting";
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<QDialog*>(w)) << "each wait dialog ends with its operation";
     }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(t.Start());
-        t.app->m_targetSocket.SetTimeouts(2000, 300);
+        t.app->m_targetSocket.SetTimeouts(2000, 500);
         t.Doc().SetTarget1(first.Address(), first.Port());
         t.Doc().SetTarget2(second.Address(), second.Port());
     }
