@@ -43,8 +43,8 @@ CSwitcherScript Script(Mode mode, size_t closeAfter = 0)
     return s;
 }
 
-// A switcher that holds text and answers a retrieve with the reply header given (or the right
-// one), sending payloadSent bytes of it (or all) and then hanging up or staying silent.
+// A switcher that holds text and answers a retrieve with all of it under a header whose length
+// field is length (the right one when none is given), then hangs up or stays silent.
 CSwitcherScript Holding(const std::string& text, std::optional<uint16_t> length = {}, bool hangUp = true)
 {
     CSwitcherScript s;
