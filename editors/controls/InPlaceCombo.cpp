@@ -22,10 +22,15 @@ CInPlaceCombo::CInPlaceCombo(CZVListCtrl* grid, QWidget* parent)
     connect(this, &QComboBox::activated, this, &CInPlaceCombo::OnUserChange);
 }
 
+int CInPlaceCombo::DropRows(int choiceCount)
+{
+    return std::min(choiceCount + 1, kMaxDropCells);
+}
+
 QRect CInPlaceCombo::DroppedRect(const QRect& cell, int choiceCount)
 {
     QRect dropped = cell;
-    dropped.setBottom(cell.bottom() + std::min(choiceCount + 1, kMaxDropCells) * cell.height());
+    dropped.setBottom(cell.bottom() + DropRows(choiceCount) * cell.height());
     return dropped;
 }
 
@@ -39,7 +44,7 @@ void CInPlaceCombo::Open(int row, int column, const QString& text, const QString
         CComboSelect::Sort(m_choices);
     clear();
     addItems(m_choices);
-    setMaxVisibleItems(std::min(int(choices.size()) + 1, kMaxDropCells));
+    setMaxVisibleItems(DropRows(int(choices.size())));
     setCurrentIndex(CComboSelect::FindExactThenPrefix(m_choices, text));
     setEditText(currentIndex() >= 0 ? currentText() : text);
 

@@ -43,7 +43,9 @@ public:
     // or the selected choice when the field is empty.
     QString FinalText() const;
 
-    // The cell's rectangle extended down by the dropped list: (choices + 1) rows, at most 11.
+    // Rows the dropped list takes below the cell: one more than the choices, at most 11.
+    static int DropRows(int choiceCount);
+    // The cell's rectangle extended down by the dropped list.
     static QRect DroppedRect(const QRect& cell, int choiceCount);
 
 protected:
