@@ -5,10 +5,10 @@
 
 #include "app/AboutDlg.h"
 #include "app/DorvanteDoc.h"
-#include "config/DorvanteIniRec.h"
 #include "app/MainFrame.h"
 #include "app/TargetIPDlg.h"
 #include "config/ControllerAddrRec.h"
+#include "config/DorvanteIniRec.h"
 #include "config/DottedAddress.h"
 #include "config/FileIo.h"
 #include "panelview/DorvanteView.h"
@@ -100,6 +100,11 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
     }
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    // The desktop's boxes and file dialogs stand over the main window.
+    if (m_pOwnMessages)
+        m_pOwnMessages->SetParentWindow(m_pMainFrame.get());
+    if (m_pOwnFiles)
+        m_pOwnFiles->SetParentWindow(m_pMainFrame.get());
     if (!m_pDocument->OnNewDocument())
         return false;
     m_pMainFrame->InitialUpdateFrame();

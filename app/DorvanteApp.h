@@ -16,6 +16,7 @@
 
 class CDorvanteDoc;
 class CMainFrame;
+class CQtFilePrompt;
 class CQtMessages;
 class CRecentFileList;
 class IFilePrompt;
@@ -87,8 +88,8 @@ public:
     // The document's first and second target, in the order Send and Reset address them.
     std::vector<CTargetEndpoint> GetTargets() const;
 
-    // Menu command bodies whose dialogs come with the editors; each does nothing until its
-    // dialog exists.
+    // Menu command bodies. Those whose dialog comes with the editors (System Info, Source
+    // Inputs, Keypad Settings, the relay and serial port dialogs) do nothing until it exists.
     void OnTargetIPAddress();
     void OnSystemInfo();
     bool OnSourceInputs();
@@ -121,7 +122,7 @@ private:
     void WireContext();
 
     std::unique_ptr<CQtMessages> m_pOwnMessages;
-    std::unique_ptr<IFilePrompt> m_pOwnFiles;
+    std::unique_ptr<CQtFilePrompt> m_pOwnFiles;
     std::unique_ptr<QSettings> m_pOwnSettingsStore;
     IFilePrompt* m_pFiles = nullptr;
     QSettings* m_pSettingsStore = nullptr;

@@ -126,15 +126,20 @@ struct BrokenCase {
 
 class BrokenArchiveTest : public ::testing::TestWithParam<BrokenCase> {};
 
-void PutWord(std::vector<uint8_t>& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
-
 // Offset of the first table's record count: magic, version, panel type, three numbers and
 // three strings of the default document ("QT7731_PANEL", mask "127.0.0.1", no targets).
 constexpr size_t kFirstTableCount = 4 + 4 + 13 + 12 + 10 + 1 + 1;
+constexpr size_t kFirstTableType = kFirstTableCount + 4;
+
+// The good archive with the 32-bit word at offset At replaced by V.
+template <size_t At, uint32_t V>
+std::vector<uint8_t> Patched(const std::vector<uint8_t>& good)
+{
+    auto b = good;
+    for (size_t i = 0; i < 4; ++i)
+        b[At + i] = uint8_t(V >> (8 * i));
+    return b;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenArchiveTest,
     ::testing::Values(
@@ -142,48 +147,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenArchiveTest,
             CDocumentData::LoadResult::Damaged },
         BrokenCase { "shortMagic", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>(3, 0xA6); },
             CDocumentData::LoadResult::Damaged },
-        BrokenCase { "wrongMagic",
-            [](const std::vector<uint8_t>& g) {
-                auto b = g;
-                b[3] = 0xA7;
-                return b;
-            },
-            CDocumentData::LoadResult::NotAnArchive },
+        BrokenCase { "wrongMagic", &Patched<0, 0xA7A6A6A6>, CDocumentData::LoadResult::NotAnArchive },
         BrokenCase { "magicOnly", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 4); },
             CDocumentData::LoadResult::Damaged },
         BrokenCase { "cutInTheTables", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + long(g.size() / 2)); },
             CDocumentData::LoadResult::Damaged },
         BrokenCase { "reservedWordsCut", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); },
             CDocumentData::LoadResult::Damaged },
-        BrokenCase { "hugeRecordCount",
-            [](const std::vector<uint8_t>& g) {
-                auto b = g;
-                PutWord(b, kFirstTableCount, 0x7FFFFFFF);
-                return b;
-            },
-            CDocumentData::LoadResult::Damaged },
-        BrokenCase { "negativeRecordCount",
-            [](const std::vector<uint8_t>& g) {
-                auto b = g;
-                PutWord(b, kFirstTableCount, 0xFFFFFFFF);
-                return b;
-            },
-            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "hugeRecordCount", &Patched<kFirstTableCount, 0x7FFFFFFF>, CDocumentData::LoadResult::Damaged },
+        BrokenCase { "negativeRecordCount", &Patched<kFirstTableCount, 0xFFFFFFFF>, CDocumentData::LoadResult::Damaged },
         // A table that claims another section's record type.
-        BrokenCase { "foreignElementType",
-            [](const std::vector<uint8_t>& g) {
-                auto b = g;
-                PutWord(b, kFirstTableCount + 4, 3);
-                return b;
-            },
-            CDocumentData::LoadResult::Damaged },
-        BrokenCase { "unknownElementType",
-            [](const std::vector<uint8_t>& g) {
-                auto b = g;
-                PutWord(b, kFirstTableCount + 4, 99);
-                return b;
-            },
-            CDocumentData::LoadResult::Damaged },
+        BrokenCase { "foreignElementType", &Patched<kFirstTableType, 3>, CDocumentData::LoadResult::Damaged },
+        BrokenCase { "unknownElementType", &Patched<kFirstTableType, 99>, CDocumentData::LoadResult::Damaged },
         BrokenCase { "hugeStringLength",
             [](const std::vector<uint8_t>& g) {
                 auto b = std::vector<uint8_t>(g.begin(), g.begin() + 8);
@@ -198,7 +173,7 @@ TEST_P(BrokenArchiveTest, ChangesNothing)
 {
     Held source;
     const std::vector<uint8_t> good = source.Bytes();
-    ASSERT_EQ(good[kFirstTableCount + 4], 22) << "the first table archived is the logical-to-physical one";
+    ASSERT_EQ(good[kFirstTableType], 22) << "the first table archived is the logical-to-physical one";
     const std::vector<uint8_t> broken = GetParam().make(good);
 
     Held held;
