@@ -15,6 +15,27 @@ const char kWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-
                       "%-4s,%s,%s\n";
 const int kFieldCount = 20;
 const int kOldFormFieldCount = 18;
+const int kLongNameWidth = 8;
+const int kShortNameWidth = 4;
+
+// A router database name as the source list's column can hold it and a read gives back:
+// normalised, and when still longer than the column, its stem shortened so that the trailing
+// digits survive (CAMERA_10 becomes CAMERA10), without blanks at its end. A longer name would be
+// written past its column, and the next read would reject the line and lose the source.
+std::string ColumnName(std::string_view routerName, int width)
+{
+    const std::string name = CConfigRecord::NormalizeName(routerName, width);
+    const size_t fit = size_t(width);
+    if (name.size() <= fit)
+        return name;
+    size_t stemLength = name.size();
+    while (stemLength > 0 && ascii::IsDigit(name[stemLength - 1]))
+        --stemLength;
+    const size_t digits = name.size() - stemLength;
+    if (digits == 0 || digits >= fit)
+        return ascii::TrimRight(name.substr(0, fit));
+    return name.substr(0, fit - digits) + name.substr(stemLength);
+}
 
 }  // namespace
 
@@ -105,8 +126,8 @@ bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChange
         m_nUid8 = kCustomName;
         return true;
     }
-    const std::string newLong = NormalizeName(routerSource->m_strName, 8);
-    const std::string newShort = NormalizeName(routerSource->GetShortName(), 4);
+    const std::string newLong = ColumnName(routerSource->m_strName, kLongNameWidth);
+    const std::string newShort = ColumnName(routerSource->GetShortName(), kShortNameWidth);
     if (m_strName == newLong && m_strShortName == newShort)
         return true;
     // A source that never carried a router source's names keeps its own from now on.

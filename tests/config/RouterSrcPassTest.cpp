@@ -165,3 +165,42 @@ TEST_F(RouterPass, LevelMappingDecidesWhichPhysicalLevelIsChecked)
     EXPECT_EQ(changes[1].m_nKind, CSrcNameChange::kRemoved) << "no level 1 to 8 left";
     EXPECT_EQ(changes[2].m_strOldLong, "CAM    1");
 }
+
+TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
+{
+    const std::string routerText = "[DATASTORE]\n"
+                                   "[PHYS_SRC_TABLE]\n"
+                                   "Version_0\n"
+                                   "14,Camera_10,Cam10,0,0,T, , , , , , , , , , , , , , , \n"
+                                   "15,Satellite,Sat,0,0,T, , , , , , , , , , , , , , , \n"
+                                   "16,SATELLI TE,S T,0,0,T, , , , , , , , , , , , , , , \n"
+                                   "[END_INI]\n";
+    CRouterDataFile longNames;
+    longNames.SetOptionWord1(CRouterDataFile::kAllSections);
+    ASSERT_TRUE(longNames.Parse(routerText.c_str(), routerText.size(), CRouterDataFile::kStartTag,
+        CRouterDataFile::kEndTag));
+    ctx.context.routerData = &longNames;
+    const std::string text = ConfigText(
+        "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+        "CAM1    ,C1  ,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,14  ,14  \n"
+        "SAT     ,ST  ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,15  ,15  \n"
+        "SAT2    ,S2  ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,16  ,16  \n"
+        "[PANEL_BUTTON_DEFINITIONS_START]\n"
+        "CAM1    ,C1  ,0 ,N\n");
+    ASSERT_TRUE(ParseConfig(config, text));
+    const std::string fitted = "CAMERA10,CA10,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+                               "    ,    ,14  ,14  \n"
+                               "SATELLIT,SAT ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+                               "    ,    ,15  ,15  \n"
+                               "SATELLI ,S T ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+                               "    ,    ,16  ,16  \n";
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), fitted);
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionPanelButton)), "CAMERA10,CA10,0 ,N\n")
+        << "the sections that follow the renames take the names the source list holds";
+
+    // Saved and read again, every source is still there and nothing is renamed again.
+    ASSERT_TRUE(ParseConfig(config, WrittenConfig(config)));
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+    EXPECT_TRUE(config.GetChangeList().empty());
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), fitted);
+}
