@@ -10,6 +10,10 @@ namespace {
 
 // The phase reverse column must hold an N: phase reverse is never active for router sources.
 const char kScan[] = "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
+// A source type column of blanks (also what a type other than EMB and AES writes) reads as
+// EMB; in the format above the blank before the type would skip it and leave nothing to convert.
+const char kScanBlankType[] = "%8[^,],%4[ ], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
+const int kStoredFields = 6;
 
 }  // namespace
 
@@ -79,7 +83,10 @@ int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
     int levelDb = 0;
     unsigned keyEnables = 0;
     unsigned levelEnables = 0;
-    if (ScanText(line, kScan, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables) != 6)
+    const auto scan = [&](const char* format) {
+        return ScanText(line, format, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables) == kStoredFields;
+    };
+    if (!scan(kScan) && !scan(kScanBlankType))
         return 0;
     m_strName = ParseText(name, {});
     SetSrcTypeText(ParseText(type, {}));

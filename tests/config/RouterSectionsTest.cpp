@@ -27,9 +27,9 @@ TEST(RouterSrcAttrLine, Cases)
                 EXPECT_TRUE(r.IsNonDefault());
             } },
         { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr, [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
-        // The blank before each conversion skips the column's blanks, so a blank text column
-        // leaves nothing to convert.
-        { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", false },
+        { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF",
+            [](const R& r) { EXPECT_EQ(r.m_nSrcType, 0); } },
+        { "CAM1    ,     ,STEREO  ,000,F  ,N  ,00FF", false },
         { "CAM1    ,EMB ,DOLBY E ,5  ,3  , N ,000F\r", true, "CAM1    ,EMB ,DOLBY E ,005,3  ,N  ,000F",
             [](const R& r) {
                 EXPECT_EQ(r.m_nAudioMode, 4);
