@@ -11,6 +11,7 @@
 #include "config/DorvanteIniRec.h"
 #include "config/DottedAddress.h"
 #include "config/FileIo.h"
+#include "editors/SourceInputsDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/PlatformPaths.h"
 #include "platform/QtFilePrompt.h"
@@ -217,7 +218,15 @@ void CDorvanteApp::OnTargetIPAddress()
 
 void CDorvanteApp::OnSystemInfo() {}
 
-bool CDorvanteApp::OnSourceInputs() { return false; }
+bool CDorvanteApp::OnSourceInputs()
+{
+    CSourceInputsDlg dialog(m_pMainFrame.get());
+    dialog.m_nInputs = m_pDocument->m_nSourceInputs;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_pDocument->m_nSourceInputs = dialog.m_nInputs;
+    return true;
+}
 
 void CDorvanteApp::OnKeypadSettings() {}
 

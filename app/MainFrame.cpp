@@ -12,6 +12,8 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/DefaultSrcAttrDlg.h"
+#include "editors/RouterSourcesDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -93,11 +95,11 @@ void CMainFrame::BuildMenus()
     AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [&app] { app.OnSystemInfo(); } } });
     AddMenu("Sources",
         {
-            { ID_SOURCE_TABLE, "Source Table" },
+            { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
             { ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
             { ID_KEY_MARRY, "Key Marry Definitions" },
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
-            { ID_DEFAULT_SRC_ATTR, "Default Source Attributes" },
+            { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
     AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
     AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
@@ -440,6 +442,18 @@ void CMainFrame::OnOpenRecentFile(int index)
 void CMainFrame::OnSelectTarget()
 {
     CSelectTargetDlg dialog(m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSourceTable()
+{
+    CRouterSourcesDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnDefaultSrcAttr()
+{
+    CDefaultSrcAttrDlg dialog(m_app.m_config.GetTable(kSectionRouterSrcAttr), *m_app.GetDocument(), this);
     dialog.exec();
 }
 

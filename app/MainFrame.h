@@ -107,6 +107,8 @@ public:
     void OnSelectTarget();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
+    void OnSourceTable();
+    void OnDefaultSrcAttr();
 
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();

@@ -16,6 +16,7 @@ const std::map<int, std::string>& Table()
         { 102, "Audio" },
         { 103, "Level 3" },
         { 104, "Windows sockets initialization failed." },
+        { 123, "Replicate source:: %s?" },
         { 130, "PGM Tally" },
         { 131, "PST Tally" },
         { 132, "Machine Control Function 1" },

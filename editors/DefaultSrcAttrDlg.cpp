@@ -1,0 +1,43 @@
+#include "editors/DefaultSrcAttrDlg.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include "app/DorvanteDoc.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/SystemConfigTable.h"
+#include "editors/SrcAttrPanel.h"
+
+CDefaultSrcAttrDlg::CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDorvanteDoc& doc, QWidget* parent)
+    : CModalDialog(parent)
+    , m_attrs(attrs)
+    , m_doc(doc)
+    , m_pPanel(new CSrcAttrPanel(this))
+{
+    setWindowTitle(QStringLiteral("Default Source Attributes"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pPanel);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDefaultSrcAttrDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDefaultSrcAttrDlg::reject);
+}
+
+void CDefaultSrcAttrDlg::OnInitDialog()
+{
+    const auto* current = static_cast<const CRouterSrcAttrRec*>(m_attrs.FindByName(m_strName));
+    m_pPanel->Load(current ? *current : CRouterSrcAttrRec());
+    m_pPanel->FocusLevel();
+}
+
+void CDefaultSrcAttrDlg::OnOK()
+{
+    const CRouterSrcAttrRec record = m_pPanel->Build(m_strName);
+    const auto* current = static_cast<const CRouterSrcAttrRec*>(m_attrs.FindByName(m_strName));
+    if (!current || !current->IsEqualFields(record)) {
+        m_attrs.RemoveByName(m_strName, true);
+        m_attrs.Add(record);
+    }
+    m_doc.SetModifiedFlag();
+    CModalDialog::OnOK();
+}

@@ -1,0 +1,176 @@
+#include "editors/RouterSourceTables.h"
+
+#include <QString>
+
+#include "app/DorvanteDoc.h"
+#include "config/AsciiText.h"
+#include "config/DeviceTallyRec.h"
+#include "config/KeyMarrySrcRec.h"
+#include "config/MachCtrlRec.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/SrcPropSheet.h"
+
+namespace {
+
+bool Has(const CSystemConfigTable& table, const std::string& name)
+{
+    return !name.empty() && table.FindByName(name) != nullptr;
+}
+
+int CompareNumbers(int a, int b) { return a < b ? -1 : b < a ? 1 : 0; }
+
+}  // namespace
+
+void CRouterSourceTables::Load(const CSystemConfigFile& config, const CRelayTable& relays, bool withKeyInputs)
+{
+    m_bWithKeyInputs = withKeyInputs;
+    m_sources.Assign(config.GetTable(kSectionRouterSrc));
+    m_attrs.Assign(config.GetTable(kSectionRouterSrcAttr));
+    m_machCtrl.Assign(config.GetTable(kSectionMachCtrl));
+    m_tallies.Assign(config.GetTable(kSectionDeviceTally));
+    m_panelButtons.Assign(config.GetTable(kSectionPanelButton));
+    if (withKeyInputs)
+        m_keyInputs.Assign(config.GetTable(kSectionKeyInputButton));
+    m_keyMarry.Assign(config.GetTable(kSectionKeyMarrySrc));
+    m_relays.Copy(relays);
+}
+
+void CRouterSourceTables::Commit(CSystemConfigFile& config, CDorvanteDoc& doc) const
+{
+    config.GetTable(kSectionRouterSrc).Assign(m_sources);
+    config.GetTable(kSectionRouterSrcAttr).Assign(m_attrs);
+    config.GetTable(kSectionMachCtrl).Assign(m_machCtrl);
+    config.GetTable(kSectionDeviceTally).Assign(m_tallies);
+    config.GetTable(kSectionPanelButton).Assign(m_panelButtons);
+    if (m_bWithKeyInputs)
+        config.GetTable(kSectionKeyInputButton).Assign(m_keyInputs);
+    config.GetTable(kSectionKeyMarrySrc).Assign(m_keyMarry);
+    doc.m_relays.Copy(m_relays);
+    doc.RebuildKeypadNameTables();
+    doc.SetModifiedFlag();
+}
+
+CRouterSrcRec* CRouterSourceTables::Source(int index) const { return m_sources.GetAtAs<CRouterSrcRec>(index); }
+
+void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string& newName)
+{
+    const std::string oldName = source.GetName();
+    if (newName.empty() || newName == oldName)
+        return;
+    source.SetName(newName);
+    // A source that had no name yet owns nothing: renaming "" would take over every unnamed
+    // record, the blanks that deleted records leave among them.
+    if (oldName.empty())
+        return;
+    for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_panelButtons, &m_keyMarry })
+        table->RenameAll(oldName, newName);
+    if (m_bWithKeyInputs)
+        m_keyInputs.RenameAll(oldName, newName);
+    const int checked = std::min(m_keyMarry.GetSize(), kKeyMarryChecked);
+    for (int i = 0; i < checked; ++i) {
+        auto* pair = m_keyMarry.GetAtAs<CKeyMarrySrcRec>(i);
+        if (pair && pair->GetMarrySource() == oldName)
+            pair->SetMarrySource(newName);
+    }
+}
+
+void CRouterSourceTables::SetShortName(CRouterSrcRec& source, const std::string& shortName)
+{
+    if (shortName == source.GetShortName())
+        return;
+    source.SetShortName(shortName);
+    const std::string name = source.GetName();
+    if (name.empty())
+        return;
+    for (int i = m_machCtrl.IndexOfName(name); i >= 0; i = m_machCtrl.IndexOfNameFrom(i + 1, name))
+        m_machCtrl.GetAtAs<CMachCtrlRec>(i)->SetShortName(shortName);
+}
+
+void CRouterSourceTables::RemoveSource(int index)
+{
+    CRouterSrcRec* source = Source(index);
+    if (!source || source->IsDeleted())
+        return;
+    const std::string name = source->GetName();
+    // The row's own record, not every source of that name: duplicate names are allowed.
+    source->SetName({});
+    source->SetDeleted(true);
+    if (name.empty())
+        return;  // by an empty name every deleted blank would be hit
+    m_attrs.RemoveByName(name, false);
+    if (auto* machine = static_cast<CMachCtrlRec*>(m_machCtrl.FindByName(name)))
+        machine->ReleaseRelays(m_relays);
+    m_machCtrl.RemoveByName(name, false);
+    for (int i = m_tallies.IndexOfName(name); i >= 0; i = m_tallies.IndexOfNameFrom(i + 1, name))
+        m_tallies.GetAtAs<CDeviceTallyRec>(i)->ReleaseRelays(m_relays);
+    m_tallies.RemoveByName(name, false);
+    m_panelButtons.RenameAll(name, {});
+    m_keyMarry.RemoveByName(name, false);
+    for (int i = std::min(m_keyMarry.GetSize(), kKeyMarryChecked) - 1; i >= 0; --i) {
+        const auto* pair = m_keyMarry.GetAtAs<CKeyMarrySrcRec>(i);
+        if (pair && pair->GetMarrySource() == name)
+            m_keyMarry.RemoveAndDelete(i);
+    }
+}
+
+std::string CRouterSourceTables::PropertiesText(const std::string& name) const
+{
+    std::string text;
+    if (Has(m_attrs, name))
+        text += 'A';
+    if (Has(m_machCtrl, name))
+        text += 'M';
+    if (Has(m_tallies, name))
+        text += 'T';
+    return text;
+}
+
+int CRouterSourceTables::PropertiesWeight(const std::string& name) const
+{
+    return (Has(m_attrs, name) ? 4 : 0) + (Has(m_machCtrl, name) ? 2 : 0) + (Has(m_tallies, name) ? 1 : 0);
+}
+
+int CRouterSourceTables::Compare(int column, int a, int b) const
+{
+    const CRouterSrcRec* first = Source(a);
+    const CRouterSrcRec* second = Source(b);
+    if (!first || !second)
+        return 0;
+    switch (column) {
+    case 1:
+        return QString::fromLatin1(first->GetName().c_str())
+            .compare(QString::fromLatin1(second->GetName().c_str()), Qt::CaseInsensitive);
+    case 2:
+        return QString::fromLatin1(first->GetShortName().c_str())
+            .compare(QString::fromLatin1(second->GetShortName().c_str()), Qt::CaseInsensitive);
+    case 11:  // the source with more properties first
+        return CompareNumbers(PropertiesWeight(second->GetName()), PropertiesWeight(first->GetName()));
+    default:
+        if (column >= 3 && column <= 10)
+            return CompareNumbers(first->m_nLevels[size_t(column - 3)], second->m_nLevels[size_t(column - 3)]);
+        return 0;
+    }
+}
+
+bool CRouterSourceTables::EditProperties(QWidget* parent, const std::string& name, const std::string& shortName,
+    CDorvanteDoc& doc)
+{
+    CSrcPropSheet sheet(parent);
+    sheet.m_strName = name;
+    sheet.m_strShortName = shortName;
+    sheet.m_attrs.Assign(m_attrs);
+    sheet.m_tallies.Assign(m_tallies);
+    sheet.m_machCtrl.Assign(m_machCtrl);
+    sheet.m_relays.Copy(m_relays);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    if (!sheet.m_attrs.IsEqual(m_attrs) || !sheet.m_tallies.IsEqual(m_tallies) || !sheet.m_machCtrl.IsEqual(m_machCtrl)
+        || !sheet.m_relays.IsEqual(m_relays))
+        doc.SetModifiedFlag();
+    m_attrs.Assign(sheet.m_attrs);
+    m_tallies.Assign(sheet.m_tallies);
+    m_machCtrl.Assign(sheet.m_machCtrl);
+    m_relays.Copy(sheet.m_relays);
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "config/ConfigSection.h"
+#include "config/RelayTable.h"
+#include "config/SystemConfigTable.h"
+
+class CDorvanteDoc;
+class CRouterSrcRec;
+class CSystemConfigFile;
+class QWidget;
+
+// The working copies that the router sources editors change: the source list and the tables
+// that hang on a source's name (attributes, machine control, device tally, panel buttons,
+// key-input buttons where the editor keeps them in step, key marry), with a private copy of the
+// document's relay table for the claims those records hold. The editors change only these
+// copies; Commit writes them back on OK. A deleted source stays in the source copy as a marked
+// blank, so the grid's rows keep their record indexes while the editor is open.
+class CRouterSourceTables {
+public:
+    // Copies the tables out of config and the relays out of relays. withKeyInputs: the
+    // key-input button records are kept in step as well.
+    void Load(const CSystemConfigFile& config, const CRelayTable& relays, bool withKeyInputs);
+    // Writes the copies back, rebuilds the keypad's name tables from the new source list and
+    // marks the document modified.
+    void Commit(CSystemConfigFile& config, CDorvanteDoc& doc) const;
+
+    CRouterSrcRec* Source(int index) const;
+
+    // A source's long name becomes newName in every table that follows it, the marry source of
+    // the key-marry records included. Nothing happens for an empty name.
+    void RenameSource(CRouterSrcRec& source, const std::string& newName);
+    // The short name, also in the machine-control record of the source.
+    void SetShortName(CRouterSrcRec& source, const std::string& shortName);
+    // Marks the source deleted and removes what hangs on its name: attributes, machine control
+    // and device tallies (their relays and optos freed), key-marry pairs; panel buttons lose
+    // the source but stay. A source without a name takes nothing else with it.
+    void RemoveSource(int index);
+
+    // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
+    std::string PropertiesText(const std::string& name) const;
+    // Orders the sources at indexes a and b by a grid column (1 long name, 2 short name, 3 to
+    // 10 levels, 11 properties); <0 puts a first, 0 keeps the order.
+    int Compare(int column, int a, int b) const;
+
+    // Opens the source's property sheet on copies; after OK the copies come back, and a change
+    // marks the document modified at once. TRUE after OK.
+    bool EditProperties(QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc);
+
+    CSystemConfigTable m_sources { kSectionRouterSrc };
+    CSystemConfigTable m_attrs { kSectionRouterSrcAttr };
+    CSystemConfigTable m_machCtrl { kSectionMachCtrl };
+    CSystemConfigTable m_tallies { kSectionDeviceTally };
+    CSystemConfigTable m_panelButtons { kSectionPanelButton };
+    CSystemConfigTable m_keyInputs { kSectionKeyInputButton };
+    CSystemConfigTable m_keyMarry { kSectionKeyMarrySrc };
+    CRelayTable m_relays;
+
+    // Key-marry records whose marry source follows renames and removals.
+    static constexpr int kKeyMarryChecked = 25;
+
+private:
+    int PropertiesWeight(const std::string& name) const;
+    bool m_bWithKeyInputs = false;
+};

@@ -1,0 +1,353 @@
+#include "editors/RouterSourcesDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/DorvanteDoc.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/ReplicateDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// Column widths are multiples of the grid's client width divided by this.
+constexpr int kWidthUnits = 90;
+constexpr int kLevelCount = 8;
+// Rows that stand for no record (none in this dialog; the value keeps a row honest).
+constexpr qint64 kNoRecord = -1;
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The heading of logical level i (0-based): its physical level plus one, "0" when unmapped.
+QString LevelHeading(const CSystemConfigFile& config, int i)
+{
+    const CSystemConfigTable& table = config.GetTable(kSectionRouterLogicalToPhysical);
+    const auto* mapping = table.GetAtAs<CRouterLogicalToPhysicalRec>(0);
+    const int physical = mapping ? mapping->GetPhysicalLevel(i) : CRouterLogicalToPhysicalRec().GetPhysicalLevel(i);
+    return QString::number(physical + 1);
+}
+
+}  // namespace
+
+CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& doc, QWidget* parent)
+    : CModalDialog(parent)
+    , m_config(config)
+    , m_doc(doc)
+    , m_pGrid(new CZVListCtrl(this))
+    , m_pNew(MakeButton(QStringLiteral("&New"), "newButton", this))
+    , m_pDelete(MakeButton(QStringLiteral("Delete"), "deleteButton", this))
+    , m_pProperties(MakeButton(QStringLiteral("&Properties"), "propertiesButton", this))
+    , m_pReplicate(MakeButton(QStringLiteral("&Replicate"), "replicateButton", this))
+    , m_pRangeLong(new QLabel(this))
+    , m_pRangeShort(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Router Sources"));
+    m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
+    m_pGrid->setMinimumSize(720, 360);
+    m_pRangeLong->setObjectName(QStringLiteral("rangeLong"));
+    m_pRangeShort->setObjectName(QStringLiteral("rangeShort"));
+
+    // The fixed captions of the level columns, above the grid.
+    auto* captions = new QHBoxLayout;
+    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
+             IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 })
+        captions->addWidget(new QLabel(Latin1(strings::Get(id)), this));
+    captions->addStretch();
+
+    auto* range = new QGroupBox(QStringLiteral("Valid Replication Range"), this);
+    auto* rangeLayout = new QVBoxLayout(range);
+    rangeLayout->addWidget(m_pRangeLong);
+    rangeLayout->addWidget(m_pRangeShort);
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : { m_pNew, m_pDelete, m_pProperties, m_pReplicate })
+        commands->addWidget(button);
+    commands->addWidget(range, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(captions);
+    layout->addWidget(m_pGrid, 1);
+    layout->addLayout(commands);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &CRouterSourcesDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CRouterSourcesDlg::reject);
+    connect(m_pNew, &QPushButton::clicked, this, &CRouterSourcesDlg::OnNew);
+    connect(m_pDelete, &QPushButton::clicked, this, &CRouterSourcesDlg::OnDelete);
+    connect(m_pProperties, &QPushButton::clicked, this, &CRouterSourcesDlg::OnProperties);
+    connect(m_pReplicate, &QPushButton::clicked, this, &CRouterSourcesDlg::OnReplicate);
+    connect(m_pGrid, &CZVListCtrl::CellChanged, this, &CRouterSourcesDlg::OnCellChanged);
+    connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterSourcesDlg::UpdateButtons);
+    connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterSourcesDlg::OnPreviewKey);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CRouterSourcesDlg::OnSort);
+}
+
+void CRouterSourcesDlg::OnInitDialog()
+{
+    m_tables.Load(m_config, m_doc.m_relays, false);
+    m_bSortDescending.fill(false);
+    m_pGrid->DeleteAllItems();
+    CreateColumns();
+    m_pGrid->setUpdatesEnabled(false);  // one repaint for the whole list
+    for (int i = 0; i < m_tables.m_sources.GetSize(); ++i)
+        AppendRow(i);
+    m_pGrid->setUpdatesEnabled(true);
+    m_pGrid->setFocus();
+    UpdateButtons();
+}
+
+void CRouterSourcesDlg::CreateColumns()
+{
+    if (m_pGrid->GetColumnCount() == kColumnCount)
+        return;
+    layout()->activate();  // the grid's width decides the column widths
+    const int u = m_pGrid->ClientWidth() / kWidthUnits;
+    m_pGrid->InsertColumn(kColNumber, QString(), 4 * u);
+    m_pGrid->InsertColumn(kColName, QStringLiteral("Name"), 10 * u);
+    m_pGrid->InsertColumn(kColShortName, QStringLiteral("Name 4"), 8 * u);
+    for (int i = 0; i < kLevelCount; ++i)
+        m_pGrid->InsertColumn(kColFirstLevel + i, LevelHeading(m_config, i), 8 * u);
+    m_pGrid->InsertColumn(kColProperties, QStringLiteral("Properties"), 9 * u);
+
+    m_pGrid->SetColumnType(kColNumber, CZVCellInfo::kReadOnly);
+    m_pGrid->SetColumnType(kColName, CZVCellInfo::kEdit, 0, 8, QString(), CZVListCtrl::kDefaultRowHeight, 1);
+    m_pGrid->SetColumnType(kColShortName, CZVCellInfo::kEdit, 0, 4, QString(), CZVListCtrl::kDefaultRowHeight, 1);
+    for (int i = 0; i < kLevelCount; ++i)
+        m_pGrid->SetColumnType(kColFirstLevel + i, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
+            QStringLiteral("0123456789"));
+    m_pGrid->SetColumnType(kColProperties, CZVCellInfo::kReadOnly, 0, 10);
+}
+
+// Each cell is set with notification: the change finds the record's own value and changes
+// nothing, as an edit of the same text would.
+void CRouterSourcesDlg::AppendRow(int recordIndex)
+{
+    const CRouterSrcRec* source = m_tables.Source(recordIndex);
+    const int row = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
+    m_pGrid->SetItemData(row, source ? recordIndex : kNoRecord);
+    if (!source)
+        return;
+    m_pGrid->SetCellText(row, kColName, Latin1(source->GetName()));
+    m_pGrid->SetCellText(row, kColShortName, Latin1(source->GetShortName()));
+    for (int i = 0; i < kLevelCount; ++i)
+        m_pGrid->SetCellText(row, kColFirstLevel + i, Latin1(source->GetLevelText(i)));
+    SetPropertiesCell(row, true);
+}
+
+void CRouterSourcesDlg::SetPropertiesCell(int row, bool notify)
+{
+    const CRouterSrcRec* source = RecordOf(row);
+    if (source)
+        m_pGrid->SetCellText(row, kColProperties, Latin1(m_tables.PropertiesText(source->GetName())), notify);
+}
+
+CRouterSrcRec* CRouterSourcesDlg::RecordOf(int row) const
+{
+    const qint64 index = m_pGrid->GetItemData(row);
+    return index == kNoRecord ? nullptr : m_tables.Source(int(index));
+}
+
+std::string CRouterSourcesDlg::CellText(int row, int column) const
+{
+    return m_pGrid->GetItemText(row, column).toLatin1().toStdString();
+}
+
+void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
+{
+    const int row = CZVListCtrl::RowOf(cellCode);
+    const int column = CZVListCtrl::ColumnOf(cellCode);
+    CRouterSrcRec* source = RecordOf(row);
+    if (!source)
+        return;
+    const std::string text = CellText(row, column);
+    if (column == kColName) {
+        if (text.empty()) {
+            // An empty name is not taken; the cell shows the name the source keeps, so that
+            // what Delete and Properties read is the source's own name.
+            m_pGrid->SetCellText(row, kColName, Latin1(source->GetName()), false);
+            return;
+        }
+        m_tables.RenameSource(*source, text);
+    } else if (column == kColShortName) {
+        m_tables.SetShortName(*source, text);
+    } else if (column >= kColFirstLevel && column <= kColLastLevel) {
+        source->SetLevelText(column - kColFirstLevel, text);
+    }
+}
+
+void CRouterSourcesDlg::UpdateButtons()
+{
+    const int selected = m_pGrid->GetSelectedCount();
+    m_pDelete->setEnabled(selected >= 1 && m_pGrid->IsFullRowSelect());
+    m_pProperties->setEnabled(selected == 1);
+
+    bool replicate = false;
+    if (selected == 1) {
+        m_nSelectedRow = m_pGrid->GetSelectedRows().first();
+        m_nSelectedRecord = int(m_pGrid->GetItemData(m_nSelectedRow));
+        replicate = m_range.Set(CellText(m_nSelectedRow, kColName), CellText(m_nSelectedRow, kColShortName))
+            && !m_tables.m_sources.FindByName(m_range.GetFirstLong());
+    }
+    m_pReplicate->setEnabled(replicate);
+    m_pRangeLong->setText(replicate
+            ? QStringLiteral("%1 - %2").arg(Latin1(m_range.GetFirstLong()), Latin1(m_range.GetLastLong()))
+            : QString());
+    m_pRangeShort->setText(replicate
+            ? QStringLiteral("%1 - %2").arg(Latin1(m_range.GetFirstShort()), Latin1(m_range.GetLastShort()))
+            : QString());
+}
+
+void CRouterSourcesDlg::OnNew()
+{
+    const int index = m_tables.m_sources.Add(CRouterSrcRec());
+    AppendRow(index);
+    m_pGrid->GotoCell(m_pGrid->GetItemCount() - 1, kColName);
+    UpdateButtons();
+    m_pGrid->setFocus();
+}
+
+void CRouterSourcesDlg::OnDelete()
+{
+    while (m_pGrid->GetSelectedCount() > 0) {
+        const int row = m_pGrid->GetSelectedRows().first();
+        const qint64 index = m_pGrid->GetItemData(row);
+        m_pGrid->DeleteItem(row);
+        m_pGrid->GotoCell(row, kColNumber);
+        // By the row's record: its name may be empty, and an empty name matches every
+        // deleted blank.
+        if (index != kNoRecord)
+            m_tables.RemoveSource(int(index));
+    }
+    UpdateButtons();
+    m_pGrid->setFocus();
+}
+
+void CRouterSourcesDlg::OnProperties()
+{
+    const int row = m_nSelectedRow;
+    if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
+        return;
+    m_pGrid->GotoCell(row, kColNumber);
+    if (m_tables.EditProperties(this, CellText(row, kColName), CellText(row, kColShortName), m_doc))
+        SetPropertiesCell(row, true);
+    m_pGrid->setFocus();
+}
+
+void CRouterSourcesDlg::OnReplicate()
+{
+    const int row = m_nSelectedRow;
+    const CRouterSrcRec* selected = m_tables.Source(m_nSelectedRecord);
+    if (!m_pReplicate->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount() || !selected)
+        return;
+    m_pGrid->GotoCell(row, kColNumber);
+    const std::string name = CellText(row, kColName);
+    CSrcNameRange range;
+    if (!range.Set(name, CellText(row, kColShortName)))
+        return;
+    CReplicateDlg replicate(this);
+    replicate.m_strName = name;
+    replicate.m_range = range;
+    if (replicate.exec() != QDialog::Accepted)
+        return;
+
+    // Copy k takes the source's input plus k + 1 on each level the source has.
+    CLevelArray next = levels::Unset();
+    for (int i = 0; i < kLevelCount; ++i) {
+        if (selected->m_nLevels[size_t(i)] != -1)
+            next[size_t(i)] = selected->m_nLevels[size_t(i)] + 1;
+    }
+    const auto* attrs = static_cast<const CRouterSrcAttrRec*>(m_tables.m_attrs.FindByName(selected->GetName()));
+    const bool copyAttrs = attrs != nullptr;
+    const CRouterSrcAttrRec attrsCopy = attrs ? *attrs : CRouterSrcAttrRec();  // the table grows below
+    const int firstRow = m_pGrid->GetItemCount();
+    for (int k = 0; k < replicate.m_nCount; ++k) {
+        CRouterSrcRec copy;
+        copy.SetName(range.GetLong(k));
+        copy.SetShortName(range.GetShort(k));
+        if (replicate.m_bAssignLevels) {
+            for (int i = 0; i < kLevelCount; ++i) {
+                if (next[size_t(i)] != -1)
+                    copy.m_nLevels[size_t(i)] = next[size_t(i)]++;
+            }
+        }
+        const int index = m_tables.m_sources.Add(copy);
+        if (copyAttrs) {
+            CRouterSrcAttrRec renamed = attrsCopy;
+            renamed.SetName(copy.GetName());
+            m_tables.m_attrs.Add(renamed);
+        }
+        AppendRow(index);
+    }
+    m_pGrid->SelectRows(firstRow, m_pGrid->GetItemCount() - 1);
+    UpdateButtons();
+}
+
+void CRouterSourcesDlg::OnSort(int column)
+{
+    m_pGrid->setFocus();
+    if (column < 0 || column >= kColumnCount)
+        return;
+    const bool descending = m_bSortDescending[size_t(column)];
+    m_pGrid->SortItems([this, column, descending](qint64 a, qint64 b) {
+        const int order = m_tables.Compare(column, int(a), int(b));
+        return descending ? -order : order;
+    });
+    m_pGrid->SetSortImage(column, descending ? CZVListCtrl::kSortDescendingImage : CZVListCtrl::kSortAscendingImage);
+    for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
+        m_pGrid->SetItemText(row, kColNumber, QString::number(row + 1));
+    m_bSortDescending[size_t(column)] = !descending;
+}
+
+void CRouterSourcesDlg::OnOK()
+{
+    m_pGrid->EndEdit();
+    m_tables.Commit(m_config, m_doc);
+    CModalDialog::OnOK();
+}
+
+bool CRouterSourcesDlg::HandleCommandKey(QKeyEvent* key)
+{
+    if (key->modifiers() != Qt::NoModifier)
+        return false;
+    if (key->key() == Qt::Key_Insert) {
+        OnNew();
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete && m_pDelete->isEnabled() && m_pGrid->hasFocus()) {
+        OnDelete();
+        return true;
+    }
+    return false;
+}
+
+void CRouterSourcesDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
+{
+    if (!consumed && key->type() == QEvent::KeyPress)
+        consumed = HandleCommandKey(key);
+}
+
+void CRouterSourcesDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleCommandKey(event))
+        CModalDialog::keyPressEvent(event);
+}

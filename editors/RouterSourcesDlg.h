@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include "editors/RouterSourceTables.h"
+#include "editors/SrcNameRange.h"
+#include "platform/ModalDialog.h"
+
+class CDorvanteDoc;
+class CRouterSrcRec;
+class CSystemConfigFile;
+class CZVListCtrl;
+class QLabel;
+class QPushButton;
+
+// "Router Sources": the source list in a grid (long and short name, the router input of each of
+// the first eight logical levels, and which properties the source has), with New, Delete,
+// Properties and Replicate. Everything happens in working copies (CRouterSourceTables); OK
+// writes them back and marks the document modified, Cancel discards them. Renames and
+// deletions are carried to the tables that follow a source's name as they are made.
+class CRouterSourcesDlg : public CModalDialog {
+    Q_OBJECT
+public:
+    enum Column : int {
+        kColNumber = 0,
+        kColName = 1,
+        kColShortName = 2,
+        kColFirstLevel = 3,
+        kColLastLevel = 10,
+        kColProperties = 11,
+        kColumnCount = 12,
+    };
+
+    CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& doc, QWidget* parent = nullptr);
+
+    CZVListCtrl* Grid() const { return m_pGrid; }
+    const CRouterSourceTables& Tables() const { return m_tables; }
+
+    void OnNew();
+    void OnDelete();
+    void OnProperties();
+    void OnReplicate();
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateColumns();
+    void AppendRow(int recordIndex);
+    void SetPropertiesCell(int row, bool notify);
+    void OnCellChanged(uint32_t cellCode, const QString& oldText);
+    void OnPreviewKey(QKeyEvent* key, bool& consumed);
+    // Insert and Delete, wherever the focus is; TRUE when the key was taken.
+    bool HandleCommandKey(QKeyEvent* key);
+    void OnSort(int column);
+    void UpdateButtons();
+    // The row's record; null for a row without one.
+    CRouterSrcRec* RecordOf(int row) const;
+    std::string CellText(int row, int column) const;
+
+    CSystemConfigFile& m_config;
+    CDorvanteDoc& m_doc;
+    CRouterSourceTables m_tables;
+    CZVListCtrl* m_pGrid;
+    QPushButton* m_pNew;
+    QPushButton* m_pDelete;
+    QPushButton* m_pProperties;
+    QPushButton* m_pReplicate;
+    QLabel* m_pRangeLong;
+    QLabel* m_pRangeShort;
+    CSrcNameRange m_range;
+    int m_nSelectedRow = -1;     // the row a single selection remembers
+    int m_nSelectedRecord = -1;  // and its record
+    std::array<bool, kColumnCount> m_bSortDescending {};
+};

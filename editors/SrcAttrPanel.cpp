@@ -1,0 +1,131 @@
+#include "editors/SrcAttrPanel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+
+QSlider* MakeSlider(QWidget* parent, const char* name, int max)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    slider->setRange(0, max);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+// A slider with its scale labels spread beneath it.
+QWidget* WithScale(QSlider* slider, const QStringList& labels)
+{
+    auto* box = new QWidget(slider->parentWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider);
+    auto* scale = new QHBoxLayout;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (i > 0)
+            scale->addStretch();
+        scale->addWidget(new QLabel(labels[i], box));
+    }
+    layout->addLayout(scale);
+    return box;
+}
+
+}  // namespace
+
+CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), this);
+    m_pLevel = MakeSlider(levelBox, "audioLevel", 60);
+    m_pLevelText = new QLabel(levelBox);
+    m_pLevelText->setObjectName(QStringLiteral("audioLevelText"));
+    m_pLevelText->setMinimumWidth(30);
+    auto* levelLayout = new QHBoxLayout(levelBox);
+    levelLayout->addWidget(WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
+    levelLayout->addWidget(m_pLevelText);
+    connect(m_pLevel, &QSlider::valueChanged, this, &CSrcAttrPanel::ShowLevel);
+
+    auto* typeBox = new QGroupBox(QStringLiteral("Audio Source Type"), this);
+    m_pEmbedded = new QRadioButton(QStringLiteral("Embedded"), typeBox);
+    m_pEmbedded->setObjectName(QStringLiteral("embedded"));
+    m_pAes = new QRadioButton(QStringLiteral("AES"), typeBox);
+    m_pAes->setObjectName(QStringLiteral("aes"));
+    m_pSrcType = new QButtonGroup(this);
+    m_pSrcType->addButton(m_pEmbedded, 0);
+    m_pSrcType->addButton(m_pAes, 1);
+    auto* typeLayout = new QVBoxLayout(typeBox);
+    typeLayout->addWidget(m_pEmbedded);
+    typeLayout->addWidget(m_pAes);
+
+    auto* keyerBox = new QGroupBox(QStringLiteral("Keyer Enable"), this);
+    auto* keyerLayout = new QVBoxLayout(keyerBox);
+    for (int i = 0; i < 4; ++i) {
+        m_pKeyers[i] = new QCheckBox(QStringLiteral("Keyer %1").arg(i + 1), keyerBox);
+        m_pKeyers[i]->setObjectName(QStringLiteral("keyer%1").arg(i + 1));
+        keyerLayout->addWidget(m_pKeyers[i]);
+    }
+
+    auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), this);
+    m_pProcessing = MakeSlider(processingBox, "levelProcessing", 8);
+    QStringList scale;
+    for (int i = 0; i <= 8; ++i)
+        scale << QString::number(i);
+    auto* processingLayout = new QVBoxLayout(processingBox);
+    processingLayout->addWidget(WithScale(m_pProcessing, scale));
+
+    auto* modeLabel = new QLabel(QStringLiteral("Audio Mode"), this);
+    m_pMode = new QComboBox(this);
+    m_pMode->setObjectName(QStringLiteral("audioMode"));
+    for (const char* mode : kModes)
+        m_pMode->addItem(QString::fromLatin1(mode));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(levelBox, 0, 0, 1, 2);
+    layout->addWidget(typeBox, 1, 0);
+    layout->addWidget(keyerBox, 1, 1);
+    layout->addWidget(processingBox, 2, 0, 1, 2);
+    layout->addWidget(modeLabel, 3, 0);
+    layout->addWidget(m_pMode, 3, 1);
+}
+
+void CSrcAttrPanel::Load(const CRouterSrcAttrRec& record)
+{
+    m_pLevel->setValue(record.m_nLevelDb + kLevelOffset);
+    m_pLevelText->setText(QString::number(record.m_nLevelDb));
+    m_pProcessing->setValue(record.GetProcessingLevelCount());
+    for (int i = 0; i < 4; ++i)
+        m_pKeyers[i]->setChecked((record.m_nKeyEnables >> i) & 1u);
+    const int mode = m_pMode->findText(QString::fromLatin1(record.GetModeText().c_str()));
+    m_pMode->setCurrentIndex(mode);
+    // A type other than 0 and 1 checks neither button.
+    m_pSrcType->setExclusive(false);
+    m_pEmbedded->setChecked(record.m_nSrcType == 0);
+    m_pAes->setChecked(record.m_nSrcType == 1);
+    m_pSrcType->setExclusive(true);
+}
+
+CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
+{
+    uint32_t keyEnables = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (m_pKeyers[i]->isChecked())
+            keyEnables |= 1u << i;
+    }
+    return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1, m_pMode->currentText().toLatin1().toStdString(),
+        m_pLevel->value() - kLevelOffset, keyEnables, m_pProcessing->value());
+}
+
+void CSrcAttrPanel::FocusLevel() { m_pLevel->setFocus(); }
+
+void CSrcAttrPanel::ShowLevel() { m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset)); }

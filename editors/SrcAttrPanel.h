@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "config/RouterSrcAttrRec.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+// The controls of one source's audio attributes, shared by the Attributes page of the source
+// property sheet and the Default Source Attributes dialog: audio level (-48 to +12 dB), source
+// type, keyer enables, number of processing levels and audio mode. Load shows a record; Build
+// makes a record of the shown values under a name.
+class CSrcAttrPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CSrcAttrPanel(QWidget* parent = nullptr);
+
+    void Load(const CRouterSrcAttrRec& record);
+    CRouterSrcAttrRec Build(const std::string& name) const;
+    // Gives the level slider the focus, as the pages do when they open.
+    void FocusLevel();
+
+    static constexpr int kLevelOffset = 48;  // slider position of 0 dB
+
+private:
+    void ShowLevel();
+
+    QSlider* m_pLevel;
+    QLabel* m_pLevelText;
+    QRadioButton* m_pEmbedded;
+    QRadioButton* m_pAes;
+    QButtonGroup* m_pSrcType;
+    QCheckBox* m_pKeyers[4];
+    QSlider* m_pProcessing;
+    QComboBox* m_pMode;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <string>
+
+class CRelayTable;
+
+// A drop-down list of relay (or opto) numbers that claims the point it shows in a working
+// relay table. It remembers the number it holds claimed (-1 for none). Dropping it down lists
+// the current choice first (when there is one), then an empty entry, then every point that is
+// free and can serve as this kind of point, in point order; a choice frees the point held
+// before and claims the new one, so choosing and undoing leaves the table as it was. Free
+// points are listed afresh on every drop-down, so lists beside each other never offer a point
+// another list has taken.
+class CRelayChoiceCombo : public QComboBox {
+    Q_OBJECT
+public:
+    enum Kind { kRelay, kOpto };
+
+    CRelayChoiceCombo(Kind kind, QWidget* parent = nullptr);
+
+    // The table the points are claimed in; must outlive the list.
+    void SetRelayTable(CRelayTable* table) { m_pRelays = table; }
+    // Shows a record's number (its text, "" for none) as the held point. The record already
+    // holds the claim, so nothing is claimed here.
+    void Fill(const std::string& numberText);
+    // Lists the choices anew, keeping the current one first.
+    void Rebuild();
+    // The point held; -1 for none.
+    int GetClaimed() const { return m_nClaimed; }
+    // Frees the point held and shows no choice.
+    void Release();
+
+    void showPopup() override;
+
+private:
+    void OnActivated(int index);
+    std::string NextFree(int* index) const;
+    void Free(int number);
+    bool Claim(int number);
+
+    Kind m_kind;
+    CRelayTable* m_pRelays = nullptr;
+    int m_nClaimed = -1;
+};

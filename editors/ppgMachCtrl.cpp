@@ -1,0 +1,167 @@
+#include "editors/ppgMachCtrl.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "config/MachCtrlRec.h"
+#include "config/RelayTable.h"
+#include "config/SystemConfigTable.h"
+#include "editors/controls/ComboSelect.h"
+#include "editors/controls/RelayChoiceCombo.h"
+
+namespace {
+
+const char* const kOpcodes[] = { "", "Play", "Stop", "Fast Forward", "Rewind", "Ready", "Shuttle Reverse",
+    "Shuttle Forward", "Manual Control", "Cue", "Jog Reverse", "Jog Forward" };
+
+QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& entries)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(entries);
+    return list;
+}
+
+void SelectText(QComboBox* list, const std::string& text)
+{
+    CComboSelect::SelectString(list, -1, QString::fromLatin1(text.c_str()));
+}
+
+std::string TextOf(const QComboBox* list) { return list->currentText().toLatin1().toStdString(); }
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int max)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(0, max);
+    return spin;
+}
+
+}  // namespace
+
+CppgMachCtrl::CppgMachCtrl(QWidget* parent)
+    : CPropertyPage(QStringLiteral("Machine Control"), parent)
+{
+    QStringList opcodes;
+    for (const char* opcode : kOpcodes)
+        opcodes << QString::fromLatin1(opcode);
+
+    auto* mapping = new QGroupBox(QStringLiteral("Function Mapping"), this);
+    auto* grid = new QGridLayout(mapping);
+    grid->addWidget(new QLabel(QStringLiteral("Serial Opcode"), mapping), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Relay"), mapping), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Opto"), mapping), 0, 3);
+    for (int i = 0; i < kFunctionCount; ++i) {
+        const QString n = QString::number(i + 1);
+        Function& f = m_functions[i];
+        f.opcode = MakeList(mapping, QStringLiteral("opcode") + n, opcodes);
+        f.relay = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, mapping);
+        f.relay->setObjectName(QStringLiteral("relay") + n);
+        f.opto = new CRelayChoiceCombo(CRelayChoiceCombo::kOpto, mapping);
+        f.opto->setObjectName(QStringLiteral("opto") + n);
+        grid->addWidget(new QLabel(QStringLiteral("Function %1:").arg(n), mapping), i + 1, 0);
+        grid->addWidget(f.opcode, i + 1, 1);
+        grid->addWidget(f.relay, i + 1, 2);
+        grid->addWidget(f.opto, i + 1, 3);
+    }
+
+    auto* preroll = new QGroupBox(QStringLiteral("Pre-Roll Time"), this);
+    m_pSeconds = MakeSpin(preroll, "prerollSeconds", 9);
+    m_pFrames = MakeSpin(preroll, "prerollFrames", 29);
+    auto* prerollLayout = new QHBoxLayout(preroll);
+    prerollLayout->addWidget(new QLabel(QStringLiteral("Seconds:"), preroll));
+    prerollLayout->addWidget(m_pSeconds);
+    prerollLayout->addWidget(new QLabel(QStringLiteral("Frames:"), preroll));
+    prerollLayout->addWidget(m_pFrames);
+
+    m_pInterface = MakeList(this, QStringLiteral("interfaceType"), { QStringLiteral("Ethernet"), QStringLiteral("Relay") });
+    m_pMachineType = MakeList(this, QStringLiteral("machineType"), { QStringLiteral("VTR"), QStringLiteral("Server") });
+    connect(m_pInterface, &QComboBox::activated, this, &CppgMachCtrl::ApplyInterfaceMode);
+
+    auto* types = new QGridLayout;
+    types->addWidget(new QLabel(QStringLiteral("Interface Type"), this), 0, 0);
+    types->addWidget(m_pInterface, 0, 1);
+    types->addWidget(new QLabel(QStringLiteral("Machine Type"), this), 1, 0);
+    types->addWidget(m_pMachineType, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mapping);
+    layout->addWidget(preroll);
+    layout->addLayout(types);
+}
+
+void CppgMachCtrl::OnSetActive()
+{
+    // Filled once: coming back to the tab keeps what the user set.
+    if (m_bFilled)
+        return;
+    m_bFilled = true;
+    Fill();
+}
+
+void CppgMachCtrl::Fill()
+{
+    // An empty name would find the blanks that deleted records leave.
+    const CConfigRecord* found = m_strName.empty() ? nullptr : m_pMachCtrl->FindByName(m_strName);
+    const CMachCtrlRec record = found ? static_cast<const CMachCtrlRec&>(*found) : CMachCtrlRec();
+    SelectText(m_pInterface, record.GetInterfaceName());
+    ApplyInterfaceMode();
+    const int type = m_pMachineType->findText(QString::fromLatin1(record.GetMachineTypeText().c_str()));
+    m_pMachineType->setCurrentIndex(type);
+    for (int i = 0; i < kFunctionCount; ++i) {
+        Function& f = m_functions[i];
+        f.relay->SetRelayTable(m_pRelays);
+        f.opto->SetRelayTable(m_pRelays);
+        if (m_bRelayMode) {
+            f.relay->Fill(record.GetRelayText(i));
+            f.opto->Fill(record.GetOptoText(i));
+            f.relay->Rebuild();
+            f.opto->Rebuild();
+        } else {
+            SelectText(f.opcode, record.GetCommandName(i));
+        }
+    }
+    m_pSeconds->setValue(record.m_nPrerollSeconds);
+    m_pFrames->setValue(record.m_nPrerollFields);
+}
+
+void CppgMachCtrl::ApplyInterfaceMode()
+{
+    m_bRelayMode = m_pInterface->currentText() == QLatin1String("Relay");
+    const bool optos = m_bRelayMode && !(m_pRelays && m_pRelays->GetHardwareType() == CRelayTable::kTypeAllRelays);
+    for (Function& f : m_functions) {
+        f.opcode->setEnabled(!m_bRelayMode);
+        f.relay->setEnabled(m_bRelayMode);
+        f.opto->setEnabled(optos);
+    }
+}
+
+void CppgMachCtrl::OnOK()
+{
+    if (m_strName.empty())
+        return;  // a source without a name has no records to replace
+    m_pMachCtrl->RemoveByName(m_strName, false);
+    CMachCtrlRec record(m_strName, m_strShortName);
+    record.SetInterfaceText(TextOf(m_pInterface));
+    record.SetMachineTypeText(TextOf(m_pMachineType));
+    for (int i = 0; i < kFunctionCount; ++i) {
+        Function& f = m_functions[i];
+        if (m_bRelayMode) {
+            record.SetRelayText(i, TextOf(f.relay));
+            record.SetOptoText(i, TextOf(f.opto));
+        } else {
+            record.SetCommandText(i, TextOf(f.opcode));
+            f.relay->Release();
+            f.opto->Release();
+        }
+    }
+    record.m_nPrerollSeconds = m_pSeconds->value();
+    record.m_nPrerollFields = m_pFrames->value();
+    if (record.IsNonDefault())
+        m_pMachCtrl->Add(record);
+}

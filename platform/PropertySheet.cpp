@@ -1,0 +1,54 @@
+#include "platform/PropertySheet.h"
+
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/PropertyPage.h"
+
+CPropertySheet::CPropertySheet(QWidget* parent)
+    : CModalDialog(parent)
+    , m_pTabs(new QTabWidget(this))
+{
+    m_pTabs->setObjectName(QStringLiteral("pages"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPropertySheet::reject);
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnCurrentChanged);
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page)
+{
+    m_pages.push_back(page);
+    const QSignalBlocker block(m_pTabs);  // pages become active only once the sheet is shown
+    m_pTabs->addTab(page, page->Caption());
+}
+
+void CPropertySheet::SetActivePage(int index) { m_pTabs->setCurrentIndex(index); }
+
+int CPropertySheet::GetActiveIndex() const { return m_pTabs->currentIndex(); }
+
+void CPropertySheet::OnInitDialog()
+{
+    m_bOpen = true;
+    OnCurrentChanged(m_pTabs->currentIndex());
+}
+
+void CPropertySheet::OnCurrentChanged(int index)
+{
+    if (index >= 0 && index < GetPageCount() && m_bOpen)
+        m_pages[size_t(index)]->Activate();
+}
+
+void CPropertySheet::OnOK()
+{
+    for (CPropertyPage* page : m_pages) {
+        if (page->WasShown())
+            page->OnOK();
+    }
+    CModalDialog::OnOK();
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "editors/ReplicateDlg.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+struct CReplicate {
+    CReplicate(const std::string& longName, const std::string& shortName)
+    {
+        dialog.m_strName = longName;
+        dialog.m_range.Set(longName, shortName);
+        dialog.show();
+        griddriver::Flush();
+    }
+    QString Text(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
+    QLineEdit* Count() const { return dialog.findChild<QLineEdit*>("count"); }
+
+    CReplicateDlg dialog;
+};
+
+}  // namespace
+
+TEST(ReplicateDlg, OpensOnOneCopy)
+{
+    CReplicate r("CAM01", "C01");
+    EXPECT_EQ(r.Text("prompt"), "Replicate source:: CAM01?");
+    EXPECT_EQ(r.Count()->text(), "1");
+    EXPECT_EQ(r.Text("shortNames"), "C02");
+    EXPECT_EQ(r.Text("longNames"), "CAM02");
+    EXPECT_TRUE(r.dialog.findChild<QCheckBox*>("assignLevels")->isChecked());
+}
+
+TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
+{
+    struct Case {
+        QString typed;
+        QString count;
+        QString shortNames;
+        QString longNames;
+    };
+    // CAM    1 / C  1 hold eight more names, CAM    2 to CAM    9.
+    const Case cases[] = {
+        { "3", "3", "C  2 - C  4", "CAM    2 - CAM    4" },
+        { "50", "8", "C  2 - C  9", "CAM    2 - CAM    9" },
+        { "1", "1", "C  2", "CAM    2" },
+    };
+    for (const Case& c : cases) {
+        CReplicate r("CAM    1", "C  1");
+        r.Count()->selectAll();
+        QTest::keyClicks(r.Count(), c.typed);
+        EXPECT_EQ(r.Count()->text(), c.count) << c.typed.toStdString();
+        EXPECT_EQ(r.Text("shortNames"), c.shortNames);
+        EXPECT_EQ(r.Text("longNames"), c.longNames);
+        r.dialog.findChild<QCheckBox*>("assignLevels")->setChecked(false);
+        r.dialog.accept();
+        EXPECT_EQ(r.dialog.m_nCount, c.count.toInt());
+        EXPECT_EQ(r.dialog.m_bAssignLevels, 0);
+    }
+}

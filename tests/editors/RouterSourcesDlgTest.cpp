@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/ConfigSection.h"
+#include "config/KeyMarrySrcRec.h"
+#include "config/MachCtrlRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/ReplicateDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/SourcesFixture.h"
+#include "editors/SrcPropSheet.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+using griddriver::ClickCell;
+using griddriver::PressKey;
+
+// The dialog open on the fixture, driven through its grid.
+struct CSourcesEditor : CSourcesFixture {
+    CSourcesEditor()
+        : dialog(Config(), t.Doc())
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        (void)QTest::qWaitForWindowActive(&dialog);
+        griddriver::Flush();
+    }
+
+    CZVListCtrl* Grid() const { return dialog.Grid(); }
+    QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
+    QPushButton* Button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
+    QString Label(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
+
+    // Clicks the cell, replaces its text as a user would and ends the edit with Return.
+    void Edit(int row, int column, const QString& text)
+    {
+        ClickCell(Grid(), row, column);
+        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            PressKey(Grid(), Qt::Key_Delete);
+        else
+            griddriver::TypeText(text);
+        PressKey(Grid(), Qt::Key_Return);
+    }
+    void SelectRow(int row) { ClickCell(Grid(), row, CRouterSourcesDlg::kColNumber); }
+    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+
+    CRouterSourcesDlg dialog;
+};
+
+std::vector<std::string> MarrySources(const CSystemConfigFile& config)
+{
+    std::vector<std::string> names;
+    const CSystemConfigTable& table = config.GetTable(kSectionKeyMarrySrc);
+    for (int i = 0; i < table.GetSize(); ++i)
+        names.push_back(table.GetAtAs<CKeyMarrySrcRec>(i)->GetMarrySource());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST(RouterSourcesDlg, OpensWithEverySourceAndItsProperties)
+{
+    CSourcesEditor e;
+    EXPECT_EQ(e.dialog.windowTitle(), "Router Sources");
+    ASSERT_EQ(e.Grid()->GetItemCount(), 3);
+    const QStringList row0 = { "1", "CAM    1", "C  1", "12", "", "", "", "", "", "", "", "AMT" };
+    for (int c = 0; c < row0.size(); ++c)
+        EXPECT_EQ(e.Cell(0, c), row0[c]) << c;
+    EXPECT_EQ(e.Cell(1, 11), "");
+    EXPECT_EQ(e.Cell(2, 0), "3");
+    // Level headings are the physical level plus one (identity mapping here).
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(e.Grid()->horizontalHeaderItem(3 + i)->text(), QString::number(i + 1));
+    EXPECT_FALSE(e.Button("deleteButton")->isEnabled());
+    EXPECT_FALSE(e.Button("propertiesButton")->isEnabled());
+    EXPECT_FALSE(e.Button("replicateButton")->isEnabled());
+}
+
+TEST(RouterSourcesDlg, RenameReachesTheNamedTablesOnOkOnly)
+{
+    for (const bool ok : { true, false }) {
+        CSourcesEditor e;
+        e.Edit(0, CRouterSourcesDlg::kColName, "vtr2");
+        EXPECT_EQ(e.Cell(0, 1), "VTR    2");
+        ASSERT_EQ(e.Names(kSectionRouterSrc)[0], "CAM    1") << "nothing changes before OK";
+        ok ? e.Ok() : e.Cancel();
+        const std::string name = ok ? "VTR    2" : "CAM    1";
+        EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { name, "VTR    1", "STUDIO" }));
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { name, "DEFAULT" }));
+        EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { name }));
+        EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { name }));
+        EXPECT_EQ(e.Names(kSectionPanelButton), (Names { name, "VTR    1" }));
+        EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { name, "VTR    1", "KEYONLY" }));
+        EXPECT_EQ(MarrySources(e.Config()), (Names { "VTR    1", name, "" }));
+        // The key-input buttons are not among the tables this editor keeps in step.
+        EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "CAM    1" }));
+        EXPECT_EQ(e.t.Doc().IsModified(), ok);
+    }
+}
+
+// A source named for the first time takes over nothing that has no name.
+TEST(RouterSourcesDlg, NamingANewSourceLeavesUnnamedRecordsAlone)
+{
+    CSourcesEditor e;
+    e.Button("newButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+    e.Edit(3, CRouterSourcesDlg::kColName, "NEW1");
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO", "NEW    1" }));
+    EXPECT_EQ(MarrySources(e.Config()), (Names { "VTR    1", "CAM    1", "" }));
+}
+
+TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
+{
+    struct Case {
+        int column;
+        QString typed;
+        QString shown;
+        std::function<void(const CSystemConfigFile&)> check;
+    };
+    const Case cases[] = {
+        // An empty name is not taken, and the cell shows the name kept.
+        { 1, "", "CAM    1", [](const CSystemConfigFile& c) {
+             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "CAM    1");
+         } },
+        { 2, "cm1", "CM 1", [](const CSystemConfigFile& c) {
+             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
+             EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
+         } },
+        { 4, "77", "77", [](const CSystemConfigFile& c) {
+             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
+         } },
+        { 3, "", "", [](const CSystemConfigFile& c) {
+             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[0], -1);
+         } },
+    };
+    for (const Case& c : cases) {
+        CSourcesEditor e;
+        e.Edit(0, c.column, c.typed);
+        EXPECT_EQ(e.Cell(0, c.column), c.shown) << c.column;
+        e.Ok();
+        c.check(e.Config());
+    }
+}
+
+TEST(RouterSourcesDlg, DeleteRemovesTheSourceAndFreesItsRelaysOnOk)
+{
+    for (const bool ok : { true, false }) {
+        CSourcesEditor e;
+        e.SelectRow(0);
+        ASSERT_TRUE(e.Button("deleteButton")->isEnabled());
+        PressKey(e.Grid(), Qt::Key_Delete);
+        ASSERT_EQ(e.Grid()->GetItemCount(), 2);
+        EXPECT_EQ(e.Cell(0, 1), "VTR    1");
+        for (int relay : { 3, 4, 5 })
+            EXPECT_FALSE(e.dialog.Tables().m_relays.IsRelayUsed(relay - 1)) << relay;
+        ok ? e.Ok() : e.Cancel();
+        for (int relay : { 3, 4, 5 })
+            EXPECT_EQ(e.t.Doc().m_relays.IsRelayUsed(relay - 1), !ok) << relay;
+        if (!ok) {
+            EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
+            continue;
+        }
+        EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "VTR    1", "STUDIO" }));
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "DEFAULT" }));
+        EXPECT_EQ(e.Names(kSectionMachCtrl), Names {});
+        EXPECT_EQ(e.Names(kSectionDeviceTally), Names {});
+        EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "", "VTR    1" })) << "buttons stay, unassigned";
+        // Both pairs that name CAM 1 go, as fill and as marry source.
+        EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "KEYONLY" }));
+    }
+}
+
+// Deleting an unnamed source, after another was deleted, removes nothing else.
+TEST(RouterSourcesDlg, DeletingAnUnnamedSourceTakesNothingWithIt)
+{
+    CSourcesEditor e;
+    e.SelectRow(2);
+    PressKey(e.Grid(), Qt::Key_Delete);  // STUDIO: leaves a deleted blank
+    e.Button("newButton")->click();
+    griddriver::Flush();
+    e.SelectRow(2);
+    ASSERT_EQ(e.Cell(2, 1), "");
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1" }));
+    EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "CAM    1", "VTR    1", "KEYONLY" }));
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT" }));
+}
+
+TEST(RouterSourcesDlg, DeleteTakesEverySelectedRow)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    ClickCell(e.Grid(), 2, 0, Qt::ShiftModifier);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 0);
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), Names {});
+}
+
+TEST(RouterSourcesDlg, ReplicationRangeFollowsTheSelectedRow)
+{
+    struct Case {
+        int row;
+        bool enabled;
+        QString longRange;
+        QString shortRange;
+    };
+    const Case cases[] = {
+        { 0, true, "CAM    2 - CAM    9", "C  2 - C  9" },
+        { 1, true, "VTR    2 - VTR    9", "V  2 - V  9" },
+        { 2, false, "", "" },  // names without digits
+    };
+    for (const Case& c : cases) {
+        CSourcesEditor e;
+        e.SelectRow(c.row);
+        EXPECT_EQ(e.Button("replicateButton")->isEnabled(), c.enabled) << c.row;
+        EXPECT_EQ(e.Label("rangeLong"), c.longRange);
+        EXPECT_EQ(e.Label("rangeShort"), c.shortRange);
+    }
+    // The first name of the range is already a source.
+    CSourcesEditor e;
+    e.Edit(1, 1, "CAM2");
+    e.SelectRow(0);
+    EXPECT_FALSE(e.Button("replicateButton")->isEnabled());
+    EXPECT_EQ(e.Label("rangeLong"), "");
+}
+
+TEST(RouterSourcesDlg, ReplicateMakesNumberedCopies)
+{
+    for (const bool assignLevels : { true, false }) {
+        CSourcesEditor e;
+        e.SelectRow(0);
+        QString prompt;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* replicate = qobject_cast<CReplicateDlg*>(w);
+            ASSERT_TRUE(replicate);
+            prompt = replicate->findChild<QLabel*>("prompt")->text();
+            replicate->findChild<QLineEdit*>("count")->setText("3");
+            EXPECT_EQ(replicate->findChild<QLabel*>("longNames")->text(), "CAM    2 - CAM    4");
+            replicate->findChild<QCheckBox*>("assignLevels")->setChecked(assignLevels);
+            replicate->accept();
+        });
+        e.Button("replicateButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(prompt, "Replicate source:: CAM    1?");
+        ASSERT_EQ(e.Grid()->GetItemCount(), 6);
+        EXPECT_EQ(e.Grid()->GetSelectedRows(), (QList<int> { 3, 4, 5 }));
+        EXPECT_EQ(e.Cell(5, 1), "CAM    4");
+        EXPECT_EQ(e.Cell(5, 2), "C  4");
+        EXPECT_EQ(e.Cell(3, 3), assignLevels ? "13" : "");
+        EXPECT_EQ(e.Cell(5, 3), assignLevels ? "15" : "");
+        EXPECT_EQ(e.Cell(5, 4), "") << "an unset level stays unset";
+        EXPECT_EQ(e.Cell(5, 11), "A") << "attributes are copied, machine control and tallies not";
+        e.Ok();
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT", "CAM    2", "CAM    3", "CAM    4" }));
+        EXPECT_EQ(e.Config().GetTable(kSectionRouterSrcAttr).GetAtAs<CRouterSrcAttrRec>(4)->m_nLevelDb, -15);
+        EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
+    }
+}
+
+TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
+{
+    CSourcesEditor e;
+    auto names = [&] {
+        QStringList n;
+        for (int r = 0; r < e.Grid()->GetItemCount(); ++r)
+            n << e.Cell(r, 1);
+        return n;
+    };
+    auto clickHeader = [&](int column) {
+        QHeaderView* header = e.Grid()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        griddriver::Flush();
+    };
+    clickHeader(1);
+    EXPECT_EQ(names(), (QStringList { "CAM    1", "STUDIO", "VTR    1" }));
+    clickHeader(1);
+    EXPECT_EQ(names(), (QStringList { "VTR    1", "STUDIO", "CAM    1" }));
+    EXPECT_EQ(e.Cell(0, 0), "1");
+    EXPECT_EQ(e.Cell(2, 0), "3");
+    clickHeader(3);  // first sort of a column: ascending, unset first
+    EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
+    clickHeader(11);  // more properties first
+    EXPECT_EQ(names().first(), "CAM    1");
+    // Edits after a sort reach the row's own source.
+    ASSERT_EQ(e.Cell(2, 1), "VTR    1");
+    e.Edit(2, 2, "XX");
+    e.Ok();
+    EXPECT_EQ(e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(1)->GetShortName(), "XX");
+}
+
+// A claim made in the sheet marks the document as the sheet closes; the mark stays when the
+// editor is then cancelled, the claim does not.
+TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
+{
+    for (const bool ok : { true, false }) {
+        CSourcesEditor e;
+        e.SelectRow(1);
+        ASSERT_TRUE(e.Button("propertiesButton")->isEnabled());
+        QString caption;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+            ASSERT_TRUE(sheet);
+            caption = sheet->windowTitle();
+            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false);  // differs from the built-in defaults
+            sheet->SetActivePage(1);
+            auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
+            relay->showPopup();
+            const int index = relay->findText("1");
+            relay->setCurrentIndex(index);
+            emit relay->activated(index);
+            relay->hidePopup();
+            sheet->accept();
+        });
+        e.Button("propertiesButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(caption, "Properties for Source { VTR    1 : V  1 }");
+        EXPECT_EQ(e.Cell(1, 11), "AT");
+        EXPECT_TRUE(e.t.Doc().IsModified());
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_TRUE(e.t.Doc().IsModified());
+        EXPECT_EQ(e.t.Doc().m_relays.IsRelayUsed(0), ok);
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
+        EXPECT_EQ(e.Names(kSectionDeviceTally), ok ? (Names { "CAM    1", "VTR    1" }) : (Names { "CAM    1" }));
+    }
+}
+
+TEST(RouterSourcesDlg, KeysRunNewAndDelete)
+{
+    CSourcesEditor e;
+    e.Grid()->setFocus();
+    PressKey(e.Grid(), Qt::Key_Insert);
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.SelectRow(3);
+    PressKey(e.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+}
+
+TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    for (int i = 3; i < 512; ++i) {
+        CRouterSrcRec source;
+        source.SetName("S" + std::to_string(i));
+        sources.Add(source);
+    }
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    ASSERT_EQ(dialog.Grid()->GetItemCount(), 512);
+    ClickCell(dialog.Grid(), 299, 3);
+    griddriver::TypeText("42");
+    PressKey(dialog.Grid(), Qt::Key_Return);
+    dialog.accept();
+    EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(299)->m_nLevels[0], 42);
+    EXPECT_EQ(sources.GetAt(299)->GetName(), "S299");
+}
+
+TEST(RouterSourcesDlg, SourceTableCommandOpensTheEditor)
+{
+    CSourcesFixture f;
+    bool opened = false;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        opened = qobject_cast<CRouterSourcesDlg*>(w) != nullptr;
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(f.t.Doc().IsModified());
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/ConfigSection.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/DefaultSrcAttrDlg.h"
+#include "editors/SourceInputsDlg.h"
+#include "editors/SourcesFixture.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+const CRouterSrcAttrRec* Default(const CSystemConfigFile& config)
+{
+    return static_cast<const CRouterSrcAttrRec*>(config.GetTable(kSectionRouterSrcAttr).FindByName("DEFAULT"));
+}
+
+int CountNamed(const CSystemConfigTable& table, const std::string& name)
+{
+    int n = 0;
+    for (int i = 0; i < table.GetSize(); ++i)
+        n += table.GetAt(i)->GetName() == name;
+    return n;
+}
+
+}  // namespace
+
+TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
+{
+    struct Case {
+        bool haveDefault;
+        int level;       // set on the slider; 99: leave it
+        int expectLevel;
+    };
+    const Case cases[] = {
+        { true, 99, -6 },   // unchanged: kept as it is
+        { true, 10, 10 },   // changed: replaced
+        { false, 99, 0 },   // none: the built-in defaults are written all the same
+    };
+    for (const Case& c : cases) {
+        CSourcesFixture f;
+        CSystemConfigTable& attrs = f.Config().GetTable(kSectionRouterSrcAttr);
+        if (!c.haveDefault)
+            attrs.RemoveByName("DEFAULT", true);
+        CDefaultSrcAttrDlg dialog(attrs, f.t.Doc());
+        dialog.show();
+        griddriver::Flush();
+        EXPECT_EQ(dialog.windowTitle(), "Default Source Attributes");
+        EXPECT_EQ(dialog.findChild<QLabel*>("audioLevelText")->text(), QString::number(c.haveDefault ? -6 : 0));
+        if (c.level != 99)
+            dialog.findChild<QSlider*>("audioLevel")->setValue(c.level + 48);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        ASSERT_TRUE(Default(f.Config()));
+        EXPECT_EQ(Default(f.Config())->m_nLevelDb, c.expectLevel);
+        EXPECT_EQ(CountNamed(attrs, "DEFAULT"), 1);
+        EXPECT_EQ(attrs.FindByName("CAM    1") != nullptr, true);
+        EXPECT_TRUE(f.t.Doc().IsModified());
+    }
+}
+
+TEST(DefaultSrcAttrDlg, CancelAndTheMenuCommand)
+{
+    CSourcesFixture f;
+    CSourcesFixture::OnNextModal([](QWidget* w) {
+        ASSERT_TRUE(qobject_cast<CDefaultSrcAttrDlg*>(w));
+        w->findChild<QSlider*>("audioLevel")->setValue(0);
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_DEFAULT_SRC_ATTR)->trigger();
+    EXPECT_EQ(Default(f.Config())->m_nLevelDb, -6);
+    EXPECT_FALSE(f.t.Doc().IsModified());
+}
+
+TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
+{
+    struct Case {
+        QString typed;
+        std::vector<std::string> messages;
+        int stored;  // after the dialog
+    };
+    const Case cases[] = {
+        { "512", {}, 512 },
+        { " 0 ", {}, 0 },
+        { "513", { "Please enter an integer between 0 and 512." }, 7 },
+        { "-1", { "Please enter an integer between 0 and 512." }, 7 },
+        { "12a", { "Please enter an integer." }, 7 },
+        { "", { "Please enter an integer." }, 7 },
+    };
+    for (const Case& c : cases) {
+        CSourcesFixture f;
+        f.t.Doc().m_nSourceInputs = 7;
+        bool stillOpen = false;
+        QString shown;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<CSourceInputsDlg*>(w);
+            ASSERT_TRUE(dialog);
+            shown = dialog->findChild<QLineEdit*>("sourceInputs")->text();
+            dialog->findChild<QLineEdit*>("sourceInputs")->setText(c.typed);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            stillOpen = dialog->isVisible();
+            if (stillOpen)
+                dialog->reject();
+        });
+        const bool ok = f.t.app->OnSourceInputs();
+        EXPECT_EQ(shown, "7");
+        EXPECT_EQ(f.t.messages.Texts(), c.messages) << c.typed.toStdString();
+        EXPECT_EQ(stillOpen, !c.messages.empty());
+        EXPECT_EQ(ok, c.messages.empty());
+        EXPECT_EQ(f.t.Doc().m_nSourceInputs, c.stored);
+    }
+}

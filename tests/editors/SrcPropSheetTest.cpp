@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "config/DeviceTallyRec.h"
+#include "config/MachCtrlRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "editors/SrcPropSheet.h"
+#include "editors/controls/RelayChoiceCombo.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+// The sheet for CAM 1 on small tables: a "DEFAULT" attributes record at -6 dB, relays 3 and 4
+// held by CAM 1's machine control, relay 9 by another source's tally.
+struct CSheet {
+    explicit CSheet(int hardwareType = CRelayTable::kTypeAllEither)
+    {
+        sheet.m_strName = "CAM    1";
+        sheet.m_strShortName = "C  1";
+        sheet.m_attrs.Add(CRouterSrcAttrRec("DEFAULT", 0, "STEREO", -6, 15, 8));
+        sheet.m_relays.ApplyHardwareType(hardwareType);
+        CMachCtrlRec machine("CAM    1", "C  1");
+        machine.m_slots[0].relay = 3;
+        machine.m_slots[1].relay = 4;
+        sheet.m_machCtrl.Add(machine);
+        sheet.m_tallies.Add(CDeviceTallyRec("OTHER", 9, "PULSE", -1, ""));
+        for (int relay : { 3, 4, 9 })
+            sheet.m_relays.ClaimRelay(relay);
+    }
+
+    void Open(int page)
+    {
+        sheet.show();
+        griddriver::Flush();
+        sheet.SetActivePage(page);
+        griddriver::Flush();
+    }
+    template <class W>
+    W* Find(const char* name) const { return sheet.findChild<W*>(name); }
+    // Drops the list down and picks the entry with text, as a user does.
+    void Choose(const char* list, const QString& text)
+    {
+        auto* combo = Find<QComboBox>(list);
+        combo->showPopup();
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << list << " " << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        combo->hidePopup();
+    }
+    QStringList Entries(const char* list) const
+    {
+        auto* combo = Find<QComboBox>(list);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        return entries;
+    }
+    bool Used(int relay) const { return sheet.m_relays.IsRelayUsed(relay - 1); }
+
+    CSrcPropSheet sheet;
+};
+
+}  // namespace
+
+TEST(SrcPropSheet, CaptionAndPages)
+{
+    CSheet s;
+    s.Open(0);
+    EXPECT_EQ(s.sheet.windowTitle(), "Properties for Source { CAM    1 : C  1 }");
+    auto* tabs = s.Find<QTabWidget>("pages");
+    EXPECT_EQ(tabs->tabText(0), "Attributes");
+    EXPECT_EQ(tabs->tabText(1), "Tally configuration");
+    EXPECT_EQ(tabs->tabText(2), "Machine Control");
+}
+
+// Without a record of its own the source opens with the "DEFAULT" values; OK writes a record
+// of its own unless the values are the built-in defaults.
+TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
+{
+    struct Case {
+        int level;
+        bool written;
+    };
+    for (const Case c : { Case { -6, true }, Case { 0, false } }) {
+        CSheet s;
+        s.Open(0);
+        EXPECT_EQ(s.Find<QLabel>("audioLevelText")->text(), "-6");
+        EXPECT_TRUE(s.Find<QRadioButton>("embedded")->isChecked());
+        EXPECT_EQ(s.Find<QComboBox>("audioMode")->currentText(), "STEREO");
+        EXPECT_EQ(s.Find<QSlider>("levelProcessing")->value(), 8);
+        s.Find<QSlider>("audioLevel")->setValue(c.level + 48);
+        EXPECT_EQ(s.Find<QLabel>("audioLevelText")->text(), QString::number(c.level));
+        s.sheet.accept();
+        const auto* own = static_cast<const CRouterSrcAttrRec*>(s.sheet.m_attrs.FindByName("CAM    1"));
+        ASSERT_EQ(own != nullptr, c.written) << c.level;
+        if (own)
+            EXPECT_EQ(own->m_nLevelDb, c.level);
+    }
+}
+
+TEST(SrcPropSheet, UnopenedPagesChangeNothing)
+{
+    CSheet s;
+    s.Open(0);
+    s.Find<QComboBox>("interfaceType")->setCurrentIndex(0);  // never shown: not read
+    s.sheet.accept();
+    ASSERT_EQ(s.sheet.m_machCtrl.GetSize(), 1);
+    EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_slots[0].relay, 3);
+    EXPECT_TRUE(s.Used(3));
+}
+
+TEST(SrcPropSheet, RelayListsOfferTheirChoiceThenFreePoints)
+{
+    CSheet s;
+    s.Open(2);
+    EXPECT_EQ(s.Find<QComboBox>("relay1")->currentText(), "3");
+    s.Find<QComboBox>("relay1")->showPopup();
+    const QStringList entries = s.Entries("relay1");
+    s.Find<QComboBox>("relay1")->hidePopup();
+    EXPECT_EQ(entries.mid(0, 4), (QStringList { "3", "", "1", "2" }));
+    EXPECT_FALSE(entries.contains("4")) << "held by function 2";
+    EXPECT_FALSE(entries.contains("9")) << "held by another source";
+}
+
+TEST(SrcPropSheet, RelayChoicesClaimAndFreeInTheSheetsTable)
+{
+    CSheet s;
+    s.Open(2);
+    s.Choose("relay1", "5");
+    EXPECT_FALSE(s.Used(3));
+    EXPECT_TRUE(s.Used(5));
+    s.Choose("relay1", "7");
+    EXPECT_FALSE(s.Used(5));
+    EXPECT_TRUE(s.Used(7));
+    s.Choose("relay1", "");
+    EXPECT_FALSE(s.Used(7));
+    s.Choose("opto3", "11");
+    EXPECT_TRUE(s.sheet.m_relays.IsOptoUsed(10));
+    s.sheet.accept();
+    const auto* machine = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->m_slots[0].relay, -1);
+    EXPECT_EQ(machine->m_slots[1].relay, 4);
+    EXPECT_EQ(machine->m_slots[2].opto, 11);
+}
+
+TEST(SrcPropSheet, EthernetFreesTheFunctionPointsAndStoresOpcodes)
+{
+    CSheet s;
+    s.Open(2);
+    EXPECT_FALSE(s.Find<QComboBox>("opcode1")->isEnabled());
+    s.Choose("interfaceType", "Ethernet");
+    EXPECT_TRUE(s.Find<QComboBox>("opcode1")->isEnabled());
+    EXPECT_FALSE(s.Find<QComboBox>("relay1")->isEnabled());
+    s.Find<QComboBox>("opcode1")->setCurrentText("Play");
+    s.Find<QComboBox>("opcode2")->setCurrentText("Stop");
+    s.sheet.accept();
+    EXPECT_FALSE(s.Used(3));
+    EXPECT_FALSE(s.Used(4));
+    EXPECT_TRUE(s.Used(9));
+    const auto* machine = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->GetInterfaceName(), "Ethernet");
+    EXPECT_EQ(machine->GetCommandName(0), "Play");
+    EXPECT_EQ(machine->GetCommandName(1), "Stop");
+    EXPECT_EQ(machine->m_slots[0].relay, -1);
+}
+
+TEST(SrcPropSheet, AllDefaultMachineControlIsNotWritten)
+{
+    CSheet s;
+    s.Open(2);
+    s.Choose("relay1", "");
+    s.Choose("relay2", "");
+    s.sheet.accept();
+    EXPECT_FALSE(s.sheet.m_machCtrl.FindByName("CAM    1"));
+}
+
+TEST(SrcPropSheet, OptoListsAreOffWhenEveryPointIsARelay)
+{
+    CSheet s(CRelayTable::kTypeAllRelays);
+    s.Open(2);
+    EXPECT_TRUE(s.Find<QComboBox>("relay1")->isEnabled());
+    EXPECT_FALSE(s.Find<QComboBox>("opto1")->isEnabled());
+}
+
+TEST(SrcPropSheet, TallyRowsStoreExactlyWhatTheyShow)
+{
+    CSheet s;
+    s.sheet.m_tallies.Add(CDeviceTallyRec("CAM    1", 6, "LATCH", -1, ""));
+    s.sheet.m_relays.ClaimRelay(6);
+    s.Open(1);
+    EXPECT_EQ(s.Find<QComboBox>("pgmRelay1")->currentText(), "6");
+    EXPECT_EQ(s.Find<QComboBox>("pgmType1")->currentText(), "LATCH");
+    EXPECT_EQ(s.Entries("pstType1"), (QStringList { "", "PULSE", "LATCH" }));
+    s.Choose("pgmRelay1", "");
+    s.Find<QComboBox>("pgmType1")->setCurrentText("");
+    s.Choose("pgmRelay5", "6");
+    s.Find<QComboBox>("pgmType5")->setCurrentText("PULSE");
+    s.Find<QComboBox>("pstType5")->setCurrentText("LATCH");
+    s.sheet.accept();
+    // The other source's record stays; CAM 1 has exactly row 5, rows without anything go.
+    std::vector<std::string> rows;
+    for (int i = 0; i < s.sheet.m_tallies.GetSize(); ++i) {
+        const auto* tally = s.sheet.m_tallies.GetAtAs<CDeviceTallyRec>(i);
+        if (!tally->IsDeleted())
+            rows.push_back(tally->GetName() + "," + tally->GetPgmRelayText() + "," + tally->GetPgmTypeText() + ","
+                + tally->GetPstRelayText() + "," + tally->GetPstTypeText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string> { "OTHER,9,PULSE,,", "CAM    1,6,PULSE,,LATCH" }));
+    EXPECT_TRUE(s.Used(6));
+}
+
+TEST(SrcPropSheet, TallyChoicesSurviveSwitchingTabs)
+{
+    CSheet s;
+    s.Open(1);
+    s.Choose("pstRelay2", "8");
+    s.sheet.SetActivePage(2);
+    s.sheet.SetActivePage(1);
+    EXPECT_EQ(s.Find<QComboBox>("pstRelay2")->currentText(), "8");
+}
