@@ -126,6 +126,22 @@ std::string CRouterSourceTables::PropertiesText(const std::string& name) const
     return text;
 }
 
+std::unordered_map<std::string, std::string> CRouterSourceTables::AllPropertiesTexts() const
+{
+    std::unordered_map<std::string, std::string> texts;
+    // In letter order, each letter once per name, as PropertiesText builds it.
+    for (const auto& [table, letter] : { std::pair { &m_attrs, 'A' }, { &m_machCtrl, 'M' }, { &m_tallies, 'T' } }) {
+        for (const auto& record : table->Records()) {
+            if (!record || record->GetName().empty())
+                continue;
+            std::string& text = texts[record->GetName()];
+            if (text.empty() || text.back() != letter)
+                text += letter;
+        }
+    }
+    return texts;
+}
+
 int CRouterSourceTables::PropertiesWeight(const std::string& name) const
 {
     return (Has(m_attrs, name) ? 4 : 0) + (Has(m_machCtrl, name) ? 2 : 0) + (Has(m_tallies, name) ? 1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "config/ConfigSection.h"
 #include "config/RelayTable.h"
@@ -40,6 +41,9 @@ public:
 
     // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
     std::string PropertiesText(const std::string& name) const;
+    // PropertiesText of every named source at once, in one pass over the three tables (for
+    // filling a whole list).
+    std::unordered_map<std::string, std::string> AllPropertiesTexts() const;
     // Orders the sources at indexes a and b by a grid column (1 long name, 2 short name, 3 to
     // 10 levels, 11 properties); <0 puts a first, 0 keeps the order.
     int Compare(int column, int a, int b) const;

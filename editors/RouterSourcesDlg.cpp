@@ -24,7 +24,7 @@ namespace {
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 90;
 constexpr int kLevelCount = 8;
-// Rows that stand for no record (none in this dialog; the value keeps a row honest).
+// Item data of a row without a record; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
 
 QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
@@ -109,8 +109,13 @@ void CRouterSourcesDlg::OnInitDialog()
     m_pGrid->DeleteAllItems();
     CreateColumns();
     m_pGrid->setUpdatesEnabled(false);  // one repaint for the whole list
-    for (int i = 0; i < m_tables.m_sources.GetSize(); ++i)
-        AppendRow(i);
+    const auto properties = m_tables.AllPropertiesTexts();
+    for (int i = 0; i < m_tables.m_sources.GetSize(); ++i) {
+        const CRouterSrcRec* source = m_tables.Source(i);
+        const auto it = source ? properties.find(source->GetName()) : properties.end();
+        const std::string none;
+        AppendRow(i, it == properties.end() ? &none : &it->second);
+    }
     m_pGrid->setUpdatesEnabled(true);
     m_pGrid->setFocus();
     UpdateButtons();
@@ -140,7 +145,7 @@ void CRouterSourcesDlg::CreateColumns()
 
 // Each cell is set with notification: the change finds the record's own value and changes
 // nothing, as an edit of the same text would.
-void CRouterSourcesDlg::AppendRow(int recordIndex)
+void CRouterSourcesDlg::AppendRow(int recordIndex, const std::string* propertiesText)
 {
     const CRouterSrcRec* source = m_tables.Source(recordIndex);
     const int row = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
@@ -151,7 +156,10 @@ void CRouterSourcesDlg::AppendRow(int recordIndex)
     m_pGrid->SetCellText(row, kColShortName, Latin1(source->GetShortName()));
     for (int i = 0; i < kLevelCount; ++i)
         m_pGrid->SetCellText(row, kColFirstLevel + i, Latin1(source->GetLevelText(i)));
-    SetPropertiesCell(row, true);
+    if (propertiesText)
+        m_pGrid->SetCellText(row, kColProperties, Latin1(*propertiesText));
+    else
+        SetPropertiesCell(row, true);
 }
 
 void CRouterSourcesDlg::SetPropertiesCell(int row, bool notify)

@@ -48,7 +48,8 @@ protected:
 
 private:
     void CreateColumns();
-    void AppendRow(int recordIndex);
+    // propertiesText: the Properties cell when known (filling a whole list), else worked out.
+    void AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
     void SetPropertiesCell(int row, bool notify);
     void OnCellChanged(uint32_t cellCode, const QString& oldText);
     void OnPreviewKey(QKeyEvent* key, bool& consumed);
