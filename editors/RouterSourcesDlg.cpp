@@ -59,6 +59,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
     , m_pReplicate(MakeButton(QStringLiteral("&Replicate"), "replicateButton", this))
     , m_pRangeLong(new QLabel(this))
     , m_pRangeShort(new QLabel(this))
+    , m_pCaptions(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("Router Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
@@ -66,12 +67,15 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
     m_pRangeLong->setObjectName(QStringLiteral("rangeLong"));
     m_pRangeShort->setObjectName(QStringLiteral("rangeShort"));
 
-    // The fixed captions of the level columns, above the grid.
-    auto* captions = new QHBoxLayout;
+    // The fixed captions of the level columns, above their columns (PlaceCaptions).
+    m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
     for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-             IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 })
-        captions->addWidget(new QLabel(Latin1(strings::Get(id)), this));
-    captions->addStretch();
+             IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
+        auto* caption = new QLabel(Latin1(strings::Get(id)), m_pCaptions);
+        caption->setAlignment(Qt::AlignCenter);
+        m_captions.push_back(caption);
+    }
+    m_pCaptions->setFixedHeight(m_captions.front()->sizeHint().height());
 
     auto* range = new QGroupBox(QStringLiteral("Valid Replication Range"), this);
     auto* rangeLayout = new QVBoxLayout(range);
@@ -85,7 +89,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(captions);
+    layout->addWidget(m_pCaptions);
     layout->addWidget(m_pGrid, 1);
     layout->addLayout(commands);
     layout->addWidget(buttons);
@@ -141,6 +145,25 @@ void CRouterSourcesDlg::CreateColumns()
         m_pGrid->SetColumnType(kColFirstLevel + i, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
             QStringLiteral("0123456789"));
     m_pGrid->SetColumnType(kColProperties, CZVCellInfo::kReadOnly, 0, 10);
+    PlaceCaptions();
+}
+
+void CRouterSourcesDlg::PlaceCaptions()
+{
+    if (m_pGrid->GetColumnCount() != kColumnCount)
+        return;
+    const int left = m_pGrid->x() - m_pCaptions->x() + m_pGrid->viewport()->x();
+    for (int i = 0; i < kLevelCount; ++i) {
+        const int column = kColFirstLevel + i;
+        m_captions[size_t(i)]->setGeometry(left + m_pGrid->columnViewportPosition(column), 0,
+            m_pGrid->columnWidth(column), m_pCaptions->height());
+    }
+}
+
+void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)
+{
+    CModalDialog::resizeEvent(event);
+    PlaceCaptions();
 }
 
 // Each cell is set with notification: the change finds the record's own value and changes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "editors/RouterSourceTables.h"
 #include "editors/SrcNameRange.h"
@@ -45,9 +46,12 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateColumns();
+    // Puts each level caption above its column.
+    void PlaceCaptions();
     // propertiesText: the Properties cell when known (filling a whole list), else worked out.
     void AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
     void SetPropertiesCell(int row, bool notify);
@@ -71,6 +75,8 @@ private:
     QPushButton* m_pReplicate;
     QLabel* m_pRangeLong;
     QLabel* m_pRangeShort;
+    QWidget* m_pCaptions;
+    std::vector<QLabel*> m_captions;
     CSrcNameRange m_range;
     int m_nSelectedRow = -1;     // the row a single selection remembers
     int m_nSelectedRecord = -1;  // and its record

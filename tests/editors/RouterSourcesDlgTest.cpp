@@ -15,6 +15,7 @@
 #include "config/ConfigSection.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
+#include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
@@ -381,6 +382,22 @@ TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
     dialog.accept();
     EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(299)->m_nLevels[0], 42);
     EXPECT_EQ(sources.GetAt(299)->GetName(), "S299");
+}
+
+TEST(RouterSourcesDlg, LevelHeadingsFollowTheLevelMap)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& map = f.Config().GetTable(kSectionRouterLogicalToPhysical);
+    ASSERT_GT(map.GetSize(), 0);
+    auto* mapping = map.GetAtAs<CRouterLogicalToPhysicalRec>(0);
+    mapping->SetPhysicalLevel(0, 4);
+    mapping->SetPhysicalLevel(1, -1);
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.Grid()->horizontalHeaderItem(3)->text(), "5");
+    EXPECT_EQ(dialog.Grid()->horizontalHeaderItem(4)->text(), "0") << "unmapped";
+    EXPECT_EQ(dialog.Grid()->horizontalHeaderItem(5)->text(), "3");
 }
 
 TEST(RouterSourcesDlg, SourceTableCommandOpensTheEditor)
