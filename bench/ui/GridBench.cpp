@@ -6,28 +6,17 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <vector>
+
+#include "bench/ui/BenchGui.h"
 
 namespace {
 
+using benchgui::GuiApplication;
+using benchgui::Seconds;
+
 constexpr int kRows = 1000;
 constexpr int kColumns = 12;
-
-// The benchmarks run without a test main: make the one QApplication here, on the offscreen
-// platform unless another is asked for.
-QApplication* GuiApplication()
-{
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "dorvante_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance());
-}
 
 std::vector<QStringList> MakeRows()
 {
@@ -82,14 +71,6 @@ void PaintAndScroll(QTableWidget& view)
         view.viewport()->repaint();
     }
     QCoreApplication::processEvents();
-}
-
-template <class Work>
-double Seconds(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_Grid1000RowsVsTableWidget(benchmark::State& state)

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <string>
 
 #include "app/DorvanteDoc.h"
@@ -14,25 +13,16 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
+#include "bench/ui/BenchGui.h"
 #include "editors/controls/ZVListCtrl.h"
 
 namespace {
 
+using benchgui::GuiApplication;
+using benchgui::Seconds;
+
 constexpr int kSources = 5000;
 constexpr int kColumns = 12;
-
-QApplication* GuiApplication()
-{
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "dorvante_bench";
-        static char* argv[] = { name, nullptr };
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance());
-}
 
 void FillSources(CSystemConfigFile& config)
 {
@@ -61,14 +51,6 @@ void FillTable(QTableWidget& table, const CRouterSourcesDlg& dialog)
             table.setItem(r, c, new QTableWidgetItem(grid->GetItemText(r, c)));
     }
     table.viewport()->repaint();
-}
-
-template <class Work>
-double Seconds(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
