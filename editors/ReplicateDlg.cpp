@@ -5,9 +5,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
-#include "editors/controls/LimitEdit.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -24,13 +26,15 @@ QString Span(const std::string& first, const std::string& last)
 CReplicateDlg::CReplicateDlg(QWidget* parent)
     : CModalDialog(parent)
     , m_pPrompt(new QLabel(this))
-    , m_pCount(new CLimitEdit(this))
+    , m_pCount(new QSpinBox(this))
     , m_pAssignLevels(new QCheckBox(QStringLiteral("Assign Levels"), this))
 {
     setWindowTitle(QStringLiteral("Replicate"));
     m_pPrompt->setObjectName(QStringLiteral("prompt"));
     m_pCount->setObjectName(QStringLiteral("count"));
-    m_pCount->SetAllowedChars(QStringLiteral("0123456789"));
+    // The spin takes any count typed; a count past the range is brought back to its end
+    // (OnCountChanged), where a plain spin box would refuse the keystroke.
+    m_pCount->setRange(1, std::numeric_limits<int>::max());
     m_pAssignLevels->setObjectName(QStringLiteral("assignLevels"));
 
     auto* names = new QGroupBox(QStringLiteral("New Sources"), this);
@@ -53,33 +57,23 @@ CReplicateDlg::CReplicateDlg(QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CReplicateDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CReplicateDlg::reject);
-    connect(m_pCount, &QLineEdit::textChanged, this, &CReplicateDlg::OnCountChanged);
+    connect(m_pCount, &QSpinBox::valueChanged, this, &CReplicateDlg::OnCountChanged);
 }
 
 void CReplicateDlg::OnInitDialog()
 {
     m_pPrompt->setText(Latin1(strings::Format(IDS_REPLICATE_SOURCE, m_strName.c_str())));
     m_pAssignLevels->setChecked(true);
-    m_pCount->setText(QStringLiteral("1"));
-    m_pShortNames->setText(Latin1(m_range.GetFirstShort()));
-    m_pLongNames->setText(Latin1(m_range.GetFirstLong()));
+    m_pCount->setValue(1);
+    OnCountChanged(1);
     m_pCount->setFocus();
     m_pCount->selectAll();
 }
 
-// The count the edit stands for; a text that is no number counts as past the range.
-int CReplicateDlg::Position() const
+void CReplicateDlg::OnCountChanged(int count)
 {
-    bool ok = false;
-    const int n = m_pCount->text().toInt(&ok);
-    return ok ? n : m_range.GetCount() + 1;
-}
-
-void CReplicateDlg::OnCountChanged()
-{
-    const int count = Position();
     if (count > m_range.GetCount()) {
-        m_pCount->setText(QString::number(m_range.GetCount()));  // runs this again
+        m_pCount->setValue(m_range.GetCount());  // runs this again
         return;
     }
     if (count <= 1) {
@@ -93,8 +87,7 @@ void CReplicateDlg::OnCountChanged()
 
 void CReplicateDlg::OnOK()
 {
-    // The spin's position never goes below 1.
-    m_nCount = std::max(1, std::min(Position(), m_range.GetCount()));
+    m_nCount = std::min(m_pCount->value(), m_range.GetCount());
     m_bAssignLevels = m_pAssignLevels->isChecked() ? 1 : 0;
     CModalDialog::OnOK();
 }

@@ -5,9 +5,9 @@
 #include "editors/SrcNameRange.h"
 #include "platform/ModalDialog.h"
 
-class CLimitEdit;
 class QCheckBox;
 class QLabel;
+class QSpinBox;
 
 // "Replicate": asks how many numbered copies of a source to make (1 to the number of names its
 // range holds), shows the names they will take, and whether they get router inputs. The caller
@@ -29,11 +29,10 @@ protected:
 
 private:
     // Brings the count into the range, then shows the names it covers.
-    void OnCountChanged();
-    int Position() const;
+    void OnCountChanged(int count);
 
     QLabel* m_pPrompt;
-    CLimitEdit* m_pCount;
+    QSpinBox* m_pCount;
     QLabel* m_pShortNames;
     QLabel* m_pLongNames;
     QCheckBox* m_pAssignLevels;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include "editors/ReplicateDlg.h"
@@ -19,7 +20,7 @@ struct CReplicate {
         griddriver::Flush();
     }
     QString Text(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
-    QLineEdit* Count() const { return dialog.findChild<QLineEdit*>("count"); }
+    QSpinBox* Count() const { return dialog.findChild<QSpinBox*>("count"); }
 
     CReplicateDlg dialog;
 };
@@ -30,7 +31,7 @@ TEST(ReplicateDlg, OpensOnOneCopy)
 {
     CReplicate r("CAM01", "C01");
     EXPECT_EQ(r.Text("prompt"), "Replicate source:: CAM01?");
-    EXPECT_EQ(r.Count()->text(), "1");
+    EXPECT_EQ(r.Count()->value(), 1);
     EXPECT_EQ(r.Text("shortNames"), "C02");
     EXPECT_EQ(r.Text("longNames"), "CAM02");
     EXPECT_TRUE(r.dialog.findChild<QCheckBox*>("assignLevels")->isChecked());
@@ -62,4 +63,15 @@ TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
         EXPECT_EQ(r.dialog.m_nCount, c.count.toInt());
         EXPECT_EQ(r.dialog.m_bAssignLevels, 0);
     }
+}
+
+TEST(ReplicateDlg, SpinStopsAtTheEndOfTheRange)
+{
+    CReplicate r("CAM    1", "C  1");
+    r.Count()->setValue(8);
+    r.Count()->stepUp();
+    EXPECT_EQ(r.Count()->value(), 8);
+    r.Count()->setValue(1);
+    r.Count()->stepDown();
+    EXPECT_EQ(r.Count()->value(), 1);
 }

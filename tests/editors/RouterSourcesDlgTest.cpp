@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "app/DorvanteDoc.h"
@@ -260,7 +261,7 @@ TEST(RouterSourcesDlg, ReplicateMakesNumberedCopies)
             auto* replicate = qobject_cast<CReplicateDlg*>(w);
             ASSERT_TRUE(replicate);
             prompt = replicate->findChild<QLabel*>("prompt")->text();
-            replicate->findChild<QLineEdit*>("count")->setText("3");
+            replicate->findChild<QSpinBox*>("count")->setValue(3);
             EXPECT_EQ(replicate->findChild<QLabel*>("longNames")->text(), "CAM    2 - CAM    4");
             replicate->findChild<QCheckBox*>("assignLevels")->setChecked(assignLevels);
             replicate->accept();
