@@ -347,6 +347,7 @@ void CRouterSourcesDlg::OnSort(int column)
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
         m_pGrid->SetItemText(row, kColNumber, QString::number(row + 1));
     m_bSortDescending[size_t(column)] = !descending;
+    m_pGrid->SetFullRowSelect(true);
 }
 
 void CRouterSourcesDlg::OnOK()

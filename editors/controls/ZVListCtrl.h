@@ -92,6 +92,8 @@ public:
     // Full-row selection is on while rows are selected as a whole and off while a cell editor
     // is in use (the last click opened one); dialogs enable row commands by it.
     bool IsFullRowSelect() const { return m_bFullRowSelect; }
+    // Dialogs turn it back on after commands that act on whole rows (sorting, replicating).
+    void SetFullRowSelect(bool on);
 
     // --- Grid operations ---
     // Describes a column's editor (style 0: the type's default). Whatever the column, sets the
@@ -194,7 +196,6 @@ private:
     void HideEditors();
     void OpenEdit(int row, int column, const CZVCellInfo& info);
     void OpenCombo(int row, int column, const CZVCellInfo& info);
-    void SetFullRowSelect(bool on);
     void PostCurrentCellChanged();
     void PostShiftClick(int row, int column);
     bool IsEditable(int row, int column);

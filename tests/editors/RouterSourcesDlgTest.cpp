@@ -309,6 +309,13 @@ TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
     EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
     clickHeader(11);  // more properties first
     EXPECT_EQ(names().first(), "CAM    1");
+    // A sort acts on whole rows: it turns full-row selection back on after a cell editor opened.
+    ClickCell(e.Grid(), 0, 2);
+    EXPECT_FALSE(e.Grid()->IsFullRowSelect());
+    clickHeader(11);
+    EXPECT_TRUE(e.Grid()->IsFullRowSelect());
+    clickHeader(11);
+    EXPECT_EQ(names().first(), "CAM    1");
     // Edits after a sort reach the row's own source.
     ASSERT_EQ(e.Cell(2, 1), "VTR    1");
     e.Edit(2, 2, "XX");
