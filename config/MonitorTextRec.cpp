@@ -1,5 +1,7 @@
 #include "config/MonitorTextRec.h"
 
+#include <cstdint>
+
 #include "config/ConfigSection.h"
 #include "config/DisplayColors.h"
 #include "config/DisplayTextLine.h"
@@ -72,7 +74,9 @@ void CMonitorTextRec::SetColumn(int column)
 
 void CMonitorTextRec::SetLength(int length)
 {
-    m_nLength = m_nColumn + length - 1 > kColumns ? kColumns + 1 - m_nColumn : length;
+    // In 64 bits: a length loaded from a document archive may be any 32-bit value.
+    const bool pastLastColumn = int64_t(m_nColumn) + length - 1 > kColumns;
+    m_nLength = pastLastColumn ? kColumns + 1 - m_nColumn : length;
 }
 
 void CMonitorTextRec::SetItemText(const std::string& keyword)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "config/EASDisplayConfigRec.h"
 #include "config/MonitorTextRec.h"
 #include "support/core/LineCase.h"
@@ -39,6 +41,10 @@ TEST(MonitorTextRec, DefaultsAndFitting)
     r.SetColumn(-5);
     EXPECT_EQ(r.m_nColumn, -5);
     EXPECT_EQ(r.m_nLength, 2);
+    // Any 32-bit length, as an archive may hold it, is fitted without overflow.
+    r.m_nLength = INT32_MAX;
+    r.SetColumn(10);
+    EXPECT_EQ(r.m_nLength, 31);
     r.SetFgColorName("Transparent White");
     EXPECT_EQ(r.GetFgColorText(), "TIMEKEY_FG");
     r.SetBgColorText("SAGE_AUTO_BG");
