@@ -17,6 +17,8 @@ int CConfigFile::FindSectionId(const std::string&) const { return -1; }
 
 CConfigTable* CConfigFile::GetSectionTable(const std::string&) { return nullptr; }
 
+void CConfigFile::BeforeReadSection(CConfigTable&) {}
+
 std::string CConfigFile::NextSectionHeader(const char** cursor)
 {
     for (;;) {
@@ -51,6 +53,7 @@ bool CConfigFile::Parse(const char* text, size_t, const std::string& startTag, c
     std::string header = NextSectionHeader(&cursor);
     while (!header.empty()) {
         if (CConfigTable* table = GetSectionTable(header)) {
+            BeforeReadSection(*table);
             header = table->ReadSection(&cursor, &error);
             m_bLoaded = 1;
         } else {

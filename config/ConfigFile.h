@@ -44,6 +44,9 @@ public:
 protected:
     // Writes the sections between the start and the end tag; the base writes none.
     virtual void WriteSections(CTextWriter& out);
+    // Called by Parse just before table reads a section and so replaces its records; the base
+    // does nothing.
+    virtual void BeforeReadSection(CConfigTable& table);
     // Copies and compares the base fields, for the derived classes' Assign and IsEqual.
     void AssignBase(const CConfigFile& src);
     bool BaseEqual(const CConfigFile& other) const;

@@ -2,6 +2,8 @@
 
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
+#include "config/ConfigTable.h"
+#include "config/RelayUser.h"
 #include "config/RelayTable.h"
 
 namespace relayclaim {
@@ -33,6 +35,22 @@ void Free(int number)
     CRelayTable* relays = CConfigContext::Current().relays;
     if (relays && number != -1)
         relays->FreeRelay(number);
+}
+
+void FreeAll(CConfigTable& table)
+{
+    CRelayTable* relays = CConfigContext::Current().relays;
+    if (!relays)
+        return;
+    for (const auto& record : table.Records()) {
+        auto* user = dynamic_cast<IRelayUser*>(record.get());
+        for (int n = 1; user && n <= CRelayTable::kPointCount; ++n) {
+            if (user->GetRelayUsage(n) != 0)
+                user->ReleaseRelay(n, *relays);
+            if (user->GetOptoUsage(n) != 0)
+                user->ReleaseOpto(n, *relays);
+        }
+    }
 }
 
 }  // namespace relayclaim

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CConfigTable;
+
 // The claims that section records make in the document's relay table while a file is read, and
 // the frees when a record that holds points goes away. Point numbers run 1 to 21.
 namespace relayclaim {
@@ -15,5 +17,7 @@ int Opto(int number);
 int RelayColumn(const std::string& column);
 // Frees the point in the document's relay table, when there is one and number is not -1.
 void Free(int number);
+// Has every record of table that takes points let them go in the document's relay table.
+void FreeAll(CConfigTable& table);
 
 }  // namespace relayclaim

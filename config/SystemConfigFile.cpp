@@ -14,6 +14,7 @@
 #include "config/MiscRec.h"
 #include "config/MonitorTextRec.h"
 #include "config/QT730VideoFormatRec.h"
+#include "config/RelayClaim.h"
 #include "config/RelayTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
@@ -105,7 +106,9 @@ bool CSystemConfigFile::Parse(const char* text, size_t length, const std::string
 {
     EmptyVideoFormats();
     PrepareRelaysForRead();
+    m_readByThisParse.clear();
     const bool result = CConfigFile::Parse(text, length, startTag, endTag);
+    m_readByThisParse.clear();
     // The completion runs whatever the read gave, so the configuration always holds the
     // default keywords, outputs, video formats and a level mapping afterwards.
     CompleteFlashVersionData();
@@ -201,6 +204,13 @@ void CSystemConfigFile::EmptyVideoFormats()
 {
     for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id)
         GetTable(id).RemoveAll();
+}
+
+void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
+{
+    // Records kept from before this read hold no claim: the read freed every point first.
+    if (!m_readByThisParse.insert(&table).second)
+        relayclaim::FreeAll(table);
 }
 
 // Every point may be taken as a relay or an opto while the records claim them.

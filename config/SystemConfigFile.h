@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "config/ConfigFile.h"
@@ -61,6 +62,9 @@ public:
 
 protected:
     void WriteSections(CTextWriter& out) override;
+    // A section that a file repeats replaces the records its first copy read: their relay and
+    // opto claims go with them, so that the points stay free for the copy that counts.
+    void BeforeReadSection(CConfigTable& table) override;
 
 private:
     // Steps of reading and of the defaults.
@@ -87,4 +91,6 @@ private:
     // Tables indexed by id; kMemberOrder gives the order in which they are archived.
     std::array<CSystemConfigTable, kSectionCount> m_tables;
     CSrcNameChangeList m_changeList;
+    // The tables that the Parse under way has read so far.
+    std::set<const CConfigTable*> m_readByThisParse;
 };

@@ -4,6 +4,9 @@
 #include "config/GPIRec.h"
 #include "config/MiscRelayRec.h"
 #include "config/RelayTable.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/ConfigText.h"
+#include "support/core/DocumentTables.h"
 #include "support/core/LineCase.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -137,4 +140,33 @@ TEST(RelaySections, ClaimsWithoutRelayTableKeepNumbersInRange)
     ASSERT_EQ(r.ParseLine("CAM1,21,LATCH,22,LATCH,\r", 0, 0), 1);
     EXPECT_EQ(r.m_nPgmRelay, 21);
     EXPECT_EQ(r.m_nPstRelay, -1);
+}
+
+// A section that a file repeats replaces the first copy's records; the points that copy claimed
+// are free again for the second copy, which would otherwise lose them or be rejected.
+TEST(RelaySections, RepeatedSectionClaimsThePointsItsFirstCopyHeld)
+{
+    struct Case {
+        const char* section;
+        const char* line;
+        int id;
+    };
+    const Case cases[] = {
+        { "[MACHINE_CONTROL_DEFINITIONS_START]", "VTR1,V1,VTR,RELAY, , ,00:00,7:8, , , , , , , , , ", kSectionMachCtrl },
+        { "[DEVICE_TALLY_DEFINITONS_START]", "CAM1,7,LATCH,8,PULSE, ", kSectionDeviceTally },
+        { "[MISC_RELAY_DEFINITONS_START]", "FAN,7,LATCH, , , ", kSectionMiscRelay },
+        { "[GPI_DEFINITIONS_START]", "8,TRANS_CNTRL,TAKE,1,LATCH", kSectionGPI },
+    };
+    for (const Case& c : cases) {
+        CTestContext ctx;
+        CDocumentTables tables { ctx.context };
+        CSystemConfigFile config;
+        const std::string section = std::string(c.section) + "\n" + c.line + "\n";
+        ASSERT_TRUE(ParseConfig(config, ConfigText(section + section))) << c.section;
+        EXPECT_TRUE(ctx.messages.Texts().empty()) << c.section;
+        const std::string once = WrittenLines(config.GetTable(c.id));
+        CSystemConfigFile single;
+        ASSERT_TRUE(ParseConfig(single, ConfigText(section)));
+        EXPECT_EQ(once, WrittenLines(single.GetTable(c.id))) << c.section;
+    }
 }
