@@ -165,8 +165,9 @@ int CTargetLink::TransferConfiguration(const std::string& address)
             "%s\nError = %x\nRetry Count = %d",
             int(done), int(bytes.size()), address.c_str(), unsigned(error), retriesLeft));
     }
+    // A block that ends early still carries its error byte; only no byte at all is no answer.
     const std::string status = m_socket.Receive(CTargetProtocol::kStatusSize);
-    if (status.size() < CTargetProtocol::kStatusSize) {
+    if (status.empty()) {
         Report("Error receiving operation status block");
         return 0;
     }

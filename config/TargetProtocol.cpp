@@ -68,9 +68,9 @@ uint16_t CTargetProtocol::ReadWord(const char* bytes)
 
 std::string CTargetProtocol::StatusErrors(std::string_view block)
 {
-    if (block.size() < kStatusSize)
+    if (block.empty())
         return {};
-    const uint16_t status = ReadWord(block.data());
+    const uint16_t status = uint16_t(uint8_t(block[0]) << 8);
     if ((status & 0xFF00) == 0)
         return {};
     std::string text = "Errors occurred on Target side: ";

@@ -34,9 +34,10 @@ public:
     static std::string DataHeader(uint16_t opcode, size_t payloadSize);
     // The big-endian 16-bit number at bytes[0..1].
     static uint16_t ReadWord(const char* bytes);
-    // For a complete status block: "Errors occurred on Target side: " followed by the text of
-    // every error bit set in the high byte of its first word, or "" when the target reports
-    // none. Only that byte carries errors; the rest of the block is not examined.
+    // For a status block: "Errors occurred on Target side: " followed by the text of every
+    // error bit set in the high byte of its first word, or "" when the target reports none.
+    // Only that byte, the block's first, carries errors; the rest is not examined, so a block
+    // cut short after it still tells (an empty one tells nothing).
     static std::string StatusErrors(std::string_view block);
     // Received configuration text as the receive file keeps it: every line feed stored as a
     // carriage return and a line feed.

@@ -75,6 +75,15 @@ CSwitcherScript WithStatus(uint16_t status)
     return s;
 }
 
+// A switcher that answers a send with block and hangs up.
+CSwitcherScript WithStatusBlock(const std::string& block)
+{
+    CSwitcherScript s;
+    s.statusBlock = block;
+    s.hangUp = true;
+    return s;
+}
+
 CSwitcherScript WithoutAnswer(bool hangUp)
 {
     CSwitcherScript s;
@@ -176,6 +185,11 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         { "send target errors", WithStatus(0x0600), false, Op::Send,
             { "Errors occurred on Target side: File Open Error File Write Error " }, 0, { sent } },
         { "send low status byte", WithStatus(0x00FF), false, Op::Send, {}, 1, { sent } },
+        { "send status cut after its error byte", WithStatusBlock(WireBytes({ 0x06 })), false, Op::Send,
+            { "Errors occurred on Target side: File Open Error File Write Error " }, 0, { sent } },
+        { "send status cut, no errors", WithStatusBlock(WireBytes({ 0x00, 0xFF })), false, Op::Send, {}, 1,
+            { sent } },
+        { "send empty status, closed", WithStatusBlock(""), false, Op::Send, { kNoStatus }, 0, { sent } },
         { "send no status, closed", WithoutAnswer(true), false, Op::Send, { kNoStatus }, 0, { sent } },
         { "send no status, silent", WithoutAnswer(false), false, Op::Send, { kNoStatus }, 0, { sent } },
         { "send closed after the data", Script(Mode::CloseAfter, sent.size()), false, Op::Send, { kNoStatus },

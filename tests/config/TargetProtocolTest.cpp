@@ -41,7 +41,9 @@ TEST(TargetProtocol, StatusBlockListsEverySetErrorBitInOrder)
             "Errors occurred on Target side: Socket Open error File Open Error File Write Error File Read "
             "Error "
             "Socket Write Error Socket Read Error Flash Program Error Flash Read Error " },
-        { WireBytes({ 0x06, 0x00 }), "" },
+        { WireBytes({ 0x06, 0x00 }), "Errors occurred on Target side: File Open Error File Write Error " },
+        { WireBytes({ 0x40 }), "Errors occurred on Target side: Flash Program Error " },
+        { "", "" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTargetProtocol::StatusErrors(c.block), c.text);

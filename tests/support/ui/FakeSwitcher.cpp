@@ -207,7 +207,7 @@ void CFakeSwitcher::Answer(int fd, const CSwitcherScript& script, std::string& g
         if (!ReadUpTo(fd, kHeaderEnd + (length >= 4 ? length - 4 : 0), got))
             return;
         if (script.sendStatus)
-            SendAll(fd, Words(script.status, 0));
+            SendAll(fd, script.statusBlock.value_or(Words(script.status, 0)));
         break;
     case 0xA5:
         if (script.sendResetResponse)

@@ -26,6 +26,7 @@ struct CSwitcherScript {
     // The answer to a configuration send: the first word of the status block, or none.
     uint16_t status = 0;
     bool sendStatus = true;
+    std::optional<std::string> statusBlock; // raw bytes sent in place of the status block
     // The answer to a reset.
     bool sendResetResponse = true;
 
