@@ -1,7 +1,6 @@
 #include "app/DorvanteApp.h"
 
 #include <QSettings>
-#include <cstdio>
 
 #include "app/AboutDlg.h"
 #include "app/DorvanteDoc.h"
@@ -166,9 +165,7 @@ void CDorvanteApp::SetRouterData(std::unique_ptr<CRouterDataFile> routerData)
 bool CDorvanteApp::LoadRouterConfig(const std::string& path, const std::string& routerName)
 {
     // Probe first: a file that cannot be opened keeps what is held.
-    if (FILE* probe = std::fopen(path.c_str(), "rb"))
-        std::fclose(probe);
-    else
+    if (!fileio::CanOpenForReading(path))
         return false;
 
     SetRouterData(nullptr);

@@ -10,15 +10,16 @@ void CDorvanteCommandLineInfo::Parse(const std::vector<std::string>& arguments)
 
 void CDorvanteCommandLineInfo::ParseParam(const std::string& argument)
 {
+    // A lone "-" is a switch without a letter: the values after it are dropped.
     if (IsSwitch(argument))
-        m_chLastSwitch = argument[1];
+        m_chLastSwitch = argument.size() > 1 ? argument[1] : 0;
     else
         StoreValue(argument);
 }
 
 bool CDorvanteCommandLineInfo::IsSwitch(const std::string& argument)
 {
-    if (argument.size() < 2)
+    if (argument.empty())
         return false;
     if (argument[0] == '-')
         return true;

@@ -5,10 +5,10 @@
 
 // The program's command line: /C router name, /P router database file, /S discovery query
 // address, /M (kept, unused). A switch is "/X" or "-X" with X one of C, P, S, M in either case
-// (any other argument that starts with '-' is a switch whose first letter counts); its value is
-// the next argument. Other arguments, paths that start with '/' included, are values: each goes
-// to the switch seen last, replacing an earlier value, and is dropped when there is none or
-// the switch is unknown.
+// (any other argument that starts with '-' is a switch whose first letter counts, a lone '-'
+// one without a letter); its value is the next argument. Other arguments, paths that start
+// with '/' included, are values: each goes to the switch seen last, replacing an earlier
+// value, and is dropped when there is none or the switch is unknown.
 class CDorvanteCommandLineInfo {
 public:
     // Takes the arguments after the program name, in order.

@@ -9,17 +9,38 @@
 
 namespace fileio {
 
-ReadResult ReadWhole(const std::string& path, std::string& bytes)
+namespace {
+
+// The file at path opened for reading, or null. A directory opens for reading on this
+// platform, but has no bytes and no size to trust: it counts as not opened.
+FILE* OpenRegular(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
-        return ReadResult::CannotOpen;
-    // A directory opens for reading on this platform, but has no bytes and no size to trust.
+        return nullptr;
     struct stat st {};
     if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(f);
-        return ReadResult::CannotOpen;
+        return nullptr;
     }
+    return f;
+}
+
+}  // namespace
+
+bool CanOpenForReading(const std::string& path)
+{
+    FILE* f = OpenRegular(path);
+    if (f)
+        std::fclose(f);
+    return f != nullptr;
+}
+
+ReadResult ReadWhole(const std::string& path, std::string& bytes)
+{
+    FILE* f = OpenRegular(path);
+    if (!f)
+        return ReadResult::CannotOpen;
     if (std::fseek(f, 0, SEEK_END) != 0) {
         std::fclose(f);
         return ReadResult::CannotOpen;

@@ -108,8 +108,11 @@ TEST(DorvanteAppTest, LoadingARouterDatabaseReplacesOrKeepsTheOneHeld)
     EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
     EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
 
-    // A file that cannot be opened keeps what is held ...
+    // A file that cannot be opened keeps what is held, a directory too ...
     EXPECT_FALSE(t.app->LoadRouterConfig(t.ProgramPath("none.txt"), ""));
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
+    ASSERT_TRUE(QDir(t.dir.path()).mkdir(QStringLiteral("exports")));
+    EXPECT_FALSE(t.app->LoadRouterConfig(t.ProgramPath("exports"), ""));
     EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
     // ... one that opens but does not read leaves none.
     EXPECT_FALSE(t.app->LoadRouterConfig(t.WriteProgramFile("c.txt", "not an export\r\n"), ""));

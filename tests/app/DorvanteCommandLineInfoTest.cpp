@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         CommandLineCase { "laterValueReplaces", { "/C", "A", "B" }, "B", "", "", "" },
         CommandLineCase { "valueBeforeAnySwitch", { "stray", "/S", "127.0.0.1" }, "", "", "127.0.0.1", "" },
         CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
+        CommandLineCase { "loneDashIsASwitchWithoutLetter", { "/P", "f.txt", "-", "g.txt" }, "", "f.txt", "", "" },
         // A path that starts with a slash is a value, not a switch.
         CommandLineCase { "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },
         CommandLineCase { "slashOtherLetterIsValue", { "/S", "/Q" }, "", "", "/Q", "" }),
