@@ -3,13 +3,13 @@
 // the same bytes back, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
+#include "bench/BenchTiming.h"
 #include "config/AsciiText.h"
 #include "config/FileIo.h"
 #include "config/KeypadData.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The largest tables: a thousand sources (router database indexes stay below the custom-name
 // value 5000, and the source editors hold no more than that comfortably), an attribute record
@@ -130,28 +129,22 @@ void BM_LargestConfigOpenSaveAgainstReadSplitWrite(benchmark::State& state)
     std::string bytes;
     fileio::ReadWhole(input, bytes);
 
-    Clock::duration configTime {}, baselineTime {};
+    double configTime = 0, baselineTime = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        CSystemConfigFile config;
-        if (!config.Load(input) || !config.Save(saved))
-            state.SkipWithError("open or save failed");
-        const auto middle = Clock::now();
-        ReadSplitWrite(input, copy);
-        baselineTime += Clock::now() - middle;
-        configTime += middle - start;
+        configTime += benchtiming::Seconds([&] {
+            CSystemConfigFile config;
+            if (!config.Load(input) || !config.Save(saved))
+                state.SkipWithError("open or save failed");
+        });
+        baselineTime += benchtiming::Seconds([&] { ReadSplitWrite(input, copy); });
     }
     if (!ctx.messages.m_shown.empty())
         state.SkipWithError("the largest configuration has bad lines");
     std::filesystem::remove_all(dir);
 
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
-    };
     state.counters["bytes"] = double(bytes.size());
-    state.counters["open_save_us"] = us(configTime);
-    state.counters["read_split_write_us"] = us(baselineTime);
-    state.counters["ratio"] = us(configTime) / us(baselineTime);
+    benchtiming::ReportRatio(state, "open_save_us", configTime, "read_split_write_us", baselineTime,
+        benchtiming::kMicroseconds);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Opening and saving the main file that fills every section, against a plain pass over the
 // same bytes in the same run: splitting them into lines and copying each line.
 #include <benchmark/benchmark.h>
-#include <chrono>
 
+#include "bench/BenchTiming.h"
 #include "config/FileIo.h"
 #include "support/core/ConfigText.h"
 #include "support/core/DocumentTables.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The baseline: every line of the text copied out once, as a reader must at least do.
 size_t CopyLines(const std::string& bytes)
@@ -36,25 +35,18 @@ void BM_OpenAndSaveFullFileAgainstLineCopy(benchmark::State& state)
     if (fileio::ReadWhole(DORVANTE_TEST_DATA "/config/full/full.confqtp", bytes) != fileio::ReadResult::Ok)
         state.SkipWithError("the fixture is missing");
 
-    Clock::duration fileTime {}, copyTime {};
+    double fileTime = 0, copyTime = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        CSystemConfigFile config;
-        if (!ParseConfig(config, bytes))
-            state.SkipWithError("the file did not read");
-        benchmark::DoNotOptimize(WrittenConfig(config).size());
-        const auto middle = Clock::now();
-        benchmark::DoNotOptimize(CopyLines(bytes));
-        copyTime += Clock::now() - middle;
-        fileTime += middle - start;
+        fileTime += benchtiming::Seconds([&] {
+            CSystemConfigFile config;
+            if (!ParseConfig(config, bytes))
+                state.SkipWithError("the file did not read");
+            benchmark::DoNotOptimize(WrittenConfig(config).size());
+        });
+        copyTime += benchtiming::Seconds([&] { benchmark::DoNotOptimize(CopyLines(bytes)); });
     }
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
-    };
     state.counters["bytes"] = double(bytes.size());
-    state.counters["file_us"] = us(fileTime);
-    state.counters["copy_us"] = us(copyTime);
-    state.counters["ratio"] = us(fileTime) / us(copyTime);
+    benchtiming::ReportRatio(state, "file_us", fileTime, "copy_us", copyTime, benchtiming::kMicroseconds);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // file and splitting it into lines. Reports both times per load and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "bench/BenchTiming.h"
 #include "config/ConfigTable.h"
 #include "config/FileIo.h"
 #include "config/GroupNamesRec.h"
@@ -101,25 +101,16 @@ int LoadExport(const std::string& path)
 
 void BM_RouterDataLoadAgainstLineSplit(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const std::string& path = ExportPath();
     double loadSeconds = 0;
     double splitSeconds = 0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(SplitLines(path));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(LoadExport(path));
-        const auto t2 = Clock::now();
-        const double load = std::chrono::duration<double>(t2 - t1).count();
-        splitSeconds += std::chrono::duration<double>(t1 - t0).count();
+        splitSeconds += benchtiming::Seconds([&] { benchmark::DoNotOptimize(SplitLines(path)); });
+        const double load = benchtiming::Seconds([&] { benchmark::DoNotOptimize(LoadExport(path)); });
         loadSeconds += load;
         state.SetIterationTime(load);
     }
-    const double n = double(state.iterations());
-    state.counters["load_ms"] = loadSeconds * 1000 / n;
-    state.counters["split_ms"] = splitSeconds * 1000 / n;
-    state.counters["load_per_split"] = splitSeconds > 0 ? loadSeconds / splitSeconds : 0;
+    benchtiming::ReportRatio(state, "load_ms", loadSeconds, "split_ms", splitSeconds, benchtiming::kMilliseconds);
     state.counters["entries"] = kSources + kDestinations;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <chrono>
 
 // Shared by the benchmarks that need the user interface.
 namespace benchgui {
@@ -19,15 +18,6 @@ inline QApplication* GuiApplication()
         new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
-// Wall-clock seconds that work takes.
-template <class Work>
-double Seconds(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace benchgui

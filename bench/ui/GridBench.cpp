@@ -8,12 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
 
 namespace {
 
 using benchgui::GuiApplication;
-using benchgui::Seconds;
+using benchtiming::Seconds;
 
 constexpr int kRows = 1000;
 constexpr int kColumns = 12;
@@ -96,10 +97,7 @@ void BM_Grid1000RowsVsTableWidget(benchmark::State& state)
         tableTotal += tableTime;
         state.SetIterationTime(gridTime);
     }
-    const double n = double(state.iterations());
-    state.counters["grid_ms"] = gridTotal / n * 1000.0;
-    state.counters["table_ms"] = tableTotal / n * 1000.0;
-    state.counters["ratio"] = tableTotal > 0 ? gridTotal / tableTotal : 0.0;
+    benchtiming::ReportRatio(state, "grid_ms", gridTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
 }
 
 BENCHMARK(BM_Grid1000RowsVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

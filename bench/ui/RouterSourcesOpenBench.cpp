@@ -13,13 +13,14 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
+#include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
 #include "editors/controls/ZVListCtrl.h"
 
 namespace {
 
 using benchgui::GuiApplication;
-using benchgui::Seconds;
+using benchtiming::Seconds;
 
 constexpr int kSources = 5000;
 constexpr int kColumns = 12;
@@ -79,10 +80,7 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
         tableTotal += tableTime;
         state.SetIterationTime(dialogTime);
     }
-    const double n = double(state.iterations());
-    state.counters["dialog_ms"] = dialogTotal / n * 1000.0;
-    state.counters["table_ms"] = tableTotal / n * 1000.0;
-    state.counters["ratio"] = tableTotal > 0 ? dialogTotal / tableTotal : 0.0;
+    benchtiming::ReportRatio(state, "dialog_ms", dialogTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
 }
 
 BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

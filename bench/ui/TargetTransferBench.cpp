@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
+#include "bench/BenchTiming.h"
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The link shows its wait dialogs, so a widget application must exist.
 void EnsureApplication()
@@ -131,26 +130,19 @@ void BM_TargetTransferAgainstPlainLoopback(benchmark::State& state)
     CSwitcherScript holding;
     holding.configuration = bytes;
 
-    Clock::duration linkTime {}, plainTime {};
+    double linkTime = 0, plainTime = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        fake.Queue({});
-        fake.Queue(holding);
-        if (link.Send(fake.Address(), fake.Port()) != 1 || link.Retrieve(fake.Address(), fake.Port()) != 1)
-            state.SkipWithError("the transfer failed");
-        const auto middle = Clock::now();
-        plain.RoundTrip();
-        plainTime += Clock::now() - middle;
-        linkTime += middle - start;
+        linkTime += benchtiming::Seconds([&] {
+            fake.Queue({});
+            fake.Queue(holding);
+            if (link.Send(fake.Address(), fake.Port()) != 1 || link.Retrieve(fake.Address(), fake.Port()) != 1)
+                state.SkipWithError("the transfer failed");
+        });
+        plainTime += benchtiming::Seconds([&] { plain.RoundTrip(); });
         fake.ClearReceived();
     }
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
-    };
     state.counters["bytes"] = double(bytes.size());
-    state.counters["link_us"] = us(linkTime);
-    state.counters["plain_us"] = us(plainTime);
-    state.counters["ratio"] = us(linkTime) / us(plainTime);
+    benchtiming::ReportRatio(state, "link_us", linkTime, "plain_us", plainTime, benchtiming::kMicroseconds);
 }
 
 }  // namespace
