@@ -2,7 +2,7 @@
 
 #include "config/DebugControlRec.h"
 #include "config/LogfileTargetRec.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 
 TEST(DebugControlRec, LineCases)
 {

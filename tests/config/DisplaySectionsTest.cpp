@@ -4,7 +4,7 @@
 
 #include "config/EASDisplayConfigRec.h"
 #include "config/MonitorTextRec.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 
 TEST(MonitorTextRec, LineCases)
 {

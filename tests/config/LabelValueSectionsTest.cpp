@@ -3,7 +3,7 @@
 #include "config/FlashVersionDataRec.h"
 #include "config/MiscRec.h"
 #include "config/VideoFormatMiscRec.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 TEST(MiscRec, LineCases)

@@ -5,7 +5,7 @@
 #include "config/RelayTable.h"
 #include "config/SerialPortTable.h"
 #include "support/core/DocumentTables.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MacroRec.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 
 TEST(MacroRec, LineCases)
 {

@@ -7,7 +7,7 @@
 #include "config/SystemConfigFile.h"
 #include "support/core/ConfigText.h"
 #include "support/core/DocumentTables.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "config/VideoFormatMiscRec.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
-#include "support/core/LineCase.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {

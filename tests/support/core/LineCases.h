@@ -50,6 +50,23 @@ void RunLineCases(const std::vector<LineCase<R>>& cases, int recordIndex = 0)
     }
 }
 
+// The short form of a table: a line as the file holds it and the line that the record read from
+// it writes back ("" when the line must be rejected). Each line is read with the carriage
+// return that the files the system writes put before its line feed.
+struct LineText {
+    std::string line;
+    std::string written;
+};
+
+template <class R>
+void ExpectLineCases(const std::vector<LineText>& cases)
+{
+    std::vector<LineCase<R>> full;
+    for (const LineText& c : cases)
+        full.emplace_back(c.line + "\r", !c.written.empty(), c.written.c_str());
+    RunLineCases(full);
+}
+
 // A text padded with blanks to width.
 inline std::string Pad(std::string text, size_t width)
 {
