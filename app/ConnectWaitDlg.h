@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+
 #include <string>
 
 class QLineEdit;

@@ -32,7 +32,7 @@ std::string FirstControllerName(const CRouterDataFile& routerData)
 // Discovery asks every switcher of the local network when /P gives no address of its own.
 const char* const kBroadcastAddress = "255.255.255.255";
 
-}  // namespace
+} // namespace
 
 // The link only keeps references to the socket and the configuration, which it uses once the
 // application is complete.
@@ -71,7 +71,10 @@ CDorvanteApp::~CDorvanteApp()
         g_app = nullptr;
 }
 
-CDorvanteApp* CDorvanteApp::Instance() { return g_app; }
+CDorvanteApp* CDorvanteApp::Instance()
+{
+    return g_app;
+}
 
 void CDorvanteApp::WireContext()
 {
@@ -124,7 +127,10 @@ int CDorvanteApp::ExitInstance()
     return 0;
 }
 
-std::string CDorvanteApp::SettingsPath() const { return CPlatformPaths::Join(m_strProgramDir, CIniFile::kFileName); }
+std::string CDorvanteApp::SettingsPath() const
+{
+    return CPlatformPaths::Join(m_strProgramDir, CIniFile::kFileName);
+}
 
 void CDorvanteApp::LoadSettings()
 {
@@ -213,7 +219,7 @@ void CDorvanteApp::OnTargetIPAddress()
         m_pDocument->SetTarget1(dotted::Format(dotted::FromNumber(dialog.m_dwAddress)), port);
 }
 
-void CDorvanteApp::OnSystemInfo() {}
+void CDorvanteApp::OnSystemInfo() { }
 
 bool CDorvanteApp::OnSourceInputs()
 {
@@ -225,13 +231,13 @@ bool CDorvanteApp::OnSourceInputs()
     return true;
 }
 
-void CDorvanteApp::OnKeypadSettings() {}
+void CDorvanteApp::OnKeypadSettings() { }
 
-void CDorvanteApp::OnViewRelayTable() {}
+void CDorvanteApp::OnViewRelayTable() { }
 
-void CDorvanteApp::OnHardwareType() {}
+void CDorvanteApp::OnHardwareType() { }
 
-void CDorvanteApp::OnSerialPortSetup(const std::string&) {}
+void CDorvanteApp::OnSerialPortSetup(const std::string&) { }
 
 void CDorvanteApp::OnAppAbout()
 {

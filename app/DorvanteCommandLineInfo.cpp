@@ -24,7 +24,8 @@ bool CDorvanteCommandLineInfo::IsSwitch(const std::string& argument)
     if (argument[0] == '-')
         return true;
     // A path such as /home/user/export.txt is a value, not a switch.
-    return argument[0] == '/' && argument.size() == 2 && argument[1] != '\0' && std::strchr("CcPpSsMm", argument[1]);
+    return argument[0] == '/' && argument.size() == 2 && argument[1] != '\0'
+        && std::strchr("CcPpSsMm", argument[1]);
 }
 
 void CDorvanteCommandLineInfo::StoreValue(const std::string& value)

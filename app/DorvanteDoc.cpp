@@ -8,17 +8,20 @@
 #include "config/ConfigContext.h"
 #include "config/FileIo.h"
 #include "config/Scan.h"
+#include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/PlatformPaths.h"
 #include "platform/RecentFileList.h"
-#include "panelview/DorvanteView.h"
 
 namespace {
 
 const char* const kReceiveFileName = "vlmorconfigreceivefile.conf";
 const char* const kSendFileName = "vlmorconfigsendfile.conf";
 
-CDorvanteApp& App() { return *CDorvanteApp::Instance(); }
+CDorvanteApp& App()
+{
+    return *CDorvanteApp::Instance();
+}
 
 // The temporary transfer files live in the user's private directory; without one their names
 // stay empty and every transfer reports that it cannot open its file.
@@ -28,7 +31,7 @@ std::string TransferFile(const char* name)
     return dir.empty() ? std::string() : CPlatformPaths::Join(dir, name);
 }
 
-}  // namespace
+} // namespace
 
 CDorvanteDoc::CDorvanteDoc()
 {
@@ -48,7 +51,10 @@ bool CDorvanteDoc::OnNewDocument()
     return true;
 }
 
-void CDorvanteDoc::ResetContents() { ResetData(App().GetSubnetMask()); }
+void CDorvanteDoc::ResetContents()
+{
+    ResetData(App().GetSubnetMask());
+}
 
 std::string CDorvanteDoc::GetTarget1(int* port) const
 {
@@ -121,11 +127,20 @@ void CDorvanteDoc::RetrieveFromTarget()
     }
 }
 
-void CDorvanteDoc::RebuildKeypadNameTables() { m_keypad.RebuildNameTables(); }
+void CDorvanteDoc::RebuildKeypadNameTables()
+{
+    m_keypad.RebuildNameTables();
+}
 
-void CDorvanteDoc::SetModifiedFlag(bool modified) { m_bModified = modified; }
+void CDorvanteDoc::SetModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+}
 
-void CDorvanteDoc::Serialize(CArchive& ar) { SerializeData(ar, App().m_config); }
+void CDorvanteDoc::Serialize(CArchive& ar)
+{
+    SerializeData(ar, App().m_config);
+}
 
 void CDorvanteDoc::SetPathName(const std::string& path)
 {
@@ -163,7 +178,8 @@ bool CDorvanteDoc::OnSaveDocument(const std::string& path)
     const std::vector<uint8_t> bytes = StoreArchive(App().m_config);
     std::string error;
     if (!fileio::WriteAtomic(path, std::string(bytes.begin(), bytes.end()), &error)) {
-        CConfigContext::ShowMessage("The document could not be saved; the file on disk is unchanged.\n" + error, kMsgOk);
+        CConfigContext::ShowMessage(
+            "The document could not be saved; the file on disk is unchanged.\n" + error, kMsgOk);
         return false;
     }
     SetModifiedFlag(false);

@@ -42,7 +42,7 @@ namespace {
 const char* const kConfigFilter = "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*";
 const char* const kConfigExtension = "conf";
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame(CDorvanteApp& app)
     : m_app(app)
@@ -112,7 +112,8 @@ void CMainFrame::BuildMenus()
         {
             { ID_SELECT_TARGET, "Select Target to Configure", [this] { OnSelectTarget(); } },
             { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
-            { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
+            { ID_SERIAL_PORT_SETUP, "Serial Port Setup",
+                [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
             { ID_LOCAL_MACHINE, "Local Machine" },
         });
     AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
@@ -175,10 +176,15 @@ void CMainFrame::AddAccelerators()
 {
     GetAction(ID_FILE_NEW_CONFIG)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     GetAction(ID_FILE_OPEN_CONFIG)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    GetAction(ID_EDIT_UNDO)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) });
-    GetAction(ID_EDIT_CUT)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del")) });
-    GetAction(ID_EDIT_COPY)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")) });
-    GetAction(ID_EDIT_PASTE)->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) });
+    GetAction(ID_EDIT_UNDO)
+        ->setShortcuts(
+            { QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) });
+    GetAction(ID_EDIT_CUT)
+        ->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del")) });
+    GetAction(ID_EDIT_COPY)
+        ->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")) });
+    GetAction(ID_EDIT_PASTE)
+        ->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) });
     // F1 and Shift+F1 ask for help without showing a key in the Help menu.
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("helpKeys"));
@@ -193,7 +199,10 @@ QAction* CMainFrame::GetAction(int command) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CMainFrame::Enable(int command, bool enabled) { GetAction(command)->setEnabled(enabled); }
+void CMainFrame::Enable(int command, bool enabled)
+{
+    GetAction(command)->setEnabled(enabled);
+}
 
 void CMainFrame::OnInitMenu()
 {
@@ -242,7 +251,8 @@ void CMainFrame::InitialUpdateFrame()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(QString::fromLocal8Bit(m_app.GetDocument()->GetTitle().c_str()) + QStringLiteral(" - Dorvante"));
+    setWindowTitle(
+        QString::fromLocal8Bit(m_app.GetDocument()->GetTitle().c_str()) + QStringLiteral(" - Dorvante"));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -288,7 +298,8 @@ void CMainFrame::OnFileOpen()
     m_strFilePath = path;
     ConfigurationReplaced();
     if (!loaded)
-        CConfigContext::ShowMessage("Could not open or could not understand configuration input file " + path, kMsgOk);
+        CConfigContext::ShowMessage(
+            "Could not open or could not understand configuration input file " + path, kMsgOk);
 }
 
 void CMainFrame::WriteConfigOrSay(const std::string& path)
@@ -333,13 +344,14 @@ const int kLogicalToPhysicalTable = 22;
 const int kFirstVideoFormatTable = 30;
 const int kVideoFormatCount = 6;
 
-}  // namespace
+} // namespace
 
 std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
 {
     std::array<int, 16> levels;
     levels.fill(-1);
-    if (const auto* map = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+    if (const auto* map
+        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
         for (int i = 0; i < 16; ++i)
             levels[size_t(i)] = map->GetPhysicalLevel(i);
     }
@@ -349,7 +361,8 @@ std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
 void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 {
     m_app.GetDocument()->SetModifiedFlag(true);
-    if (auto* map = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+    if (auto* map
+        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
         for (int i = 0; i < 16; ++i)
             map->SetPhysicalLevel(i, levels[size_t(i)]);
     }
@@ -398,8 +411,9 @@ void CMainFrame::OnVerifyRouterConfig()
     again.SetOptionWord1(CRouterDataFile::kAllSections);
     if (!again.Load(m_app.GetRouterConfigPath(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag))
         return;
-    CConfigContext::ShowMessage(
-        strings::Get(again.GetRevision() == revision ? IDS_ROUTER_CONFIG_CURRENT : IDS_ROUTER_CONFIG_OUT_OF_DATE), kMsgOk);
+    CConfigContext::ShowMessage(strings::Get(again.GetRevision() == revision ? IDS_ROUTER_CONFIG_CURRENT
+                                                                             : IDS_ROUTER_CONFIG_OUT_OF_DATE),
+        kMsgOk);
 }
 
 void CMainFrame::OnClearRouterConfig()
@@ -408,7 +422,10 @@ void CMainFrame::OnClearRouterConfig()
         m_app.ClearRouterConfig();
 }
 
-void CMainFrame::OnRetrieveConfig() { m_app.GetDocument()->RetrieveFromTarget(); }
+void CMainFrame::OnRetrieveConfig()
+{
+    m_app.GetDocument()->RetrieveFromTarget();
+}
 
 void CMainFrame::OnSendConfig()
 {
@@ -419,7 +436,10 @@ void CMainFrame::OnSendConfig()
     m_app.m_targetLink.SendToTargets(m_app.GetTargets());
 }
 
-void CMainFrame::OnResetTarget() { m_app.m_targetLink.ResetTargets(m_app.GetTargets()); }
+void CMainFrame::OnResetTarget()
+{
+    m_app.m_targetLink.ResetTargets(m_app.GetTargets());
+}
 
 void CMainFrame::OnOpenRecentFile(int index)
 {
@@ -457,4 +477,7 @@ void CMainFrame::OnDefaultSrcAttr()
     dialog.exec();
 }
 
-void CMainFrame::OnHelpFinder() { CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext); }
+void CMainFrame::OnHelpFinder()
+{
+    CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+
 #include <array>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 

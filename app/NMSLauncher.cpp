@@ -30,7 +30,7 @@ qintptr CreateQuerySocket()
     return fd;
 }
 
-}  // namespace
+} // namespace
 
 CNMSLauncher::CNMSLauncher()
     : m_endpoint(DefaultEndpoint())
@@ -50,7 +50,10 @@ CNMSThread* CNMSLauncher::StartQuery(const std::string& address)
     return Launch(address, CDiscoveryDatagram::kGeneralQuery);
 }
 
-CNMSThread* CNMSLauncher::StartByName(const std::string& name) { return Launch(name, CDiscoveryDatagram::kQueryByName); }
+CNMSThread* CNMSLauncher::StartByName(const std::string& name)
+{
+    return Launch(name, CDiscoveryDatagram::kQueryByName);
+}
 
 CNMSThread* CNMSLauncher::Launch(const std::string& text, int kind)
 {

@@ -1,6 +1,7 @@
 #include "app/NMSSocket.h"
 
 #include <QHostAddress>
+
 #include <unistd.h>
 
 #include "app/DiscoveryMessage.h"
@@ -11,16 +12,22 @@ namespace {
 
 constexpr qint64 kReceiveBufferSize = 65536;
 
-QHostAddress AddressOf(const std::string& text) { return QHostAddress(QString::fromLatin1(text.c_str())); }
+QHostAddress AddressOf(const std::string& text)
+{
+    return QHostAddress(QString::fromLatin1(text.c_str()));
+}
 
-}  // namespace
+} // namespace
 
 CNMSSocket::CNMSSocket()
     : m_receiveBuffer(new char[kReceiveBufferSize])
 {
 }
 
-CNMSSocket::~CNMSSocket() { CDiscoveryMessage::Post(m_pNotifyWnd, new CDiscoveryMessage()); }
+CNMSSocket::~CNMSSocket()
+{
+    CDiscoveryMessage::Post(m_pNotifyWnd, new CDiscoveryMessage());
+}
 
 bool CNMSSocket::Attach(qintptr handle)
 {
@@ -34,13 +41,15 @@ bool CNMSSocket::Attach(qintptr handle)
 void CNMSSocket::OnSend()
 {
     if (m_nCountdown == 3)
-        QMetaObject::invokeMethod(this, [thread = m_pThread] { thread->OnSendQuery(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [thread = m_pThread] { thread->OnSendQuery(); }, Qt::QueuedConnection);
 }
 
 void CNMSSocket::SendQuery()
 {
     const auto query = CDiscoveryDatagram::BuildQuery(m_nKind, m_strTarget);
-    const QHostAddress to = AddressOf(m_nKind == CDiscoveryDatagram::kQueryByName ? m_strByNameAddress : m_strTarget);
+    const QHostAddress to
+        = AddressOf(m_nKind == CDiscoveryDatagram::kQueryByName ? m_strByNameAddress : m_strTarget);
     // An address that is not an address text sends nothing; a null address would mean this host.
     if (to.isNull() || (m_bLoopbackOnly && !to.isLoopback()))
         return;
@@ -79,4 +88,7 @@ void CNMSSocket::ReceiveNamedReply()
     m_pThread->quit();
 }
 
-qint64 CNMSSocket::ReceiveOne() { return readDatagram(m_receiveBuffer.get(), kReceiveBufferSize); }
+qint64 CNMSSocket::ReceiveOne()
+{
+    return readDatagram(m_receiveBuffer.get(), kReceiveBufferSize);
+}

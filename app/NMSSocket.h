@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUdpSocket>
+
 #include <memory>
 #include <string>
 
@@ -27,12 +28,12 @@ public:
 
     CNMSThread* m_pThread = nullptr;
     QObject* m_pNotifyWnd = nullptr;
-    std::string m_strTarget;  // the query address, or the wanted name of a query by name
+    std::string m_strTarget; // the query address, or the wanted name of a query by name
     int m_nCountdown = 3;
     int m_nKind = 1;
-    int m_nPort = 0;                 // discovery port of the targets
-    std::string m_strByNameAddress;  // where a query by name goes
-    bool m_bLoopbackOnly = false;    // send to this machine only
+    int m_nPort = 0; // discovery port of the targets
+    std::string m_strByNameAddress; // where a query by name goes
+    bool m_bLoopbackOnly = false; // send to this machine only
 
 private:
     void ReceiveGeneralReplies();

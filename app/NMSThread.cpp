@@ -6,7 +6,10 @@ CNMSThread::CNMSThread() = default;
 
 // A discovery ends on its own within its reply wait, so waiting for it here is short; a
 // thread object never goes while its thread still runs.
-CNMSThread::~CNMSThread() { wait(); }
+CNMSThread::~CNMSThread()
+{
+    wait();
+}
 
 void CNMSThread::run()
 {

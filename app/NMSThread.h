@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QThread>
+
 #include <memory>
 
 class CNMSSocket;
@@ -21,7 +22,7 @@ public:
     void OnStop();
 
     qintptr m_hSocket = -1;
-    std::unique_ptr<CNMSSocket> m_pSocket;  // lives in this thread from before it starts
+    std::unique_ptr<CNMSSocket> m_pSocket; // lives in this thread from before it starts
     int m_nReplyWaitMs = 100;
 
 protected:

@@ -19,9 +19,15 @@
 
 namespace {
 
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.c_str()); }
+QString Text(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.c_str());
+}
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // Models by which the chassis and the card of a system are told apart.
 constexpr const char* kQT730Chassis = "QT730_CHASS";
@@ -31,7 +37,7 @@ constexpr const char* kHD7731Chassis = "HD7731 REV A";
 // A card's name is its chassis's name followed by this.
 constexpr const char* kCardSuffix = "_CRD";
 
-}  // namespace
+} // namespace
 
 CSelectTargetDlg::CSelectTargetDlg(CDorvanteDoc* document, QWidget* parent)
     : CModalDialog(parent)
@@ -225,9 +231,9 @@ int CSelectTargetDlg::GetCardIndex(int i) const
     if (Contains(model, kQT730Card))
         return i;
     if (Contains(model, kQT8ZChassis))
-        return i;  // this chassis is its own card
+        return i; // this chassis is its own card
     if (Contains(model, kHD7731Chassis))
-        return -1;  // this chassis has no card
+        return -1; // this chassis has no card
     if (Contains(model, kQT730Chassis))
         return IndexOfName(entry.m_strName + kCardSuffix);
     return -1;
@@ -274,7 +280,10 @@ void CSelectTargetDlg::OnCancel()
     CModalDialog::OnCancel();
 }
 
-void CSelectTargetDlg::DeleteEntries() { m_targets.clear(); }
+void CSelectTargetDlg::DeleteEntries()
+{
+    m_targets.clear();
+}
 
 void CSelectTargetDlg::EmptyList()
 {

@@ -13,8 +13,9 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Ethernet Connection Information"));
     m_address->setObjectName(QStringLiteral("targetAddress"));
-    auto* prompt
-        = new QLabel(QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "), this);
+    auto* prompt = new QLabel(
+        QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "),
+        this);
     prompt->setWordWrap(true);
     auto* box = new QGroupBox(QStringLiteral("Target Ethernet Address"), this);
     auto* boxLayout = new QVBoxLayout(box);

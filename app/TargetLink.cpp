@@ -1,6 +1,7 @@
 #include "app/TargetLink.h"
 
 #include <QCoreApplication>
+
 #include <cstdio>
 #include <memory>
 
@@ -52,7 +53,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+} // namespace
 
 CTargetLink::CTargetLink(CTargetSocket& socket, CSystemConfigFile& config)
     : m_socket(socket)

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
+
 #include <algorithm>
 
 #include "app/ConnectWaitDlg.h"
@@ -18,7 +19,7 @@ void PaintPending()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-}  // namespace
+} // namespace
 
 CTargetSocket::CTargetSocket() = default;
 

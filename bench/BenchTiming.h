@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+
 #include <chrono>
 
 // The timing every benchmark shares: each one times its work and a plain baseline that moves the
@@ -9,8 +10,7 @@
 namespace benchtiming {
 
 // Wall-clock seconds that work takes.
-template <class Work>
-double Seconds(Work&& work)
+template <class Work> double Seconds(Work&& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -31,4 +31,4 @@ inline void ReportRatio(benchmark::State& state, const char* measured, double me
 constexpr double kMicroseconds = 1e-6;
 constexpr double kMilliseconds = 1e-3;
 
-}  // namespace benchtiming
+} // namespace benchtiming

@@ -5,9 +5,8 @@
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "bench/BenchTiming.h"
 #include "config/AsciiText.h"
@@ -18,7 +17,6 @@
 #include "support/core/ScriptedMessages.h"
 
 namespace {
-
 
 // The largest tables: a thousand sources (router database indexes stay below the custom-name
 // value 5000, and the source editors hold no more than that comfortably), an attribute record
@@ -47,8 +45,7 @@ std::string Section(const char* header, const std::vector<std::string>& lines)
     return text;
 }
 
-template <class Make>
-std::vector<std::string> Lines(int count, Make make)
+template <class Make> std::vector<std::string> Lines(int count, Make make)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
@@ -56,15 +53,20 @@ std::vector<std::string> Lines(int count, Make make)
     return lines;
 }
 
-std::string SourceName(int i) { return ascii::Format("SRC%5d", i); }
+std::string SourceName(int i)
+{
+    return ascii::Format("SRC%5d", i);
+}
 
 std::string LargestConfiguration()
 {
     std::string sections;
     sections += Section("[ROUTER_SOURCE_DEFINITIONS_START]", Lines(kSources, [](int i) {
-        return SourceName(i) + ascii::Format(",S%3d", i % 1000) + Levels(i) + ascii::Format(",%-4d,%-4d", i, i);
+        return SourceName(i) + ascii::Format(",S%3d", i % 1000) + Levels(i)
+            + ascii::Format(",%-4d,%-4d", i, i);
     }));
-    auto attributes = Lines(kSources, [](int i) { return SourceName(i) + ",AES ,STEREO  ,-12,F  ,N  ,00FF"; });
+    auto attributes
+        = Lines(kSources, [](int i) { return SourceName(i) + ",AES ,STEREO  ,-12,F  ,N  ,00FF"; });
     attributes.push_back("DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF");
     sections += Section("[ROUTER_SOURCE_ATTRIBUTES_START]", attributes);
     sections += Section("[PANEL_BUTTON_DEFINITIONS_START]",
@@ -86,7 +88,8 @@ std::string LargestConfiguration()
     sections += Section("[AUDIO_MONITOR_SOURCE_DEFINITIONS_START]",
         Lines(12, [](int i) { return ascii::Format("MON%05d,PGM ", i) + Levels(i % 8); }));
     sections += Section("[CONTROL_PANEL_TYPE_DEFINITIONS_START]", Lines(8, [](int i) {
-        return ascii::Format("PANEL_%d        ,PORT_%02d ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ", i,
+        return ascii::Format(
+            "PANEL_%d        ,PORT_%02d ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ", i,
             i % 4 + 1);
     }));
     return ConfigText(sections);
@@ -112,7 +115,8 @@ void BM_LargestConfigOpenSaveAgainstReadSplitWrite(benchmark::State& state)
     CDocumentTables tables(ctx.context);
     CKeypadData keypad;
     ctx.context.keypad = &keypad;
-    const auto dir = std::filesystem::temp_directory_path() / ("dorvante_bench_" + std::to_string(::getpid()));
+    const auto dir
+        = std::filesystem::temp_directory_path() / ("dorvante_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string input = (dir / "largest.confqtp").string();
     const std::string saved = (dir / "saved.confqtp").string();
@@ -143,10 +147,10 @@ void BM_LargestConfigOpenSaveAgainstReadSplitWrite(benchmark::State& state)
     std::filesystem::remove_all(dir);
 
     state.counters["bytes"] = double(bytes.size());
-    benchtiming::ReportRatio(state, "open_save_us", configTime, "read_split_write_us", baselineTime,
-        benchtiming::kMicroseconds);
+    benchtiming::ReportRatio(
+        state, "open_save_us", configTime, "read_split_write_us", baselineTime, benchtiming::kMicroseconds);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_LargestConfigOpenSaveAgainstReadSplitWrite)->Unit(benchmark::kMillisecond);

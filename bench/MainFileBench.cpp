@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The baseline: every line of the text copied out once, as a reader must at least do.
 size_t CopyLines(const std::string& bytes)
 {
@@ -49,6 +48,6 @@ void BM_OpenAndSaveFullFileAgainstLineCopy(benchmark::State& state)
     benchtiming::ReportRatio(state, "file_us", fileTime, "copy_us", copyTime, benchtiming::kMicroseconds);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_OpenAndSaveFullFileAgainstLineCopy)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,10 @@ namespace {
 constexpr int kSources = 3000;
 constexpr int kDestinations = 2000;
 
-std::string Name(const char* stem, int i) { return stem + std::to_string(i); }
+std::string Name(const char* stem, int i)
+{
+    return stem + std::to_string(i);
+}
 
 // An export as the router control system would write it: sources and destinations with their
 // levels, name extensions and a few groups.
@@ -58,7 +61,7 @@ class CExportFile {
 public:
     CExportFile()
         : m_path((std::filesystem::temp_directory_path()
-                     / ("dorvante_bench_export_" + std::to_string(::getpid()) + ".txt"))
+            / ("dorvante_bench_export_" + std::to_string(::getpid()) + ".txt"))
                      .string())
     {
         fileio::WriteAtomic(m_path, ExportText());
@@ -110,10 +113,11 @@ void BM_RouterDataLoadAgainstLineSplit(benchmark::State& state)
         loadSeconds += load;
         state.SetIterationTime(load);
     }
-    benchtiming::ReportRatio(state, "load_ms", loadSeconds, "split_ms", splitSeconds, benchtiming::kMilliseconds);
+    benchtiming::ReportRatio(
+        state, "load_ms", loadSeconds, "split_ms", splitSeconds, benchtiming::kMilliseconds);
     state.counters["entries"] = kSources + kDestinations;
 }
 
 BENCHMARK(BM_RouterDataLoadAgainstLineSplit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

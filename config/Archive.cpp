@@ -36,8 +36,7 @@ void CArchive::Read(void* data, size_t size)
 
 namespace {
 
-template <class T>
-void PutLE(CArchive& ar, T v)
+template <class T> void PutLE(CArchive& ar, T v)
 {
     uint8_t bytes[sizeof(T)];
     auto u = static_cast<std::make_unsigned_t<T>>(v);
@@ -46,8 +45,7 @@ void PutLE(CArchive& ar, T v)
     ar.Write(bytes, sizeof(T));
 }
 
-template <class T>
-T GetLE(CArchive& ar)
+template <class T> T GetLE(CArchive& ar)
 {
     uint8_t bytes[sizeof(T)];
     ar.Read(bytes, sizeof(T));
@@ -57,19 +55,59 @@ T GetLE(CArchive& ar)
     return static_cast<T>(u);
 }
 
-}  // namespace
+} // namespace
 
-CArchive& CArchive::operator<<(int32_t v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(uint32_t v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(int16_t v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(uint16_t v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(uint8_t v) { PutLE(*this, v); return *this; }
+CArchive& CArchive::operator<<(int32_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(uint32_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(int16_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(uint16_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(uint8_t v)
+{
+    PutLE(*this, v);
+    return *this;
+}
 
-CArchive& CArchive::operator>>(int32_t& v) { v = GetLE<int32_t>(*this); return *this; }
-CArchive& CArchive::operator>>(uint32_t& v) { v = GetLE<uint32_t>(*this); return *this; }
-CArchive& CArchive::operator>>(int16_t& v) { v = GetLE<int16_t>(*this); return *this; }
-CArchive& CArchive::operator>>(uint16_t& v) { v = GetLE<uint16_t>(*this); return *this; }
-CArchive& CArchive::operator>>(uint8_t& v) { v = GetLE<uint8_t>(*this); return *this; }
+CArchive& CArchive::operator>>(int32_t& v)
+{
+    v = GetLE<int32_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(uint32_t& v)
+{
+    v = GetLE<uint32_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(int16_t& v)
+{
+    v = GetLE<int16_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(uint16_t& v)
+{
+    v = GetLE<uint16_t>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(uint8_t& v)
+{
+    v = GetLE<uint8_t>(*this);
+    return *this;
+}
 
 CArchive& CArchive::operator<<(const std::string& s)
 {

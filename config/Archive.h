@@ -56,8 +56,7 @@ private:
 };
 
 // Archives one value in either direction, for Serialize functions that list their fields once.
-template <class T>
-void Exchange(CArchive& ar, T& value)
+template <class T> void Exchange(CArchive& ar, T& value)
 {
     if (ar.IsStoring())
         ar << value;

@@ -7,7 +7,7 @@
 // byte above 0x7F must never change with the machine's locale.
 namespace ascii {
 
-bool IsSpace(char c);  // blank, tab, line feed, vertical tab, form feed, carriage return
+bool IsSpace(char c); // blank, tab, line feed, vertical tab, form feed, carriage return
 bool IsDigit(char c);
 bool IsAlpha(char c);
 bool IsXDigit(char c);
@@ -16,7 +16,7 @@ char ToLower(char c);
 
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
-std::string Trim(std::string_view s);       // white space at both ends
+std::string Trim(std::string_view s); // white space at both ends
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
@@ -29,4 +29,4 @@ int AtoI(std::string_view s);
 // printf into a std::string.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace ascii
+} // namespace ascii

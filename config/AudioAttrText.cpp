@@ -4,12 +4,15 @@ namespace audioattr {
 
 namespace {
 
-const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
-const int kModeCount = 5;
+    const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+    const int kModeCount = 5;
 
-}  // namespace
+} // namespace
 
-std::string ModeText(int mode) { return mode >= 0 && mode < kModeCount ? kModes[mode] : ""; }
+std::string ModeText(int mode)
+{
+    return mode >= 0 && mode < kModeCount ? kModes[mode] : "";
+}
 
 int ModeFromText(const std::string& text)
 {
@@ -19,7 +22,10 @@ int ModeFromText(const std::string& text)
     return 0;
 }
 
-int SrcTypeFromText(const std::string& text) { return text == "AES" ? 1 : 0; }
+int SrcTypeFromText(const std::string& text)
+{
+    return text == "AES" ? 1 : 0;
+}
 
 int ProcessingLevelCount(uint32_t enables)
 {
@@ -38,4 +44,4 @@ uint32_t ProcessingMask(int n)
     return (uint32_t(1) << n) - 1;
 }
 
-}  // namespace audioattr
+} // namespace audioattr

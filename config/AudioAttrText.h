@@ -17,4 +17,4 @@ int ProcessingLevelCount(uint32_t enables);
 // The mask of the n lowest bits; 0 for n of 0 or less.
 uint32_t ProcessingMask(int n);
 
-}  // namespace audioattr
+} // namespace audioattr

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-CAudioConnectorSrcRec::CAudioConnectorSrcRec(const std::string& name, const std::string& xpnt,
-    const CLevelArray& levelValues)
+CAudioConnectorSrcRec::CAudioConnectorSrcRec(
+    const std::string& name, const std::string& xpnt, const CLevelArray& levelValues)
     : m_nLevels(levelValues)
     , m_strXpnt(xpnt)
 {

@@ -11,7 +11,7 @@ const char kScan[] = "%8[^,],%*4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%
 const char kWrite[] = "%-8s,    ,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
                       "%-4s,%-4s\n";
 
-}  // namespace
+} // namespace
 
 CAudioModeRec::CAudioModeRec(const std::string& name, const int32_t (&values)[8])
     : m_nLevels(levels::FirstEight(values))

@@ -2,4 +2,7 @@
 
 #include "config/ConfigSection.h"
 
-std::string CAudioMonitorModeRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioMonitorMode); }
+std::string CAudioMonitorModeRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioMonitorMode);
+}

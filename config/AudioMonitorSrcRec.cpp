@@ -2,6 +2,12 @@
 
 #include "config/ConfigSection.h"
 
-int CAudioMonitorSrcRec::ParseLine(const std::string& line, int, int) { return ParseConnectorLine(line, false); }
+int CAudioMonitorSrcRec::ParseLine(const std::string& line, int, int)
+{
+    return ParseConnectorLine(line, false);
+}
 
-std::string CAudioMonitorSrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioMonitorSrc); }
+std::string CAudioMonitorSrcRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioMonitorSrc);
+}

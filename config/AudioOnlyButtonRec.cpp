@@ -2,4 +2,7 @@
 
 #include "config/ConfigSection.h"
 
-std::string CAudioOnlyButtonRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioOnlyButton); }
+std::string CAudioOnlyButtonRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioOnlyButton);
+}

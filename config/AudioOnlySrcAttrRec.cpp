@@ -9,10 +9,10 @@ namespace {
 // Every numeric column is read as text first, so a column of blanks reads as 0.
 const char kScan[] = "%8[^,],%4[^,],%8[^,],%3[^,],%3[^,],%3[^,],%4[^\n]\n";
 
-}  // namespace
+} // namespace
 
-CAudioOnlySrcAttrRec::CAudioOnlySrcAttrRec(const std::string& name, const std::string& modeText, int levelDb,
-    int processingLevels)
+CAudioOnlySrcAttrRec::CAudioOnlySrcAttrRec(
+    const std::string& name, const std::string& modeText, int levelDb, int processingLevels)
     : m_nLevelDb(levelDb)
 {
     m_strName = name;
@@ -33,22 +33,41 @@ void CAudioOnlySrcAttrRec::Assign(const CAudioOnlySrcAttrRec& src)
 
 bool CAudioOnlySrcAttrRec::IsEqualFields(const CAudioOnlySrcAttrRec& other) const
 {
-    return m_strName == other.m_strName && m_nSrcType == other.m_nSrcType && m_nAudioMode == other.m_nAudioMode
-        && m_nLevelDb == other.m_nLevelDb && m_nKeyEnables == other.m_nKeyEnables
-        && m_bPhaseReverse == other.m_bPhaseReverse && m_nLevelEnables == other.m_nLevelEnables;
+    return m_strName == other.m_strName && m_nSrcType == other.m_nSrcType
+        && m_nAudioMode == other.m_nAudioMode && m_nLevelDb == other.m_nLevelDb
+        && m_nKeyEnables == other.m_nKeyEnables && m_bPhaseReverse == other.m_bPhaseReverse
+        && m_nLevelEnables == other.m_nLevelEnables;
 }
 
-std::string CAudioOnlySrcAttrRec::GetModeText() const { return audioattr::ModeText(m_nAudioMode); }
+std::string CAudioOnlySrcAttrRec::GetModeText() const
+{
+    return audioattr::ModeText(m_nAudioMode);
+}
 
-void CAudioOnlySrcAttrRec::SetModeText(const std::string& text) { m_nAudioMode = audioattr::ModeFromText(text); }
+void CAudioOnlySrcAttrRec::SetModeText(const std::string& text)
+{
+    m_nAudioMode = audioattr::ModeFromText(text);
+}
 
-std::string CAudioOnlySrcAttrRec::GetSrcTypeText() const { return m_nSrcType == 0 ? "EMB" : "AES"; }
+std::string CAudioOnlySrcAttrRec::GetSrcTypeText() const
+{
+    return m_nSrcType == 0 ? "EMB" : "AES";
+}
 
-void CAudioOnlySrcAttrRec::SetSrcTypeText(const std::string& text) { m_nSrcType = audioattr::SrcTypeFromText(text); }
+void CAudioOnlySrcAttrRec::SetSrcTypeText(const std::string& text)
+{
+    m_nSrcType = audioattr::SrcTypeFromText(text);
+}
 
-int CAudioOnlySrcAttrRec::GetProcessingLevelCount() const { return audioattr::ProcessingLevelCount(m_nLevelEnables); }
+int CAudioOnlySrcAttrRec::GetProcessingLevelCount() const
+{
+    return audioattr::ProcessingLevelCount(m_nLevelEnables);
+}
 
-void CAudioOnlySrcAttrRec::SetProcessingLevelCount(int n) { m_nLevelEnables = audioattr::ProcessingMask(n); }
+void CAudioOnlySrcAttrRec::SetProcessingLevelCount(int n)
+{
+    m_nLevelEnables = audioattr::ProcessingMask(n);
+}
 
 bool CAudioOnlySrcAttrRec::IsNonDefault() const
 {
@@ -89,4 +108,7 @@ void CAudioOnlySrcAttrRec::WriteRecord(CTextWriter& out)
         GetModeText().c_str(), m_nLevelDb, m_nKeyEnables, m_bPhaseReverse ? "Y" : "N", m_nLevelEnables);
 }
 
-std::string CAudioOnlySrcAttrRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioOnlySrcAttr); }
+std::string CAudioOnlySrcAttrRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioOnlySrcAttr);
+}

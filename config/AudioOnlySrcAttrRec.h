@@ -8,7 +8,8 @@
 class CAudioOnlySrcAttrRec : public CConfigRecord {
 public:
     CAudioOnlySrcAttrRec() = default;
-    CAudioOnlySrcAttrRec(const std::string& name, const std::string& modeText, int levelDb, int processingLevels);
+    CAudioOnlySrcAttrRec(
+        const std::string& name, const std::string& modeText, int levelDb, int processingLevels);
 
     // Name and the six attributes.
     void Assign(const CAudioOnlySrcAttrRec& src);

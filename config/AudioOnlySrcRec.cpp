@@ -2,6 +2,12 @@
 
 #include "config/ConfigSection.h"
 
-int CAudioOnlySrcRec::ParseLine(const std::string& line, int, int) { return ParseConnectorLine(line, true); }
+int CAudioOnlySrcRec::ParseLine(const std::string& line, int, int)
+{
+    return ParseConnectorLine(line, true);
+}
 
-std::string CAudioOnlySrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioOnlySrc); }
+std::string CAudioOnlySrcRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioOnlySrc);
+}

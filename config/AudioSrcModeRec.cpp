@@ -2,4 +2,7 @@
 
 #include "config/ConfigSection.h"
 
-std::string CAudioSrcModeRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionAudioSrcMode); }
+std::string CAudioSrcModeRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionAudioSrcMode);
+}

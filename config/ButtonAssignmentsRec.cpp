@@ -31,7 +31,10 @@ void CButtonAssignmentsRec::Assign(const CButtonAssignmentsRec& src)
     m_strAssignment = src.m_strAssignment;
 }
 
-void CButtonAssignmentsRec::SetDefaults() { *this = CButtonAssignmentsRec(); }
+void CButtonAssignmentsRec::SetDefaults()
+{
+    *this = CButtonAssignmentsRec();
+}
 
 void CButtonAssignmentsRec::Serialize(CArchive& ar)
 {
@@ -45,15 +48,22 @@ int CButtonAssignmentsRec::ParseLine(const std::string& line, int, int)
 {
     // A line that starts with a comma has an empty name; only fixed or soft are taken then.
     std::string letter;
-    if (!ScanButtonLine(line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", "        ,%4[^,],%2[^,],%1[YNyn]\n", letter))
+    if (!ScanButtonLine(
+            line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", "        ,%4[^,],%2[^,],%1[YNyn]\n", letter))
         return 0;
     m_strAssignment = ascii::Upper(letter);
     return 1;
 }
 
-void CButtonAssignmentsRec::WriteRecord(CTextWriter& out) { WriteButtonLine(out, m_strAssignment); }
+void CButtonAssignmentsRec::WriteRecord(CTextWriter& out)
+{
+    WriteButtonLine(out, m_strAssignment);
+}
 
-std::string CButtonAssignmentsRec::GetSectionHeader() const { return "{BUTTON_ASSIGNMENTS}"; }
+std::string CButtonAssignmentsRec::GetSectionHeader() const
+{
+    return "{BUTTON_ASSIGNMENTS}";
+}
 
 bool CButtonAssignmentsRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

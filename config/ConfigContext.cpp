@@ -30,11 +30,17 @@ CConfigContext& Fallback()
     return context;
 }
 
-}  // namespace
+} // namespace
 
-CConfigContext& CConfigContext::Current() { return g_current ? *g_current : Fallback(); }
+CConfigContext& CConfigContext::Current()
+{
+    return g_current ? *g_current : Fallback();
+}
 
-void CConfigContext::SetCurrent(CConfigContext* context) { g_current = context; }
+void CConfigContext::SetCurrent(CConfigContext* context)
+{
+    g_current = context;
+}
 
 int CConfigContext::ShowMessage(const std::string& text, int style, const std::string& caption)
 {
@@ -54,4 +60,7 @@ CScopedContext::CScopedContext(CConfigContext& context)
     CConfigContext::SetCurrent(&context);
 }
 
-CScopedContext::~CScopedContext() { CConfigContext::SetCurrent(m_previous); }
+CScopedContext::~CScopedContext()
+{
+    CConfigContext::SetCurrent(m_previous);
+}

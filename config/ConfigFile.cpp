@@ -11,13 +11,22 @@ CConfigFile::CConfigFile() = default;
 
 CConfigFile::~CConfigFile() = default;
 
-std::string CConfigFile::ReadLine(const char* cursor) { return CConfigTable::ReadLine(cursor); }
+std::string CConfigFile::ReadLine(const char* cursor)
+{
+    return CConfigTable::ReadLine(cursor);
+}
 
-int CConfigFile::FindSectionId(const std::string&) const { return -1; }
+int CConfigFile::FindSectionId(const std::string&) const
+{
+    return -1;
+}
 
-CConfigTable* CConfigFile::GetSectionTable(const std::string&) { return nullptr; }
+CConfigTable* CConfigFile::GetSectionTable(const std::string&)
+{
+    return nullptr;
+}
 
-void CConfigFile::BeforeReadSection(CConfigTable&) {}
+void CConfigFile::BeforeReadSection(CConfigTable&) { }
 
 std::string CConfigFile::NextSectionHeader(const char** cursor)
 {
@@ -71,8 +80,8 @@ bool CConfigFile::Parse(const char* text, size_t, const std::string& startTag, c
     return m_bLoaded != 0;
 }
 
-void CConfigFile::WriteFile(CTextWriter& out, const std::string& title, const std::string& startTag,
-    const std::string& endTag)
+void CConfigFile::WriteFile(
+    CTextWriter& out, const std::string& title, const std::string& startTag, const std::string& endTag)
 {
     out.Printf("#\n# %s\n#\n#\n\n", title.c_str());
     out.Printf("%s\n\n", startTag.c_str());

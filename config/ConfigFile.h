@@ -18,10 +18,11 @@ public:
     CConfigFile& operator=(const CConfigFile&) = delete;
 
     // Reads the sections of a zero-terminated text (length is informational).
-    virtual bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag);
+    virtual bool Parse(
+        const char* text, size_t length, const std::string& startTag, const std::string& endTag);
     // Writes the whole file: frame and sections.
-    virtual void WriteFile(CTextWriter& out, const std::string& title, const std::string& startTag,
-        const std::string& endTag);
+    virtual void WriteFile(
+        CTextWriter& out, const std::string& title, const std::string& startTag, const std::string& endTag);
     virtual int FindSectionId(const std::string& header) const;
     virtual CConfigTable* GetSectionTable(const std::string& header);
     // Skips to the next line with '[' in column 1; returns it without trailing white space, or ""

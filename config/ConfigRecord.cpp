@@ -3,7 +3,10 @@
 #include "config/AsciiText.h"
 #include "config/Scan.h"
 
-CConfigRecord::CConfigRecord() { SetDefaults(); }
+CConfigRecord::CConfigRecord()
+{
+    SetDefaults();
+}
 
 CConfigRecord::~CConfigRecord() = default;
 
@@ -43,19 +46,34 @@ bool CConfigRecord::Matches(const CConfigRecord& other) const
         && m_nAux1 == other.m_nAux1 && m_nAux2 == other.m_nAux2;
 }
 
-bool CConfigRecord::IsEqual(const CConfigRecord& other) const { return Matches(other); }
+bool CConfigRecord::IsEqual(const CConfigRecord& other) const
+{
+    return Matches(other);
+}
 
-int CConfigRecord::ParseLine(const std::string&, int, int) { return 0; }
+int CConfigRecord::ParseLine(const std::string&, int, int)
+{
+    return 0;
+}
 
-bool CConfigRecord::ParseBlock(const char**, std::string*) { return false; }
+bool CConfigRecord::ParseBlock(const char**, std::string*)
+{
+    return false;
+}
 
 void CConfigRecord::WriteRecord(CTextWriter&) { }
 
 void CConfigRecord::WriteCommentBlock(CTextWriter&) { }
 
-std::string CConfigRecord::GetSectionHeader() const { return {}; }
+std::string CConfigRecord::GetSectionHeader() const
+{
+    return {};
+}
 
-bool CConfigRecord::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*) { return true; }
+bool CConfigRecord::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*)
+{
+    return true;
+}
 
 int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
 {

@@ -42,7 +42,7 @@ const std::string kHeaders[kSectionCount] = {
     "[QT730_VIDEO_FORMAT_SD625]",
 };
 
-}  // namespace
+} // namespace
 
 const std::string& ConfigSectionHeader(int id)
 {

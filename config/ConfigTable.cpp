@@ -11,11 +11,17 @@ CConfigTable::CConfigTable() = default;
 
 CConfigTable::~CConfigTable() = default;
 
-CConfigRecord* CConfigTable::CreateElement() const { return nullptr; }
+CConfigRecord* CConfigTable::CreateElement() const
+{
+    return nullptr;
+}
 
 void CConfigTable::CopyElement(CConfigRecord&, const CConfigRecord&) const { }
 
-bool CConfigTable::IsWholeSectionType() const { return false; }
+bool CConfigTable::IsWholeSectionType() const
+{
+    return false;
+}
 
 void CConfigTable::SetElementType(int id)
 {
@@ -40,7 +46,10 @@ int CConfigTable::IndexOfNameFrom(int start, const std::string& name) const
     return -1;
 }
 
-CConfigRecord* CConfigTable::FindByName(const std::string& name) const { return GetAt(IndexOfName(name)); }
+CConfigRecord* CConfigTable::FindByName(const std::string& name) const
+{
+    return GetAt(IndexOfName(name));
+}
 
 CConfigRecord* CConfigTable::FindNextByName(int* index, const std::string& name) const
 {
@@ -60,7 +69,10 @@ int CConfigTable::IndexOfKey(int key) const
     return -1;
 }
 
-CConfigRecord* CConfigTable::GetByKey(int key) const { return GetAt(IndexOfKey(key)); }
+CConfigRecord* CConfigTable::GetByKey(int key) const
+{
+    return GetAt(IndexOfKey(key));
+}
 
 int CConfigTable::GetKeyAt(int i) const
 {
@@ -112,7 +124,10 @@ void CConfigTable::RemoveAndDelete(int i)
     m_records.erase(m_records.begin() + i);
 }
 
-void CConfigTable::RemoveAll() { m_records.clear(); }
+void CConfigTable::RemoveAll()
+{
+    m_records.clear();
+}
 
 void CConfigTable::RemoveByName(const std::string& name, bool del)
 {

@@ -21,8 +21,7 @@ struct CRecordKind {
 };
 
 // The kind of a record class R whose typed assignment is R::Assign(const R&).
-template <class R>
-constexpr CRecordKind KindOf(bool wholeSection = false)
+template <class R> constexpr CRecordKind KindOf(bool wholeSection = false)
 {
     return CRecordKind {
         []() -> CConfigRecord* { return new R; },
@@ -35,8 +34,7 @@ constexpr CRecordKind KindOf(bool wholeSection = false)
 
 // The kind of a record class R copied through the typed assignment of its base B, so that
 // records of B and of the classes derived from it copy into each other.
-template <class R, class B>
-constexpr CRecordKind KindCopiedAs(bool wholeSection = false)
+template <class R, class B> constexpr CRecordKind KindCopiedAs(bool wholeSection = false)
 {
     return CRecordKind {
         []() -> CConfigRecord* { return new R; },
@@ -70,8 +68,7 @@ public:
 
     int GetSize() const { return int(m_records.size()); }
     CConfigRecord* GetAt(int i) const;
-    template <class R>
-    R* GetAtAs(int i) const { return static_cast<R*>(GetAt(i)); }
+    template <class R> R* GetAtAs(int i) const { return static_cast<R*>(GetAt(i)); }
     int IndexOfNameFrom(int start, const std::string& name) const;
     int IndexOfName(const std::string& name) const { return IndexOfNameFrom(0, name); }
     CConfigRecord* FindByName(const std::string& name) const;

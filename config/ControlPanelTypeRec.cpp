@@ -11,7 +11,7 @@ namespace {
 // of ENABLE and DISABLE and blanks.
 const char kScan[] = "%15[^,],%8[^,],%8[^,],%8[^,],%8[^,],%8[012 ],%8[ENABLDIS ],%[^\n]\n";
 
-}  // namespace
+} // namespace
 
 CControlPanelTypeRec::CControlPanelTypeRec(const std::string& panelType, int portIndex)
     : m_nPortIndex(portIndex)
@@ -56,4 +56,7 @@ void CControlPanelTypeRec::WriteRecord(CTextWriter& out)
     serialcols::Write(out, standard ? strings::Get(IDS_PANEL_AVAILABLE) : m_strName, m_nPortIndex);
 }
 
-std::string CControlPanelTypeRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionControlPanelType); }
+std::string CControlPanelTypeRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionControlPanelType);
+}

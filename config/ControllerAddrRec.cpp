@@ -27,4 +27,7 @@ void CControllerAddrRec::WriteRecord(CTextWriter& out)
     out.Printf("%-20s,%-16s,%d\n", m_strControllerName.c_str(), m_strIpAddress.c_str(), m_nPort);
 }
 
-std::string CControllerAddrRec::GetSectionHeader() const { return "[RZ_7]"; }
+std::string CControllerAddrRec::GetSectionHeader() const
+{
+    return "[RZ_7]";
+}

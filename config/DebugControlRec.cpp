@@ -18,7 +18,7 @@ struct Option {
 struct Group {
     const char* keyword;
     const char* title;
-    std::vector<Option> options;  // bits 0, 1, ... that have a keyword
+    std::vector<Option> options; // bits 0, 1, ... that have a keyword
 };
 
 const std::vector<Group> kGroups = {
@@ -52,7 +52,10 @@ const std::vector<Group> kGroups = {
     { "SYSLOG", "System Log Debug Options", { { "TEST", "Test case, no effect on operations" } } },
 };
 
-const Group& GroupAt(int index) { return kGroups[index >= 0 && index < CDebugControlRec::kGroupCount ? index : 0]; }
+const Group& GroupAt(int index)
+{
+    return kGroups[index >= 0 && index < CDebugControlRec::kGroupCount ? index : 0];
+}
 
 const Option* OptionOf(int group, int i)
 {
@@ -62,7 +65,7 @@ const Option* OptionOf(int group, int i)
     return &options[size_t(i)];
 }
 
-}  // namespace
+} // namespace
 
 CDebugControlRec::CDebugControlRec() = default;
 
@@ -74,7 +77,8 @@ CDebugControlRec::CDebugControlRec(const std::string& groupKeyword)
 
 const char* const* CDebugControlRec::DefaultGroupOrder()
 {
-    static const char* const order[kGroupCount] = { "GENERAL", "ROUTER", "PANEL", "MACHINE", "TRANS", "SYSLOG" };
+    static const char* const order[kGroupCount]
+        = { "GENERAL", "ROUTER", "PANEL", "MACHINE", "TRANS", "SYSLOG" };
     return order;
 }
 
@@ -86,7 +90,10 @@ int CDebugControlRec::GroupOf(const std::string& keyword)
     return -1;
 }
 
-std::string CDebugControlRec::GetGroupTitle() const { return GroupAt(m_nGroup).title; }
+std::string CDebugControlRec::GetGroupTitle() const
+{
+    return GroupAt(m_nGroup).title;
+}
 
 bool CDebugControlRec::GetOption(int i, std::string& keyword, int& flag) const
 {
@@ -117,7 +124,10 @@ void CDebugControlRec::Assign(const CDebugControlRec& src)
     std::copy(std::begin(src.m_nOptions), std::end(src.m_nOptions), m_nOptions);
 }
 
-void CDebugControlRec::SetDefaults() { *this = CDebugControlRec(); }
+void CDebugControlRec::SetDefaults()
+{
+    *this = CDebugControlRec();
+}
 
 void CDebugControlRec::Serialize(CArchive& ar)
 {
@@ -161,4 +171,7 @@ void CDebugControlRec::WriteRecord(CTextWriter& out)
     out.Printf("%-12s,%08X\n", GroupAt(m_nGroup).keyword, unsigned(FlagWord()));
 }
 
-std::string CDebugControlRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionDebugControl); }
+std::string CDebugControlRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionDebugControl);
+}

@@ -12,10 +12,10 @@ namespace {
 
 enum { kPgmTallyId = 130, kPstTallyId = 131 };
 
-}  // namespace
+} // namespace
 
-CDeviceTallyRec::CDeviceTallyRec(const std::string& name, int pgmRelay, const std::string& pgmAction, int pstRelay,
-    const std::string& pstAction)
+CDeviceTallyRec::CDeviceTallyRec(const std::string& name, int pgmRelay, const std::string& pgmAction,
+    int pstRelay, const std::string& pstAction)
     : m_nPgmRelay(pgmRelay)
     , m_nPgmAction(fieldtext::RelayActionOf(pgmAction))
     , m_nPstRelay(pstRelay)
@@ -24,21 +24,45 @@ CDeviceTallyRec::CDeviceTallyRec(const std::string& name, int pgmRelay, const st
     m_strName = name;
 }
 
-std::string CDeviceTallyRec::GetPgmRelayText() const { return fieldtext::NumberOrEmpty(m_nPgmRelay); }
+std::string CDeviceTallyRec::GetPgmRelayText() const
+{
+    return fieldtext::NumberOrEmpty(m_nPgmRelay);
+}
 
-std::string CDeviceTallyRec::GetPstRelayText() const { return fieldtext::NumberOrEmpty(m_nPstRelay); }
+std::string CDeviceTallyRec::GetPstRelayText() const
+{
+    return fieldtext::NumberOrEmpty(m_nPstRelay);
+}
 
-void CDeviceTallyRec::SetPgmRelayText(const std::string& text) { m_nPgmRelay = fieldtext::LeadingNumber(text, -1); }
+void CDeviceTallyRec::SetPgmRelayText(const std::string& text)
+{
+    m_nPgmRelay = fieldtext::LeadingNumber(text, -1);
+}
 
-void CDeviceTallyRec::SetPstRelayText(const std::string& text) { m_nPstRelay = fieldtext::LeadingNumber(text, -1); }
+void CDeviceTallyRec::SetPstRelayText(const std::string& text)
+{
+    m_nPstRelay = fieldtext::LeadingNumber(text, -1);
+}
 
-std::string CDeviceTallyRec::GetPgmTypeText() const { return fieldtext::RelayActionText(m_nPgmAction); }
+std::string CDeviceTallyRec::GetPgmTypeText() const
+{
+    return fieldtext::RelayActionText(m_nPgmAction);
+}
 
-std::string CDeviceTallyRec::GetPstTypeText() const { return fieldtext::RelayActionText(m_nPstAction); }
+std::string CDeviceTallyRec::GetPstTypeText() const
+{
+    return fieldtext::RelayActionText(m_nPstAction);
+}
 
-void CDeviceTallyRec::SetPgmTypeText(const std::string& text) { m_nPgmAction = fieldtext::RelayActionOf(text); }
+void CDeviceTallyRec::SetPgmTypeText(const std::string& text)
+{
+    m_nPgmAction = fieldtext::RelayActionOf(text);
+}
 
-void CDeviceTallyRec::SetPstTypeText(const std::string& text) { m_nPstAction = fieldtext::RelayActionOf(text); }
+void CDeviceTallyRec::SetPstTypeText(const std::string& text)
+{
+    m_nPstAction = fieldtext::RelayActionOf(text);
+}
 
 int CDeviceTallyRec::GetRelayUsage(int number) const
 {
@@ -82,7 +106,10 @@ void CDeviceTallyRec::Assign(const CDeviceTallyRec& src)
     m_nPstAction = src.m_nPstAction;
 }
 
-void CDeviceTallyRec::SetDefaults() { *this = CDeviceTallyRec(); }
+void CDeviceTallyRec::SetDefaults()
+{
+    *this = CDeviceTallyRec();
+}
 
 void CDeviceTallyRec::Serialize(CArchive& ar)
 {
@@ -110,7 +137,10 @@ void CDeviceTallyRec::WriteRecord(CTextWriter& out)
         GetPgmTypeText().c_str(), GetPstRelayText().c_str(), GetPstTypeText().c_str());
 }
 
-std::string CDeviceTallyRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionDeviceTally); }
+std::string CDeviceTallyRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionDeviceTally);
+}
 
 bool CDeviceTallyRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

@@ -19,7 +19,7 @@ constexpr size_t kNameAt = 126;
 constexpr size_t kTextWidth = 20;
 constexpr char kRequesterName[] = "PANEL-01";
 
-}  // namespace
+} // namespace
 
 CDiscoveryDatagram::CDiscoveryDatagram(const void* data, size_t size)
     : m_data(static_cast<const uint8_t*>(data))
@@ -35,7 +35,8 @@ std::vector<uint8_t> CDiscoveryDatagram::BuildQuery(int kind, std::string_view n
     std::memcpy(&query[kRequesterAt], kRequesterName, std::strlen(kRequesterName));
     if (kind == kQueryByName) {
         // "%-19s": at most 19 characters, padded with blanks; the field's last byte stays NUL.
-        const std::string padded = ascii::Format("%-19s", std::string(name.substr(0, kTextWidth - 1)).c_str());
+        const std::string padded
+            = ascii::Format("%-19s", std::string(name.substr(0, kTextWidth - 1)).c_str());
         std::memcpy(&query[kNameAt], padded.data(), padded.size());
     }
     return query;
@@ -71,17 +72,35 @@ std::string CDiscoveryDatagram::DeviceTypeText(int type)
     }
 }
 
-int CDiscoveryDatagram::Family() const { return int(ReadNumber(kFamilyAt, 2)); }
+int CDiscoveryDatagram::Family() const
+{
+    return int(ReadNumber(kFamilyAt, 2));
+}
 
-int CDiscoveryDatagram::DeviceTypeLowByte() const { return int(ReadNumber(kTypeLowByteAt, 1)); }
+int CDiscoveryDatagram::DeviceTypeLowByte() const
+{
+    return int(ReadNumber(kTypeLowByteAt, 1));
+}
 
-std::string CDiscoveryDatagram::Model() const { return ReadText(kModelAt, kTextWidth); }
+std::string CDiscoveryDatagram::Model() const
+{
+    return ReadText(kModelAt, kTextWidth);
+}
 
-std::string CDiscoveryDatagram::Address() const { return ReadText(kAddressAt, kTextWidth); }
+std::string CDiscoveryDatagram::Address() const
+{
+    return ReadText(kAddressAt, kTextWidth);
+}
 
-uint32_t CDiscoveryDatagram::Port() const { return ReadNumber(kPortAt, 4); }
+uint32_t CDiscoveryDatagram::Port() const
+{
+    return ReadNumber(kPortAt, 4);
+}
 
-std::string CDiscoveryDatagram::Name() const { return ascii::TrimRight(ReadText(kNameAt, kTextWidth)); }
+std::string CDiscoveryDatagram::Name() const
+{
+    return ascii::TrimRight(ReadText(kNameAt, kTextWidth));
+}
 
 uint32_t CDiscoveryDatagram::ReadNumber(size_t offset, size_t width) const
 {

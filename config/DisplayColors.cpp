@@ -31,7 +31,10 @@ const Color kColors[CDisplayColors::kEasCount] = {
     { "SAGE_AUTO_BG", "Sage Auto" },
 };
 
-bool InTable(int index) { return index >= 0 && index < CDisplayColors::kEasCount; }
+bool InTable(int index)
+{
+    return index >= 0 && index < CDisplayColors::kEasCount;
+}
 
 int IndexOf(const std::string& text, int count, const char* Color::*field)
 {
@@ -41,15 +44,27 @@ int IndexOf(const std::string& text, int count, const char* Color::*field)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-std::string CDisplayColors::Keyword(int index) { return InTable(index) ? kColors[index].keyword : ""; }
+std::string CDisplayColors::Keyword(int index)
+{
+    return InTable(index) ? kColors[index].keyword : "";
+}
 
-std::string CDisplayColors::Name(int index) { return InTable(index) ? kColors[index].name : ""; }
+std::string CDisplayColors::Name(int index)
+{
+    return InTable(index) ? kColors[index].name : "";
+}
 
-int CDisplayColors::IndexOfKeyword(const std::string& text, int count) { return IndexOf(text, count, &Color::keyword); }
+int CDisplayColors::IndexOfKeyword(const std::string& text, int count)
+{
+    return IndexOf(text, count, &Color::keyword);
+}
 
-int CDisplayColors::IndexOfName(const std::string& text, int count) { return IndexOf(text, count, &Color::name); }
+int CDisplayColors::IndexOfName(const std::string& text, int count)
+{
+    return IndexOf(text, count, &Color::name);
+}
 
 void CDisplayColors::SetFromKeyword(int32_t& index, const std::string& text, int count)
 {

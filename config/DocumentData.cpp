@@ -78,7 +78,8 @@ std::vector<uint8_t> CDocumentData::StoreArchive(CSystemConfigFile& config)
     return bytes;
 }
 
-CDocumentData::LoadResult CDocumentData::LoadArchive(const uint8_t* data, size_t size, CSystemConfigFile& config)
+CDocumentData::LoadResult CDocumentData::LoadArchive(
+    const uint8_t* data, size_t size, CSystemConfigFile& config)
 {
     uint32_t magic = 0;
     if (size < sizeof magic)

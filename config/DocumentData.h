@@ -26,8 +26,8 @@ public:
 
     enum class LoadResult {
         Loaded,
-        NotAnArchive,  // the magic word did not match: nothing was read or changed
-        Damaged,       // truncated or inconsistent: nothing was changed
+        NotAnArchive, // the magic word did not match: nothing was read or changed
+        Damaged, // truncated or inconsistent: nothing was changed
     };
 
     CDocumentData();

@@ -5,9 +5,12 @@
 
 namespace {
 
-bool IsKnownLabel(const std::string& label) { return label == "SUBNET_MASK" || label == "YORB_EXPORT"; }
+bool IsKnownLabel(const std::string& label)
+{
+    return label == "SUBNET_MASK" || label == "YORB_EXPORT";
+}
 
-}  // namespace
+} // namespace
 
 CDorvanteIniRec::CDorvanteIniRec(const std::string& label, const std::string& data)
     : m_strData(data)
@@ -47,4 +50,7 @@ void CDorvanteIniRec::WriteRecord(CTextWriter& out)
     out.Printf("%-15s@%s\n", (m_strName + ":").c_str(), m_strData.c_str());
 }
 
-std::string CDorvanteIniRec::GetSectionHeader() const { return "[DORVANTE_INI]"; }
+std::string CDorvanteIniRec::GetSectionHeader() const
+{
+    return "[DORVANTE_INI]";
+}

@@ -14,7 +14,10 @@ Fields Parse(std::string_view text)
     return f;
 }
 
-std::string Format(const Fields& f) { return ascii::Format("%d.%d.%d.%d", f[0], f[1], f[2], f[3]); }
+std::string Format(const Fields& f)
+{
+    return ascii::Format("%d.%d.%d.%d", f[0], f[1], f[2], f[3]);
+}
 
 uint32_t ToNumber(const Fields& f)
 {
@@ -26,7 +29,8 @@ uint32_t ToNumber(const Fields& f)
 
 Fields FromNumber(uint32_t address)
 {
-    return { int(address >> 24), int((address >> 16) & 0xFF), int((address >> 8) & 0xFF), int(address & 0xFF) };
+    return { int(address >> 24), int((address >> 16) & 0xFF), int((address >> 8) & 0xFF),
+        int(address & 0xFF) };
 }
 
-}  // namespace dotted
+} // namespace dotted

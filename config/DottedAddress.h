@@ -21,4 +21,4 @@ std::string Format(const Fields& fields);
 uint32_t ToNumber(const Fields& fields);
 Fields FromNumber(uint32_t address);
 
-}  // namespace dotted
+} // namespace dotted

@@ -1,3 +1,6 @@
 #include "config/DstNameExtensionRec.h"
 
-std::string CDstNameExtensionRec::GetSectionHeader() const { return "[DST_NAME_EXTENSION]"; }
+std::string CDstNameExtensionRec::GetSectionHeader() const
+{
+    return "[DST_NAME_EXTENSION]";
+}

@@ -26,7 +26,7 @@ const Item* FindItem(const std::string& text, const char* Item::*field)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CEASDisplayConfigRec::CEASDisplayConfigRec(const std::string& item, int active, int line, int speed,
     const std::string& foreground, const std::string& background, int blink)
@@ -49,9 +49,15 @@ const std::vector<CEASDisplayConfigRec>& CEASDisplayConfigRec::Defaults()
     return defaults;
 }
 
-void CEASDisplayConfigRec::SetLine(int line) { m_nLine = line < 5 ? 1 : 8; }
+void CEASDisplayConfigRec::SetLine(int line)
+{
+    m_nLine = line < 5 ? 1 : 8;
+}
 
-void CEASDisplayConfigRec::SetSpeed(int speed) { m_nSpeed = std::clamp(speed, 1, 3); }
+void CEASDisplayConfigRec::SetSpeed(int speed)
+{
+    m_nSpeed = std::clamp(speed, 1, 3);
+}
 
 void CEASDisplayConfigRec::SetItemText(const std::string& keyword)
 {
@@ -71,7 +77,10 @@ void CEASDisplayConfigRec::SetItemName(const std::string& name)
         m_strName = item->keyword;
 }
 
-int CEASDisplayConfigRec::ColorCount() const { return CDisplayColors::kEasCount; }
+int CEASDisplayConfigRec::ColorCount() const
+{
+    return CDisplayColors::kEasCount;
+}
 
 void CEASDisplayConfigRec::Assign(const CEASDisplayConfigRec& src)
 {
@@ -83,12 +92,16 @@ void CEASDisplayConfigRec::Assign(const CEASDisplayConfigRec& src)
     m_nBlink = src.m_nBlink;
 }
 
-void CEASDisplayConfigRec::SetDefaults() { *this = CEASDisplayConfigRec(); }
+void CEASDisplayConfigRec::SetDefaults()
+{
+    *this = CEASDisplayConfigRec();
+}
 
 void CEASDisplayConfigRec::Serialize(CArchive& ar)
 {
     CConfigRecord::Serialize(ar);
-    for (int32_t* field : { &m_nActive, &m_nLine, &m_nSpeed, &m_nLength, &m_nFgColor, &m_nBgColor, &m_nBlink })
+    for (int32_t* field :
+        { &m_nActive, &m_nLine, &m_nSpeed, &m_nLength, &m_nFgColor, &m_nBgColor, &m_nBlink })
         Exchange(ar, *field);
 }
 
@@ -110,8 +123,12 @@ int CEASDisplayConfigRec::ParseLine(const std::string& line, int, int)
 
 void CEASDisplayConfigRec::WriteRecord(CTextWriter& out)
 {
-    CDisplayTextLine { m_strName, m_nActive, m_nLine, m_nSpeed, m_nLength, GetFgColorText(), GetBgColorText(), m_nBlink }
+    CDisplayTextLine { m_strName, m_nActive, m_nLine, m_nSpeed, m_nLength, GetFgColorText(), GetBgColorText(),
+        m_nBlink }
         .Write(out);
 }
 
-std::string CEASDisplayConfigRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionEASDisplayConfig); }
+std::string CEASDisplayConfigRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionEASDisplayConfig);
+}

@@ -11,8 +11,8 @@
 class CEASDisplayConfigRec : public CDisplayTextRec {
 public:
     CEASDisplayConfigRec() = default;
-    CEASDisplayConfigRec(const std::string& item, int active, int line, int speed, const std::string& foreground,
-        const std::string& background, int blink);
+    CEASDisplayConfigRec(const std::string& item, int active, int line, int speed,
+        const std::string& foreground, const std::string& background, int blink);
 
     // The two records of a default configuration, in order.
     static const std::vector<CEASDisplayConfigRec>& Defaults();

@@ -5,7 +5,10 @@
 
 namespace fieldtext {
 
-std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std::to_string(value); }
+std::string NumberOrEmpty(int value)
+{
+    return value == -1 ? std::string() : std::to_string(value);
+}
 
 int LeadingNumber(std::string_view text, int none)
 {
@@ -13,13 +16,25 @@ int LeadingNumber(std::string_view text, int none)
     return ScanText(text, "%d", &value) == 1 ? value : none;
 }
 
-const char* YesNo(int flag) { return flag != 0 ? "YES" : "NO"; }
+const char* YesNo(int flag)
+{
+    return flag != 0 ? "YES" : "NO";
+}
 
-bool IsYes(std::string_view text) { return ascii::Trim(text) == "YES"; }
+bool IsYes(std::string_view text)
+{
+    return ascii::Trim(text) == "YES";
+}
 
-int RelayActionOf(std::string_view text) { return text == "LATCH" ? 0 : text == "PULSE" ? 1 : -1; }
+int RelayActionOf(std::string_view text)
+{
+    return text == "LATCH" ? 0 : text == "PULSE" ? 1 : -1;
+}
 
-std::string RelayActionText(int action) { return action == 0 ? "LATCH" : action == 1 ? "PULSE" : ""; }
+std::string RelayActionText(int action)
+{
+    return action == 0 ? "LATCH" : action == 1 ? "PULSE" : "";
+}
 
 bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit)
 {
@@ -29,4 +44,4 @@ bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit)
     return true;
 }
 
-}  // namespace fieldtext
+} // namespace fieldtext

@@ -27,4 +27,4 @@ std::string RelayActionText(int action);
 // and reject their line rather than being cut.
 bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit);
 
-}  // namespace fieldtext
+} // namespace fieldtext

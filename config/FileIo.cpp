@@ -11,22 +11,22 @@ namespace fileio {
 
 namespace {
 
-// The file at path opened for reading, or null. A directory opens for reading on this
-// platform, but has no bytes and no size to trust: it counts as not opened.
-FILE* OpenRegular(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
-        return nullptr;
+    // The file at path opened for reading, or null. A directory opens for reading on this
+    // platform, but has no bytes and no size to trust: it counts as not opened.
+    FILE* OpenRegular(const std::string& path)
+    {
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f)
+            return nullptr;
+        struct stat st { };
+        if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+            std::fclose(f);
+            return nullptr;
+        }
+        return f;
     }
-    return f;
-}
 
-}  // namespace
+} // namespace
 
 bool CanOpenForReading(const std::string& path)
 {
@@ -62,14 +62,14 @@ ReadResult ReadWhole(const std::string& path, std::string& bytes)
 
 namespace {
 
-bool Fail(std::string* error, const std::string& what)
-{
-    if (error)
-        *error = what + ": " + std::strerror(errno);
-    return false;
-}
+    bool Fail(std::string* error, const std::string& what)
+    {
+        if (error)
+            *error = what + ": " + std::strerror(errno);
+        return false;
+    }
 
-}  // namespace
+} // namespace
 
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error)
 {
@@ -103,4 +103,4 @@ bool WriteAtomic(const std::string& path, const std::string& bytes, std::string*
     return true;
 }
 
-}  // namespace fileio
+} // namespace fileio

@@ -18,4 +18,4 @@ bool CanOpenForReading(const std::string& path);
 // returns false and, when error is given, says why.
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
-}  // namespace fileio
+} // namespace fileio

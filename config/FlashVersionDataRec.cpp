@@ -21,9 +21,15 @@ bool CFlashVersionDataRec::IsKnownKeyword(const std::string& label)
     return label == kSystemModel || IsListed(Defaults(), label);
 }
 
-void CFlashVersionDataRec::SetValue(const std::string& value) { m_strValue = ascii::Upper(value); }
+void CFlashVersionDataRec::SetValue(const std::string& value)
+{
+    m_strValue = ascii::Upper(value);
+}
 
-void CFlashVersionDataRec::SetDefaults() { *this = CFlashVersionDataRec(); }
+void CFlashVersionDataRec::SetDefaults()
+{
+    *this = CFlashVersionDataRec();
+}
 
 int CFlashVersionDataRec::ParseLine(const std::string& line, int, int)
 {
@@ -45,4 +51,7 @@ void CFlashVersionDataRec::WriteRecord(CTextWriter& out)
     CLabelValueRec::WriteRecord(out);
 }
 
-std::string CFlashVersionDataRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionFlashVersionData); }
+std::string CFlashVersionDataRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionFlashVersionData);
+}

@@ -1,3 +1,6 @@
 #include "config/FormatRec.h"
 
-std::string CFormatRec::GetSectionHeader() const { return "[FORMAT]"; }
+std::string CFormatRec::GetSectionHeader() const
+{
+    return "[FORMAT]";
+}

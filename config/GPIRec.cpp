@@ -12,7 +12,7 @@ namespace {
 
 enum { kGpiOptoId = 253 };
 
-}  // namespace
+} // namespace
 
 CGPIRec::CGPIRec(int opto, const std::string& function, int value, const std::string& type)
     : m_nOpto(opto)
@@ -22,17 +22,35 @@ CGPIRec::CGPIRec(int opto, const std::string& function, int value, const std::st
 {
 }
 
-std::string CGPIRec::GetNumberText() const { return std::to_string(m_nOpto); }
+std::string CGPIRec::GetNumberText() const
+{
+    return std::to_string(m_nOpto);
+}
 
-std::string CGPIRec::GetValueText() const { return std::to_string(m_nValue); }
+std::string CGPIRec::GetValueText() const
+{
+    return std::to_string(m_nValue);
+}
 
-void CGPIRec::SetNumberText(const std::string& text) { m_nOpto = ascii::AtoI(text); }
+void CGPIRec::SetNumberText(const std::string& text)
+{
+    m_nOpto = ascii::AtoI(text);
+}
 
-void CGPIRec::SetValueText(const std::string& text) { m_nValue = ascii::AtoI(text); }
+void CGPIRec::SetValueText(const std::string& text)
+{
+    m_nValue = ascii::AtoI(text);
+}
 
-std::string CGPIRec::GetAreaText() const { return m_strFunction == "MACRO" ? "PANEL_MISC" : "TRANS_CNTRL"; }
+std::string CGPIRec::GetAreaText() const
+{
+    return m_strFunction == "MACRO" ? "PANEL_MISC" : "TRANS_CNTRL";
+}
 
-int CGPIRec::GetOptoUsage(int number) const { return m_nOpto == number ? kGpiOptoId : 0; }
+int CGPIRec::GetOptoUsage(int number) const
+{
+    return m_nOpto == number ? kGpiOptoId : 0;
+}
 
 void CGPIRec::ReleaseOpto(int number, CRelayTable& table)
 {
@@ -51,7 +69,10 @@ void CGPIRec::Assign(const CGPIRec& src)
     m_strType = src.m_strType;
 }
 
-void CGPIRec::SetDefaults() { *this = CGPIRec(); }
+void CGPIRec::SetDefaults()
+{
+    *this = CGPIRec();
+}
 
 void CGPIRec::Serialize(CArchive& ar)
 {
@@ -86,8 +107,11 @@ int CGPIRec::ParseLine(const std::string& line, int, int)
 
 void CGPIRec::WriteRecord(CTextWriter& out)
 {
-    out.Printf("%-4d,%-12s,%-12s,%-12d,%-8s\n", m_nOpto, GetAreaText().c_str(), m_strFunction.c_str(), m_nValue,
-        m_strType.c_str());
+    out.Printf("%-4d,%-12s,%-12s,%-12d,%-8s\n", m_nOpto, GetAreaText().c_str(), m_strFunction.c_str(),
+        m_nValue, m_strType.c_str());
 }
 
-std::string CGPIRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionGPI); }
+std::string CGPIRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionGPI);
+}

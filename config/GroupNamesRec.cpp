@@ -26,4 +26,7 @@ void CGroupNamesRec::WriteRecord(CTextWriter& out)
     out.Printf("%-6d,%-20s,%d\n", m_nKey, m_strName.c_str(), m_nNumber);
 }
 
-std::string CGroupNamesRec::GetSectionHeader() const { return "[GROUP_NAMES_TABLE]"; }
+std::string CGroupNamesRec::GetSectionHeader() const
+{
+    return "[GROUP_NAMES_TABLE]";
+}

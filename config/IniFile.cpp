@@ -9,7 +9,7 @@ const char* const kSectionHeader = "[DORVANTE_INI]";
 // A file shorter than this is in the one-line form.
 const size_t kLegacyFormLimit = 50;
 
-}  // namespace
+} // namespace
 
 const std::string CIniFile::kFileName = "Dorvante.ini";
 const std::string CIniFile::kTitle = "Ini File for Dorvante";
@@ -19,9 +19,15 @@ const std::string CIniFile::kDefaultSubnetMask = "255.255.255.255";
 
 CIniFile::CIniFile() = default;
 
-bool CIniFile::Load(const std::string& path) { return Load(path, kStartTag, kEndTag); }
+bool CIniFile::Load(const std::string& path)
+{
+    return Load(path, kStartTag, kEndTag);
+}
 
-bool CIniFile::Save(const std::string& path, std::string* error) { return Save(path, kTitle, kStartTag, kEndTag, error); }
+bool CIniFile::Save(const std::string& path, std::string* error)
+{
+    return Save(path, kTitle, kStartTag, kEndTag, error);
+}
 
 bool CIniFile::Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag)
 {
@@ -32,7 +38,10 @@ bool CIniFile::Parse(const char* text, size_t length, const std::string& startTa
     return CConfigFile::Parse(text, length, startTag, endTag);
 }
 
-int CIniFile::FindSectionId(const std::string& header) const { return header == kSectionHeader ? 0 : -1; }
+int CIniFile::FindSectionId(const std::string& header) const
+{
+    return header == kSectionHeader ? 0 : -1;
+}
 
 CConfigTable* CIniFile::GetSectionTable(const std::string& header)
 {
@@ -65,6 +74,12 @@ CIniFile& CIniFile::Assign(const CIniFile& src)
     return *this;
 }
 
-void CIniFile::Serialize(CArchive& ar) { m_settings.Serialize(ar); }
+void CIniFile::Serialize(CArchive& ar)
+{
+    m_settings.Serialize(ar);
+}
 
-void CIniFile::WriteSections(CTextWriter& out) { m_settings.WriteSection(out); }
+void CIniFile::WriteSections(CTextWriter& out)
+{
+    m_settings.WriteSection(out);
+}

@@ -33,7 +33,8 @@ public:
 
     // A text of fewer than 50 bytes is read in the one-line form and leaves the settings table
     // as it was; a longer one is read section by section.
-    bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
+    bool Parse(
+        const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
     int FindSectionId(const std::string& header) const override;
     CConfigTable* GetSectionTable(const std::string& header) override;
 
@@ -44,7 +45,10 @@ public:
     static std::string LegacySubnetMask(const char* text);
     // Called with the address that a file in the one-line form gives; the application sets
     // its subnet mask from it.
-    void SetSubnetMaskHandler(std::function<void(const std::string&)> handler) { m_onSubnetMask = std::move(handler); }
+    void SetSubnetMaskHandler(std::function<void(const std::string&)> handler)
+    {
+        m_onSubnetMask = std::move(handler);
+    }
 
     // The settings record with that label, or null.
     CDorvanteIniRec* FindRecord(const std::string& label) const;

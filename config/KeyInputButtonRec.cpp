@@ -13,9 +13,15 @@ bool CKeyInputButtonRec::IsEqualFields(const CKeyInputButtonRec& other) const
     return ButtonEqual(other) && m_bFixed == other.m_bFixed;
 }
 
-std::string CKeyInputButtonRec::GetFixedText() const { return m_bFixed ? "Fixed" : "Soft"; }
+std::string CKeyInputButtonRec::GetFixedText() const
+{
+    return m_bFixed ? "Fixed" : "Soft";
+}
 
-void CKeyInputButtonRec::SetFixedText(const std::string& text) { m_bFixed = text == "Fixed" ? 1 : 0; }
+void CKeyInputButtonRec::SetFixedText(const std::string& text)
+{
+    m_bFixed = text == "Fixed" ? 1 : 0;
+}
 
 void CKeyInputButtonRec::Serialize(CArchive& ar)
 {
@@ -34,6 +40,12 @@ int CKeyInputButtonRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-void CKeyInputButtonRec::WriteRecord(CTextWriter& out) { WriteButtonLine(out, m_bFixed ? "Y" : "N"); }
+void CKeyInputButtonRec::WriteRecord(CTextWriter& out)
+{
+    WriteButtonLine(out, m_bFixed ? "Y" : "N");
+}
 
-std::string CKeyInputButtonRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionKeyInputButton); }
+std::string CKeyInputButtonRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionKeyInputButton);
+}

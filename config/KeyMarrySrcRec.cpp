@@ -32,10 +32,13 @@ void CKeyMarrySrcRec::WriteRecord(CTextWriter& out)
         out.Printf("%-8s,%-8s\n", m_strName.c_str(), m_strMarrySource.c_str());
 }
 
-std::string CKeyMarrySrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionKeyMarrySrc); }
+std::string CKeyMarrySrcRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionKeyMarrySrc);
+}
 
 bool CKeyMarrySrcRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {
-    return namechanges::Apply(changes, { &m_strName, &m_strMarrySource }, nullptr,
-        namechanges::OnRemoved::RemoveRecord);
+    return namechanges::Apply(
+        changes, { &m_strName, &m_strMarrySource }, nullptr, namechanges::OnRemoved::RemoveRecord);
 }

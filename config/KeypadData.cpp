@@ -15,9 +15,15 @@ void CKeypadData::Reset()
     m_pairs.Reset();
 }
 
-CKeypadKey* CKeypadData::GetKey(int i) { return i >= 0 && i < kKeyCount ? &m_keys[i] : nullptr; }
+CKeypadKey* CKeypadData::GetKey(int i)
+{
+    return i >= 0 && i < kKeyCount ? &m_keys[i] : nullptr;
+}
 
-const CKeypadKey* CKeypadData::GetKey(int i) const { return i >= 0 && i < kKeyCount ? &m_keys[i] : nullptr; }
+const CKeypadKey* CKeypadData::GetKey(int i) const
+{
+    return i >= 0 && i < kKeyCount ? &m_keys[i] : nullptr;
+}
 
 void CKeypadData::SetKeyUnit(int i, int unit)
 {
@@ -70,12 +76,30 @@ std::string CKeypadData::KeyText(int i, const std::string& (CKeypadKey::*get)() 
     return key ? (key->*get)() : std::string();
 }
 
-std::string CKeypadData::GetKeyShortName(int i) const { return KeyText(i, &CKeypadKey::GetShortName); }
-std::string CKeypadData::GetKeyLongName(int i) const { return KeyText(i, &CKeypadKey::GetLongName); }
-std::string CKeypadData::GetKeyShortNorm(int i) const { return KeyText(i, &CKeypadKey::GetShortNorm); }
-std::string CKeypadData::GetKeyLongNorm(int i) const { return KeyText(i, &CKeypadKey::GetLongNorm); }
-std::string CKeypadData::GetKeyShort4(int i) const { return KeyText(i, &CKeypadKey::GetShort4); }
-std::string CKeypadData::GetKeyLong8(int i) const { return KeyText(i, &CKeypadKey::GetLong8); }
+std::string CKeypadData::GetKeyShortName(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetShortName);
+}
+std::string CKeypadData::GetKeyLongName(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetLongName);
+}
+std::string CKeypadData::GetKeyShortNorm(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetShortNorm);
+}
+std::string CKeypadData::GetKeyLongNorm(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetLongNorm);
+}
+std::string CKeypadData::GetKeyShort4(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetShort4);
+}
+std::string CKeypadData::GetKeyLong8(int i) const
+{
+    return KeyText(i, &CKeypadKey::GetLong8);
+}
 
 void CKeypadData::RebuildNameTables()
 {

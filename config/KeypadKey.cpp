@@ -16,7 +16,7 @@ void Derive(const std::string& text, int width, std::string& norm, std::string& 
     util.SanitizeAndPad(padded, width);
 }
 
-}  // namespace
+} // namespace
 
 void CKeypadKey::Reset()
 {

@@ -24,9 +24,13 @@ void CLabelValueRec::Serialize(CArchive& ar)
     Exchange(ar, m_strValue);
 }
 
-void CLabelValueRec::WriteRecord(CTextWriter& out) { out.Printf("%-15s@%s\n", (m_strName + ":").c_str(), m_strValue.c_str()); }
+void CLabelValueRec::WriteRecord(CTextWriter& out)
+{
+    out.Printf("%-15s@%s\n", (m_strName + ":").c_str(), m_strValue.c_str());
+}
 
-bool CLabelValueRec::ReadLabelLine(const std::string& line, const char* format, std::string* label, std::string* value)
+bool CLabelValueRec::ReadLabelLine(
+    const std::string& line, const char* format, std::string* label, std::string* value)
 {
     std::string rawLabel;
     std::string rawValue;

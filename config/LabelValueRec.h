@@ -36,5 +36,6 @@ protected:
     // Scans line with format. TRUE when the label converted and neither text is longer than
     // fieldtext::kFieldLimit; label and value come back trimmed and without double quotes, the
     // value empty when the line has no '@' part.
-    static bool ReadLabelLine(const std::string& line, const char* format, std::string* label, std::string* value);
+    static bool ReadLabelLine(
+        const std::string& line, const char* format, std::string* label, std::string* value);
 };

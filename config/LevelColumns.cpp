@@ -9,16 +9,20 @@ namespace levels {
 
 namespace {
 
-const char kNamedScan[] = "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
-                          "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
-const char kNamedScanEmptyName[] = "        ,%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
-                                   "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
-const char kNamedWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
-                           "%-4s,%-4s,%-4s\n";
+    const char kNamedScan[] = "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+                              "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
+    const char kNamedScanEmptyName[]
+        = "        ,%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+          "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,]\n";
+    const char kNamedWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
+                               "%-4s,%-4s,%-4s\n";
 
-bool InRange(int i) { return i >= 0 && i < kCount; }
+    bool InRange(int i)
+    {
+        return i >= 0 && i < kCount;
+    }
 
-}  // namespace
+} // namespace
 
 CLevelArray Unset()
 {
@@ -70,8 +74,8 @@ void Exchange(CArchive& ar, CLevelArray& levels)
         ::Exchange(ar, level);
 }
 
-bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& name, std::string& second,
-    CLevelArray& levels)
+bool ScanNamedLine(
+    const std::string& line, bool allowEmptyName, std::string& name, std::string& second, CLevelArray& levels)
 {
     std::array<std::string, 18> fields;
     if (!fieldscan::ScanAll(line, kNamedScan, fields, allowEmptyName ? kNamedScanEmptyName : nullptr))
@@ -82,7 +86,8 @@ bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& na
     return true;
 }
 
-void WriteNamedLine(CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels)
+void WriteNamedLine(
+    CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels)
 {
     std::array<std::string, 18> fields;
     fields[0] = name;
@@ -92,4 +97,4 @@ void WriteNamedLine(CTextWriter& out, const std::string& name, const std::string
     fieldscan::Print(out, kNamedWrite, fields);
 }
 
-}  // namespace levels
+} // namespace levels

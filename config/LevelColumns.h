@@ -35,6 +35,7 @@ void Exchange(CArchive& ar, CLevelArray& levels);
 // ParseText. With allowEmptyName a line that starts with a comma is read with an empty name.
 bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& name, std::string& second,
     CLevelArray& levels);
-void WriteNamedLine(CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
+void WriteNamedLine(
+    CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
 
-}  // namespace levels
+} // namespace levels

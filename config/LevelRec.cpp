@@ -22,7 +22,8 @@ void CLevelRec::Assign(const CLevelRec& src)
 int CLevelRec::ParseLine(const std::string& line, int, int)
 {
     std::string index, name, attr, input, router, follow;
-    if (ScanText(line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,\n]\n", &index, &name, &attr, &input, &router, &follow)
+    if (ScanText(
+            line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,\n]\n", &index, &name, &attr, &input, &router, &follow)
         != 6)
         return 0;
     m_nKey = ParseInt(index, 0);
@@ -36,8 +37,11 @@ int CLevelRec::ParseLine(const std::string& line, int, int)
 
 void CLevelRec::WriteRecord(CTextWriter& out)
 {
-    out.Printf("%-6d,%-20s,%-6d,%-20s,%-6d,%d\n", m_nKey, m_strName.c_str(), m_nAttr, m_strInput.c_str(), m_nRouter,
-        m_nFollow);
+    out.Printf("%-6d,%-20s,%-6d,%-20s,%-6d,%d\n", m_nKey, m_strName.c_str(), m_nAttr, m_strInput.c_str(),
+        m_nRouter, m_nFollow);
 }
 
-std::string CLevelRec::GetSectionHeader() const { return "[LEVEL_TABLE]"; }
+std::string CLevelRec::GetSectionHeader() const
+{
+    return "[LEVEL_TABLE]";
+}

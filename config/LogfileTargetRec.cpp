@@ -12,7 +12,10 @@ void CLogfileTargetRec::Assign(const CLogfileTargetRec& src)
     m_strAction = src.m_strAction;
 }
 
-void CLogfileTargetRec::SetDefaults() { *this = CLogfileTargetRec(); }
+void CLogfileTargetRec::SetDefaults()
+{
+    *this = CLogfileTargetRec();
+}
 
 void CLogfileTargetRec::Serialize(CArchive& ar)
 {
@@ -40,4 +43,7 @@ int CLogfileTargetRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-std::string CLogfileTargetRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionLogfileTarget); }
+std::string CLogfileTargetRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionLogfileTarget);
+}

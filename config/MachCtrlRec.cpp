@@ -33,11 +33,17 @@ const Command kCommands[CMachCtrlRec::kCommandCount] = {
     { "JOG-FWD", "Jog Forward" },
 };
 
-const Command* CommandOf(int id) { return id >= 1 && id <= CMachCtrlRec::kCommandCount ? &kCommands[id - 1] : nullptr; }
+const Command* CommandOf(int id)
+{
+    return id >= 1 && id <= CMachCtrlRec::kCommandCount ? &kCommands[id - 1] : nullptr;
+}
 
-bool IsSlot(int i) { return i >= 0 && i < CMachCtrlRec::kSlotCount; }
+bool IsSlot(int i)
+{
+    return i >= 0 && i < CMachCtrlRec::kSlotCount;
+}
 
-}  // namespace
+} // namespace
 
 CMachCtrlRec::CMachCtrlRec()
 {
@@ -71,7 +77,10 @@ void CMachCtrlRec::SetMachineTypeText(const std::string& text)
     m_nMachineType = text == "TAKE_RLY" ? kTakeRelay : text == "AUD_ONLY" ? kAudioOnly : kVtr;
 }
 
-std::string CMachCtrlRec::GetInterfaceName() const { return m_nInterface == kEmc ? "Ethernet" : "Relay"; }
+std::string CMachCtrlRec::GetInterfaceName() const
+{
+    return m_nInterface == kEmc ? "Ethernet" : "Relay";
+}
 
 void CMachCtrlRec::SetInterfaceText(const std::string& text)
 {
@@ -220,7 +229,10 @@ void CMachCtrlRec::Assign(const CMachCtrlRec& src)
     std::copy(std::begin(src.m_nCommands), std::end(src.m_nCommands), m_nCommands);
 }
 
-void CMachCtrlRec::SetDefaults() { *this = CMachCtrlRec(); }
+void CMachCtrlRec::SetDefaults()
+{
+    *this = CMachCtrlRec();
+}
 
 void CMachCtrlRec::Serialize(CArchive& ar)
 {
@@ -243,10 +255,11 @@ int CMachCtrlRec::ParseLine(const std::string& line, int, int)
     int seconds = 0;
     int fields = 0;
     const int n = ScanText(line,
-        "%8[^,],%4[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], %4d : %4d ,%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],"
+        "%8[^,],%4[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], %4d : %4d "
+        ",%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],%8[^,],"
         "%8[^,],%8[^,],%8[^,] \n",
-        &name, &shortName, &type, &interface, &seconds, &fields, &slot[0], &slot[1], &slot[2], &slot[3], &slot[4],
-        &slot[5], &slot[6], &slot[7], &slot[8], &slot[9]);
+        &name, &shortName, &type, &interface, &seconds, &fields, &slot[0], &slot[1], &slot[2], &slot[3],
+        &slot[4], &slot[5], &slot[6], &slot[7], &slot[8], &slot[9]);
     if (n != 16)
         return 0;
     m_strName = ParseText(name, {});
@@ -278,7 +291,10 @@ void CMachCtrlRec::ReadSlotColumn(int i, const std::string& column)
         m_slots[i].opto = relayclaim::Opto(opto);
 }
 
-std::string CMachCtrlRec::SlotColumn(int i) const { return UsesCommands() ? GetCommandText(i) : GetRelayOptoText(i); }
+std::string CMachCtrlRec::SlotColumn(int i) const
+{
+    return UsesCommands() ? GetCommandText(i) : GetRelayOptoText(i);
+}
 
 void CMachCtrlRec::WriteRecord(CTextWriter& out)
 {
@@ -286,13 +302,18 @@ void CMachCtrlRec::WriteRecord(CTextWriter& out)
     std::string slots[kSlotCount];
     for (int i = 0; i < kSlotCount; ++i)
         slots[i] = SlotColumn(i);
-    out.Printf("%-8s,%-4s,%-8s,%-8s,        ,        ,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n",
+    out.Printf(
+        "%-8s,%-4s,%-8s,%-8s,        ,        ,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n",
         m_strName.c_str(), m_strShortName.c_str(), GetMachineTypeText().c_str(), InterfaceKeyword().c_str(),
-        preroll.c_str(), slots[0].c_str(), slots[1].c_str(), slots[2].c_str(), slots[3].c_str(), slots[4].c_str(),
-        slots[5].c_str(), slots[6].c_str(), slots[7].c_str(), slots[8].c_str(), slots[9].c_str());
+        preroll.c_str(), slots[0].c_str(), slots[1].c_str(), slots[2].c_str(), slots[3].c_str(),
+        slots[4].c_str(), slots[5].c_str(), slots[6].c_str(), slots[7].c_str(), slots[8].c_str(),
+        slots[9].c_str());
 }
 
-std::string CMachCtrlRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMachCtrl); }
+std::string CMachCtrlRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMachCtrl);
+}
 
 bool CMachCtrlRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

@@ -63,8 +63,8 @@ public:
     std::string m_strShortName;
     int32_t m_nMachineType = kVtr;
     int32_t m_nInterface = kRelay;
-    int32_t m_nControlPort = -1;  // not carried by the file
-    int32_t m_nProtocol = -1;     // not carried by the file
+    int32_t m_nControlPort = -1; // not carried by the file
+    int32_t m_nProtocol = -1; // not carried by the file
     int32_t m_nPrerollSeconds = 0;
     int32_t m_nPrerollFields = 0;
     Slot m_slots[kSlotCount];

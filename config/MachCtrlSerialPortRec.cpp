@@ -11,7 +11,7 @@ namespace {
 // The one device that may be listed without a port.
 const char kNetworkDevice[] = "EAS_NET";
 
-}  // namespace
+} // namespace
 
 CMachCtrlSerialPortRec::CMachCtrlSerialPortRec(const std::string& device, int portIndex)
     : m_nPortIndex(portIndex)
@@ -39,7 +39,10 @@ void CMachCtrlSerialPortRec::Assign(const CMachCtrlSerialPortRec& src)
     m_nPortIndex = src.m_nPortIndex;
 }
 
-void CMachCtrlSerialPortRec::SetDefaults() { *this = CMachCtrlSerialPortRec(); }
+void CMachCtrlSerialPortRec::SetDefaults()
+{
+    *this = CMachCtrlSerialPortRec();
+}
 
 void CMachCtrlSerialPortRec::Serialize(CArchive& ar)
 {
@@ -50,8 +53,8 @@ void CMachCtrlSerialPortRec::Serialize(CArchive& ar)
 int CMachCtrlSerialPortRec::ParseLine(const std::string& line, int, int)
 {
     std::string f[8];
-    const int n = ScanText(line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n", &f[0], &f[1], &f[2], &f[3],
-        &f[4], &f[5], &f[6], &f[7]);
+    const int n = ScanText(line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n", &f[0], &f[1], &f[2],
+        &f[3], &f[4], &f[5], &f[6], &f[7]);
     for (const std::string& field : f)
         if (!fieldtext::WithinLimit({ ascii::Trim(field) }, fieldtext::kRestOfLineLimit))
             return 0;
@@ -71,6 +74,12 @@ int CMachCtrlSerialPortRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-void CMachCtrlSerialPortRec::WriteRecord(CTextWriter& out) { serialcols::Write(out, m_strName, m_nPortIndex, 8); }
+void CMachCtrlSerialPortRec::WriteRecord(CTextWriter& out)
+{
+    serialcols::Write(out, m_strName, m_nPortIndex, 8);
+}
 
-std::string CMachCtrlSerialPortRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMachCtrlSerialPort); }
+std::string CMachCtrlSerialPortRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMachCtrlSerialPort);
+}

@@ -72,8 +72,7 @@ std::string TextModeLines(const std::string& bytes)
 // The KEY=VALUE lines of a [TEXT] or [AREA] entry, each handed to take, with the comments
 // between them skipped. The line that ends the entry, normally the next header, is left to be
 // read again.
-template <class Take>
-void ReadEntryLines(CTextCursor& in, Take take)
+template <class Take> void ReadEntryLines(CTextCursor& in, Take take)
 {
     SkipComments(in);
     size_t mark = in.Position();
@@ -86,8 +85,7 @@ void ReadEntryLines(CTextCursor& in, Take take)
     in.Seek(mark);
 }
 
-template <class Def>
-int IndexOfType(const std::vector<Def>& defs, const std::string& type)
+template <class Def> int IndexOfType(const std::vector<Def>& defs, const std::string& type)
 {
     for (size_t i = 0; i < defs.size(); ++i)
         if (defs[i].m_strType == type)
@@ -95,7 +93,7 @@ int IndexOfType(const std::vector<Def>& defs, const std::string& type)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 void CMacroFormat::Load(const std::string& path)
 {
@@ -194,7 +192,9 @@ void CMacroFormat::Classify(CParamSpec& spec) const
         spec.m_nKind = kSource;
     } else if (spec.m_strSpec.find("NUMBER") != std::string::npos) {
         // "NUMBER,min:max"; a min read without a max stays stored.
-        spec.m_nKind = ScanText(spec.m_strSpec, "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax) == 2 ? kNumberRange : kNumber;
+        spec.m_nKind = ScanText(spec.m_strSpec, "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax) == 2
+            ? kNumberRange
+            : kNumber;
     } else if (const int index = FindTextIndex(spec.m_strSpec); index >= 0) {
         spec.m_nKind = kTextChoice;
         spec.m_nTextIndex = index;
@@ -233,6 +233,12 @@ const CMacroFormat::CTextDef* CMacroFormat::FindText(const std::string& type) co
     return i >= 0 ? &m_texts[size_t(i)] : nullptr;
 }
 
-int CMacroFormat::FindFunctionIndex(const std::string& type) const { return IndexOfType(m_fcns, type); }
+int CMacroFormat::FindFunctionIndex(const std::string& type) const
+{
+    return IndexOfType(m_fcns, type);
+}
 
-int CMacroFormat::FindTextIndex(const std::string& type) const { return IndexOfType(m_texts, type); }
+int CMacroFormat::FindTextIndex(const std::string& type) const
+{
+    return IndexOfType(m_texts, type);
+}

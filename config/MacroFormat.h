@@ -21,10 +21,10 @@ public:
 
     enum ParamKind : int32_t {
         kNone = 0,
-        kNumber = 1,       // a number without range
-        kNumberRange = 2,  // a number from m_nMin to m_nMax
-        kTextChoice = 3,   // a choice from the text definition m_nTextIndex
-        kSource = 4,       // a source name
+        kNumber = 1, // a number without range
+        kNumberRange = 2, // a number from m_nMin to m_nMax
+        kTextChoice = 3, // a choice from the text definition m_nTextIndex
+        kSource = 4, // a source name
     };
 
     // How one parameter (VALUE, STATE or TEXT8) of a function is edited.

@@ -6,9 +6,15 @@
 #include "config/Scan.h"
 #include "config/TextWriter.h"
 
-std::string CMacroRec::GetNumberText() const { return std::to_string(m_nNumber); }
+std::string CMacroRec::GetNumberText() const
+{
+    return std::to_string(m_nNumber);
+}
 
-void CMacroRec::SetNumberText(const std::string& text) { m_nNumber = ascii::AtoI(text); }
+void CMacroRec::SetNumberText(const std::string& text)
+{
+    m_nNumber = ascii::AtoI(text);
+}
 
 void CMacroRec::Assign(const CMacroRec& src)
 {
@@ -22,14 +28,17 @@ void CMacroRec::Assign(const CMacroRec& src)
     m_strDescription = src.m_strDescription;
 }
 
-void CMacroRec::SetDefaults() { *this = CMacroRec(); }
+void CMacroRec::SetDefaults()
+{
+    *this = CMacroRec();
+}
 
 void CMacroRec::Serialize(CArchive& ar)
 {
     CConfigRecord::Serialize(ar);
     Exchange(ar, m_nNumber);
-    for (std::string* field : { &m_strAction, &m_strArea, &m_strFcn, &m_strValue, &m_strState, &m_strText8,
-             &m_strDescription })
+    for (std::string* field :
+        { &m_strAction, &m_strArea, &m_strFcn, &m_strValue, &m_strState, &m_strText8, &m_strDescription })
         Exchange(ar, *field);
 }
 
@@ -58,8 +67,8 @@ int CMacroRec::ParseDescription(const std::string& line)
 int CMacroRec::ParseStatement(const std::string& line)
 {
     std::string f[7];
-    if (ScanText(line, "%4[^,],%4[^,],%12[^,],%12[^,],%12[^,],%4[^,],%8[^\n]\n", &f[0], &f[1], &f[2], &f[3], &f[4],
-            &f[5], &f[6])
+    if (ScanText(line, "%4[^,],%4[^,],%12[^,],%12[^,],%12[^,],%4[^,],%8[^\n]\n", &f[0], &f[1], &f[2], &f[3],
+            &f[4], &f[5], &f[6])
         < 4)
         return 0;
     m_strArea = ParseText(f[2], {});
@@ -80,4 +89,7 @@ void CMacroRec::WriteRecord(CTextWriter& out)
         m_strFcn.c_str(), m_strValue.c_str(), m_strState.c_str(), m_strText8.c_str());
 }
 
-std::string CMacroRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMacro); }
+std::string CMacroRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMacro);
+}

@@ -65,7 +65,10 @@ std::string CMiscRec::GetDisplayValue() const
     return m_strValue;
 }
 
-void CMiscRec::SetDefaults() { *this = CMiscRec(); }
+void CMiscRec::SetDefaults()
+{
+    *this = CMiscRec();
+}
 
 int CMiscRec::ParseLine(const std::string& line, int, int)
 {
@@ -83,4 +86,7 @@ int CMiscRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-std::string CMiscRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMisc); }
+std::string CMiscRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMisc);
+}

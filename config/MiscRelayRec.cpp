@@ -13,7 +13,7 @@ namespace {
 
 enum { kMiscRelayId = 242 };
 
-}  // namespace
+} // namespace
 
 CMiscRelayRec::CMiscRelayRec(const std::string& name, int relay, const std::string& action)
     : m_nRelay(relay)
@@ -22,15 +22,30 @@ CMiscRelayRec::CMiscRelayRec(const std::string& name, int relay, const std::stri
     m_strName = name;
 }
 
-std::string CMiscRelayRec::GetRelayText() const { return fieldtext::NumberOrEmpty(m_nRelay); }
+std::string CMiscRelayRec::GetRelayText() const
+{
+    return fieldtext::NumberOrEmpty(m_nRelay);
+}
 
-void CMiscRelayRec::SetRelayText(const std::string& text) { m_nRelay = fieldtext::LeadingNumber(text, -1); }
+void CMiscRelayRec::SetRelayText(const std::string& text)
+{
+    m_nRelay = fieldtext::LeadingNumber(text, -1);
+}
 
-std::string CMiscRelayRec::GetTypeText() const { return fieldtext::RelayActionText(m_nAction); }
+std::string CMiscRelayRec::GetTypeText() const
+{
+    return fieldtext::RelayActionText(m_nAction);
+}
 
-void CMiscRelayRec::SetTypeText(const std::string& text) { m_nAction = fieldtext::RelayActionOf(text); }
+void CMiscRelayRec::SetTypeText(const std::string& text)
+{
+    m_nAction = fieldtext::RelayActionOf(text);
+}
 
-int CMiscRelayRec::GetRelayUsage(int number) const { return m_nRelay == number ? kMiscRelayId : 0; }
+int CMiscRelayRec::GetRelayUsage(int number) const
+{
+    return m_nRelay == number ? kMiscRelayId : 0;
+}
 
 void CMiscRelayRec::ReleaseRelay(int number, CRelayTable& table)
 {
@@ -40,7 +55,10 @@ void CMiscRelayRec::ReleaseRelay(int number, CRelayTable& table)
     table.FreeRelay(number);
 }
 
-bool CMiscRelayRec::IsAssigned() const { return m_nRelay != -1 || m_nAction != -1; }
+bool CMiscRelayRec::IsAssigned() const
+{
+    return m_nRelay != -1 || m_nAction != -1;
+}
 
 void CMiscRelayRec::ReleaseRelays(CRelayTable& table)
 {
@@ -56,7 +74,10 @@ void CMiscRelayRec::Assign(const CMiscRelayRec& src)
     m_nAction = src.m_nAction;
 }
 
-void CMiscRelayRec::SetDefaults() { *this = CMiscRelayRec(); }
+void CMiscRelayRec::SetDefaults()
+{
+    *this = CMiscRelayRec();
+}
 
 void CMiscRelayRec::Serialize(CArchive& ar)
 {
@@ -84,4 +105,7 @@ void CMiscRelayRec::WriteRecord(CTextWriter& out)
         GetTypeText().c_str());
 }
 
-std::string CMiscRelayRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMiscRelay); }
+std::string CMiscRelayRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMiscRelay);
+}

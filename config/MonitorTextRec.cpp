@@ -36,11 +36,10 @@ std::string ItemField(int index, const char* Item::*field)
     return index >= 0 && index < CMonitorTextRec::kItemCount ? kItems[index].*field : "";
 }
 
+} // namespace
 
-}  // namespace
-
-CMonitorTextRec::CMonitorTextRec(int item, int active, int line, int column, int length, int foreground,
-    int background, int blink)
+CMonitorTextRec::CMonitorTextRec(
+    int item, int active, int line, int column, int length, int foreground, int background, int blink)
     : m_nItem(item)
     , m_nActive(active)
     , m_nLine(line)
@@ -87,7 +86,10 @@ void CMonitorTextRec::SetItemText(const std::string& keyword)
     m_strName = keyword;
 }
 
-std::string CMonitorTextRec::GetItemText() const { return ItemField(m_nItem, &Item::keyword); }
+std::string CMonitorTextRec::GetItemText() const
+{
+    return ItemField(m_nItem, &Item::keyword);
+}
 
 void CMonitorTextRec::SetItemName(const std::string& name)
 {
@@ -96,9 +98,15 @@ void CMonitorTextRec::SetItemName(const std::string& name)
         m_nItem = i;
 }
 
-std::string CMonitorTextRec::GetItemName() const { return ItemField(m_nItem, &Item::name); }
+std::string CMonitorTextRec::GetItemName() const
+{
+    return ItemField(m_nItem, &Item::name);
+}
 
-int CMonitorTextRec::ColorCount() const { return CDisplayColors::kMonitorCount; }
+int CMonitorTextRec::ColorCount() const
+{
+    return CDisplayColors::kMonitorCount;
+}
 
 void CMonitorTextRec::Assign(const CMonitorTextRec& src)
 {
@@ -111,12 +119,16 @@ void CMonitorTextRec::Assign(const CMonitorTextRec& src)
     m_nBlink = src.m_nBlink;
 }
 
-void CMonitorTextRec::SetDefaults() { *this = CMonitorTextRec(); }
+void CMonitorTextRec::SetDefaults()
+{
+    *this = CMonitorTextRec();
+}
 
 void CMonitorTextRec::Serialize(CArchive& ar)
 {
     CConfigRecord::Serialize(ar);
-    for (int32_t* field : { &m_nItem, &m_nActive, &m_nLine, &m_nColumn, &m_nLength, &m_nFgColor, &m_nBgColor, &m_nBlink })
+    for (int32_t* field :
+        { &m_nItem, &m_nActive, &m_nLine, &m_nColumn, &m_nLength, &m_nFgColor, &m_nBgColor, &m_nBlink })
         Exchange(ar, *field);
 }
 
@@ -139,9 +151,12 @@ int CMonitorTextRec::ParseLine(const std::string& line, int, int)
 void CMonitorTextRec::WriteRecord(CTextWriter& out)
 {
     SetColumn(m_nColumn);
-    CDisplayTextLine { GetItemText(), m_nActive, m_nLine, m_nColumn, m_nLength, GetFgColorText(), GetBgColorText(),
-        m_nBlink }
+    CDisplayTextLine { GetItemText(), m_nActive, m_nLine, m_nColumn, m_nLength, GetFgColorText(),
+        GetBgColorText(), m_nBlink }
         .Write(out);
 }
 
-std::string CMonitorTextRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionMonitorText); }
+std::string CMonitorTextRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionMonitorText);
+}

@@ -12,8 +12,8 @@ public:
     enum { kItemCount = 7, kColumns = 40 };
 
     CMonitorTextRec() = default;
-    CMonitorTextRec(int item, int active, int line, int column, int length, int foreground, int background,
-        int blink);
+    CMonitorTextRec(
+        int item, int active, int line, int column, int length, int foreground, int background, int blink);
 
     // The records of a default configuration, one per item position.
     static const std::vector<CMonitorTextRec>& Defaults();

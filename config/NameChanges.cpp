@@ -4,15 +4,15 @@ namespace namechanges {
 
 namespace {
 
-bool Refers(std::initializer_list<std::string*> longNames, const std::string& name)
-{
-    for (const std::string* n : longNames)
-        if (*n == name)
-            return true;
-    return false;
-}
+    bool Refers(std::initializer_list<std::string*> longNames, const std::string& name)
+    {
+        for (const std::string* n : longNames)
+            if (*n == name)
+                return true;
+        return false;
+    }
 
-}  // namespace
+} // namespace
 
 bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
     std::string* shortName, OnRemoved onRemoved)
@@ -21,7 +21,8 @@ bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*
         return true;
     for (const CSrcNameChange& change : *changes) {
         const bool removed = change.m_nKind == CSrcNameChange::kRemoved;
-        if ((!removed && change.m_nKind != CSrcNameChange::kRenamed) || !Refers(longNames, change.m_strOldLong))
+        if ((!removed && change.m_nKind != CSrcNameChange::kRenamed)
+            || !Refers(longNames, change.m_strOldLong))
             continue;
         if (removed && onRemoved == OnRemoved::RemoveRecord)
             return false;
@@ -34,4 +35,4 @@ bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*
     return true;
 }
 
-}  // namespace namechanges
+} // namespace namechanges

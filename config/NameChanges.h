@@ -11,8 +11,8 @@
 namespace namechanges {
 
 enum class OnRemoved {
-    RemoveRecord,  // the record goes with its source
-    EmptyNames,    // the record stays with empty names
+    RemoveRecord, // the record goes with its source
+    EmptyNames, // the record stays with empty names
 };
 
 // Applies changes (may be null) to the long names a record refers to and, when given, to the
@@ -21,4 +21,4 @@ enum class OnRemoved {
 bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
     std::string* shortName, OnRemoved onRemoved);
 
-}  // namespace namechanges
+} // namespace namechanges

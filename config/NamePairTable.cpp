@@ -28,9 +28,15 @@ bool CNamePairTable::Add(const std::string& longName, const std::string& shortNa
     return true;
 }
 
-std::string CNamePairTable::GetShortAt(int i) const { return i >= 0 && i < m_nCount ? m_pairs[i].GetShort() : std::string(); }
+std::string CNamePairTable::GetShortAt(int i) const
+{
+    return i >= 0 && i < m_nCount ? m_pairs[i].GetShort() : std::string();
+}
 
-std::string CNamePairTable::GetLongAt(int i) const { return i >= 0 && i < m_nCount ? m_pairs[i].GetLong() : std::string(); }
+std::string CNamePairTable::GetLongAt(int i) const
+{
+    return i >= 0 && i < m_nCount ? m_pairs[i].GetLong() : std::string();
+}
 
 int CNamePairTable::FindShort(const std::string& name) const
 {
@@ -50,8 +56,17 @@ int CNamePairTable::FindLong(const std::string& name) const
     return -1;
 }
 
-std::string CNamePairTable::GetLongForShort(const std::string& name) const { return GetLongAt(FindShort(name)); }
+std::string CNamePairTable::GetLongForShort(const std::string& name) const
+{
+    return GetLongAt(FindShort(name));
+}
 
-bool CNamePairTable::ContainsLong(const std::string& name) const { return FindLong(name) >= 0; }
+bool CNamePairTable::ContainsLong(const std::string& name) const
+{
+    return FindLong(name) >= 0;
+}
 
-bool CNamePairTable::ContainsShort(const std::string& name) const { return FindShort(name) >= 0; }
+bool CNamePairTable::ContainsShort(const std::string& name) const
+{
+    return FindShort(name) >= 0;
+}

@@ -60,4 +60,7 @@ void CNameUtil::KeepTrailingDigits(std::string& s) const
     s = s.substr(start);
 }
 
-void CNameUtil::RemoveChar(std::string& s, char c) const { std::erase(s, c); }
+void CNameUtil::RemoveChar(std::string& s, char c) const
+{
+    std::erase(s, c);
+}

@@ -17,4 +17,7 @@ int CNumberLineRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-void CNumberLineRec::WriteRecord(CTextWriter& out) { out.Printf("%d\n", m_nKey); }
+void CNumberLineRec::WriteRecord(CTextWriter& out)
+{
+    out.Printf("%d\n", m_nKey);
+}

@@ -1,3 +1,6 @@
 #include "config/OutputsRec.h"
 
-std::string COutputsRec::GetSectionHeader() const { return "{OUTPUTS}"; }
+std::string COutputsRec::GetSectionHeader() const
+{
+    return "{OUTPUTS}";
+}

@@ -17,9 +17,12 @@ int IndexIn(const char* const (&list)[3], const std::string& text)
     return -1;
 }
 
-bool IsMode(int mode) { return mode >= CPanelButtonRec::kSoft && mode <= CPanelButtonRec::kAuto; }
+bool IsMode(int mode)
+{
+    return mode >= CPanelButtonRec::kSoft && mode <= CPanelButtonRec::kAuto;
+}
 
-}  // namespace
+} // namespace
 
 void CPanelButtonRec::Assign(const CPanelButtonRec& src)
 {
@@ -66,7 +69,10 @@ void CPanelButtonRec::WriteRecord(CTextWriter& out)
     WriteButtonLine(out, IsMode(m_nAssignMode) ? kLetters[m_nAssignMode] : "");
 }
 
-std::string CPanelButtonRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionPanelButton); }
+std::string CPanelButtonRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionPanelButton);
+}
 
 bool CPanelButtonRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

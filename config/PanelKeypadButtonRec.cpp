@@ -17,7 +17,7 @@ std::string GroupName(const std::string& column, int width)
     return name;
 }
 
-}  // namespace
+} // namespace
 
 void CPanelKeypadButtonRec::Assign(const CPanelKeypadButtonRec& src)
 {
@@ -33,7 +33,10 @@ bool CPanelKeypadButtonRec::IsEqualFields(const CPanelKeypadButtonRec& other) co
         && m_nKeyIndex == other.m_nKeyIndex;
 }
 
-void CPanelKeypadButtonRec::SetUnitText(const std::string& text) { m_nUnit = ascii::AtoI(text); }
+void CPanelKeypadButtonRec::SetUnitText(const std::string& text)
+{
+    m_nUnit = ascii::AtoI(text);
+}
 
 void CPanelKeypadButtonRec::Serialize(CArchive& ar)
 {
@@ -74,4 +77,7 @@ void CPanelKeypadButtonRec::WriteRecord(CTextWriter& out)
     out.Printf("%-8s,%-4s,%X\n", m_strName.c_str(), m_strShortName.c_str(), unsigned(m_nUnit));
 }
 
-std::string CPanelKeypadButtonRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionPanelKeypadButton); }
+std::string CPanelKeypadButtonRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionPanelKeypadButton);
+}

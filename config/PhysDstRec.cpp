@@ -1,3 +1,6 @@
 #include "config/PhysDstRec.h"
 
-std::string CPhysDstRec::GetSectionHeader() const { return "[PHYS_DST_TABLE]"; }
+std::string CPhysDstRec::GetSectionHeader() const
+{
+    return "[PHYS_DST_TABLE]";
+}

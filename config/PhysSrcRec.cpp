@@ -1,3 +1,6 @@
 #include "config/PhysSrcRec.h"
 
-std::string CPhysSrcRec::GetSectionHeader() const { return "[PHYS_SRC_TABLE]"; }
+std::string CPhysSrcRec::GetSectionHeader() const
+{
+    return "[PHYS_SRC_TABLE]";
+}

@@ -9,11 +9,15 @@ namespace {
 // Columns 1 to 5 are INDEX, NAME, SHORT, GRPID and GRPID4; the level columns follow.
 enum { kFixedColumns = 5, kColumns = kFixedColumns + CPhysTableRec::kLevelCount };
 
-}  // namespace
+} // namespace
 
-CPhysTableRec::CPhysTableRec() { m_nLevel.fill(-1); }
+CPhysTableRec::CPhysTableRec()
+{
+    m_nLevel.fill(-1);
+}
 
-CPhysTableRec::CPhysTableRec(const std::string& name, const std::string& shortName, int key, const Levels& levels)
+CPhysTableRec::CPhysTableRec(
+    const std::string& name, const std::string& shortName, int key, const Levels& levels)
     : m_strShort(shortName)
     , m_nLevel(levels)
 {
@@ -44,8 +48,8 @@ int CPhysTableRec::ParseLine(const std::string& line, int, int)
     const int fields = ScanText(line,
         "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],"
         "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,]\n",
-        &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11], &c[12], &c[13], &c[14],
-        &c[15], &c[16], &c[17], &c[18], &c[19], &c[20]);
+        &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11], &c[12], &c[13],
+        &c[14], &c[15], &c[16], &c[17], &c[18], &c[19], &c[20]);
     if (fields != kColumns)
         return 0;
     m_nKey = ParseInt(c[0], 0);
@@ -60,7 +64,8 @@ int CPhysTableRec::ParseLine(const std::string& line, int, int)
 
 void CPhysTableRec::WriteRecord(CTextWriter& out)
 {
-    out.Printf("%-6d,%-20s,%-8s,%-6d,%-6d", m_nKey, m_strName.c_str(), m_strShort.c_str(), m_nGroupId, m_nGroupId4);
+    out.Printf(
+        "%-6d,%-20s,%-8s,%-6d,%-6d", m_nKey, m_strName.c_str(), m_strShort.c_str(), m_nGroupId, m_nGroupId4);
     for (int32_t level : m_nLevel)
         out.Printf(",%s", level != -1 ? "T" : " ");
     out.Printf("\n");

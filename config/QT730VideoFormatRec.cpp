@@ -11,7 +11,7 @@ namespace {
 
 const char kEnabled[] = "ENABLED";
 
-}  // namespace
+} // namespace
 
 CQT730VideoFormatRec::CQT730VideoFormatRec()
     : m_outputs(CSubsectionTable::kOutputs)
@@ -113,7 +113,10 @@ void CQT730VideoFormatRec::Assign(const CQT730VideoFormatRec& src)
         m_memberOrder[i]->Assign(*src.m_memberOrder[i]);
 }
 
-bool CQT730VideoFormatRec::IsEqual(const CConfigRecord&) const { return true; }
+bool CQT730VideoFormatRec::IsEqual(const CConfigRecord&) const
+{
+    return true;
+}
 
 bool CQT730VideoFormatRec::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
 {

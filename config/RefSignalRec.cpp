@@ -9,7 +9,10 @@ void CRefSignalRec::Assign(const CRefSignalRec& src)
     m_nLevel = src.m_nLevel;
 }
 
-void CRefSignalRec::SetDefaults() { *this = CRefSignalRec(); }
+void CRefSignalRec::SetDefaults()
+{
+    *this = CRefSignalRec();
+}
 
 void CRefSignalRec::Serialize(CArchive& ar)
 {
@@ -23,9 +26,15 @@ int CRefSignalRec::ParseLine(const std::string& line, int, int)
     return levels::ScanNamedLine(line, false, m_strName, m_strShortName, m_nLevel) ? 1 : 0;
 }
 
-void CRefSignalRec::WriteRecord(CTextWriter& out) { levels::WriteNamedLine(out, m_strName, m_strShortName, m_nLevel); }
+void CRefSignalRec::WriteRecord(CTextWriter& out)
+{
+    levels::WriteNamedLine(out, m_strName, m_strShortName, m_nLevel);
+}
 
-std::string CRefSignalRec::GetSectionHeader() const { return "{REF_SIGNAL}"; }
+std::string CRefSignalRec::GetSectionHeader() const
+{
+    return "{REF_SIGNAL}";
+}
 
 bool CRefSignalRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

@@ -3,26 +3,32 @@
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
 #include "config/ConfigTable.h"
-#include "config/RelayUser.h"
 #include "config/RelayTable.h"
+#include "config/RelayUser.h"
 
 namespace relayclaim {
 
 namespace {
 
-int Claim(int number, bool (CRelayTable::*claim)(int))
+    int Claim(int number, bool (CRelayTable::*claim)(int))
+    {
+        CRelayTable* relays = CConfigContext::Current().relays;
+        if (!relays)
+            return number >= 1 && number <= CRelayTable::kPointCount ? number : -1;
+        return (relays->*claim)(number) ? number : -1;
+    }
+
+} // namespace
+
+int Relay(int number)
 {
-    CRelayTable* relays = CConfigContext::Current().relays;
-    if (!relays)
-        return number >= 1 && number <= CRelayTable::kPointCount ? number : -1;
-    return (relays->*claim)(number) ? number : -1;
+    return Claim(number, &CRelayTable::ClaimRelay);
 }
 
-}  // namespace
-
-int Relay(int number) { return Claim(number, &CRelayTable::ClaimRelay); }
-
-int Opto(int number) { return Claim(number, &CRelayTable::ClaimOpto); }
+int Opto(int number)
+{
+    return Claim(number, &CRelayTable::ClaimOpto);
+}
 
 int RelayColumn(const std::string& column)
 {
@@ -53,4 +59,4 @@ void FreeAll(CConfigTable& table)
     }
 }
 
-}  // namespace relayclaim
+} // namespace relayclaim

@@ -20,4 +20,4 @@ void Free(int number);
 // Has every record of table that takes points let them go in the document's relay table.
 void FreeAll(CConfigTable& table);
 
-}  // namespace relayclaim
+} // namespace relayclaim

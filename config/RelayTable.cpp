@@ -33,12 +33,24 @@ bool IsLost(int type, int index, int use)
     return caps >= 0 && (caps & use) == 0;
 }
 
-bool IsFreeRelay(const CRelayPoint& p) { return p.GetUse() == CRelayPoint::kFree && (p.GetCaps() & CRelayPoint::kRelayCap); }
-bool IsFreeOpto(const CRelayPoint& p) { return p.GetUse() == CRelayPoint::kFree && (p.GetCaps() & CRelayPoint::kOptoCap); }
-bool IsUsedRelay(const CRelayPoint& p) { return p.GetUse() == CRelayPoint::kRelay; }
-bool IsUsedOpto(const CRelayPoint& p) { return p.GetUse() == CRelayPoint::kOpto; }
+bool IsFreeRelay(const CRelayPoint& p)
+{
+    return p.GetUse() == CRelayPoint::kFree && (p.GetCaps() & CRelayPoint::kRelayCap);
+}
+bool IsFreeOpto(const CRelayPoint& p)
+{
+    return p.GetUse() == CRelayPoint::kFree && (p.GetCaps() & CRelayPoint::kOptoCap);
+}
+bool IsUsedRelay(const CRelayPoint& p)
+{
+    return p.GetUse() == CRelayPoint::kRelay;
+}
+bool IsUsedOpto(const CRelayPoint& p)
+{
+    return p.GetUse() == CRelayPoint::kOpto;
+}
 
-}  // namespace
+} // namespace
 
 CRelayTable::CRelayTable() = default;
 
@@ -84,7 +96,10 @@ void CRelayTable::FreeRelay(int number)
         p->Claim(CRelayPoint::kFree);
 }
 
-void CRelayTable::FreeOpto(int number) { FreeRelay(number); }
+void CRelayTable::FreeOpto(int number)
+{
+    FreeRelay(number);
+}
 
 bool CRelayTable::IsRelayUsed(int index) const
 {
@@ -115,10 +130,22 @@ std::string CRelayTable::NextPoint(int* index, bool (*qualifies)(const CRelayPoi
     return {};
 }
 
-std::string CRelayTable::NextFreeRelay(int* index) const { return NextPoint(index, IsFreeRelay); }
-std::string CRelayTable::NextFreeOpto(int* index) const { return NextPoint(index, IsFreeOpto); }
-std::string CRelayTable::NextUsedRelay(int* index) const { return NextPoint(index, IsUsedRelay); }
-std::string CRelayTable::NextUsedOpto(int* index) const { return NextPoint(index, IsUsedOpto); }
+std::string CRelayTable::NextFreeRelay(int* index) const
+{
+    return NextPoint(index, IsFreeRelay);
+}
+std::string CRelayTable::NextFreeOpto(int* index) const
+{
+    return NextPoint(index, IsFreeOpto);
+}
+std::string CRelayTable::NextUsedRelay(int* index) const
+{
+    return NextPoint(index, IsUsedRelay);
+}
+std::string CRelayTable::NextUsedOpto(int* index) const
+{
+    return NextPoint(index, IsUsedOpto);
+}
 
 std::string CRelayTable::FindRelayUser(int number, int* stringId) const
 {
@@ -177,7 +204,8 @@ std::string CRelayTable::LostUsesBlock(int type, int use, int headerId) const
             continue;
         if (block.empty())
             block = strings::Get(headerId);
-        const std::string user = use == CRelayPoint::kOpto ? FindOptoUser(i + 1, nullptr) : FindRelayUser(i + 1, nullptr);
+        const std::string user
+            = use == CRelayPoint::kOpto ? FindOptoUser(i + 1, nullptr) : FindRelayUser(i + 1, nullptr);
         block += strings::Format(IDS_RELAY_FREE_LINE, i + 1, user.c_str());
     }
     return block;

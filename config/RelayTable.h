@@ -19,10 +19,10 @@ public:
     enum { kPointCount = 21 };
     // Hardware types. Any value outside 0 to 3 leaves the capabilities as they are.
     enum HardwareType : int {
-        kTypeEightEither = 0,   // points 1-8 relay or opto, the rest absent
-        kTypeAllRelays = 1,     // 21 relays
-        kTypeRelaysOptos = 2,   // 16 relays, 5 optos
-        kTypeAllEither = 3,     // every point either; set while a file is read
+        kTypeEightEither = 0, // points 1-8 relay or opto, the rest absent
+        kTypeAllRelays = 1, // 21 relays
+        kTypeRelaysOptos = 2, // 16 relays, 5 optos
+        kTypeAllEither = 3, // every point either; set while a file is read
         kTypeUnknown = 4,
     };
 

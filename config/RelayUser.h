@@ -14,8 +14,8 @@ public:
     virtual int GetRelayUsage(int number) const { return 0; }
     virtual int GetOptoUsage(int number) const { return 0; }
     // Clears the record's use of the point and frees the point in table.
-    virtual void ReleaseRelay(int number, CRelayTable& table) {}
-    virtual void ReleaseOpto(int number, CRelayTable& table) {}
+    virtual void ReleaseRelay(int number, CRelayTable& table) { }
+    virtual void ReleaseOpto(int number, CRelayTable& table) { }
     // Whether the record still carries anything after a release; when it does not, the relay
     // table removes it from its section. (Machine control answers with IsNonDefault.)
     virtual bool IsAssigned() const { return true; }

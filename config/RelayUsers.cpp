@@ -12,7 +12,10 @@ namespace {
 
 using Usage = int (IRelayUser::*)(int) const;
 
-IRelayUser* UserAt(const CConfigTable& table, int i) { return dynamic_cast<IRelayUser*>(table.GetAt(i)); }
+IRelayUser* UserAt(const CConfigTable& table, int i)
+{
+    return dynamic_cast<IRelayUser*>(table.GetAt(i));
+}
 
 std::string FindUser(std::initializer_list<CConfigTable*> tables, Usage usage, int number, int* stringId)
 {
@@ -47,7 +50,7 @@ void RemoveWhenEmpty(CConfigTable& table, const IRelayUser& user, const std::str
         table.RemoveByName(name, true);
 }
 
-}  // namespace
+} // namespace
 
 CRelayUsers::CRelayUsers(CConfigFile* config)
 {
@@ -59,11 +62,15 @@ CRelayUsers::CRelayUsers(CConfigFile* config)
     m_pGpi = config->GetSectionTable(ConfigSectionHeader(kSectionGPI));
 }
 
-CRelayUsers CRelayUsers::Working() { return CRelayUsers(CConfigContext::Current().config); }
+CRelayUsers CRelayUsers::Working()
+{
+    return CRelayUsers(CConfigContext::Current().config);
+}
 
 std::string CRelayUsers::FindRelayUser(int number, int* stringId) const
 {
-    return FindUser({ m_pMachineControl, m_pDeviceTally, m_pMiscRelays }, &IRelayUser::GetRelayUsage, number, stringId);
+    return FindUser(
+        { m_pMachineControl, m_pDeviceTally, m_pMiscRelays }, &IRelayUser::GetRelayUsage, number, stringId);
 }
 
 std::string CRelayUsers::FindOptoUser(int number, int* stringId) const

@@ -1,3 +1,6 @@
 #include "config/RevisionRec.h"
 
-std::string CRevisionRec::GetSectionHeader() const { return "[REVISION]"; }
+std::string CRevisionRec::GetSectionHeader() const
+{
+    return "[REVISION]";
+}

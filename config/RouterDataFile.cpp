@@ -31,16 +31,22 @@ const SectionInfo kSections[CRouterDataTable::kKindCount] = {
 };
 
 // Names of the levels 1 to 8 that a database without them gets.
-const int kDefaultLevelNames[] = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-    IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
+const int kDefaultLevelNames[] = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3,
+    IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
 
-}  // namespace
+} // namespace
 
 // The member tables in declaration order: the order in which the file is written.
-CRouterDataTable CRouterDataFile::* const CRouterDataFile::kTableMembers[CRouterDataTable::kKindCount] = {
-    &CRouterDataFile::m_groupNames, &CRouterDataFile::m_srcNameExtension, &CRouterDataFile::m_dstNameExtension,
-    &CRouterDataFile::m_groupNames4, &CRouterDataFile::m_levels, &CRouterDataFile::m_physDst,
-    &CRouterDataFile::m_physSrc, &CRouterDataFile::m_controllers, &CRouterDataFile::m_revision,
+CRouterDataTable CRouterDataFile::*const CRouterDataFile::kTableMembers[CRouterDataTable::kKindCount] = {
+    &CRouterDataFile::m_groupNames,
+    &CRouterDataFile::m_srcNameExtension,
+    &CRouterDataFile::m_dstNameExtension,
+    &CRouterDataFile::m_groupNames4,
+    &CRouterDataFile::m_levels,
+    &CRouterDataFile::m_physDst,
+    &CRouterDataFile::m_physSrc,
+    &CRouterDataFile::m_controllers,
+    &CRouterDataFile::m_revision,
     &CRouterDataFile::m_format,
 };
 
@@ -50,7 +56,10 @@ const std::string CRouterDataFile::kDefaultFileName = "YORBEXPORT.TXT";
 
 CRouterDataFile::CRouterDataFile() = default;
 
-bool CRouterDataFile::Load(const std::string& path) { return Load(path, kStartTag, kEndTag); }
+bool CRouterDataFile::Load(const std::string& path)
+{
+    return Load(path, kStartTag, kEndTag);
+}
 
 CRouterDataTable* CRouterDataFile::GetTable(int id)
 {
@@ -70,7 +79,8 @@ bool CRouterDataFile::IsSelected(int id, uint32_t mask) const
     return id >= 0 && id < CRouterDataTable::kKindCount && (mask & kSections[id].maskBit) != 0;
 }
 
-bool CRouterDataFile::Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag)
+bool CRouterDataFile::Parse(
+    const char* text, size_t length, const std::string& startTag, const std::string& endTag)
 {
     for (auto member : kTableMembers)
         (this->*member).RemoveAll();
@@ -100,7 +110,10 @@ void CRouterDataFile::EnsureDefaultLevels()
             m_levels.Add(CLevelRec(k, strings::Get(kDefaultLevelNames[k - 1])));
 }
 
-int CRouterDataFile::GetRevision() const { return m_revision.GetSize() > 0 ? m_revision.GetKeyAt(0) : 0; }
+int CRouterDataFile::GetRevision() const
+{
+    return m_revision.GetSize() > 0 ? m_revision.GetKeyAt(0) : 0;
+}
 
 CPhysSrcRec* CRouterDataFile::GetPhysSrc(int index) const
 {
@@ -112,7 +125,10 @@ CPhysDstRec* CRouterDataFile::GetPhysDst(int index) const
     return static_cast<CPhysDstRec*>(m_physDst.GetByKey(index));
 }
 
-CLevelRec* CRouterDataFile::GetLevel(int level) const { return static_cast<CLevelRec*>(m_levels.GetByKey(level)); }
+CLevelRec* CRouterDataFile::GetLevel(int level) const
+{
+    return static_cast<CLevelRec*>(m_levels.GetByKey(level));
+}
 
 CRouterDataFile& CRouterDataFile::Assign(const CRouterDataFile& src)
 {

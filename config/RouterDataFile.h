@@ -33,7 +33,8 @@ public:
     bool Load(const std::string& path);
 
     // Empties all ten tables, reads the file's sections, then adds the default levels.
-    bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
+    bool Parse(
+        const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
     int FindSectionId(const std::string& header) const override;
     // Null for an unknown header and for a section the read mask leaves out.
     CConfigTable* GetSectionTable(const std::string& header) override;
@@ -76,6 +77,6 @@ public:
     std::string m_strRouterName;
 
 private:
-    static CRouterDataTable CRouterDataFile::* const kTableMembers[CRouterDataTable::kKindCount];
+    static CRouterDataTable CRouterDataFile::*const kTableMembers[CRouterDataTable::kKindCount];
     bool IsSelected(int id, uint32_t mask) const;
 };

@@ -27,7 +27,7 @@ const CRecordKind kKinds[CRouterDataTable::kKindCount] = {
     KindOf<CFormatRec>(),
 };
 
-}  // namespace
+} // namespace
 
 const CRecordKind* CRouterDataTable::Kind(int id) const
 {

@@ -37,4 +37,4 @@ void UnsetUnconfirmed(CLevelArray& levelValues, const std::function<const CPhysT
     }
 }
 
-}  // namespace routerlevels
+} // namespace routerlevels

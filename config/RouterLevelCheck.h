@@ -19,4 +19,4 @@ int PhysicalLevel(int logicalLevel);
 void UnsetUnconfirmed(CLevelArray& levels, const std::function<const CPhysTableRec*(int)>& lookup,
     const std::function<void()>& dropped = {});
 
-}  // namespace routerlevels
+} // namespace routerlevels

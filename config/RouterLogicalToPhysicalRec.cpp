@@ -10,7 +10,7 @@ const char kScan[] = "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4
                      "%4[^,],%4[^,],%4[^,],%4[^,],\n";
 const char kWrite[] = "%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s\n";
 
-}  // namespace
+} // namespace
 
 CRouterLogicalToPhysicalRec::CRouterLogicalToPhysicalRec()
 {
@@ -18,7 +18,10 @@ CRouterLogicalToPhysicalRec::CRouterLogicalToPhysicalRec()
         m_nPhysLevels[size_t(i)] = i;
 }
 
-void CRouterLogicalToPhysicalRec::Assign(const CRouterLogicalToPhysicalRec& src) { m_nPhysLevels = src.m_nPhysLevels; }
+void CRouterLogicalToPhysicalRec::Assign(const CRouterLogicalToPhysicalRec& src)
+{
+    m_nPhysLevels = src.m_nPhysLevels;
+}
 
 int CRouterLogicalToPhysicalRec::GetPhysicalLevel(int i) const
 {

@@ -12,7 +12,10 @@ public:
 
     // The sixteen values only.
     void Assign(const CRouterLogicalToPhysicalRec& src);
-    bool IsEqualFields(const CRouterLogicalToPhysicalRec& other) const { return m_nPhysLevels == other.m_nPhysLevels; }
+    bool IsEqualFields(const CRouterLogicalToPhysicalRec& other) const
+    {
+        return m_nPhysLevels == other.m_nPhysLevels;
+    }
 
     // -1 for i outside 0 to 15.
     int GetPhysicalLevel(int i) const;

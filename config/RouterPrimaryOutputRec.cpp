@@ -12,7 +12,7 @@ namespace {
 // The standard outputs' long and short names are consecutive pairs of texts in the string table.
 const int kDefaultOutputCount = 13;
 
-}  // namespace
+} // namespace
 
 CRouterPrimaryOutputRec::CRouterPrimaryOutputRec() = default;
 
@@ -55,11 +55,15 @@ void CRouterPrimaryOutputRec::WriteRecord(CTextWriter& out)
     levels::WriteNamedLine(out, m_strName, m_strShortName, m_nLevels);
 }
 
-std::string CRouterPrimaryOutputRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionPrimaryOutput); }
+std::string CRouterPrimaryOutputRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionPrimaryOutput);
+}
 
 bool CRouterPrimaryOutputRec::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList*)
 {
     if (routerData)
-        routerlevels::UnsetUnconfirmed(m_nLevels, [routerData](int index) { return routerData->GetPhysDst(index); });
+        routerlevels::UnsetUnconfirmed(
+            m_nLevels, [routerData](int index) { return routerData->GetPhysDst(index); });
     return true;
 }

@@ -15,9 +15,12 @@ int NumberOf(const std::string& text)
     return ScanText(text, "%d", &value) == 1 ? value : -1;
 }
 
-}  // namespace
+} // namespace
 
-CRouterSerialConfigRec::CRouterSerialConfigRec() { m_strName = "VLM_RQLS"; }
+CRouterSerialConfigRec::CRouterSerialConfigRec()
+{
+    m_strName = "VLM_RQLS";
+}
 
 CRouterSerialConfigRec::CRouterSerialConfigRec(const std::string& routerType, int portIndex)
     : m_nPortIndex(portIndex)
@@ -56,6 +59,12 @@ int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-void CRouterSerialConfigRec::WriteRecord(CTextWriter& out) { serialcols::Write(out, m_strName, m_nPortIndex); }
+void CRouterSerialConfigRec::WriteRecord(CTextWriter& out)
+{
+    serialcols::Write(out, m_strName, m_nPortIndex);
+}
 
-std::string CRouterSerialConfigRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSerialConfig); }
+std::string CRouterSerialConfigRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionRouterSerialConfig);
+}

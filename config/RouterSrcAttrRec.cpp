@@ -15,7 +15,7 @@ const char kScan[] = "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
 const char kScanBlankType[] = "%8[^,],%4[ ], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
 const int kStoredFields = 6;
 
-}  // namespace
+} // namespace
 
 CRouterSrcAttrRec::CRouterSrcAttrRec(const std::string& name, int srcType, const std::string& modeText,
     int levelDb, uint32_t keyEnables, int processingLevels)
@@ -40,25 +40,40 @@ void CRouterSrcAttrRec::Assign(const CRouterSrcAttrRec& src)
 
 bool CRouterSrcAttrRec::IsEqualFields(const CRouterSrcAttrRec& other) const
 {
-    return m_strName == other.m_strName && m_nSrcType == other.m_nSrcType && m_nAudioMode == other.m_nAudioMode
-        && m_nLevelDb == other.m_nLevelDb && m_nKeyEnables == other.m_nKeyEnables
-        && m_nLevelEnables == other.m_nLevelEnables;
+    return m_strName == other.m_strName && m_nSrcType == other.m_nSrcType
+        && m_nAudioMode == other.m_nAudioMode && m_nLevelDb == other.m_nLevelDb
+        && m_nKeyEnables == other.m_nKeyEnables && m_nLevelEnables == other.m_nLevelEnables;
 }
 
-std::string CRouterSrcAttrRec::GetModeText() const { return audioattr::ModeText(m_nAudioMode); }
+std::string CRouterSrcAttrRec::GetModeText() const
+{
+    return audioattr::ModeText(m_nAudioMode);
+}
 
-void CRouterSrcAttrRec::SetModeText(const std::string& text) { m_nAudioMode = audioattr::ModeFromText(text); }
+void CRouterSrcAttrRec::SetModeText(const std::string& text)
+{
+    m_nAudioMode = audioattr::ModeFromText(text);
+}
 
 std::string CRouterSrcAttrRec::GetSrcTypeText() const
 {
     return m_nSrcType == 0 ? "EMB" : m_nSrcType == 1 ? "AES" : "";
 }
 
-void CRouterSrcAttrRec::SetSrcTypeText(const std::string& text) { m_nSrcType = audioattr::SrcTypeFromText(text); }
+void CRouterSrcAttrRec::SetSrcTypeText(const std::string& text)
+{
+    m_nSrcType = audioattr::SrcTypeFromText(text);
+}
 
-int CRouterSrcAttrRec::GetProcessingLevelCount() const { return audioattr::ProcessingLevelCount(m_nLevelEnables); }
+int CRouterSrcAttrRec::GetProcessingLevelCount() const
+{
+    return audioattr::ProcessingLevelCount(m_nLevelEnables);
+}
 
-void CRouterSrcAttrRec::SetProcessingLevelCount(int n) { m_nLevelEnables = audioattr::ProcessingMask(n); }
+void CRouterSrcAttrRec::SetProcessingLevelCount(int n)
+{
+    m_nLevelEnables = audioattr::ProcessingMask(n);
+}
 
 bool CRouterSrcAttrRec::IsNonDefault() const
 {
@@ -84,7 +99,8 @@ int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
     unsigned keyEnables = 0;
     unsigned levelEnables = 0;
     const auto scan = [&](const char* format) {
-        return ScanText(line, format, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables) == kStoredFields;
+        return ScanText(line, format, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables)
+            == kStoredFields;
     };
     if (!scan(kScan) && !scan(kScanBlankType))
         return 0;
@@ -103,7 +119,10 @@ void CRouterSrcAttrRec::WriteRecord(CTextWriter& out)
         GetModeText().c_str(), m_nLevelDb, m_nKeyEnables, m_nLevelEnables);
 }
 
-std::string CRouterSrcAttrRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrcAttr); }
+std::string CRouterSrcAttrRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionRouterSrcAttr);
+}
 
 bool CRouterSrcAttrRec::UpdateReferences(CRouterDataFile*, CSrcNameChangeList* changes)
 {

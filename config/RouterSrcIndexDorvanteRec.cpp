@@ -8,7 +8,7 @@ namespace {
 const char kScan[] = "%8[^,],%4[^,],%4[^,],%4[^,]\n";
 const char kScanEmptyName[] = "        ,%4[^,],%4[^,],%4[^,]\n";
 
-}  // namespace
+} // namespace
 
 void CRouterSrcIndexDorvanteRec::Assign(const CRouterSrcIndexDorvanteRec& src)
 {
@@ -20,8 +20,8 @@ void CRouterSrcIndexDorvanteRec::Assign(const CRouterSrcIndexDorvanteRec& src)
 
 bool CRouterSrcIndexDorvanteRec::IsEqualFields(const CRouterSrcIndexDorvanteRec& other) const
 {
-    return m_strName == other.m_strName && m_strShortName == other.m_strShortName && m_nIndex8 == other.m_nIndex8
-        && m_nIndex4 == other.m_nIndex4;
+    return m_strName == other.m_strName && m_strShortName == other.m_strShortName
+        && m_nIndex8 == other.m_nIndex8 && m_nIndex4 == other.m_nIndex4;
 }
 
 void CRouterSrcIndexDorvanteRec::Serialize(CArchive& ar)
@@ -49,4 +49,7 @@ void CRouterSrcIndexDorvanteRec::WriteRecord(CTextWriter& out)
     out.Printf("%-8s,%-4s,%-4d,%-4d\n", m_strName.c_str(), m_strShortName.c_str(), m_nIndex8, m_nIndex4);
 }
 
-std::string CRouterSrcIndexDorvanteRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrcIndex); }
+std::string CRouterSrcIndexDorvanteRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionRouterSrcIndex);
+}

@@ -17,7 +17,7 @@ public:
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 
-    std::string m_strShortName;  // as read, blanks kept
+    std::string m_strShortName; // as read, blanks kept
     int32_t m_nIndex8 = 0;
     int32_t m_nIndex4 = 0;
 };

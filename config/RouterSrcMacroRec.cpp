@@ -20,7 +20,7 @@ std::string KeywordText(const std::string& keyword)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 void CRouterSrcMacroRec::Assign(const CRouterSrcMacroRec& src)
 {
@@ -33,17 +33,30 @@ void CRouterSrcMacroRec::Assign(const CRouterSrcMacroRec& src)
 
 bool CRouterSrcMacroRec::IsEqualFields(const CRouterSrcMacroRec& other) const
 {
-    return m_strName == other.m_strName && m_strBus == other.m_strBus && m_strMacroNumber == other.m_strMacroNumber
-        && m_strAction == other.m_strAction && m_strMacroState == other.m_strMacroState;
+    return m_strName == other.m_strName && m_strBus == other.m_strBus
+        && m_strMacroNumber == other.m_strMacroNumber && m_strAction == other.m_strAction
+        && m_strMacroState == other.m_strMacroState;
 }
 
-std::string CRouterSrcMacroRec::GetActionText() const { return KeywordText(m_strAction); }
+std::string CRouterSrcMacroRec::GetActionText() const
+{
+    return KeywordText(m_strAction);
+}
 
-std::string CRouterSrcMacroRec::GetMacroStateText() const { return KeywordText(m_strMacroState); }
+std::string CRouterSrcMacroRec::GetMacroStateText() const
+{
+    return KeywordText(m_strMacroState);
+}
 
-void CRouterSrcMacroRec::SetAction(const std::string& text) { m_strAction = ascii::Upper(text); }
+void CRouterSrcMacroRec::SetAction(const std::string& text)
+{
+    m_strAction = ascii::Upper(text);
+}
 
-void CRouterSrcMacroRec::SetMacroState(const std::string& text) { m_strMacroState = ascii::Upper(text); }
+void CRouterSrcMacroRec::SetMacroState(const std::string& text)
+{
+    m_strMacroState = ascii::Upper(text);
+}
 
 void CRouterSrcMacroRec::Serialize(CArchive& ar)
 {
@@ -74,4 +87,7 @@ void CRouterSrcMacroRec::WriteRecord(CTextWriter& out)
         m_strMacroNumber.c_str(), m_strMacroState.c_str());
 }
 
-std::string CRouterSrcMacroRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrcMacro); }
+std::string CRouterSrcMacroRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionRouterSrcMacro);
+}

@@ -37,9 +37,12 @@ std::string ColumnName(std::string_view routerName, int width)
     return name.substr(0, fit - digits) + name.substr(stemLength);
 }
 
-}  // namespace
+} // namespace
 
-CRouterSrcRec::CRouterSrcRec() { m_nKey = -1; }
+CRouterSrcRec::CRouterSrcRec()
+{
+    m_nKey = -1;
+}
 
 CRouterSrcRec::CRouterSrcRec(const CPhysSrcRec& routerSource)
     : m_strShortName(routerSource.GetShortName())
@@ -103,10 +106,13 @@ void CRouterSrcRec::WriteRecord(CTextWriter& out)
     fieldscan::Print(out, kWrite, fields);
 }
 
-std::string CRouterSrcRec::GetSectionHeader() const { return ConfigSectionHeader(kSectionRouterSrc); }
+std::string CRouterSrcRec::GetSectionHeader() const
+{
+    return ConfigSectionHeader(kSectionRouterSrc);
+}
 
-void CRouterSrcRec::Record(CSrcNameChangeList* changes, int kind, const std::string& newLong,
-    const std::string& newShort) const
+void CRouterSrcRec::Record(
+    CSrcNameChangeList* changes, int kind, const std::string& newLong, const std::string& newShort) const
 {
     if (changes)
         changes->push_back({ m_nUid8, newLong, m_strName, newShort, m_strShortName, kind });

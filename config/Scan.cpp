@@ -21,4 +21,4 @@ size_t LargestWidth(const char* format)
     return largest;
 }
 
-}  // namespace scan_detail
+} // namespace scan_detail

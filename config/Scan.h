@@ -28,13 +28,11 @@ struct StringSlot {
 // conversion with a width fits even when the text is shorter (sanitizers check against it).
 size_t LargestWidth(const char* format);
 
-template <class T>
-struct Pass {
+template <class T> struct Pass {
     static T* Arg(T* p, std::vector<StringSlot>&, size_t) { return p; }
 };
 
-template <>
-struct Pass<std::string> {
+template <> struct Pass<std::string> {
     static char* Arg(std::string* p, std::vector<StringSlot>& stringSlots, size_t textSize)
     {
         StringSlot slot { p, std::vector<char>(std::max(textSize, p->size()) + 2, '\0') };
@@ -44,20 +42,20 @@ struct Pass<std::string> {
     }
 };
 
-}  // namespace scan_detail
+} // namespace scan_detail
 
 // (No local is named "slots": the header is also included by Qt code, where that is a macro.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-template <class... Args>
-int ScanText(std::string_view text, const char* format, Args*... outs)
+template <class... Args> int ScanText(std::string_view text, const char* format, Args*... outs)
 {
     const std::string zeroTerminated(text);
     std::vector<scan_detail::StringSlot> stringSlots;
     stringSlots.reserve(sizeof...(Args));
     const size_t room = std::max(zeroTerminated.size(), scan_detail::LargestWidth(format));
-    const int result = std::sscanf(zeroTerminated.c_str(), format, scan_detail::Pass<Args>::Arg(outs, stringSlots, room)...);
+    const int result = std::sscanf(
+        zeroTerminated.c_str(), format, scan_detail::Pass<Args>::Arg(outs, stringSlots, room)...);
     for (auto& slot : stringSlots)
         slot.target->assign(slot.buffer.data());
     return result;

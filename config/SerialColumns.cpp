@@ -5,7 +5,10 @@
 
 namespace serialcols {
 
-int FlagValue(const std::string& text) { return text == "ENABLE" ? 1 : 0; }
+int FlagValue(const std::string& text)
+{
+    return text == "ENABLE" ? 1 : 0;
+}
 
 int Claim(const std::string& portName, const std::string& owner, const CSerialSettings& settings)
 {
@@ -22,10 +25,11 @@ void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerW
     const CSerialPortTable& ports = table ? *table : noPorts;
     if (!table)
         portIndex = -1;
-    out.Printf("%-*s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", ownerWidth, owner.c_str(), ports.GetPortName(portIndex).c_str(),
-        ports.GetBaudText(portIndex).c_str(), ports.GetCharLengthText(portIndex).c_str(),
-        ports.GetParityKeyword(portIndex).c_str(), ports.GetStopBitsText(portIndex).c_str(),
-        ports.GetXonXoffKeyword(portIndex).c_str(), ports.GetRtsCtsKeyword(portIndex).c_str());
+    out.Printf("%-*s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", ownerWidth, owner.c_str(),
+        ports.GetPortName(portIndex).c_str(), ports.GetBaudText(portIndex).c_str(),
+        ports.GetCharLengthText(portIndex).c_str(), ports.GetParityKeyword(portIndex).c_str(),
+        ports.GetStopBitsText(portIndex).c_str(), ports.GetXonXoffKeyword(portIndex).c_str(),
+        ports.GetRtsCtsKeyword(portIndex).c_str());
 }
 
-}  // namespace serialcols
+} // namespace serialcols

@@ -21,4 +21,4 @@ int Claim(const std::string& portName, const std::string& owner, const CSerialSe
 // settings, blank columns for no port.
 void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15);
 
-}  // namespace serialcols
+} // namespace serialcols

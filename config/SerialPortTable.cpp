@@ -22,9 +22,12 @@ const CPortNames kLocalNames[CSerialPortTable::kLocalPortCount] = {
     { "PORT_04", "RS422_2" },
 };
 
-}  // namespace
+} // namespace
 
-CSerialPortDef* CSerialPortTable::GetPort(int i) { return i >= 0 && i < kPortCount ? &m_ports[i] : nullptr; }
+CSerialPortDef* CSerialPortTable::GetPort(int i)
+{
+    return i >= 0 && i < kPortCount ? &m_ports[i] : nullptr;
+}
 
 const CSerialPortDef* CSerialPortTable::GetPort(int i) const
 {
@@ -40,9 +43,15 @@ int CSerialPortTable::SetBaud(int i, int baud)
     return 1;
 }
 
-void CSerialPortTable::SetBaudText(int i, const std::string& text) { SetBaud(i, ascii::AtoI(text)); }
+void CSerialPortTable::SetBaudText(int i, const std::string& text)
+{
+    SetBaud(i, ascii::AtoI(text));
+}
 
-std::string CSerialPortTable::GetBaudText(int i) const { return NumberText(GetPort(i), &CSerialPortDef::GetBaud); }
+std::string CSerialPortTable::GetBaudText(int i) const
+{
+    return NumberText(GetPort(i), &CSerialPortDef::GetBaud);
+}
 
 void CSerialPortTable::SetCharLength(int i, int bits)
 {
@@ -56,9 +65,15 @@ void CSerialPortTable::SetStopBits(int i, int bits)
         port->SetStopBits(bits);
 }
 
-void CSerialPortTable::SetCharLengthText(int i, const std::string& text) { SetCharLength(i, ascii::AtoI(text)); }
+void CSerialPortTable::SetCharLengthText(int i, const std::string& text)
+{
+    SetCharLength(i, ascii::AtoI(text));
+}
 
-void CSerialPortTable::SetStopBitsText(int i, const std::string& text) { SetStopBits(i, ascii::AtoI(text)); }
+void CSerialPortTable::SetStopBitsText(int i, const std::string& text)
+{
+    SetStopBits(i, ascii::AtoI(text));
+}
 
 std::string CSerialPortTable::GetCharLengthText(int i) const
 {
@@ -91,7 +106,10 @@ int CSerialPortTable::SetParity(int i, const std::string& parity)
     return 1;
 }
 
-void CSerialPortTable::SetParityText(int i, const std::string& text) { SetParity(i, text); }
+void CSerialPortTable::SetParityText(int i, const std::string& text)
+{
+    SetParity(i, text);
+}
 
 std::string CSerialPortTable::GetParityText(int i) const
 {
@@ -133,14 +151,18 @@ void CSerialPortTable::SetXonXoff(int i, int flag)
         port->SetXonXoff(flag);
 }
 
-void CSerialPortTable::SetRtsCtsText(int i, const std::string& text) { SetRtsCts(i, text == strings::Get(IDS_YES) ? 1 : 0); }
+void CSerialPortTable::SetRtsCtsText(int i, const std::string& text)
+{
+    SetRtsCts(i, text == strings::Get(IDS_YES) ? 1 : 0);
+}
 
 void CSerialPortTable::SetXonXoffText(int i, const std::string& text)
 {
     SetXonXoff(i, text == strings::Get(IDS_YES) ? 1 : 0);
 }
 
-std::string CSerialPortTable::FlagText(const CSerialPortDef* port, int (CSerialPortDef::*flag)() const, int onId, int offId)
+std::string CSerialPortTable::FlagText(
+    const CSerialPortDef* port, int (CSerialPortDef::*flag)() const, int onId, int offId)
 {
     if (!port)
         return {};
@@ -257,7 +279,8 @@ int CSerialPortTable::FindPort(const std::string& name) const
     return -1;
 }
 
-int CSerialPortTable::TakePort(const std::string& name, const std::string& owner, const CSerialSettings& settings)
+int CSerialPortTable::TakePort(
+    const std::string& name, const std::string& owner, const CSerialSettings& settings)
 {
     const int i = FindPort(name);
     if (i < 0)

@@ -86,7 +86,8 @@ public:
     virtual void Serialize(CArchive& ar);
 
 private:
-    static std::string FlagText(const CSerialPortDef* port, int (CSerialPortDef::*flag)() const, int onId, int offId);
+    static std::string FlagText(
+        const CSerialPortDef* port, int (CSerialPortDef::*flag)() const, int onId, int offId);
 
     CSerialPortDef m_ports[kPortCount];
 };

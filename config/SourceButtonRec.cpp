@@ -2,8 +2,8 @@
 
 #include "config/FieldScan.h"
 
-bool CSourceButtonRec::ScanButtonLine(const std::string& line, const char* format, const char* fallback,
-    std::string& letter)
+bool CSourceButtonRec::ScanButtonLine(
+    const std::string& line, const char* format, const char* fallback, std::string& letter)
 {
     std::array<std::string, 4> fields;
     if (!fieldscan::ScanAll(line, format, fields, fallback))
@@ -17,7 +17,8 @@ bool CSourceButtonRec::ScanButtonLine(const std::string& line, const char* forma
 
 void CSourceButtonRec::WriteButtonLine(CTextWriter& out, const std::string& letter) const
 {
-    out.Printf("%-8s,%-4s,%-2s,%-1s\n", m_strName.c_str(), m_strShortName.c_str(), m_strLocation.c_str(), letter.c_str());
+    out.Printf("%-8s,%-4s,%-2s,%-1s\n", m_strName.c_str(), m_strShortName.c_str(), m_strLocation.c_str(),
+        letter.c_str());
 }
 
 void CSourceButtonRec::AssignButton(const CSourceButtonRec& src)
@@ -29,5 +30,6 @@ void CSourceButtonRec::AssignButton(const CSourceButtonRec& src)
 
 bool CSourceButtonRec::ButtonEqual(const CSourceButtonRec& other) const
 {
-    return m_strName == other.m_strName && m_strShortName == other.m_strShortName && m_strLocation == other.m_strLocation;
+    return m_strName == other.m_strName && m_strShortName == other.m_strShortName
+        && m_strLocation == other.m_strLocation;
 }

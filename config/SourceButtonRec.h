@@ -18,7 +18,8 @@ public:
 protected:
     // Reads "SOURCE8,SOURCE4,LOCATION,LETTER" with format; a line that starts with a comma is
     // read with fallback and an empty source. The letter comes back through ParseText.
-    bool ScanButtonLine(const std::string& line, const char* format, const char* fallback, std::string& letter);
+    bool ScanButtonLine(
+        const std::string& line, const char* format, const char* fallback, std::string& letter);
     void WriteButtonLine(CTextWriter& out, const std::string& letter) const;
     void AssignButton(const CSourceButtonRec& src);
     bool ButtonEqual(const CSourceButtonRec& other) const;

@@ -8,15 +8,15 @@
 class CSrcNameChange {
 public:
     enum Kind : int {
-        kRemoved = 1,       // the source no longer exists
-        kRenamed = 2,       // the source has new names
-        kLevelDropped = 3,  // same names, one level assignment was dropped
+        kRemoved = 1, // the source no longer exists
+        kRenamed = 2, // the source has new names
+        kLevelDropped = 3, // same names, one level assignment was dropped
     };
 
     int m_nSourceNumber = 0;
-    std::string m_strNewLong;   // "" when removed
-    std::string m_strOldLong;   // the name records refer to; consumers compare against it
-    std::string m_strNewShort;  // "" when removed
+    std::string m_strNewLong; // "" when removed
+    std::string m_strOldLong; // the name records refer to; consumers compare against it
+    std::string m_strNewShort; // "" when removed
     std::string m_strOldShort;
     int m_nKind = 0;
 };

@@ -1,3 +1,6 @@
 #include "config/SrcNameExtensionRec.h"
 
-std::string CSrcNameExtensionRec::GetSectionHeader() const { return "[SRC_NAME_EXTENSION]"; }
+std::string CSrcNameExtensionRec::GetSectionHeader() const
+{
+    return "[SRC_NAME_EXTENSION]";
+}

@@ -19,7 +19,7 @@ const CRecordKind kKinds[CSubsectionTable::kKindCount] = {
     KindOf<CVideoFormatMiscRec>(),
 };
 
-}  // namespace
+} // namespace
 
 const CRecordKind* CSubsectionTable::Kind(int id) const
 {
@@ -34,7 +34,10 @@ CSubsectionTable& CSubsectionTable::Assign(const CSubsectionTable& src)
     return *this;
 }
 
-void CSubsectionTable::AssignSystemTable(const CSystemConfigTable& src) { AssignRecords(src, false); }
+void CSubsectionTable::AssignSystemTable(const CSystemConfigTable& src)
+{
+    AssignRecords(src, false);
+}
 
 void CSubsectionTable::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
 {

@@ -25,14 +25,81 @@ const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]
 const std::string CSystemConfigFile::kEndTag = "[END_CONFIG_FILE]";
 
 const std::array<int, kSectionCount> CSystemConfigFile::kMemberOrder = {
-    22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14, 4, 15,
-    5, 18, 19, 6, 21, 23, 25, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+    22,
+    3,
+    2,
+    0,
+    17,
+    16,
+    12,
+    20,
+    10,
+    11,
+    7,
+    1,
+    8,
+    9,
+    13,
+    14,
+    4,
+    15,
+    5,
+    18,
+    19,
+    6,
+    21,
+    23,
+    25,
+    24,
+    26,
+    27,
+    28,
+    29,
+    30,
+    31,
+    32,
+    33,
+    34,
+    35,
 };
 
 // The source index section (28) is read but never written.
 const std::array<int, kSectionCount - 1> CSystemConfigFile::kWriteOrder = {
-    24, 25, 22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14,
-    4, 15, 5, 18, 19, 27, 6, 21, 26, 29, 30, 31, 32, 33, 34, 35, 23,
+    24,
+    25,
+    22,
+    3,
+    2,
+    0,
+    17,
+    16,
+    12,
+    20,
+    10,
+    11,
+    7,
+    1,
+    8,
+    9,
+    13,
+    14,
+    4,
+    15,
+    5,
+    18,
+    19,
+    27,
+    6,
+    21,
+    26,
+    29,
+    30,
+    31,
+    32,
+    33,
+    34,
+    35,
+    23,
 };
 
 namespace {
@@ -42,8 +109,7 @@ const int kLastVideoFormat = kSectionVideoFormatSD625;
 
 // Appends defaults from the position equal to the table's count up to count records, so a
 // table that already holds some keeps them and receives the rest.
-template <class Make>
-void AppendPositional(CSystemConfigTable& table, int count, Make make)
+template <class Make> void AppendPositional(CSystemConfigTable& table, int count, Make make)
 {
     for (int i = table.GetSize(); i < count; ++i)
         table.Add(make(i));
@@ -65,21 +131,19 @@ const DefaultMode kDefaultModes[4] = {
 
 // Appends a record with its default value for each keyword of Rec that no record bears, in the
 // order of the defaults.
-template <class Rec>
-void AddMissingKeywords(CSystemConfigTable& table)
+template <class Rec> void AddMissingKeywords(CSystemConfigTable& table)
 {
     for (const auto& [keyword, value] : Rec::Defaults())
         if (!table.FindByName(keyword))
             table.Add(Rec(keyword, value));
 }
 
-template <class Mode>
-void AppendDefaultModes(CSystemConfigTable& table)
+template <class Mode> void AppendDefaultModes(CSystemConfigTable& table)
 {
     AppendPositional(table, 4, [](int i) { return Mode(kDefaultModes[i].name, kDefaultModes[i].levels); });
 }
 
-}  // namespace
+} // namespace
 
 CSystemConfigFile::CSystemConfigFile()
 {
@@ -87,7 +151,10 @@ CSystemConfigFile::CSystemConfigFile()
         m_tables[size_t(id)].SetElementType(id);
 }
 
-int CSystemConfigFile::FindSectionId(const std::string& header) const { return FindConfigSection(header); }
+int CSystemConfigFile::FindSectionId(const std::string& header) const
+{
+    return FindConfigSection(header);
+}
 
 CConfigTable* CSystemConfigFile::GetSectionTable(const std::string& header)
 {
@@ -95,14 +162,18 @@ CConfigTable* CSystemConfigFile::GetSectionTable(const std::string& header)
     return id < 0 ? nullptr : &GetTable(id);
 }
 
-bool CSystemConfigFile::Load(const std::string& path) { return Load(path, kStartTag, kEndTag); }
+bool CSystemConfigFile::Load(const std::string& path)
+{
+    return Load(path, kStartTag, kEndTag);
+}
 
 bool CSystemConfigFile::Save(const std::string& path, std::string* error)
 {
     return Save(path, kTitle, kStartTag, kEndTag, error);
 }
 
-bool CSystemConfigFile::Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag)
+bool CSystemConfigFile::Parse(
+    const char* text, size_t length, const std::string& startTag, const std::string& endTag)
 {
     EmptyVideoFormats();
     PrepareRelaysForRead();
@@ -239,7 +310,8 @@ void CSystemConfigFile::DeriveRelayHardwareType()
 
 std::string CSystemConfigFile::GetSystemModel() const
 {
-    const CConfigRecord* model = GetTable(kSectionFlashVersionData).FindByName(CFlashVersionDataRec::kSystemModel);
+    const CConfigRecord* model
+        = GetTable(kSectionFlashVersionData).FindByName(CFlashVersionDataRec::kSystemModel);
     return model ? static_cast<const CFlashVersionDataRec*>(model)->GetValue() : std::string();
 }
 
@@ -248,7 +320,10 @@ void CSystemConfigFile::CompleteFlashVersionData()
     AddMissingKeywords<CFlashVersionDataRec>(GetTable(kSectionFlashVersionData));
 }
 
-void CSystemConfigFile::CompleteMiscData() { AddMissingKeywords<CMiscRec>(GetTable(kSectionMisc)); }
+void CSystemConfigFile::CompleteMiscData()
+{
+    AddMissingKeywords<CMiscRec>(GetTable(kSectionMisc));
+}
 
 void CSystemConfigFile::AddMissingPrimaryOutputs()
 {
@@ -265,7 +340,8 @@ void CSystemConfigFile::AddDefaultLogicalToPhysical()
 void CSystemConfigFile::AddDefaultMonitorTexts()
 {
     const auto& defaults = CMonitorTextRec::Defaults();
-    AppendPositional(GetTable(kSectionMonitorText), int(defaults.size()), [&](int i) { return defaults[size_t(i)]; });
+    AppendPositional(
+        GetTable(kSectionMonitorText), int(defaults.size()), [&](int i) { return defaults[size_t(i)]; });
 }
 
 void CSystemConfigFile::AddDefaultAudioSrcModes()
@@ -281,7 +357,8 @@ void CSystemConfigFile::AddDefaultAudioMonitorModes()
 void CSystemConfigFile::AddDefaultAudioOnlySources()
 {
     AppendPositional(GetTable(kSectionAudioOnlySrc), 16, [](int i) {
-        static const char* const kNames[6] = { "PGMA_ALL", "PSTA_ALL", "PVWA_ALL", "PGME_ALL", "PSTE_ALL", "PVWE_ALL" };
+        static const char* const kNames[6]
+            = { "PGMA_ALL", "PSTA_ALL", "PVWA_ALL", "PGME_ALL", "PSTE_ALL", "PVWE_ALL" };
         static const char* const kEmbedded[3] = { "PGME", "PSTE", "PVWE" };
         if (i < 10)
             return CAudioOnlySrcRec();

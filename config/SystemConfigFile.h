@@ -24,7 +24,8 @@ public:
 
     CSystemConfigFile();
 
-    bool Parse(const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
+    bool Parse(
+        const char* text, size_t length, const std::string& startTag, const std::string& endTag) override;
     int FindSectionId(const std::string& header) const override;
     CConfigTable* GetSectionTable(const std::string& header) override;
 

@@ -40,7 +40,7 @@ constexpr StatusBit kStatusBits[] = {
     { 0x8000, "Flash Read Error " },
 };
 
-}  // namespace
+} // namespace
 
 std::string CTargetProtocol::ConnectRequest(std::string_view peerLabel)
 {

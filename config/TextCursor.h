@@ -24,8 +24,7 @@ public:
     void SkipUntil(char stop);
     // "%[...]": reads one or more characters for which inSet holds into out (which may be null
     // for "%*[...]"); false, and nothing read, when the first character is not in the set.
-    template <class InSet>
-    bool ReadRun(InSet inSet, std::string* out)
+    template <class InSet> bool ReadRun(InSet inSet, std::string* out)
     {
         const size_t start = m_pos;
         while (m_pos < m_text.size() && inSet(m_text[m_pos]))

@@ -1,18 +1,20 @@
 #include "config/VideoFormatMiscRec.h"
 
-
 namespace {
 
 const char kEnabled[] = "ENABLED";
 
-}  // namespace
+} // namespace
 
 CVideoFormatMiscRec::CVideoFormatMiscRec()
     : CLabelValueRec({}, "FALSE")
 {
 }
 
-bool CVideoFormatMiscRec::IsEnabled() const { return m_strName == kEnabled && m_strValue == "TRUE"; }
+bool CVideoFormatMiscRec::IsEnabled() const
+{
+    return m_strName == kEnabled && m_strValue == "TRUE";
+}
 
 void CVideoFormatMiscRec::SetEnabled(bool enabled)
 {
@@ -20,7 +22,10 @@ void CVideoFormatMiscRec::SetEnabled(bool enabled)
         m_strValue = enabled ? "TRUE" : "FALSE";
 }
 
-void CVideoFormatMiscRec::SetDefaults() { *this = CVideoFormatMiscRec(); }
+void CVideoFormatMiscRec::SetDefaults()
+{
+    *this = CVideoFormatMiscRec();
+}
 
 int CVideoFormatMiscRec::ParseLine(const std::string& line, int, int)
 {
@@ -33,4 +38,7 @@ int CVideoFormatMiscRec::ParseLine(const std::string& line, int, int)
     return 1;
 }
 
-std::string CVideoFormatMiscRec::GetSectionHeader() const { return "{MISC}"; }
+std::string CVideoFormatMiscRec::GetSectionHeader() const
+{
+    return "{MISC}";
+}

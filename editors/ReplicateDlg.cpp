@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <limits>
 
@@ -14,14 +15,17 @@
 
 namespace {
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.c_str());
+}
 
 QString Span(const std::string& first, const std::string& last)
 {
     return QStringLiteral("%1 - %2").arg(Latin1(first), Latin1(last));
 }
 
-}  // namespace
+} // namespace
 
 CReplicateDlg::CReplicateDlg(QWidget* parent)
     : CModalDialog(parent)
@@ -73,7 +77,7 @@ void CReplicateDlg::OnInitDialog()
 void CReplicateDlg::OnCountChanged(int count)
 {
     if (count > m_range.GetCount()) {
-        m_pCount->setValue(m_range.GetCount());  // runs this again
+        m_pCount->setValue(m_range.GetCount()); // runs this again
         return;
     }
     if (count <= 1) {

@@ -18,9 +18,12 @@ bool Has(const CSystemConfigTable& table, const std::string& name)
     return !name.empty() && table.FindByName(name) != nullptr;
 }
 
-int CompareNumbers(int a, int b) { return a < b ? -1 : b < a ? 1 : 0; }
+int CompareNumbers(int a, int b)
+{
+    return a < b ? -1 : b < a ? 1 : 0;
+}
 
-}  // namespace
+} // namespace
 
 void CRouterSourceTables::Load(const CSystemConfigFile& config, const CRelayTable& relays, bool withKeyInputs)
 {
@@ -51,7 +54,10 @@ void CRouterSourceTables::Commit(CSystemConfigFile& config, CDorvanteDoc& doc) c
     doc.SetModifiedFlag();
 }
 
-CRouterSrcRec* CRouterSourceTables::Source(int index) const { return m_sources.GetAtAs<CRouterSrcRec>(index); }
+CRouterSrcRec* CRouterSourceTables::Source(int index) const
+{
+    return m_sources.GetAtAs<CRouterSrcRec>(index);
+}
 
 void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string& newName)
 {
@@ -97,7 +103,7 @@ void CRouterSourceTables::RemoveSource(int index)
     source->SetName({});
     source->SetDeleted(true);
     if (name.empty())
-        return;  // by an empty name every deleted blank would be hit
+        return; // by an empty name every deleted blank would be hit
     m_attrs.RemoveByName(name, false);
     if (auto* machine = static_cast<CMachCtrlRec*>(m_machCtrl.FindByName(name)))
         machine->ReleaseRelays(m_relays);
@@ -130,7 +136,8 @@ std::unordered_map<std::string, std::string> CRouterSourceTables::AllPropertiesT
 {
     std::unordered_map<std::string, std::string> texts;
     // In letter order, each letter once per name, as PropertiesText builds it.
-    for (const auto& [table, letter] : { std::pair { &m_attrs, 'A' }, { &m_machCtrl, 'M' }, { &m_tallies, 'T' } }) {
+    for (const auto& [table, letter] :
+        { std::pair { &m_attrs, 'A' }, { &m_machCtrl, 'M' }, { &m_tallies, 'T' } }) {
         for (const auto& record : table->Records()) {
             if (!record || record->GetName().empty())
                 continue;
@@ -160,17 +167,18 @@ int CRouterSourceTables::Compare(int column, int a, int b) const
     case 2:
         return QString::fromLatin1(first->GetShortName().c_str())
             .compare(QString::fromLatin1(second->GetShortName().c_str()), Qt::CaseInsensitive);
-    case 11:  // the source with more properties first
+    case 11: // the source with more properties first
         return CompareNumbers(PropertiesWeight(second->GetName()), PropertiesWeight(first->GetName()));
     default:
         if (column >= 3 && column <= 10)
-            return CompareNumbers(first->m_nLevels[size_t(column - 3)], second->m_nLevels[size_t(column - 3)]);
+            return CompareNumbers(
+                first->m_nLevels[size_t(column - 3)], second->m_nLevels[size_t(column - 3)]);
         return 0;
     }
 }
 
-bool CRouterSourceTables::EditProperties(QWidget* parent, const std::string& name, const std::string& shortName,
-    CDorvanteDoc& doc)
+bool CRouterSourceTables::EditProperties(
+    QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc)
 {
     CSrcPropSheet sheet(parent);
     sheet.m_strName = name;
@@ -181,8 +189,8 @@ bool CRouterSourceTables::EditProperties(QWidget* parent, const std::string& nam
     sheet.m_relays.Copy(m_relays);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    if (!sheet.m_attrs.IsEqual(m_attrs) || !sheet.m_tallies.IsEqual(m_tallies) || !sheet.m_machCtrl.IsEqual(m_machCtrl)
-        || !sheet.m_relays.IsEqual(m_relays))
+    if (!sheet.m_attrs.IsEqual(m_attrs) || !sheet.m_tallies.IsEqual(m_tallies)
+        || !sheet.m_machCtrl.IsEqual(m_machCtrl) || !sheet.m_relays.IsEqual(m_relays))
         doc.SetModifiedFlag();
     m_attrs.Assign(sheet.m_attrs);
     m_tallies.Assign(sheet.m_tallies);

@@ -50,7 +50,8 @@ public:
 
     // Opens the source's property sheet on copies; after OK the copies come back, and a change
     // marks the document modified at once. TRUE after OK.
-    bool EditProperties(QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc);
+    bool EditProperties(
+        QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc);
 
     CSystemConfigTable m_sources { kSectionRouterSrc };
     CSystemConfigTable m_attrs { kSectionRouterSrcAttr };

@@ -27,7 +27,10 @@ constexpr int kLevelCount = 8;
 // Item data of a row without a record; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.c_str());
+}
 
 QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -42,11 +45,12 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
 {
     const CSystemConfigTable& table = config.GetTable(kSectionRouterLogicalToPhysical);
     const auto* mapping = table.GetAtAs<CRouterLogicalToPhysicalRec>(0);
-    const int physical = mapping ? mapping->GetPhysicalLevel(i) : CRouterLogicalToPhysicalRec().GetPhysicalLevel(i);
+    const int physical
+        = mapping ? mapping->GetPhysicalLevel(i) : CRouterLogicalToPhysicalRec().GetPhysicalLevel(i);
     return QString::number(physical + 1);
 }
 
-}  // namespace
+} // namespace
 
 CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& doc, QWidget* parent)
     : CModalDialog(parent)
@@ -69,8 +73,8 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
 
     // The fixed captions of the level columns, above their columns (PlaceCaptions).
     m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-             IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
+    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
+             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
         auto* caption = new QLabel(Latin1(strings::Get(id)), m_pCaptions);
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
@@ -112,7 +116,7 @@ void CRouterSourcesDlg::OnInitDialog()
     m_bSortDescending.fill(false);
     m_pGrid->DeleteAllItems();
     CreateColumns();
-    m_pGrid->setUpdatesEnabled(false);  // one repaint for the whole list
+    m_pGrid->setUpdatesEnabled(false); // one repaint for the whole list
     const auto properties = m_tables.AllPropertiesTexts();
     for (int i = 0; i < m_tables.m_sources.GetSize(); ++i) {
         const CRouterSrcRec* source = m_tables.Source(i);
@@ -129,7 +133,7 @@ void CRouterSourcesDlg::CreateColumns()
 {
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
-    layout()->activate();  // the grid's width decides the column widths
+    layout()->activate(); // the grid's width decides the column widths
     const int u = m_pGrid->ClientWidth() / kWidthUnits;
     m_pGrid->InsertColumn(kColNumber, QString(), 4 * u);
     m_pGrid->InsertColumn(kColName, QStringLiteral("Name"), 10 * u);
@@ -140,7 +144,8 @@ void CRouterSourcesDlg::CreateColumns()
 
     m_pGrid->SetColumnType(kColNumber, CZVCellInfo::kReadOnly);
     m_pGrid->SetColumnType(kColName, CZVCellInfo::kEdit, 0, 8, QString(), CZVListCtrl::kDefaultRowHeight, 1);
-    m_pGrid->SetColumnType(kColShortName, CZVCellInfo::kEdit, 0, 4, QString(), CZVListCtrl::kDefaultRowHeight, 1);
+    m_pGrid->SetColumnType(
+        kColShortName, CZVCellInfo::kEdit, 0, 4, QString(), CZVListCtrl::kDefaultRowHeight, 1);
     for (int i = 0; i < kLevelCount; ++i)
         m_pGrid->SetColumnType(kColFirstLevel + i, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
             QStringLiteral("0123456789"));
@@ -171,7 +176,8 @@ void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)
 void CRouterSourcesDlg::AppendRow(int recordIndex, const std::string* propertiesText)
 {
     const CRouterSrcRec* source = m_tables.Source(recordIndex);
-    const int row = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
+    const int row
+        = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
     m_pGrid->SetItemData(row, source ? recordIndex : kNoRecord);
     if (!source)
         return;
@@ -307,9 +313,10 @@ void CRouterSourcesDlg::OnReplicate()
         if (selected->m_nLevels[size_t(i)] != -1)
             next[size_t(i)] = selected->m_nLevels[size_t(i)] + 1;
     }
-    const auto* attrs = static_cast<const CRouterSrcAttrRec*>(m_tables.m_attrs.FindByName(selected->GetName()));
+    const auto* attrs
+        = static_cast<const CRouterSrcAttrRec*>(m_tables.m_attrs.FindByName(selected->GetName()));
     const bool copyAttrs = attrs != nullptr;
-    const CRouterSrcAttrRec attrsCopy = attrs ? *attrs : CRouterSrcAttrRec();  // the table grows below
+    const CRouterSrcAttrRec attrsCopy = attrs ? *attrs : CRouterSrcAttrRec(); // the table grows below
     const int firstRow = m_pGrid->GetItemCount();
     for (int k = 0; k < replicate.m_nCount; ++k) {
         CRouterSrcRec copy;
@@ -343,7 +350,8 @@ void CRouterSourcesDlg::OnSort(int column)
         const int order = m_tables.Compare(column, int(a), int(b));
         return descending ? -order : order;
     });
-    m_pGrid->SetSortImage(column, descending ? CZVListCtrl::kSortDescendingImage : CZVListCtrl::kSortAscendingImage);
+    m_pGrid->SetSortImage(
+        column, descending ? CZVListCtrl::kSortDescendingImage : CZVListCtrl::kSortAscendingImage);
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
         m_pGrid->SetItemText(row, kColNumber, QString::number(row + 1));
     m_bSortDescending[size_t(column)] = !descending;

@@ -78,7 +78,7 @@ private:
     QWidget* m_pCaptions;
     std::vector<QLabel*> m_captions;
     CSrcNameRange m_range;
-    int m_nSelectedRow = -1;     // the row a single selection remembers
-    int m_nSelectedRecord = -1;  // and its record
+    int m_nSelectedRow = -1; // the row a single selection remembers
+    int m_nSelectedRecord = -1; // and its record
     std::array<bool, kColumnCount> m_bSortDescending {};
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
 #include <string>
 
 #include "config/ConfigContext.h"
@@ -17,7 +18,8 @@ CSourceInputsDlg::CSourceInputsDlg(QWidget* parent)
     m_pInputs->setObjectName(QStringLiteral("sourceInputs"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("How many sources do you have connected to the Master Control?"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("How many sources do you have connected to the Master Control?"), this));
     layout->addWidget(m_pInputs);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSourceInputsDlg::accept);
@@ -42,7 +44,8 @@ void CSourceInputsDlg::OnOK()
         return;
     }
     if (value < 0 || value > kMaxInputs) {
-        CConfigContext::ShowMessage("Please enter an integer between 0 and " + std::to_string(kMaxInputs) + ".",
+        CConfigContext::ShowMessage(
+            "Please enter an integer between 0 and " + std::to_string(kMaxInputs) + ".",
             kMsgOk | kMsgIconError);
         m_pInputs->setFocus();
         return;

@@ -41,7 +41,7 @@ QWidget* WithScale(QSlider* slider, const QStringList& labels)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     : QWidget(parent)
@@ -52,7 +52,8 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     m_pLevelText->setObjectName(QStringLiteral("audioLevelText"));
     m_pLevelText->setMinimumWidth(30);
     auto* levelLayout = new QHBoxLayout(levelBox);
-    levelLayout->addWidget(WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
+    levelLayout->addWidget(
+        WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
     levelLayout->addWidget(m_pLevelText);
     connect(m_pLevel, &QSlider::valueChanged, this, &CSrcAttrPanel::ShowLevel);
 
@@ -122,10 +123,17 @@ CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
         if (m_pKeyers[i]->isChecked())
             keyEnables |= 1u << i;
     }
-    return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1, m_pMode->currentText().toLatin1().toStdString(),
-        m_pLevel->value() - kLevelOffset, keyEnables, m_pProcessing->value());
+    return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1,
+        m_pMode->currentText().toLatin1().toStdString(), m_pLevel->value() - kLevelOffset, keyEnables,
+        m_pProcessing->value());
 }
 
-void CSrcAttrPanel::FocusLevel() { m_pLevel->setFocus(); }
+void CSrcAttrPanel::FocusLevel()
+{
+    m_pLevel->setFocus();
+}
 
-void CSrcAttrPanel::ShowLevel() { m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset)); }
+void CSrcAttrPanel::ShowLevel()
+{
+    m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset));
+}

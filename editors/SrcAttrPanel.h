@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+
 #include <string>
 
 #include "config/RouterSrcAttrRec.h"
@@ -26,7 +27,7 @@ public:
     // Gives the level slider the focus, as the pages do when they open.
     void FocusLevel();
 
-    static constexpr int kLevelOffset = 48;  // slider position of 0 dB
+    static constexpr int kLevelOffset = 48; // slider position of 0 dB
 
 private:
     void ShowLevel();

@@ -1,8 +1,8 @@
 #include "editors/SrcNameRange.h"
 
-#include "config/AsciiText.h"
-
 #include <algorithm>
+
+#include "config/AsciiText.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int ValueOf(const std::string& digits)
     return int(value);
 }
 
-}  // namespace
+} // namespace
 
 bool CSrcNameRange::Set(const std::string& longName, const std::string& shortName)
 {
@@ -65,7 +65,10 @@ std::string CSrcNameRange::MakeName(const std::string& prefix, int number, const
     return prefix + text;
 }
 
-std::string CSrcNameRange::GetLong(int k) const { return MakeName(m_strLongPrefix, m_nFirst + k, m_strLongDigits); }
+std::string CSrcNameRange::GetLong(int k) const
+{
+    return MakeName(m_strLongPrefix, m_nFirst + k, m_strLongDigits);
+}
 
 std::string CSrcNameRange::GetShort(int k) const
 {

@@ -20,8 +20,9 @@ CSrcPropSheet::CSrcPropSheet(QWidget* parent)
 
 void CSrcPropSheet::OnInitDialog()
 {
-    setWindowTitle(QStringLiteral("Properties for Source { %1 : %2 }")
-                       .arg(QString::fromLatin1(m_strName.c_str()), QString::fromLatin1(m_strShortName.c_str())));
+    setWindowTitle(
+        QStringLiteral("Properties for Source { %1 : %2 }")
+            .arg(QString::fromLatin1(m_strName.c_str()), QString::fromLatin1(m_strShortName.c_str())));
     m_pAttrPage->m_strName = m_strName;
     m_pAttrPage->m_pAttrs = &m_attrs;
     m_pTallyPage->m_strName = m_strName;

@@ -32,7 +32,10 @@ void SelectText(QComboBox* list, const std::string& text)
     CComboSelect::SelectString(list, -1, QString::fromLatin1(text.c_str()));
 }
 
-std::string TextOf(const QComboBox* list) { return list->currentText().toLatin1().toStdString(); }
+std::string TextOf(const QComboBox* list)
+{
+    return list->currentText().toLatin1().toStdString();
+}
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int max)
 {
@@ -42,7 +45,7 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int max)
     return spin;
 }
 
-}  // namespace
+} // namespace
 
 CppgMachCtrl::CppgMachCtrl(QWidget* parent)
     : CPropertyPage(QStringLiteral("Machine Control"), parent)
@@ -79,8 +82,10 @@ CppgMachCtrl::CppgMachCtrl(QWidget* parent)
     prerollLayout->addWidget(new QLabel(QStringLiteral("Frames:"), preroll));
     prerollLayout->addWidget(m_pFrames);
 
-    m_pInterface = MakeList(this, QStringLiteral("interfaceType"), { QStringLiteral("Ethernet"), QStringLiteral("Relay") });
-    m_pMachineType = MakeList(this, QStringLiteral("machineType"), { QStringLiteral("VTR"), QStringLiteral("Server") });
+    m_pInterface = MakeList(
+        this, QStringLiteral("interfaceType"), { QStringLiteral("Ethernet"), QStringLiteral("Relay") });
+    m_pMachineType
+        = MakeList(this, QStringLiteral("machineType"), { QStringLiteral("VTR"), QStringLiteral("Server") });
     connect(m_pInterface, &QComboBox::activated, this, &CppgMachCtrl::ApplyInterfaceMode);
 
     auto* types = new QGridLayout;
@@ -133,7 +138,8 @@ void CppgMachCtrl::Fill()
 void CppgMachCtrl::ApplyInterfaceMode()
 {
     m_bRelayMode = m_pInterface->currentText() == QLatin1String("Relay");
-    const bool optos = m_bRelayMode && !(m_pRelays && m_pRelays->GetHardwareType() == CRelayTable::kTypeAllRelays);
+    const bool optos
+        = m_bRelayMode && !(m_pRelays && m_pRelays->GetHardwareType() == CRelayTable::kTypeAllRelays);
     for (Function& f : m_functions) {
         f.opcode->setEnabled(!m_bRelayMode);
         f.relay->setEnabled(m_bRelayMode);
@@ -144,7 +150,7 @@ void CppgMachCtrl::ApplyInterfaceMode()
 void CppgMachCtrl::OnOK()
 {
     if (m_strName.empty())
-        return;  // a source without a name has no records to replace
+        return; // a source without a name has no records to replace
     m_pMachCtrl->RemoveByName(m_strName, false);
     CMachCtrlRec record(m_strName, m_strShortName);
     record.SetInterfaceText(TextOf(m_pInterface));

@@ -30,7 +30,7 @@ void CppgSrcAttr::OnSetActive()
 void CppgSrcAttr::OnOK()
 {
     if (m_strName.empty())
-        return;  // a source without a name has no records to replace
+        return; // a source without a name has no records to replace
     m_pAttrs->RemoveByName(m_strName, false);
     const CRouterSrcAttrRec record = m_pPanel->Build(m_strName);
     if (record.IsNonDefault())

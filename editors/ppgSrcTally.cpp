@@ -27,7 +27,7 @@ void SelectType(QComboBox* list, const std::string& text)
     CComboSelect::SelectString(list, -1, QString::fromLatin1(text.c_str()));
 }
 
-}  // namespace
+} // namespace
 
 CppgSrcTally::CppgSrcTally(QWidget* parent)
     : CPropertyPage(QStringLiteral("Tally configuration"), parent)
@@ -41,10 +41,12 @@ CppgSrcTally::CppgSrcTally(QWidget* parent)
         Row& row = m_rows[k];
         row.pgmRelay = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, box);
         row.pgmRelay->setObjectName(QStringLiteral("pgmRelay") + n);
-        row.pgmType = MakeTypeList(box, QStringLiteral("pgmType") + n, { QStringLiteral("LATCH"), QStringLiteral("PULSE") });
+        row.pgmType = MakeTypeList(
+            box, QStringLiteral("pgmType") + n, { QStringLiteral("LATCH"), QStringLiteral("PULSE") });
         row.pstRelay = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, box);
         row.pstRelay->setObjectName(QStringLiteral("pstRelay") + n);
-        row.pstType = MakeTypeList(box, QStringLiteral("pstType") + n, { QStringLiteral("PULSE"), QStringLiteral("LATCH") });
+        row.pstType = MakeTypeList(
+            box, QStringLiteral("pstType") + n, { QStringLiteral("PULSE"), QStringLiteral("LATCH") });
         grid->addWidget(new QLabel(n, box), k + 1, 0);
         grid->addWidget(row.pgmRelay, k + 1, 1);
         grid->addWidget(row.pgmType, k + 1, 2);
@@ -87,11 +89,12 @@ void CppgSrcTally::FillRows()
 void CppgSrcTally::OnOK()
 {
     if (m_strName.empty())
-        return;  // a source without a name has no records to replace
+        return; // a source without a name has no records to replace
     m_pTallies->RemoveByName(m_strName, false);
     for (const Row& row : m_rows) {
-        const CDeviceTallyRec tally(m_strName, row.pgmRelay->GetClaimed(), row.pgmType->currentText().toStdString(),
-            row.pstRelay->GetClaimed(), row.pstType->currentText().toStdString());
+        const CDeviceTallyRec tally(m_strName, row.pgmRelay->GetClaimed(),
+            row.pgmType->currentText().toStdString(), row.pstRelay->GetClaimed(),
+            row.pstType->currentText().toStdString());
         if (tally.IsAssigned())
             m_pTallies->Add(tally);
     }

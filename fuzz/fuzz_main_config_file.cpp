@@ -19,7 +19,7 @@ const char kRouter[] = "[DATASTORE]\n[PHYS_SRC_TABLE]\n"
                        "12,Vtr1,tp1,0,0,T, , , , , , , , , , , , , , , \n"
                        "[PHYS_DST_TABLE]\n1,PGM,PG,0,0,T,T, , , , , , , , , , , , , , \n[END_INI]\n";
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSystemConfigFile config;
     config.Parse(bytes.c_str(), bytes.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     CTextWriter out;
-    config.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    config.WriteFile(
+        out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     return 0;
 }

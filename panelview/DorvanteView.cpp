@@ -71,7 +71,10 @@ void CDorvanteView::FinishStartupDiscovery()
     doc->RetrieveFromTarget();
 }
 
-void CDorvanteView::InvalidateButtonAreas() { update(); }
+void CDorvanteView::InvalidateButtonAreas()
+{
+    update();
+}
 
 void CDorvanteView::InvalidateKeypad()
 {

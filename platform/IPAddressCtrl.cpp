@@ -4,6 +4,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+
 #include <algorithm>
 
 CIPAddressCtrl::CIPAddressCtrl(QWidget* parent)

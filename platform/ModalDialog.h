@@ -15,7 +15,7 @@ public:
     void reject() override { OnCancel(); }
 
 protected:
-    virtual void OnInitDialog() {}
+    virtual void OnInitDialog() { }
     virtual void OnOK() { QDialog::accept(); }
     virtual void OnCancel() { QDialog::reject(); }
 

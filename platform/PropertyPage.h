@@ -15,10 +15,10 @@ public:
 
     // Called by the sheet.
     void Activate();
-    virtual void OnOK() {}
+    virtual void OnOK() { }
 
 protected:
-    virtual void OnSetActive() {}
+    virtual void OnSetActive() { }
 
 private:
     QString m_strCaption;

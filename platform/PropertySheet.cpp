@@ -24,13 +24,19 @@ CPropertySheet::CPropertySheet(QWidget* parent)
 void CPropertySheet::AddPage(CPropertyPage* page)
 {
     m_pages.push_back(page);
-    const QSignalBlocker block(m_pTabs);  // pages become active only once the sheet is shown
+    const QSignalBlocker block(m_pTabs); // pages become active only once the sheet is shown
     m_pTabs->addTab(page, page->Caption());
 }
 
-void CPropertySheet::SetActivePage(int index) { m_pTabs->setCurrentIndex(index); }
+void CPropertySheet::SetActivePage(int index)
+{
+    m_pTabs->setCurrentIndex(index);
+}
 
-int CPropertySheet::GetActiveIndex() const { return m_pTabs->currentIndex(); }
+int CPropertySheet::GetActiveIndex() const
+{
+    return m_pTabs->currentIndex();
+}
 
 void CPropertySheet::OnInitDialog()
 {

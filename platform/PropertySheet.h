@@ -30,5 +30,5 @@ private:
 
     QTabWidget* m_pTabs;
     std::vector<CPropertyPage*> m_pages;
-    bool m_bOpen = false;  // pages are activated once the sheet is shown
+    bool m_bOpen = false; // pages are activated once the sheet is shown
 };

@@ -20,7 +20,7 @@ QStringList FiltersOf(const std::string& filter)
     return filters;
 }
 
-}  // namespace
+} // namespace
 
 std::string CQtFilePrompt::Ask(const CFilePromptRequest& request)
 {

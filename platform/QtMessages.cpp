@@ -52,7 +52,7 @@ int AnswerOf(int button)
     }
 }
 
-}  // namespace
+} // namespace
 
 CQtMessages::CQtMessages(QString programName)
     : m_programName(std::move(programName))

@@ -7,7 +7,10 @@ namespace {
 
 const QString kGroup = QStringLiteral("Recent File List");
 
-QString KeyOf(int i) { return QStringLiteral("File%1").arg(i + 1); }
+QString KeyOf(int i)
+{
+    return QStringLiteral("File%1").arg(i + 1);
+}
 
 // Two spellings of one file are one entry.
 bool SameFile(const QString& a, const QString& b)
@@ -15,7 +18,7 @@ bool SameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-}  // namespace
+} // namespace
 
 CRecentFileList::CRecentFileList(QSettings& store, int size)
     : m_store(store)

@@ -35,13 +35,23 @@ const std::map<int, std::string>& Table()
         { 150, "Level 7" },
         { 151, "Level 8" },
         { 152, "QT730 Video Format" },
-        { 153, "The following Relay(s) must be freed in order to change the Relay properties. \n\tRelay \t Source\n" },
-        { 154, "The following Opto(s) must be freed in order to change the Relay properties. \n\tOpto \t Source\n" },
+        { 153,
+            "The following Relay(s) must be freed in order to change the Relay properties. \n\tRelay \t "
+            "Source\n" },
+        { 154,
+            "The following Opto(s) must be freed in order to change the Relay properties. \n\tOpto \t "
+            "Source\n" },
         { 155, "Make this change?" },
-        { 156, "If you select a new router configuration, your edit session will be lost.\nClick Cancel to exit then save your edit session.\nClick OK to select a new router configuration." },
+        { 156,
+            "If you select a new router configuration, your edit session will be lost.\nClick Cancel to exit "
+            "then save your edit session.\nClick OK to select a new router configuration." },
         { 157, "Your Router Configuration is Current." },
-        { 158, "Your Router Configuration is out of date. To update, please Reload the Router Configuration from the File Menu." },
-        { 159, "If you clear the router configuration, your edit session will be lost. \nClick Cancel to exit. \nClick OK to clear the router configuration." },
+        { 158,
+            "Your Router Configuration is out of date. To update, please Reload the Router Configuration "
+            "from the File Menu." },
+        { 159,
+            "If you clear the router configuration, your edit session will be lost. \nClick Cancel to exit. "
+            "\nClick OK to clear the router configuration." },
         { 186, "\t  %d\t%s\n" },
         { 211, "PROGRAM" },
         { 212, "PGM" },
@@ -91,7 +101,7 @@ const std::map<int, std::string>& Table()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 namespace strings {
 
@@ -125,4 +135,4 @@ std::string Format(int id, ...)
 }
 #pragma GCC diagnostic pop
 
-}  // namespace strings
+} // namespace strings

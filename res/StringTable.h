@@ -12,7 +12,7 @@ const std::string& Get(int id);
 // The text of id formatted with printf arguments.
 std::string Format(int id, ...);
 
-}  // namespace strings
+} // namespace strings
 
 // Ids used by name in the code.
 enum StringId : int {

@@ -1,6 +1,7 @@
 // Entry point of the user-interface tests: a real QApplication on the offscreen platform.
 #include <QApplication>
 #include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include "app/NMSLauncher.h"

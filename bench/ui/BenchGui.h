@@ -20,4 +20,4 @@ inline QApplication* GuiApplication()
     return qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
-}  // namespace benchgui
+} // namespace benchgui

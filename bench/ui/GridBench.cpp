@@ -1,15 +1,16 @@
 // Filling and repainting a 1,000-row grid, against a plain QTableWidget with the same texts in
 // the same run. Reports the grid's time, the table's time and their ratio.
-#include "editors/controls/ZVListCtrl.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+
 #include <benchmark/benchmark.h>
+
 #include <vector>
 
 #include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
+#include "editors/controls/ZVListCtrl.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ std::vector<QStringList> MakeRows()
 {
     std::vector<QStringList> rows;
     for (int r = 0; r < kRows; ++r) {
-        QStringList row{QString::number(r + 1), QStringLiteral("CAM %1").arg(r % 100, 4),
-                        QStringLiteral("C%1").arg(r % 100)};
+        QStringList row { QString::number(r + 1), QStringLiteral("CAM %1").arg(r % 100, 4),
+            QStringLiteral("C%1").arg(r % 100) };
         for (int c = 3; c < kColumns; ++c)
             row << QString::number((r * 7 + c) % 1000);
         rows.push_back(row);
@@ -91,8 +92,14 @@ void BM_Grid1000RowsVsTableWidget(benchmark::State& state)
         table.resize(800, 600);
         table.show();
         QCoreApplication::processEvents();
-        const double gridTime = Seconds([&] { FillGrid(grid, rows); PaintAndScroll(grid); });
-        const double tableTime = Seconds([&] { FillTable(table, rows); PaintAndScroll(table); });
+        const double gridTime = Seconds([&] {
+            FillGrid(grid, rows);
+            PaintAndScroll(grid);
+        });
+        const double tableTime = Seconds([&] {
+            FillTable(table, rows);
+            PaintAndScroll(table);
+        });
         gridTotal += gridTime;
         tableTotal += tableTime;
         state.SetIterationTime(gridTime);
@@ -102,4 +109,4 @@ void BM_Grid1000RowsVsTableWidget(benchmark::State& state)
 
 BENCHMARK(BM_Grid1000RowsVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-}  // namespace
+} // namespace

@@ -4,17 +4,19 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+
 #include <benchmark/benchmark.h>
+
 #include <string>
 
 #include "app/DorvanteDoc.h"
+#include "bench/BenchTiming.h"
+#include "bench/ui/BenchGui.h"
 #include "config/ConfigSection.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
-#include "bench/BenchTiming.h"
-#include "bench/ui/BenchGui.h"
 #include "editors/controls/ZVListCtrl.h"
 
 namespace {
@@ -80,9 +82,10 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
         tableTotal += tableTime;
         state.SetIterationTime(dialogTime);
     }
-    benchtiming::ReportRatio(state, "dialog_ms", dialogTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
+    benchtiming::ReportRatio(
+        state, "dialog_ms", dialogTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
 }
 
 BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace

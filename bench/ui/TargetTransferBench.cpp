@@ -2,22 +2,23 @@
 // against the same bytes moved both ways over plain loopback TCP in the same run.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
+
 #include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
-#include "bench/BenchTiming.h"
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
+#include "bench/BenchTiming.h"
 #include "config/FileIo.h"
 #include "support/core/LargeConfig.h"
 #include "support/ui/FakeSwitcher.h"
 
 namespace {
-
 
 // The link shows its wait dialogs, so a widget application must exist.
 void EnsureApplication()
@@ -135,7 +136,8 @@ void BM_TargetTransferAgainstPlainLoopback(benchmark::State& state)
         linkTime += benchtiming::Seconds([&] {
             fake.Queue({});
             fake.Queue(holding);
-            if (link.Send(fake.Address(), fake.Port()) != 1 || link.Retrieve(fake.Address(), fake.Port()) != 1)
+            if (link.Send(fake.Address(), fake.Port()) != 1
+                || link.Retrieve(fake.Address(), fake.Port()) != 1)
                 state.SkipWithError("the transfer failed");
         });
         plainTime += benchtiming::Seconds([&] { plain.RoundTrip(); });
@@ -145,6 +147,6 @@ void BM_TargetTransferAgainstPlainLoopback(benchmark::State& state)
     benchtiming::ReportRatio(state, "link_us", linkTime, "plain_us", plainTime, benchtiming::kMicroseconds);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_TargetTransferAgainstPlainLoopback)->Unit(benchmark::kMillisecond);

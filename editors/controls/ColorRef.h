@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+
 #include <cstdint>
 
 // Colours are given as 0x00BBGGRR values (red in the low byte), as the configuration's tables

@@ -1,6 +1,7 @@
 #include "editors/controls/ComboSelect.h"
 
 #include <QComboBox>
+
 #include <algorithm>
 
 namespace {
@@ -34,7 +35,7 @@ QStringList EntriesOf(const QComboBox* combo)
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 int CComboSelect::FindExactThenPrefix(const QStringList& entries, const QString& text)
 {
@@ -57,7 +58,6 @@ int CComboSelect::SelectString(QComboBox* combo, int startAfter, const QString& 
 
 void CComboSelect::Sort(QStringList& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }

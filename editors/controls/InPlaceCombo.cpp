@@ -1,15 +1,17 @@
 #include "editors/controls/InPlaceCombo.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
-
 CInPlaceCombo::CInPlaceCombo(CZVListCtrl* grid, QWidget* parent)
-    : QComboBox(parent), m_pGrid(grid), m_pFilter(nullptr)
+    : QComboBox(parent)
+    , m_pGrid(grid)
+    , m_pFilter(nullptr)
 {
     setObjectName(QStringLiteral("inPlaceCombo"));
     // Always a drop-down with an edit field; typed text never becomes an entry and is never
@@ -34,8 +36,8 @@ QRect CInPlaceCombo::DroppedRect(const QRect& cell, int choiceCount)
     return dropped;
 }
 
-void CInPlaceCombo::Open(int row, int column, const QString& text, const QStringList& choices,
-                         const CZVCellInfo& info)
+void CInPlaceCombo::Open(
+    int row, int column, const QString& text, const QStringList& choices, const CZVCellInfo& info)
 {
     m_choices = choices;
     if (!m_choices.contains(text))
@@ -117,7 +119,7 @@ bool CInPlaceCombo::event(QEvent* event)
     if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
         return true;
     QComboBox::event(event);
-    key->accept();  // the grid has seen the key; it must not reach the grid or dialog again
+    key->accept(); // the grid has seen the key; it must not reach the grid or dialog again
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/controls/ZVCellInfo.h"
-
 #include <QComboBox>
 #include <QRect>
+
+#include "editors/controls/ZVCellInfo.h"
 
 class CTypingFilter;
 class CZVListCtrl;
@@ -22,14 +22,13 @@ class CInPlaceCombo : public QComboBox {
     Q_OBJECT
 public:
     static constexpr int kControlId = 1002;
-    static constexpr int kMaxDropCells = 11;  // the drop-down extends at most this many rows
+    static constexpr int kMaxDropCells = 11; // the drop-down extends at most this many rows
 
     CInPlaceCombo(CZVListCtrl* grid, QWidget* parent);
 
     // Fills the editor for a cell: the choices in their order (sorted when the style asks for
     // it), the cell's text first when it is none of them, and the matching entry selected.
-    void Open(int row, int column, const QString& text, const QStringList& choices,
-              const CZVCellInfo& info);
+    void Open(int row, int column, const QString& text, const QStringList& choices, const CZVCellInfo& info);
     // Reports the final text to the grid.
     void EndEdit();
     // Reports the final text when the user may have changed it since the last report.
@@ -64,5 +63,5 @@ private:
     QString m_sInitialText;
     QStringList m_choices;
     bool m_bEscaped = false;
-    bool m_bPending = false;  // edited since the last report
+    bool m_bPending = false; // edited since the last report
 };

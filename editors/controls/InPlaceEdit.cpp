@@ -1,14 +1,16 @@
 #include "editors/controls/InPlaceEdit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "config/ConfigRecord.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
 CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
-    : QLineEdit(parent), m_pGrid(grid), m_pFilter(new CTypingFilter(this))
+    : QLineEdit(parent)
+    , m_pGrid(grid)
+    , m_pFilter(new CTypingFilter(this))
 {
     setObjectName(QStringLiteral("inPlaceEdit"));
     setFrame(true);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QLineEdit>
+
 #include "editors/controls/NumericBounds.h"
 #include "editors/controls/ZVCellInfo.h"
-
-#include <QLineEdit>
 
 class CTypingFilter;
 class CZVListCtrl;
@@ -58,7 +58,7 @@ private:
     int m_nColumn = -1;
     int m_nNameMode = 0;
     int m_nLimit = -1;
-    CNumericBounds m_bounds{CNumericBounds::kMinimumAppliesToEmpty};
+    CNumericBounds m_bounds { CNumericBounds::kMinimumAppliesToEmpty };
     QString m_sInitialText;
-    bool m_bPending = false;  // edited since the last report
+    bool m_bPending = false; // edited since the last report
 };

@@ -2,7 +2,9 @@
 
 #include "editors/controls/TypingFilter.h"
 
-CLimitEdit::CLimitEdit(QWidget* parent) : QLineEdit(parent), m_pFilter(new CTypingFilter(this, this))
+CLimitEdit::CLimitEdit(QWidget* parent)
+    : QLineEdit(parent)
+    , m_pFilter(new CTypingFilter(this, this))
 {
     connect(this, &QLineEdit::textChanged, this, &CLimitEdit::OnTextChanged);
 }

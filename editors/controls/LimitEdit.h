@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/controls/NumericBounds.h"
-
 #include <QLineEdit>
+
+#include "editors/controls/NumericBounds.h"
 
 class CTypingFilter;
 
@@ -23,5 +23,5 @@ private:
     void OnTextChanged(const QString& text);
 
     CTypingFilter* m_pFilter;
-    CNumericBounds m_bounds{CNumericBounds::kEmptyStaysEmpty};
+    CNumericBounds m_bounds { CNumericBounds::kEmptyStaysEmpty };
 };

@@ -7,6 +7,7 @@
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -27,9 +28,10 @@ bool IsUnder(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-CMultiTree::CMultiTree(QWidget* parent) : QTreeWidget(parent)
+CMultiTree::CMultiTree(QWidget* parent)
+    : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("multiTree"));
     // The tree keeps the selection itself; the view's own clicks and keys only move the caret.
@@ -78,8 +80,8 @@ QTreeWidgetItem* CMultiTree::Caret() const
 
 void CMultiTree::SelectItem(QTreeWidgetItem* item)
 {
-    selectionModel()->setCurrentIndex(item ? indexFromItem(item) : QModelIndex(),
-                                      QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(
+        item ? indexFromItem(item) : QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 bool CMultiTree::SetSelected(QTreeWidgetItem* item, bool selected)
@@ -133,7 +135,7 @@ bool CMultiTree::SetItemState(QTreeWidgetItem* item, unsigned state, unsigned ma
         return false;
     if (mask & kFocused) {
         if (state & kFocused)
-            SelectItem(item);  // the caret moves; which items are selected does not change
+            SelectItem(item); // the caret moves; which items are selected does not change
         else if (Caret() == item)
             SelectItem(nullptr);
     }
@@ -177,8 +179,7 @@ unsigned CMultiTree::GetItemState(QTreeWidgetItem* item, unsigned mask) const
 bool CMultiTree::IsOnExpandButton(QTreeWidgetItem* item, const QPoint& point) const
 {
     const QRect rect = visualItemRect(item);
-    return item->childCount() > 0 && point.x() < rect.left() &&
-           point.x() >= rect.left() - indentation();
+    return item->childCount() > 0 && point.x() < rect.left() && point.x() >= rect.left() - indentation();
 }
 
 bool CMultiTree::IsOnLabel(QTreeWidgetItem* item, const QPoint& point) const
@@ -215,8 +216,7 @@ void CMultiTree::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void CMultiTree::PressOnItem(QTreeWidgetItem* item, Qt::MouseButton button,
-                             Qt::KeyboardModifiers mods)
+void CMultiTree::PressOnItem(QTreeWidgetItem* item, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = mods & Qt::ControlModifier;
@@ -355,7 +355,7 @@ void CMultiTree::MatchBand(const QRect& band)
             else if (ctrl && initial)
                 SetSelected(item, false);
             else if (shift && initial)
-                m_initial.removeAll(item);  // stays selected when the band moves away
+                m_initial.removeAll(item); // stays selected when the band moves away
         } else if (item->isSelected() != initial) {
             SetSelected(item, initial);
         }
@@ -376,7 +376,7 @@ void CMultiTree::EndBand(bool cancelled)
     if (cancelled)
         DeselectAllBut(nullptr);
     else if (!m_bBandShown && !(m_pressModifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
-        DeselectAllBut(nullptr);  // a click on empty space clears the selection
+        DeselectAllBut(nullptr); // a click on empty space clears the selection
     if (m_pBand)
         m_pBand->hide();
     m_initial.clear();
@@ -410,8 +410,8 @@ void CMultiTree::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
-    QTreeWidgetItem* target = previous ? (key == Qt::Key_Up ? itemAbove(previous) : itemBelow(previous))
-                                       : nullptr;
+    QTreeWidgetItem* target
+        = previous ? (key == Qt::Key_Up ? itemAbove(previous) : itemBelow(previous)) : nullptr;
     if (!target)
         target = previous;
     if (shift)
@@ -422,7 +422,7 @@ void CMultiTree::keyPressEvent(QKeyEvent* event)
 void CMultiTree::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);
-    viewport()->update();  // selected items look different in a focused tree
+    viewport()->update(); // selected items look different in a focused tree
 }
 
 void CMultiTree::focusOutEvent(QFocusEvent* event)
@@ -447,9 +447,9 @@ void CMultiTree::OnExpanded(const QModelIndex& index)
     QTreeWidgetItem* item = itemFromIndex(index);
     QTreeWidgetItem* parent = item->parent();
     const int position = parent ? parent->indexOfChild(item) : indexOfTopLevelItem(item);
-    QTreeWidgetItem* previous = position > 0 ? (parent ? parent->child(position - 1)
-                                                       : topLevelItem(position - 1))
-                                             : topLevelItem(0);
+    QTreeWidgetItem* previous = position > 0
+        ? (parent ? parent->child(position - 1) : topLevelItem(position - 1))
+        : topLevelItem(0);
     if (previous)
         scrollToItem(previous);
 }

@@ -86,7 +86,7 @@ private:
     Qt::KeyboardModifiers m_pressModifiers;
     QPoint m_pressPoint;
     QTreeWidgetItem* m_pPressed = nullptr;
-    QPoint m_bandStart;  // in content coordinates
+    QPoint m_bandStart; // in content coordinates
     QPoint m_lastPoint;
     bool m_bBandShown = false;
     QList<QTreeWidgetItem*> m_initial;

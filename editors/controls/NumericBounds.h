@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <optional>
 
 // A field's numeric bounds: after the user changes the text, a leading number above the maximum
@@ -10,10 +11,21 @@ class CNumericBounds {
 public:
     enum EmptyRule { kMinimumAppliesToEmpty, kEmptyStaysEmpty };
 
-    explicit CNumericBounds(EmptyRule emptyRule) : m_eEmptyRule(emptyRule) {}
+    explicit CNumericBounds(EmptyRule emptyRule)
+        : m_eEmptyRule(emptyRule)
+    {
+    }
 
-    void SetMax(int value) { m_nMax = value; m_bHasMax = true; }
-    void SetMin(int value) { m_nMin = value; m_bHasMin = true; }
+    void SetMax(int value)
+    {
+        m_nMax = value;
+        m_bHasMax = true;
+    }
+    void SetMin(int value)
+    {
+        m_nMin = value;
+        m_bHasMin = true;
+    }
     void Set(int max, bool hasMax, int min, bool hasMin);
 
     // The text that replaces text, or nothing when text stays as it is.

@@ -1,6 +1,7 @@
 #include "editors/controls/RelayChoiceCombo.h"
 
 #include <QSignalBlocker>
+
 #include <cstdlib>
 
 #include "config/RelayTable.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+
 #include <string>
 
 class CRelayTable;

@@ -37,16 +37,18 @@ bool IsCommandKey(int key)
     }
 }
 
-}  // namespace
+} // namespace
 
 CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
-    : QObject(edit), m_pEdit(edit), m_pKeyTarget(keyTarget)
+    : QObject(edit)
+    , m_pEdit(edit)
+    , m_pKeyTarget(keyTarget)
 {
     if (keyTarget)
         keyTarget->installEventFilter(this);
     if (keyTarget != edit)
-        edit->installEventFilter(this);  // the context menu goes to the line edit itself
-    edit->setAcceptDrops(false);         // a drop would bypass every rule
+        edit->installEventFilter(this); // the context menu goes to the line edit itself
+    edit->setAcceptDrops(false); // a drop would bypass every rule
 }
 
 bool CTypingFilter::Accepts(QChar c) const
@@ -71,8 +73,8 @@ bool CTypingFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool CTypingFilter::IsModifyingShortcut(QKeyEvent* key) const
 {
-    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
-           key->matches(QKeySequence::Redo);
+    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo)
+        || key->matches(QKeySequence::Redo);
 }
 
 bool CTypingFilter::FilterKey(QKeyEvent* key)
@@ -80,7 +82,7 @@ bool CTypingFilter::FilterKey(QKeyEvent* key)
     if (key->matches(QKeySequence::Paste)) {
         if (!m_bDropAll)
             Paste();
-        return true;  // pasting goes through the same rules as typing
+        return true; // pasting goes through the same rules as typing
     }
     if (IsModifyingShortcut(key))
         return m_bDropAll;
@@ -128,9 +130,9 @@ bool CTypingFilter::FilterContextMenu(QEvent* event)
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &CTypingFilter::Paste);
             action->setEnabled(!m_bDropAll && !m_pEdit->isReadOnly());
-        } else if (m_bDropAll && (name == QLatin1String("edit-cut") ||
-                                  name == QLatin1String("edit-undo") ||
-                                  name == QLatin1String("edit-redo"))) {
+        } else if (m_bDropAll
+            && (name == QLatin1String("edit-cut") || name == QLatin1String("edit-undo")
+                || name == QLatin1String("edit-redo"))) {
             action->setEnabled(false);
         }
     }

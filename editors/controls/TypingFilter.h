@@ -43,7 +43,7 @@ public:
 private:
     bool FilterContextMenu(QEvent* event);
     bool IsModifyingShortcut(QKeyEvent* key) const;
-    int Room() const;  // characters typing may still add (replacing the selection)
+    int Room() const; // characters typing may still add (replacing the selection)
     void Paste();
 
     QLineEdit* m_pEdit;

@@ -3,7 +3,11 @@
 #include "editors/controls/ColorRef.h"
 #include "editors/controls/ZVListCtrl.h"
 
-CZVCellDelegate::CZVCellDelegate(CZVListCtrl* grid) : QStyledItemDelegate(grid), m_pGrid(grid) {}
+CZVCellDelegate::CZVCellDelegate(CZVListCtrl* grid)
+    : QStyledItemDelegate(grid)
+    , m_pGrid(grid)
+{
+}
 
 void CZVCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {

@@ -1,31 +1,32 @@
 #pragma once
 
 #include <QString>
+
 #include <cstdint>
 
 // How one cell of the grid is edited: the descriptor the grid keeps for every column, and the
 // record a parent fills when a column lets it decide cell by cell.
 struct CZVCellInfo {
     enum Type : int {
-        kReadOnly = 0,   // no editor; a click selects the row
-        kDropDown = 1,   // the combo editor with the parent's choices
-        kEdit = 2,       // the single-line edit editor
-        kAskParent = 3,  // the parent answers CellInfoRequested for each cell
+        kReadOnly = 0, // no editor; a click selects the row
+        kDropDown = 1, // the combo editor with the parent's choices
+        kEdit = 2, // the single-line edit editor
+        kAskParent = 3, // the parent answers CellInfoRequested for each cell
     };
 
     // Editor style words (the column's window style for its editor).
     static constexpr uint32_t kDefaultDropDownStyle = 0x50200002;
     static constexpr uint32_t kDefaultEditStyle = 0x008001C0;
-    static constexpr uint32_t kEditDigitsOnly = 0x2000;  // edit: only digits can be typed
-    static constexpr uint32_t kDropDownSorted = 0x100;   // drop-down: choices sorted
-    static constexpr uint32_t kDropDownListOnly = 0x3;   // drop-down: both low bits, no typing
+    static constexpr uint32_t kEditDigitsOnly = 0x2000; // edit: only digits can be typed
+    static constexpr uint32_t kDropDownSorted = 0x100; // drop-down: choices sorted
+    static constexpr uint32_t kDropDownListOnly = 0x3; // drop-down: both low bits, no typing
 
     int type = kReadOnly;
-    uint32_t style = 0;   // 0 stands for the type's default style
-    int limit = -1;       // most characters that can be typed; -1 no limit
-    int nameMode = 0;     // 1: the edit normalises its text as a source name when it ends
-    QString allowed;      // letters and digits that may be typed; empty: see the editors
-    QString refused;      // characters that may never be typed or pasted (SetColumnRefusedChars)
+    uint32_t style = 0; // 0 stands for the type's default style
+    int limit = -1; // most characters that can be typed; -1 no limit
+    int nameMode = 0; // 1: the edit normalises its text as a source name when it ends
+    QString allowed; // letters and digits that may be typed; empty: see the editors
+    QString refused; // characters that may never be typed or pasted (SetColumnRefusedChars)
     int max = 0;
     bool hasMax = false;
     int min = 0;

@@ -1,29 +1,31 @@
 #include "editors/controls/ZVListCtrl.h"
 
-#include "editors/controls/InPlaceCombo.h"
-#include "editors/controls/InPlaceEdit.h"
-#include "editors/controls/ZVCellDelegate.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+
 #include <algorithm>
+
+#include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/InPlaceEdit.h"
+#include "editors/controls/ZVCellDelegate.h"
 
 namespace {
 
 constexpr int kItemDataRole = Qt::UserRole;
 
-}  // namespace
+} // namespace
 
 const QString CZVListCtrl::kCommaFieldRefused = QStringLiteral(",\"");
 
-CZVListCtrl::CZVListCtrl(QWidget* parent) : QTableWidget(parent)
+CZVListCtrl::CZVListCtrl(QWidget* parent)
+    : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("grid"));
     setItemDelegate(new CZVCellDelegate(this));
-    QPalette colors = palette();  // uncoloured cells are black on white, whatever the theme
+    QPalette colors = palette(); // uncoloured cells are black on white, whatever the theme
     colors.setColor(QPalette::Base, Qt::white);
     colors.setColor(QPalette::Text, Qt::black);
     setPalette(colors);
@@ -151,7 +153,7 @@ qint64 CZVListCtrl::GetItemData(int row) const
 
 void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
 {
-    HideEditors();  // an open editor would otherwise commit into whichever row moved there
+    HideEditors(); // an open editor would otherwise commit into whichever row moved there
     const int rows = rowCount();
     const int columns = columnCount();
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
@@ -165,7 +167,8 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
         const QTableWidgetItem* la = taken[size_t(a)][0];
         const QTableWidgetItem* lb = taken[size_t(b)][0];
         return compare(la ? la->data(kItemDataRole).toLongLong() : 0,
-                       lb ? lb->data(kItemDataRole).toLongLong() : 0) < 0;
+                   lb ? lb->data(kItemDataRole).toLongLong() : 0)
+            < 0;
     });
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
@@ -212,14 +215,13 @@ int CZVListCtrl::GetCountPerPage() const
 
 void CZVListCtrl::SetSingleSelection(bool single)
 {
-    setSelectionMode(single ? QAbstractItemView::SingleSelection
-                            : QAbstractItemView::ExtendedSelection);
+    setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
 }
 
 // --- Column descriptors and cells --------------------------------------------------------
 
-void CZVListCtrl::SetColumnType(int column, int type, uint32_t style, int limit,
-                                const QString& allowed, int rowHeight, int nameMode)
+void CZVListCtrl::SetColumnType(
+    int column, int type, uint32_t style, int limit, const QString& allowed, int rowHeight, int nameMode)
 {
     if (column >= 0 && column < kMaxColumns) {
         CZVCellInfo& info = m_columns[size_t(column)];
@@ -317,7 +319,7 @@ void CZVListCtrl::SetCellColor(int row, int column, uint32_t background, uint32_
         m_colors[size_t(index)].background = background;
         m_colors[size_t(index)].text = text;
     } else {
-        m_colors.push_back({row, column, text, background});
+        m_colors.push_back({ row, column, text, background });
     }
     if (CellExists(row, column))
         viewport()->update(CellRect(row, column));
@@ -366,8 +368,8 @@ void CZVListCtrl::SetSortImage(int column, int imageId)
         return;
     }
     header->setSortIndicatorShown(true);
-    header->setSortIndicator(column, imageId == kSortAscendingImage ? Qt::AscendingOrder
-                                                                    : Qt::DescendingOrder);
+    header->setSortIndicator(
+        column, imageId == kSortAscendingImage ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 int CZVListCtrl::HitTestRow(const QPoint& viewportPoint) const
@@ -412,8 +414,8 @@ bool CZVListCtrl::EditorHasFocus() const
     const QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return false;
-    return (m_pEdit && (focus == m_pEdit || m_pEdit->isAncestorOf(focus))) ||
-           (m_pCombo && (focus == m_pCombo || m_pCombo->isAncestorOf(focus)));
+    return (m_pEdit && (focus == m_pEdit || m_pEdit->isAncestorOf(focus)))
+        || (m_pCombo && (focus == m_pCombo || m_pCombo->isAncestorOf(focus)));
 }
 
 void CZVListCtrl::HideEditors()
@@ -465,7 +467,7 @@ void CZVListCtrl::OpenCombo(int row, int column, const CZVCellInfo& info)
     const QString text = GetItemText(row, column);
     QStringList choices;
     emit ChoicesRequested(CellCode(row, m_nListId, column), choices);
-    if (!CellExists(row, column))  // the parent changed the rows while answering
+    if (!CellExists(row, column)) // the parent changed the rows while answering
         return;
     if (!m_pCombo)
         m_pCombo = new CInPlaceCombo(this, viewport());
@@ -479,15 +481,15 @@ void CZVListCtrl::PostCurrentCellChanged()
 {
     const int row = m_nCurRow;
     const int idColumn = m_nListId * 256 + m_nCurCol;
-    QMetaObject::invokeMethod(this, [this, row, idColumn] { emit CurrentCellChanged(row, idColumn); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, row, idColumn] { emit CurrentCellChanged(row, idColumn); }, Qt::QueuedConnection);
 }
 
 void CZVListCtrl::PostShiftClick(int row, int column)
 {
     const int idColumn = m_nListId * 256 + column;
-    QMetaObject::invokeMethod(this, [this, row, idColumn] { emit ShiftClicked(row, idColumn); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, row, idColumn] { emit ShiftClicked(row, idColumn); }, Qt::QueuedConnection);
 }
 
 // --- Mouse -------------------------------------------------------------------------------
@@ -516,15 +518,14 @@ void CZVListCtrl::mousePressEvent(QMouseEvent* event)
         return;
     }
     HideEditors();
-    if (!CellExists(row, column))  // a commit may have changed the rows
+    if (!CellExists(row, column)) // a commit may have changed the rows
         return;
     m_nCurRow = row;
     m_nCurCol = column;
     setFocus(Qt::MouseFocusReason);
     selectionModel()->clearSelection();
     selectionModel()->setCurrentIndex(model()->index(row, column), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(model()->index(row, 0),
-                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectionModel()->select(model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     PostCurrentCellChanged();
 
     CZVCellInfo info;
@@ -580,15 +581,15 @@ void CZVListCtrl::GotoCell(int row, int column)
     scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
     RedrawRow(row);
     const QRect cell = CellRect(row, column);
-    const QPoint centre((cell.left() + cell.left() + cell.width()) / 2,
-                        (cell.top() + cell.top() + cell.height()) / 2);
+    const QPoint centre(
+        (cell.left() + cell.left() + cell.width()) / 2, (cell.top() + cell.top() + cell.height()) / 2);
     const QPointF global = viewport()->mapToGlobal(QPointF(centre));
-    QCoreApplication::postEvent(viewport(), new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                            Qt::LeftButton, Qt::LeftButton,
-                                                            Qt::NoModifier));
-    QCoreApplication::postEvent(viewport(), new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
-                                                            Qt::LeftButton, Qt::NoButton,
-                                                            Qt::NoModifier));
+    QCoreApplication::postEvent(viewport(),
+        new QMouseEvent(
+            QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(viewport(),
+        new QMouseEvent(
+            QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 // --- Keys and navigation -----------------------------------------------------------------
@@ -604,9 +605,9 @@ bool CZVListCtrl::event(QEvent* event)
 void CZVListCtrl::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).unicode() >= 0x20 &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        event->accept();  // characters typed while the grid itself has the focus do nothing
+    if (!text.isEmpty() && text.at(0).unicode() >= 0x20
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept(); // characters typed while the grid itself has the focus do nothing
         return;
     }
     QTableWidget::keyPressEvent(event);
@@ -629,7 +630,7 @@ bool CZVListCtrl::PreTranslateKey(QKeyEvent* key)
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         key->accept();
-        return true;  // never closes the dialog from the grid
+        return true; // never closes the dialog from the grid
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Up:
@@ -686,7 +687,8 @@ void CZVListCtrl::PassFocus(bool next)
 
 void CZVListCtrl::QueueNavigation(int key)
 {
-    QMetaObject::invokeMethod(this, [this, key] { RunNavigation(key); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, key] { RunNavigation(key); }, Qt::QueuedConnection);
 }
 
 void CZVListCtrl::NextCell()
@@ -722,7 +724,7 @@ void CZVListCtrl::RunNavigation(int key)
     case Qt::Key_Down:
         GoVertical(1);
         break;
-    default:  // End and anything else: nothing
+    default: // End and anything else: nothing
         break;
     }
 }

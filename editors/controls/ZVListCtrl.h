@@ -1,13 +1,14 @@
 #pragma once
 
-#include "editors/controls/ZVCellInfo.h"
-
 #include <QStringList>
 #include <QTableWidget>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "editors/controls/ZVCellInfo.h"
 
 class CInPlaceCombo;
 class CInPlaceEdit;
@@ -37,11 +38,11 @@ public:
     static constexpr int kDefaultRowHeight = 22;
 
     // Colours the editors use.
-    static constexpr uint32_t kErrorBackground = 0xC8C8FF;  // red 255, green 200, blue 200
+    static constexpr uint32_t kErrorBackground = 0xC8C8FF; // red 255, green 200, blue 200
     static constexpr uint32_t kErrorText = 0x000000;
-    static constexpr uint32_t kMarkBackground = 0xA00000;   // dark blue
+    static constexpr uint32_t kMarkBackground = 0xA00000; // dark blue
     static constexpr uint32_t kMarkText = 0xFFFFFF;
-    static constexpr uint32_t kNoColor = 0xFFFFFF;          // background that removes a colour
+    static constexpr uint32_t kNoColor = 0xFFFFFF; // background that removes a colour
 
     // Header pictures of SetSortImage.
     static constexpr int kSortDescendingImage = 280;
@@ -82,11 +83,11 @@ public:
     // first. Rows that compare equal keep their order. Colours stay with their cell positions.
     void SortItems(const std::function<int(qint64, qint64)>& compare);
     int GetSelectedCount() const;
-    QList<int> GetSelectedRows() const;  // ascending
+    QList<int> GetSelectedRows() const; // ascending
     bool IsRowSelected(int row) const;
     void EnsureVisible(int row);
-    int GetTopIndex() const;      // first row shown, 0 when empty
-    int GetCountPerPage() const;  // rows that fit into the visible area, at least 1
+    int GetTopIndex() const; // first row shown, 0 when empty
+    int GetCountPerPage() const; // rows that fit into the visible area, at least 1
     // One row at a time can be selected instead of several.
     void SetSingleSelection(bool single);
     // Full-row selection is on while rows are selected as a whole and off while a cell editor
@@ -99,14 +100,13 @@ public:
     // Describes a column's editor (style 0: the type's default). Whatever the column, sets the
     // height of every row to rowHeight pixels and turns full-row selection on.
     void SetColumnType(int column, int type, uint32_t style = 0, int limit = -1,
-                       const QString& allowed = QString(), int rowHeight = kDefaultRowHeight,
-                       int nameMode = 0);
+        const QString& allowed = QString(), int rowHeight = kDefaultRowHeight, int nameMode = 0);
     void SetColumnMax(int column, int value);
     void SetColumnMin(int column, int value);
     // Characters the column's editors never take, typed or pasted: free-text cells whose text
     // goes into a comma-separated file line refuse "," and "\"" this way.
     void SetColumnRefusedChars(int column, const QString& refused);
-    static const QString kCommaFieldRefused;  // ",\""
+    static const QString kCommaFieldRefused; // ",\""
     // Sets a cell's text. With notify and a text that differs from the old one, the cell shows
     // the new text and then CellChanged is emitted with the old one; the text is not set again
     // afterwards, so a parent's correction from inside CellChanged stands. Returns false for a
@@ -179,7 +179,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void keyboardSearch(const QString&) override {}  // typing in the grid itself does nothing
+    void keyboardSearch(const QString&) override { } // typing in the grid itself does nothing
 
 private:
     struct ColorItem {
@@ -218,5 +218,5 @@ private:
     CInPlaceCombo* m_pCombo = nullptr;
     int m_nListId = 0;
     bool m_bFullRowSelect = true;
-    bool m_bBasePressed = false;  // the list's own handling saw the last press
+    bool m_bBasePressed = false; // the list's own handling saw the last press
 };

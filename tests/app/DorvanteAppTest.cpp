@@ -1,9 +1,11 @@
+#include "app/DorvanteApp.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
-#include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ConfigContext.h"
@@ -45,7 +47,7 @@ TEST(DorvanteAppTest, ContextReachesTheDocumentTablesAndTheConfiguration)
     EXPECT_EQ(c.routerData, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -103,8 +105,10 @@ TEST(DorvanteAppTest, LoadingARouterDatabaseReplacesOrKeepsTheOneHeld)
 {
     CTestApp t;
     ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("a.txt", CTestApp::RouterDatabase(1, "FIRST")), ""));
-    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("b.txt", CTestApp::RouterDatabase(2, "SECOND")), ""));
+    ASSERT_TRUE(
+        t.app->LoadRouterConfig(t.WriteProgramFile("a.txt", CTestApp::RouterDatabase(1, "FIRST")), ""));
+    ASSERT_TRUE(
+        t.app->LoadRouterConfig(t.WriteProgramFile("b.txt", CTestApp::RouterDatabase(2, "SECOND")), ""));
     EXPECT_EQ(t.app->GetSelectedRouterName(), "SECOND");
     EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
 
@@ -159,9 +163,10 @@ TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)
     QFile::remove(QString::fromStdString(path));
     verify->trigger();
     EXPECT_EQ(t.messages.Texts(),
-        std::vector<std::string>({ strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
+        std::vector<std::string>(
+            { strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
     EXPECT_EQ(t.app->GetRouterData(), held);
     EXPECT_EQ(held->GetRevision(), 12);
 }
 
-}  // namespace
+} // namespace

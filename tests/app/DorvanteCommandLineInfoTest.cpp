@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/DorvanteCommandLineInfo.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,7 +13,7 @@ struct CommandLineCase {
     std::string switchM;
 };
 
-class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> { };
 
 TEST_P(CommandLineTest, TakesEachValueOfItsSwitch)
 {
@@ -27,20 +27,23 @@ TEST_P(CommandLineTest, TakesEachValueOfItsSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
-    ::testing::Values(
-        CommandLineCase { "none", {}, "", "", "", "" },
-        CommandLineCase { "fileAndRouter", { "/P", "/tmp/export.txt", "/C", "MCR1" }, "MCR1", "/tmp/export.txt", "", "" },
-        CommandLineCase { "dashesAndLowerCase", { "-p", "export.txt", "-s", "127.0.0.1", "/m", "x" }, "", "export.txt", "127.0.0.1", "x" },
+    ::testing::Values(CommandLineCase { "none", {}, "", "", "", "" },
+        CommandLineCase {
+            "fileAndRouter", { "/P", "/tmp/export.txt", "/C", "MCR1" }, "MCR1", "/tmp/export.txt", "", "" },
+        CommandLineCase { "dashesAndLowerCase", { "-p", "export.txt", "-s", "127.0.0.1", "/m", "x" }, "",
+            "export.txt", "127.0.0.1", "x" },
         // The value must be an argument of its own: joined to the switch it is dropped.
         CommandLineCase { "joinedSlashValue", { "/Pexport.txt" }, "", "", "", "" },
         CommandLineCase { "joinedDashValue", { "-Pexport.txt", "x.txt" }, "", "x.txt", "", "" },
         CommandLineCase { "laterValueReplaces", { "/C", "A", "B" }, "B", "", "", "" },
         CommandLineCase { "valueBeforeAnySwitch", { "stray", "/S", "127.0.0.1" }, "", "", "127.0.0.1", "" },
         CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
-        CommandLineCase { "loneDashIsASwitchWithoutLetter", { "/P", "f.txt", "-", "g.txt" }, "", "f.txt", "", "" },
+        CommandLineCase {
+            "loneDashIsASwitchWithoutLetter", { "/P", "f.txt", "-", "g.txt" }, "", "f.txt", "", "" },
         // A path that starts with a slash is a value, not a switch.
-        CommandLineCase { "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },
+        CommandLineCase {
+            "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },
         CommandLineCase { "slashOtherLetterIsValue", { "/S", "/Q" }, "", "", "/Q", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -1,7 +1,8 @@
+#include "app/DorvanteDoc.h"
+
 #include <gtest/gtest.h>
 
 #include "app/DorvanteApp.h"
-#include "app/DorvanteDoc.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -29,7 +30,9 @@ TEST(DorvanteDocTest, ActiveLevelsTakeOnlyANumberFromOneToSixteen)
         t.messages.Clear();
         EXPECT_EQ(t.Doc().StoreActiveLevelsText(c.text), c.message == nullptr) << c.text;
         EXPECT_EQ(t.Doc().m_nActiveLevels, c.stored) << c.text;
-        EXPECT_EQ(t.messages.Texts(), c.message ? std::vector<std::string> { c.message } : std::vector<std::string> {}) << c.text;
+        EXPECT_EQ(t.messages.Texts(),
+            c.message ? std::vector<std::string> { c.message } : std::vector<std::string> {})
+            << c.text;
         if (c.message && !t.messages.m_shown.empty()) {
             EXPECT_EQ(t.messages.m_shown[0].style & kMsgButtonMask, kMsgOk);
         }
@@ -109,4 +112,4 @@ TEST(DorvanteDocTest, ADocumentOfAnotherKindIsTakenWithoutReadingAnything)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
-}  // namespace
+} // namespace

@@ -1,18 +1,21 @@
+#include "app/MainFrame.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
-#include "app/MainFrame.h"
 #include "config/FileIo.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/TextWriter.h"
@@ -63,25 +66,32 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsText)
                 { F::ID_SEND_CONFIG, "Send Configuration to Target" }, { F::ID_RESET_TARGET, "Reset Target" },
                 { F::ID_FILE_MRU_FILE1, "Recent File" }, { F::ID_APP_EXIT, "E&xit" } } },
         { "Edit",
-            { { F::ID_EDIT_UNDO, "&Undo\tCtrl+Z" }, { F::ID_EDIT_CUT, "Cu&t\tCtrl+X" }, { F::ID_EDIT_COPY, "&Copy\tCtrl+C" },
-                { F::ID_EDIT_PASTE, "&Paste\tCtrl+V" } } },
+            { { F::ID_EDIT_UNDO, "&Undo\tCtrl+Z" }, { F::ID_EDIT_CUT, "Cu&t\tCtrl+X" },
+                { F::ID_EDIT_COPY, "&Copy\tCtrl+C" }, { F::ID_EDIT_PASTE, "&Paste\tCtrl+V" } } },
         { "System", { { F::ID_SYSTEM_INFO, "System Info" } } },
         { "Sources",
             { { F::ID_SOURCE_TABLE, "Source Table" }, { F::ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
-                { F::ID_KEY_MARRY, "Key Marry Definitions" }, { F::ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
+                { F::ID_KEY_MARRY, "Key Marry Definitions" },
+                { F::ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
                 { F::ID_DEFAULT_SRC_ATTR, "Default Source Attributes" } } },
         { "Levels", { { F::ID_SET_LEVELS, "Set Levels" } } },
         { "Panels", { { F::ID_CONFIGURE_PANELS, "Configure Master Control Panels" } } },
-        { "Routers", { { F::ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" }, { F::ID_CONFIGURE_ROUTERS, "Configure Routers" } } },
+        { "Routers",
+            { { F::ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" },
+                { F::ID_CONFIGURE_ROUTERS, "Configure Routers" } } },
         { "Communication",
-            { { F::ID_SELECT_TARGET, "Select Target to Configure" }, { F::ID_TARGET_IP_ADDRESS, "Target IP Address" },
-                { F::ID_SERIAL_PORT_SETUP, "Serial Port Setup" }, { F::ID_LOCAL_MACHINE, "Local Machine" } } },
+            { { F::ID_SELECT_TARGET, "Select Target to Configure" },
+                { F::ID_TARGET_IP_ADDRESS, "Target IP Address" },
+                { F::ID_SERIAL_PORT_SETUP, "Serial Port Setup" },
+                { F::ID_LOCAL_MACHINE, "Local Machine" } } },
         { "Keypad", { { F::ID_KEYPAD_SETTINGS, "Settings" } } },
         { "Audio",
-            { { F::ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" }, { F::ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
+            { { F::ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" },
+                { F::ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
                 { F::ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies" } } },
         { "Buttons", { { F::ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } } },
-        { "Macro", { { F::ID_EDIT_MACROS, "Edit Macros" }, { F::ID_EDIT_SOURCE_MACROS, "Edit Source Macros" } } },
+        { "Macro",
+            { { F::ID_EDIT_MACROS, "Edit Macros" }, { F::ID_EDIT_SOURCE_MACROS, "Edit Source Macros" } } },
         { "Relay/Opto",
             { { F::ID_HARDWARE_TYPE, "Hardware Type" }, { F::ID_VIEW_RELAY_TABLE, "View Relay Table" },
                 { F::ID_MISC_RELAYS, "Miscellaneous Relays" }, { F::ID_GPI_OPTOS, "GPI Optos" } } },
@@ -113,9 +123,11 @@ TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
     EXPECT_EQ(Action(CMainFrame::ID_FILE_NEW_CONFIG)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(Action(CMainFrame::ID_FILE_OPEN_CONFIG)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Action(CMainFrame::ID_EDIT_UNDO)->shortcuts(),
-        QList<QKeySequence>({ QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) }));
+        QList<QKeySequence>(
+            { QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace")) }));
     EXPECT_EQ(Action(CMainFrame::ID_EDIT_PASTE)->shortcuts(),
-        QList<QKeySequence>({ QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) }));
+        QList<QKeySequence>(
+            { QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) }));
 }
 
 // The File items that the state decides, and the state they are decided by.
@@ -129,7 +141,7 @@ struct MenuState {
     bool routerDataHeld;
 };
 
-class MenuEnablingTest : public MainFrameTest, public ::testing::WithParamInterface<MenuState> {};
+class MenuEnablingTest : public MainFrameTest, public ::testing::WithParamInterface<MenuState> { };
 
 TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
 {
@@ -146,7 +158,8 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
     }
     app.m_bStartedWithRouterFile = s.startedWithRouterFile;
     if (s.routerDataHeld) {
-        ASSERT_TRUE(app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
+        ASSERT_TRUE(
+            app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
     }
 
     using F = CMainFrame;
@@ -178,8 +191,7 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
-    ::testing::Values(
-        MenuState { "fresh", false, false, false, false, false, false },
+    ::testing::Values(MenuState { "fresh", false, false, false, false, false, false },
         MenuState { "fileOpened", true, false, false, false, false, false },
         MenuState { "targetWithoutSources", false, true, false, false, false, false },
         MenuState { "sourcesWithoutTarget", false, false, false, true, false, false },
@@ -194,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
 TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)
 {
     const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->m_config);
-    for (int id : { CMainFrame::ID_EDIT_UNDO, CMainFrame::ID_EDIT_CUT, CMainFrame::ID_EDIT_COPY, CMainFrame::ID_EDIT_PASTE }) {
+    for (int id : { CMainFrame::ID_EDIT_UNDO, CMainFrame::ID_EDIT_CUT, CMainFrame::ID_EDIT_COPY,
+             CMainFrame::ID_EDIT_PASTE }) {
         EXPECT_TRUE(Action(id)->isEnabled());
         Trigger(id);
     }
@@ -239,7 +252,8 @@ TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
     t.files.Answer(path);
     Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
     EXPECT_EQ(t.messages.Texts(),
-        std::vector<std::string>({ "Could not open or could not understand configuration input file " + path }));
+        std::vector<std::string>(
+            { "Could not open or could not understand configuration input file " + path }));
     EXPECT_EQ(Frame().m_strFilePath, path);
     EXPECT_EQ(FirstMode(), "MONO") << "what was held before the read stays";
 }
@@ -388,7 +402,8 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
     emit Frame().GetMenus()[0]->aboutToShow();
     ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
     EXPECT_FALSE(Action(CMainFrame::ID_FILE_MRU_FILE1)->isVisible());
-    EXPECT_EQ(Frame().GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(path));
+    EXPECT_EQ(
+        Frame().GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(path));
     Frame().GetRecentFileActions()[0]->trigger();
     EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
     EXPECT_EQ(t.Doc().m_nSourceInputs, 12);
@@ -407,7 +422,7 @@ TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
     EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -477,7 +492,7 @@ TEST_F(TargetCommandTest, ResetGoesToTheFirstThenTheSecondTarget)
     EXPECT_EQ(second.Received().size(), 1u);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -498,7 +513,7 @@ TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
     EXPECT_EQ(version, QStringLiteral("3.2 build 9"));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -515,7 +530,7 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -572,4 +587,4 @@ TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
     EXPECT_EQ(t.app->m_config.GetTable(33).GetAtAs<CQT730VideoFormatRec>(0)->m_outputs.GetSize(), outputs);
 }
 
-}  // namespace
+} // namespace

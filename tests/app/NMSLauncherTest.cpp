@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "app/NMSLauncher.h"
 
 #include <QObject>
 
+#include <gtest/gtest.h>
+
 #include "app/DiscoveryMessage.h"
-#include "app/NMSLauncher.h"
 #include "config/DiscoveryDatagram.h"
 #include "support/core/TestReply.h"
 #include "support/ui/DiscoveryResponder.h"
@@ -47,14 +48,17 @@ struct Fixture {
         launcher.SetByNameAddress("127.0.0.1");
         launcher.SetReplyWait(CDiscoveryResponder::kReplyWaitMs);
     }
-    bool WaitForEnds(int n) { return WaitUntil([&] { return log.ends >= n; }); }
+    bool WaitForEnds(int n)
+    {
+        return WaitUntil([&] { return log.ends >= n; });
+    }
 
     CMessageLog log;
     CDiscoveryResponder responder;
     CNMSLauncher launcher;
 };
 
-}  // namespace
+} // namespace
 
 TEST(NMSLauncher, GeneralQueryDeliversRepliesInOrderUpToTheFirstOfAnotherSize)
 {
@@ -66,7 +70,8 @@ TEST(NMSLauncher, GeneralQueryDeliversRepliesInOrderUpToTheFirstOfAnotherSize)
     const Case cases[] = {
         { "no answer", {}, {} },
         { "three targets", { Reply("A"), Reply("B"), Reply("C") }, { "A", "B", "C" } },
-        { "wrong type still delivered", { Datagram { CTestReply { .name = "T", .type = 2 }.Bytes() } }, { "T" } },
+        { "wrong type still delivered", { Datagram { CTestReply { .name = "T", .type = 2 }.Bytes() } },
+            { "T" } },
         { "short first", { Sized(100), Reply("A") }, {} },
         { "long first, cut to the reply size would pass", { Sized(200), Reply("A") }, {} },
         { "empty datagram ends it", { Reply("A"), Sized(0), Reply("B") }, { "A" } },

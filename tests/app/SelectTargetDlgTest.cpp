@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "app/SelectTargetDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
-#include "app/SelectTargetDlg.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/core/TestReply.h"
 #include "support/ui/DiscoveryEndWatcher.h"
@@ -29,7 +30,8 @@ using Stored = CTargetSnapshot;
 // The dialog opened on a document, with its discovery aimed at a responder on the loopback
 // address.
 struct DialogFixture {
-    DialogFixture(std::vector<Datagram> script, const std::string& target1, const std::string& mask = "127.0.0.1")
+    DialogFixture(
+        std::vector<Datagram> script, const std::string& target1, const std::string& mask = "127.0.0.1")
         : responder(std::move(script))
         , document(app.Doc())
         , dialog(&document)
@@ -46,7 +48,10 @@ struct DialogFixture {
         dialog.show();
         WaitForEnds(1);
     }
-    void WaitForEnds(int n) { ASSERT_TRUE(WaitUntil([&] { return watcher.ends >= n; })); }
+    void WaitForEnds(int n)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return watcher.ends >= n; }));
+    }
 
     QListWidget* List() const { return dialog.findChild<QListWidget*>("targetList"); }
     std::vector<std::string> Names() const
@@ -82,7 +87,7 @@ const CTestReply kChassis = TargetReply("CHS1", "QT730_CHASS rev 3", "127.0.0.2"
 const CTestReply kCard = TargetReply("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750);
 const CTestReply kOther = TargetReply("X", "QT730_CHASS", "127.0.0.4", 7000);
 
-}  // namespace
+} // namespace
 
 TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
 {
@@ -109,25 +114,30 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
     const Stored none { "", 0, "", 0 };
     const Case cases[] = {
         { "no answer", {}, "127.0.0.2", {}, -1, "", "", none },
-        { "chassis then card", { Send(kChassis), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0, "CHS1",
-            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
-        { "card first, preselected", { Send(kCard), Send(kChassis) }, "127.0.0.3", { "CHS1_CRD", "CHS1" }, 0, "CHS1",
-            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "chassis then card", { Send(kChassis), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0,
+            "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "card first, preselected", { Send(kCard), Send(kChassis) }, "127.0.0.3", { "CHS1_CRD", "CHS1" }, 0,
+            "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "prefix search picks the card", { Send(kOther), Send(kCard), Send(kChassis) }, "127.0.0.2",
             { "X", "CHS1_CRD", "CHS1" }, 1, "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
-        { "trailing blanks removed", { Send(padded), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0, "CHS1",
-            "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "trailing blanks removed", { Send(padded), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0,
+            "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "QT8Z is its own card", { Send(qt8z) }, "127.0.0.5", { "Q8" }, 0, "Q8", "Q8",
             { "127.0.0.5", 6800, "127.0.0.5", 6800 } },
-        { "HD7731 has no card", { Send(hd) }, "127.0.0.6", { "HD" }, 0, "HD", "", { "127.0.0.6", 6801, "", 0 } },
+        { "HD7731 has no card", { Send(hd) }, "127.0.0.6", { "HD" }, 0, "HD", "",
+            { "127.0.0.6", 6801, "", 0 } },
         { "card without its chassis", { Send(kCard) }, "127.0.0.3", { "CHS1_CRD" }, 0, "", "CHS1_CRD",
             { "", 0, "127.0.0.3", 6750 } },
         { "model of no rule", { Send(unknown) }, "127.0.0.7", { "U" }, 0, "", "", none },
-        { "not preselected", { Send(kChassis), Send(kCard) }, "127.0.0.99", { "CHS1", "CHS1_CRD" }, -1, "", "", none },
-        { "repeated name listed once", { Send(kChassis), Send(TargetReply("CHS1", "QT8Z_CHASS", "127.0.0.9")) }, "127.0.0.9",
-            { "CHS1" }, -1, "", "", none },
-        { "wrong device type ignored", { Send(wrongType), Send(kOther) }, "127.0.0.2", { "X" }, -1, "", "", none },
-        { "any family", { Send(router) }, "127.0.0.2", { "CHS1" }, 0, "CHS1", "", { "127.0.0.2", 6749, "", 0 } },
+        { "not preselected", { Send(kChassis), Send(kCard) }, "127.0.0.99", { "CHS1", "CHS1_CRD" }, -1, "",
+            "", none },
+        { "repeated name listed once",
+            { Send(kChassis), Send(TargetReply("CHS1", "QT8Z_CHASS", "127.0.0.9")) }, "127.0.0.9", { "CHS1" },
+            -1, "", "", none },
+        { "wrong device type ignored", { Send(wrongType), Send(kOther) }, "127.0.0.2", { "X" }, -1, "", "",
+            none },
+        { "any family", { Send(router) }, "127.0.0.2", { "CHS1" }, 0, "CHS1", "",
+            { "127.0.0.2", 6749, "", 0 } },
         { "name fills its field", { Send(fullName) }, "127.0.0.8", { "ABCDEFGHIJKLMNOPQRST" }, 0,
             "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", { "127.0.0.8", 1, "127.0.0.8", 1 } },
         { "short datagram first", { Sized(100), Send(kChassis) }, "127.0.0.2", {}, -1, "", "", none },
@@ -156,7 +166,7 @@ TEST(SelectTargetDlg, GroupsShowEveryTextOfTheSelectedPair)
     chassis.family = 4;
     DialogFixture f({ Send(chassis), Send(kCard) }, "127.0.0.99");
     f.OpenAndWait();
-    f.List()->setCurrentRow(1);  // the user picks the card
+    f.List()->setCurrentRow(1); // the user picks the card
     EXPECT_EQ(f.Shown("chassisName"), "CHS1");
     EXPECT_EQ(f.Shown("chassisAddress"), "127.0.0.2");
     EXPECT_EQ(f.Shown("chassisPort"), "6749");
@@ -230,7 +240,7 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
         { "CHS1", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "Q8", { "127.0.0.5", 6800, "127.0.0.5", 6800 } },
-        { "HD", { "127.0.0.6", 6801, "127.0.0.50", 2 } },  // the card keeps its value
+        { "HD", { "127.0.0.6", 6801, "127.0.0.50", 2 } }, // the card keeps its value
         { "chs1", before },
         { "", before },
     };
@@ -242,7 +252,8 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
         CSelectTargetDlg selection(&document);
         for (const CTestReply& r : { kChassis, kCard, qt8z, hd }) {
             const auto bytes = r.Bytes();
-            EXPECT_TRUE(selection.AddTargetFromReply(QByteArray(reinterpret_cast<const char*>(bytes.data()), 146)));
+            EXPECT_TRUE(
+                selection.AddTargetFromReply(QByteArray(reinterpret_cast<const char*>(bytes.data()), 146)));
         }
         EXPECT_FALSE(selection.AddTargetFromReply(QByteArray()));
         selection.SelectTargetByName(c.name);

@@ -63,13 +63,13 @@ struct StartupFixture {
     CDiscoveryEndWatcher watcher;
 };
 
-}  // namespace
+} // namespace
 
 TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
 {
-    const std::vector<Datagram> pair = { Send("X", "QT730_CHASS", "127.0.0.4", 7000),
-        Send("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750), Send("CHS1", "QT730_CHASS", "127.0.0.2", 6749),
-        Send("HD", "HD7731 REV A", "127.0.0.6", 6801) };
+    const std::vector<Datagram> pair
+        = { Send("X", "QT730_CHASS", "127.0.0.4", 7000), Send("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750),
+              Send("CHS1", "QT730_CHASS", "127.0.0.2", 6749), Send("HD", "HD7731 REV A", "127.0.0.6", 6801) };
     struct Case {
         const char* what;
         std::vector<Datagram> script;
@@ -100,7 +100,8 @@ TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
 
 TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
 {
-    StartupFixture f({ Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749), Send("    ", "QT8Z_CHASS", "127.0.0.5", 6800) });
+    StartupFixture f(
+        { Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749), Send("    ", "QT8Z_CHASS", "127.0.0.5", 6800) });
     ASSERT_TRUE(f.Start({ "/P", f.t.ProgramPath("missing.txt"), "/S", "127.0.0.1" }));
     EXPECT_FALSE(f.t.app->GetRouterData());
     ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));

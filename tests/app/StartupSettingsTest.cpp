@@ -1,5 +1,7 @@
 #include <QDir>
+
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "app/DorvanteApp.h"
@@ -26,7 +28,7 @@ struct StartupCase {
     const char* routerPath;
 };
 
-class StartupSettingsTest : public ::testing::TestWithParam<StartupCase> {};
+class StartupSettingsTest : public ::testing::TestWithParam<StartupCase> { };
 
 std::string Expand(std::string text, const std::string& dir)
 {
@@ -49,10 +51,10 @@ TEST_P(StartupSettingsTest, ReadsWhatTheSettingsFileHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StartupSettingsTest,
-    ::testing::Values(
-        StartupCase { "none", nullptr, "", "$DIR/YORBEXPORT.TXT" },
+    ::testing::Values(StartupCase { "none", nullptr, "", "$DIR/YORBEXPORT.TXT" },
         StartupCase { "empty", "", "255.255.255.255", "$DIR/YORBEXPORT.TXT" },
-        StartupCase { "oneLineForm", "[NETWORKING] FILE_FORMAT: @127.0.0.9 trailing\r\n", "127.0.0.9", "$DIR/YORBEXPORT.TXT" },
+        StartupCase { "oneLineForm", "[NETWORKING] FILE_FORMAT: @127.0.0.9 trailing\r\n", "127.0.0.9",
+            "$DIR/YORBEXPORT.TXT" },
         StartupCase { "sectioned",
             "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
             "SUBNET_MASK:   @127.0.0.7\r\nYORB_EXPORT:   @$DIR/mine.txt\r\n\r\n\r\n[END_INI]\r\n\r\n",
@@ -72,7 +74,8 @@ TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
     ASSERT_TRUE(t.Start());
     ASSERT_EQ(t.messages.Texts().size(), 2u);
     EXPECT_NE(t.messages.Texts()[0].find("COLOUR"), std::string::npos);
-    EXPECT_EQ(t.messages.Texts()[1], strings::Format(IDS_READ_ERROR_CONTINUE, t.ProgramPath("Dorvante.ini").c_str()));
+    EXPECT_EQ(t.messages.Texts()[1],
+        strings::Format(IDS_READ_ERROR_CONTINUE, t.ProgramPath("Dorvante.ini").c_str()));
     EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.7");
 }
 
@@ -140,7 +143,8 @@ TEST(StartupSettings, TheMacroFormatFileBesideTheProgramIsRead)
 {
     CTestApp t;
     std::string shipped;
-    ASSERT_EQ(fileio::ReadWhole(DORVANTE_TEST_DATA "/../../res/MacroFmt.txt", shipped), fileio::ReadResult::Ok);
+    ASSERT_EQ(
+        fileio::ReadWhole(DORVANTE_TEST_DATA "/../../res/MacroFmt.txt", shipped), fileio::ReadResult::Ok);
     t.WriteProgramFile("MacroFmt.txt", shipped);
     ASSERT_TRUE(t.Start());
     EXPECT_FALSE(t.app->m_macroFormat.m_areas.empty());
@@ -151,4 +155,4 @@ TEST(StartupSettings, TheMacroFormatFileBesideTheProgramIsRead)
     EXPECT_TRUE(without.messages.Texts().empty());
 }
 
-}  // namespace
+} // namespace

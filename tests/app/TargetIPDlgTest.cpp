@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "app/TargetIPDlg.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
-#include "app/TargetIPDlg.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/ui/TestApp.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> Fields(const CTargetIPDlg& dialog)
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TargetIPDlg, ShowsTheAddressAndReturnsTheEnteredOne)
 {

@@ -1,10 +1,12 @@
+#include "app/TargetLink.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
-#include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
@@ -143,7 +145,7 @@ protected:
     CFakeSwitcher fake;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
 {
@@ -333,7 +335,8 @@ TEST_F(TargetLinkTest, WaitDialogsNameTheTargetAndPaintWhileWaiting)
             (QStringList { "PleaseWaitDlg | Please Wait... | " + c.message,
                 "ConnectWaitDlg | Please Wait... | 127.0.0.1" }));
         EXPECT_GE(paintsWhenAsked, 1) << "painted while waiting";
-        EXPECT_GT(watcher.Paints("PleaseWaitDlg"), paintsWhenAsked) << "painted again when asked while waiting";
+        EXPECT_GT(watcher.Paints("PleaseWaitDlg"), paintsWhenAsked)
+            << "painted again when asked while waiting";
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<QDialog*>(w)) << "each wait dialog ends with its operation";
     }

@@ -1,4 +1,5 @@
 #include <QAction>
+
 #include <gtest/gtest.h>
 
 #include "app/DorvanteApp.h"
@@ -39,7 +40,7 @@ protected:
     CFakeSwitcher second { "127.0.0.2" };
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TransferCommandsTest, RetrieveReadsTheFirstTargetsConfiguration)
 {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "config/Archive.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,7 @@ std::vector<uint8_t> Store(const std::string& s)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Archive, NumbersAreLittleEndian)
 {
@@ -80,11 +80,11 @@ TEST(Archive, RectangleIsFourRawWords)
 TEST(Archive, LoadingNeverReadsPastTheEnd)
 {
     const std::vector<std::vector<uint8_t>> broken = {
-        {},                                     // nothing at all
-        { 0x01, 0x02 },                         // half a number
-        { 0x05, 'a', 'b' },                     // string shorter than its length
-        { 0xFF, 0x10 },                         // 16-bit length cut
-        { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F },  // 2 GB claimed
+        {}, // nothing at all
+        { 0x01, 0x02 }, // half a number
+        { 0x05, 'a', 'b' }, // string shorter than its length
+        { 0xFF, 0x10 }, // 16-bit length cut
+        { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F }, // 2 GB claimed
     };
     for (const auto& bytes : broken) {
         CArchive in(bytes);

@@ -12,14 +12,18 @@ namespace {
 const std::string kStart = "[START]";
 const std::string kEnd = "[END]";
 
-bool ParseText(CTestFile& f, const std::string& text) { return f.Parse(text.c_str(), text.size(), kStart, kEnd); }
+bool ParseText(CTestFile& f, const std::string& text)
+{
+    return f.Parse(text.c_str(), text.size(), kStart, kEnd);
+}
 
 std::string TempPath(const std::string& name)
 {
-    return (std::filesystem::temp_directory_path() / ("dorvante_cf_" + std::to_string(::getpid()) + name)).string();
+    return (std::filesystem::temp_directory_path() / ("dorvante_cf_" + std::to_string(::getpid()) + name))
+        .string();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigFile, ReadsKnownSectionsAndSkipsOthers)
 {

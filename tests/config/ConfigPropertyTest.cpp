@@ -1,9 +1,9 @@
 // Writes many generated configurations, reads each back and writes it again: within the
 // fields' limits the two writes must be identical.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "config/AsciiText.h"
 #include "config/ButtonAssignmentsRec.h"
@@ -13,9 +13,9 @@
 #include "config/FlashVersionDataRec.h"
 #include "config/GPIRec.h"
 #include "config/LogToPhyRec.h"
-#include "config/MacroRec.h"
 #include "config/MachCtrlRec.h"
 #include "config/MachCtrlSerialPortRec.h"
+#include "config/MacroRec.h"
 #include "config/MiscRec.h"
 #include "config/MiscRelayRec.h"
 #include "config/MonitorTextRec.h"
@@ -44,14 +44,17 @@ public:
 
     int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool Flag() { return Int(0, 1) == 1; }
-    template <class T>
-    const T& Pick(const std::vector<T>& choices) { return choices[size_t(Int(0, int(choices.size()) - 1))]; }
+    template <class T> const T& Pick(const std::vector<T>& choices)
+    {
+        return choices[size_t(Int(0, int(choices.size()) - 1))];
+    }
 
     // A text of up to max characters that a column keeps as it is: no comma or quote, and no
     // blank at either end (columns are trimmed when read).
     std::string Text(int max, bool allowEmpty = true)
     {
-        static const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./:@<> ";
+        static const std::string chars
+            = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./:@<> ";
         const int length = Int(allowEmpty ? 0 : 1, max);
         std::string text;
         for (int i = 0; i < length; ++i)
@@ -178,8 +181,8 @@ void FillSerialDevices(Generator& g, CSystemConfigTable& table, CSerialPortTable
         const int port = device == "EAS_NET" && g.Flag() ? -1 : i;
         if (port >= 0) {
             ports.TakePort(ports.GetPortName(port), device,
-                CSerialSettings { g.Int(-1, 115200), g.Int(-1, 8), g.Pick(parities), g.Int(-1, 2), g.Int(0, 1),
-                    g.Int(0, 1) });
+                CSerialSettings { g.Int(-1, 115200), g.Int(-1, 8), g.Pick(parities), g.Int(-1, 2),
+                    g.Int(0, 1), g.Int(0, 1) });
         }
         table.Add(CMachCtrlSerialPortRec(device, port));
     }
@@ -202,12 +205,12 @@ void FillRelaySections(Generator& g, CSystemConfigFile& config)
         // A GPI line needs its opto: a record without one cannot be written.
         const int opto = g.Point();
         if (opto != -1)
-            gpis.Add(CGPIRec(opto, g.Flag() ? "MACRO" : g.Text(12), g.Int(-2000000000, 2000000000), g.Text(251)));
+            gpis.Add(
+                CGPIRec(opto, g.Flag() ? "MACRO" : g.Text(12), g.Int(-2000000000, 2000000000), g.Text(251)));
     }
 }
 
-template <class Levels>
-void FillLevels(Generator& g, Levels& levels, int low, int high)
+template <class Levels> void FillLevels(Generator& g, Levels& levels, int low, int high)
 {
     for (auto& level : levels)
         level = g.Int(0, 2) == 0 ? -1 : g.Int(low, high);
@@ -240,7 +243,7 @@ void FillVideoFormats(Generator& g, CSystemConfigFile& config)
         FillVideoFormat(g, *config.GetTable(id).GetAtAs<CQT730VideoFormatRec>(0));
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigProperty, WriteReadWriteChangesNothing)
 {
@@ -295,13 +298,12 @@ std::string AttributeLine(Generator& g)
 
 std::string ButtonLine(Generator& g, const std::vector<std::string>& letters)
 {
-    return ascii::Format("%-8s,%-4s,%-2s,%-1s", g.Text(8, false).c_str(), g.Text(4).c_str(), g.Text(2).c_str(),
-        g.Pick(letters).c_str());
+    return ascii::Format("%-8s,%-4s,%-2s,%-1s", g.Text(8, false).c_str(), g.Text(4).c_str(),
+        g.Text(2).c_str(), g.Pick(letters).c_str());
 }
 
 // A section of the main file with count lines that make(g) gives, in the file's line form.
-template <class Make>
-std::string Section(int id, Generator& g, Make make)
+template <class Make> std::string Section(int id, Generator& g, Make make)
 {
     std::string text = ConfigSectionHeader(id) + "\n";
     for (int i = g.Int(0, 6); i > 0; --i)
@@ -309,7 +311,7 @@ std::string Section(int id, Generator& g, Make make)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 // The sections that hang on the source list, generated as the lines their writers produce:
 // after a first read, writing, reading and writing again changes nothing.
@@ -332,8 +334,10 @@ TEST(ConfigProperty, SourceSectionsReadWriteReadWriteChangesNothing)
         sections += Section(kSectionAudioSrcMode, g, [](Generator& g) {
             return ascii::Format("%-8s,    ", g.Text(8).c_str()) + LevelColumns(g, 0, 15);
         });
-        sections += Section(kSectionPanelButton, g, [](Generator& g) { return ButtonLine(g, anyAssignment); });
-        sections += Section(kSectionKeyInputButton, g, [](Generator& g) { return ButtonLine(g, fixedOrSoft); });
+        sections
+            += Section(kSectionPanelButton, g, [](Generator& g) { return ButtonLine(g, anyAssignment); });
+        sections
+            += Section(kSectionKeyInputButton, g, [](Generator& g) { return ButtonLine(g, fixedOrSoft); });
         sections += Section(kSectionKeyMarrySrc, g, [](Generator& g) {
             return ascii::Format("%-8s,%-8s", g.Text(8, false).c_str(), g.Text(8, false).c_str());
         });

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "config/ConfigRecord.h"
+
+#include <gtest/gtest.h>
 
 TEST(ConfigRecord, FieldParsers)
 {
@@ -70,8 +70,8 @@ TEST(ConfigRecord, ArchiveOrderAndRoundTrip)
     std::vector<uint8_t> bytes;
     CArchive out(&bytes);
     r.Serialize(out);
-    const std::vector<uint8_t> expected = { 2, 'A', 'B', 5, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0,
-        4, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0 };
+    const std::vector<uint8_t> expected = { 2, 'A', 'B', 5, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0,
+        0, 0, 4, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0 };
     EXPECT_EQ(bytes, expected);
 
     CConfigRecord back;

@@ -19,7 +19,7 @@ std::string ReadInto(CTestTable& table, const std::string& body, bool* error)
     return table.ReadSection(&cursor, error);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigTable, LookupsAndChanges)
 {
@@ -64,7 +64,7 @@ TEST(ConfigTable, RemoveByNameMarksOrDeletes)
     EXPECT_TRUE(t.GetAt(0)->IsDeleted());
     EXPECT_EQ(t.GetAt(3)->m_strName, "");
 
-    t.RemoveByName("", true);  // hits every marked record, whose name is now empty
+    t.RemoveByName("", true); // hits every marked record, whose name is now empty
     EXPECT_EQ(t.GetSize(), 1);
     EXPECT_EQ(t.GetAt(0)->m_strName, "B");
 }

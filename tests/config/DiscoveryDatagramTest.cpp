@@ -1,6 +1,7 @@
+#include "config/DiscoveryDatagram.h"
+
 #include <gtest/gtest.h>
 
-#include "config/DiscoveryDatagram.h"
 #include "config/DottedAddress.h"
 #include "config/TargetInfo.h"
 #include "support/core/TestReply.h"
@@ -12,7 +13,7 @@ std::unique_ptr<CTargetInfo> Read(const std::vector<uint8_t>& bytes)
     return CTargetInfo::FromReply(CDiscoveryDatagram(bytes.data(), bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
 TEST(DiscoveryDatagram, GeneralQueryHoldsKindAndRequesterOnly)
 {
@@ -54,11 +55,11 @@ TEST(DiscoveryDatagram, ReplyFieldsBecomeTargetTexts)
 TEST(DiscoveryDatagram, TextsStopAtTheirNulOrTheirFieldEnd)
 {
     CTestReply r;
-    r.name = "ABCDEFGHIJKLMNOPQRST";       // fills the last field: no NUL before the datagram ends
-    r.model = "MODELMODELMODELMODEL";      // fills its field; the address follows directly
+    r.name = "ABCDEFGHIJKLMNOPQRST"; // fills the last field: no NUL before the datagram ends
+    r.model = "MODELMODELMODELMODEL"; // fills its field; the address follows directly
     r.address = "1.2.3.4";
     auto bytes = r.Bytes();
-    bytes[126 + 3] = '\0';  // not read past: the name is cut here
+    bytes[126 + 3] = '\0'; // not read past: the name is cut here
     auto info = Read(bytes);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->m_strName, "ABC");
@@ -75,7 +76,7 @@ TEST(DiscoveryDatagram, OnlyCompleteSignalProcessorRepliesMakeTargets)
     CTestReply r;
     auto bytes = r.Bytes();
     EXPECT_TRUE(Read(bytes));
-    bytes[80] = 0x7F;  // only the low-order byte of the device type counts
+    bytes[80] = 0x7F; // only the low-order byte of the device type counts
     EXPECT_TRUE(Read(bytes));
     for (uint16_t type : { 0, 1, 2, 4, 0x0300 }) {
         r.type = type;

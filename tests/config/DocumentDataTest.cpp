@@ -1,7 +1,8 @@
+#include "config/DocumentData.h"
+
 #include <gtest/gtest.h>
 
 #include "config/Archive.h"
-#include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -37,7 +38,7 @@ void FillNonDefault(Held& h)
     h.data.m_strSubnetMask = "127.0.0.255";
     h.data.m_strTarget1 = "127.0.0.2";
     h.data.m_strTarget2 = "127.0.0.3";
-    h.data.m_strArchived[5] = std::string(300, 'x');  // the 16-bit length form
+    h.data.m_strArchived[5] = std::string(300, 'x'); // the 16-bit length form
     h.data.m_panels[2].SetValue(4, 44);
     h.data.m_panels[2].m_strText1 = "PANEL";
     h.data.m_keypad.SetKeyUnit(3, 2);
@@ -91,7 +92,8 @@ TEST(DocumentDataTest, RoundTripRestoresEverythingButThePorts)
     Held target;
     target.data.m_nPort1 = 1111;
     target.data.m_nPort2 = 2222;
-    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config), CDocumentData::LoadResult::Loaded);
+    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config),
+        CDocumentData::LoadResult::Loaded);
     EXPECT_EQ(target.Bytes(), bytes);
     EXPECT_EQ(target.data.m_nArchiveVersion, 2);
     EXPECT_EQ(target.data.m_strPanelType, "ZQTR_PANEL");
@@ -112,7 +114,8 @@ TEST(DocumentDataTest, VersionOneArchiveEndsWithoutReservedWords)
     bytes[4] = 1;
     bytes.resize(bytes.size() - 64);
     Held target;
-    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config), CDocumentData::LoadResult::Loaded);
+    ASSERT_EQ(target.data.LoadArchive(bytes.data(), bytes.size(), target.config),
+        CDocumentData::LoadResult::Loaded);
     EXPECT_EQ(target.data.m_nArchiveVersion, 1);
     EXPECT_EQ(target.data.m_strPanelType, "ZQTR_PANEL");
 }
@@ -124,7 +127,7 @@ struct BrokenCase {
     CDocumentData::LoadResult expected;
 };
 
-class BrokenArchiveTest : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenArchiveTest : public ::testing::TestWithParam<BrokenCase> { };
 
 // Offset of the first table's record count: magic, version, panel type, three numbers and
 // three strings of the default document ("QT7731_PANEL", mask "127.0.0.1", no targets).
@@ -132,8 +135,7 @@ constexpr size_t kFirstTableCount = 4 + 4 + 13 + 12 + 10 + 1 + 1;
 constexpr size_t kFirstTableType = kFirstTableCount + 4;
 
 // The good archive with the 32-bit word at offset At replaced by V.
-template <size_t At, uint32_t V>
-std::vector<uint8_t> Patched(const std::vector<uint8_t>& good)
+template <size_t At, uint32_t V> std::vector<uint8_t> Patched(const std::vector<uint8_t>& good)
 {
     auto b = good;
     for (size_t i = 0; i < 4; ++i)
@@ -148,17 +150,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenArchiveTest,
         BrokenCase { "shortMagic", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>(3, 0xA6); },
             CDocumentData::LoadResult::Damaged },
         BrokenCase { "wrongMagic", &Patched<0, 0xA7A6A6A6>, CDocumentData::LoadResult::NotAnArchive },
-        BrokenCase { "magicOnly", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 4); },
+        BrokenCase { "magicOnly",
+            [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 4); },
             CDocumentData::LoadResult::Damaged },
-        BrokenCase { "cutInTheTables", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + long(g.size() / 2)); },
+        BrokenCase { "cutInTheTables",
+            [](const std::vector<uint8_t>& g) {
+                return std::vector<uint8_t>(g.begin(), g.begin() + long(g.size() / 2));
+            },
             CDocumentData::LoadResult::Damaged },
-        BrokenCase { "reservedWordsCut", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); },
+        BrokenCase { "reservedWordsCut",
+            [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); },
             CDocumentData::LoadResult::Damaged },
-        BrokenCase { "hugeRecordCount", &Patched<kFirstTableCount, 0x7FFFFFFF>, CDocumentData::LoadResult::Damaged },
-        BrokenCase { "negativeRecordCount", &Patched<kFirstTableCount, 0xFFFFFFFF>, CDocumentData::LoadResult::Damaged },
+        BrokenCase {
+            "hugeRecordCount", &Patched<kFirstTableCount, 0x7FFFFFFF>, CDocumentData::LoadResult::Damaged },
+        BrokenCase { "negativeRecordCount", &Patched<kFirstTableCount, 0xFFFFFFFF>,
+            CDocumentData::LoadResult::Damaged },
         // A table that claims another section's record type.
         BrokenCase { "foreignElementType", &Patched<kFirstTableType, 3>, CDocumentData::LoadResult::Damaged },
-        BrokenCase { "unknownElementType", &Patched<kFirstTableType, 99>, CDocumentData::LoadResult::Damaged },
+        BrokenCase {
+            "unknownElementType", &Patched<kFirstTableType, 99>, CDocumentData::LoadResult::Damaged },
         BrokenCase { "hugeStringLength",
             [](const std::vector<uint8_t>& g) {
                 auto b = std::vector<uint8_t>(g.begin(), g.begin() + 8);
@@ -191,9 +201,10 @@ TEST(DocumentDataTest, EveryTruncationIsRefusedWithoutChange)
     Held held;
     const std::vector<uint8_t> before = held.Bytes();
     for (size_t n = 0; n < good.size(); n += 1 + n / 64) {
-        ASSERT_EQ(held.data.LoadArchive(good.data(), n, held.config), CDocumentData::LoadResult::Damaged) << n;
+        ASSERT_EQ(held.data.LoadArchive(good.data(), n, held.config), CDocumentData::LoadResult::Damaged)
+            << n;
         ASSERT_EQ(held.Bytes(), before) << n;
     }
 }
 
-}  // namespace
+} // namespace

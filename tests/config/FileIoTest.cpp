@@ -1,9 +1,10 @@
-#include <cstdlib>
+#include "config/FileIo.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "config/FileIo.h"
 
 namespace {
 
@@ -17,4 +18,4 @@ TEST(FileIoTest, ADirectoryIsNoFileToRead)
     ::rmdir(dir);
 }
 
-}  // namespace
+} // namespace

@@ -32,7 +32,8 @@ std::string SectionBlock(const std::string& file, const std::string& header)
     if (start == std::string::npos)
         return {};
     const size_t next = file.find("\r\n#\r\n[", start);
-    const size_t end = next != std::string::npos ? next + 2 : file.find("\r\n" + CSystemConfigFile::kEndTag, start);
+    const size_t end
+        = next != std::string::npos ? next + 2 : file.find("\r\n" + CSystemConfigFile::kEndTag, start);
     return file.substr(start, end - start);
 }
 
@@ -51,11 +52,12 @@ void ExpectSectionsAsIn(CSystemConfigFile& config, const std::string& file)
         CSystemConfigTable& table = config.GetTable(id);
         if (table.GetSectionHeader().empty())
             continue;
-        EXPECT_EQ(WrittenSection(table), SectionBlock(file, ConfigSectionHeader(id))) << ConfigSectionHeader(id);
+        EXPECT_EQ(WrittenSection(table), SectionBlock(file, ConfigSectionHeader(id)))
+            << ConfigSectionHeader(id);
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(FileRoundTrip, DefaultConfiguration)
 {

@@ -8,10 +8,11 @@
 
 namespace {
 
-const std::string kFixture = "#\r\n# T\r\n#\r\n[START]\r\n\r\n#\r\n[ALPHA]\r\n#\r\nVersion_3\r\nAAAAAAAA,12\r\n"
-                             "B,-4\r\n # x\r\n{SUB}\r\nq\r\n[BETA]\r\nC,1\nD\n\r\n[END]\r\n\r\n";
+const std::string kFixture
+    = "#\r\n# T\r\n#\r\n[START]\r\n\r\n#\r\n[ALPHA]\r\n#\r\nVersion_3\r\nAAAAAAAA,12\r\n"
+      "B,-4\r\n # x\r\n{SUB}\r\nq\r\n[BETA]\r\nC,1\nD\n\r\n[END]\r\n\r\n";
 
-}  // namespace
+} // namespace
 
 TEST(GrammarRobustness, TruncationsAndByteChanges)
 {

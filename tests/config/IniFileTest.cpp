@@ -1,3 +1,5 @@
+#include "config/IniFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "config/DorvanteIniRec.h"
 #include "config/FileIo.h"
-#include "config/IniFile.h"
 #include "config/TextWriter.h"
 #include "support/core/ArchiveBytes.h"
 #include "support/core/ScriptedMessages.h"
@@ -51,7 +52,7 @@ std::string TempDir()
     return dir.string();
 }
 
-}  // namespace
+} // namespace
 
 TEST(IniFile, ReadsTheSectionedFormInBothLineEnds)
 {
@@ -178,7 +179,8 @@ TEST(IniFile, RecordLines)
     };
     const Case cases[] = {
         { "SUBNET_MASK:   @127.0.0.1\r", true, "SUBNET_MASK", "127.0.0.1" },
-        { "YORB_EXPORT:@C:\\Program Files\\export.txt", true, "YORB_EXPORT", "C:\\Program Files\\export.txt" },
+        { "YORB_EXPORT:@C:\\Program Files\\export.txt", true, "YORB_EXPORT",
+            "C:\\Program Files\\export.txt" },
         { "SUBNET_MASK: @\"127.0.0.5\" \r", true, "SUBNET_MASK", "127.0.0.5" },
         { "SUBNET_MASK 127.0.0.5", false, "", "" },
         { "SUBNET_MASK: 127.0.0.5", true, "SUBNET_MASK", "" },

@@ -1,7 +1,8 @@
+#include "config/KeypadData.h"
+
 #include <gtest/gtest.h>
 
 #include "config/ConfigSection.h"
-#include "config/KeypadData.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "support/core/ArchiveBytes.h"
@@ -31,7 +32,7 @@ void AddSource(CSystemConfigFile& config, const std::string& longName, const std
     config.GetTable(kSectionRouterSrc).Add(source);
 }
 
-}  // namespace
+} // namespace
 
 TEST(NamePairTable, AddTakesEachGroupOnce)
 {
@@ -42,11 +43,11 @@ TEST(NamePairTable, AddTakesEachGroupOnce)
     };
     const Case cases[] = {
         { "CAM    1", "CM 1", true },
-        { "CAM    2", "CM 2", false },  // the same group
-        { "CAMERA", "CM", false },      // the short group name is taken
-        { "CAM", "CAMS", false },       // the long group name is taken
+        { "CAM    2", "CM 2", false }, // the same group
+        { "CAMERA", "CM", false }, // the short group name is taken
+        { "CAM", "CAMS", false }, // the long group name is taken
         { " VTR_A1", "VT", true },
-        { "", "", true },               // an empty group, once
+        { "", "", true }, // an empty group, once
         { "", "X", false },
     };
     CNamePairTable pairs;
@@ -102,7 +103,7 @@ TEST(KeypadKey, NamesAndTheirDerivedForms)
     EXPECT_EQ(key.GetLongNorm(), "VTR");
     EXPECT_EQ(key.GetLong8(), "VTR     ");
     key.SetLongName("LONGGROUPNAME");
-    EXPECT_EQ(key.GetLong8(), "LONGGROUPNAME");  // padded to at least 8, never cut
+    EXPECT_EQ(key.GetLong8(), "LONGGROUPNAME"); // padded to at least 8, never cut
     EXPECT_EQ(key.GetUnit(), -1);
     key.SetUnit(3);
     key.SetAssigned();
@@ -235,8 +236,42 @@ TEST(KeypadData, ArchiveHoldsTheSixteenKeys)
     // One key: long as assigned, long group, long padded, short as assigned, short group,
     // short padded, unit, assigned mark.
     const std::vector<uint8_t> key0 = {
-        3, 'V', 'T', 'R', 3, 'V', 'T', 'R', 8, 'V', 'T', 'R', ' ', ' ', ' ', ' ', ' ',
-        2, 'V', 'T', 2, 'V', 'T', 4, 'V', 'T', ' ', ' ', 3, 0, 0, 0, 1, 0, 0, 0,
+        3,
+        'V',
+        'T',
+        'R',
+        3,
+        'V',
+        'T',
+        'R',
+        8,
+        'V',
+        'T',
+        'R',
+        ' ',
+        ' ',
+        ' ',
+        ' ',
+        ' ',
+        2,
+        'V',
+        'T',
+        2,
+        'V',
+        'T',
+        4,
+        'V',
+        'T',
+        ' ',
+        ' ',
+        3,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,
     };
     const std::vector<uint8_t> emptyKey = { 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0 };
     ASSERT_EQ(bytes.size(), key0.size() + 15 * emptyKey.size());

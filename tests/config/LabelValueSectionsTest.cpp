@@ -34,7 +34,7 @@ TEST(MiscRec, DefaultsAndValues)
     EXPECT_STREQ(defaults.front().first, "AUDIO_CHANNELS");
     EXPECT_STREQ(defaults.back().first, "EAS_LIVE_AUDIO_MACRO_NUMBER");
     for (const auto& d : defaults)
-        EXPECT_GE(std::string(d.first).size(), 14u) << d.first;  // so "@" follows the colon directly
+        EXPECT_GE(std::string(d.first).size(), 14u) << d.first; // so "@" follows the colon directly
 
     struct Case {
         const char* keyword;

@@ -20,9 +20,11 @@ protected:
     CSerialPortTable& ports = tables.ports;
 };
 
-const std::string kBlankSlots = "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ";
+const std::string kBlankSlots
+    = "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ";
 
-std::string Line(const std::string& head, const std::string& slots = kBlankSlots, const std::string& preroll = "00:00")
+std::string Line(
+    const std::string& head, const std::string& slots = kBlankSlots, const std::string& preroll = "00:00")
 {
     return head + ",        ,        ," + preroll + "   ," + slots;
 }
@@ -36,26 +38,35 @@ std::string Blanks(int count)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(MachineControl, LineCases)
 {
     ExpectLineCases<CMachCtrlRec>({
-        { Line("VTR1    ,V1  ,VTR     ,RELAY   ", "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,        "),
-            Line("VTR1    ,V1  ,VTR     ,RELAY   ", "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,        ") },
+        { Line("VTR1    ,V1  ,VTR     ,RELAY   ",
+              "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,        "),
+            Line("VTR1    ,V1  ,VTR     ,RELAY   ",
+                "3:5     ,4       ,  :6    ,        ,        ,        ,        ,        ,        ,       "
+                " ") },
         { "VTR2,V2,VTR,RELAY, , ,5:10,7 : 8,:9,10:,,,,,,,,", "" },
         { "VTR2,V2,VTR,RELAY, , ,5:10,7 : 8,:9,10:, , , , , , , ",
-            Line("VTR2    ,V2  ,VTR     ,RELAY   ", "7:8     ,  :9    ,10      ,        ,        ,        ,        ,        ,        ,        ",
+            Line("VTR2    ,V2  ,VTR     ,RELAY   ",
+                "7:8     ,  :9    ,10      ,        ,        ,        ,        ,        ,        ,        ",
                 "05:10") },
         { "VTR3,V3,VTR,RELAY, , ,0:0,7,3, , , , , , , ,", Line("VTR3    ,V3  ,VTR     ,RELAY   ") },
         { "DECK,DK,AUD_ONLY,EMC, , ,1:2,PLAY,STOP,CUE,Rewind, , , , , ,BOGUS",
-            Line("DECK    ,DK  ,AUD_ONLY,EMC     ", "PLAY    ,STOP    ,CUE     ,REWD    ,        ,        ,        ,        ,        ,        ",
+            Line("DECK    ,DK  ,AUD_ONLY,EMC     ",
+                "PLAY    ,STOP    ,CUE     ,REWD    ,        ,        ,        ,        ,        ,        ",
                 "01:02") },
         { "DECK,DK,AUD_ONLY,EMC, , ,1:2,PLAY,STOP,CUE,Fast Forward, , , , , , ", "" },
         { "DECK2,D2,TAKE,SERIAL, , ,00:00,PLAY" + Blanks(9),
-            Line("DECK2   ,D2  ,VTR     ,EMC     ", "PLAY    ,        ,        ,        ,        ,        ,        ,        ,        ,        ") },
+            Line("DECK2   ,D2  ,VTR     ,EMC     ",
+                "PLAY    ,        ,        ,        ,        ,        ,        ,        ,        ,       "
+                " ") },
         { "MP3A,M3,TAKE_RLY,MP3, , ,00:00" + Blanks(10),
-            Line("MP3A    ,M3  ,TAKE_RLY,MP3     ", "        ,        ,        ,        ,        ,        ,        ,        ,        ,        ") },
+            Line("MP3A    ,M3  ,TAKE_RLY,MP3     ",
+                "        ,        ,        ,        ,        ,        ,        ,        ,        ,       "
+                " ") },
         { "VTR4,V4,VTR,RELAY, , ,00:00" + Blanks(9), "" },
         { "LONGNAME1,V4,VTR,RELAY, , ,00:00, , , , , , , , , ", "" },
         { "VTR5,V5,VTR,RELAY, , ,xx:00, , , , , , , , , ", "" },

@@ -1,9 +1,9 @@
+#include "config/MacroFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "config/MacroFormat.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CMacroFormat Parsed(const std::string& text)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MacroFormat, ReadsTheFixtureInBothLineEnds)
 {
@@ -49,8 +49,10 @@ TEST(MacroFormat, ReadsTheFixtureInBothLineEnds)
         CMacroFormat f;
         f.Load(kData + name);
 
-        EXPECT_EQ(TextTypes(f), (Strings { "ACTION", "ONOFF", "CUTSHORT" })) << "a [TEXT] without SEL is dropped";
-        EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "", "ON", "OFF" })) << "comments and blank lines skipped";
+        EXPECT_EQ(TextTypes(f), (Strings { "ACTION", "ONOFF", "CUTSHORT" }))
+            << "a [TEXT] without SEL is dropped";
+        EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "", "ON", "OFF" }))
+            << "comments and blank lines skipped";
         EXPECT_EQ(TextChoices(f, "ONOFF"), (Strings { "", "ON", "OFF" })) << "keys and values trimmed";
         EXPECT_EQ(TextChoices(f, "CUTSHORT"), (Strings { "", "A" })) << "an empty value ends the entry";
         EXPECT_EQ(TextChoices(f, "action"), (Strings { "" })) << "types are case-sensitive";
@@ -121,8 +123,8 @@ TEST(MacroFormat, ParameterKinds)
         { "OTHER", CMacroFormat::kNone, -1, -1 },
     };
     for (const Case& c : cases) {
-        const CMacroFormat f = Parsed(std::string("[TEXT]\nTYPE=CHOICE\nSEL=A\n[FCN]\nTYPE=F\nNAME=N\nVALUE=") + c.spec
-            + "\nSTATE=\nTEXT8=\n");
+        const CMacroFormat f = Parsed(std::string("[TEXT]\nTYPE=CHOICE\nSEL=A\n[FCN]\nTYPE=F\nNAME=N\nVALUE=")
+            + c.spec + "\nSTATE=\nTEXT8=\n");
         const CMacroFormat::CFcnDef* fcn = f.FindFunction("F");
         ASSERT_NE(fcn, nullptr) << c.spec;
         EXPECT_EQ(fcn->m_value.m_nKind, c.kind) << c.spec;
@@ -145,8 +147,8 @@ TEST(MacroFormat, EntriesAtTheEndOfTheText)
 
 TEST(MacroFormat, AShortFunctionTakesItsLinesFromWhatFollows)
 {
-    const CMacroFormat f
-        = Parsed("[FCN]\nTYPE=F\nNAME=N\n[AREA]\nTYPE=A\nFCN=F\n[TEXT]\nTYPE=T\nSEL=S\n[TEXT]\nTYPE=U\nSEL=V\n");
+    const CMacroFormat f = Parsed(
+        "[FCN]\nTYPE=F\nNAME=N\n[AREA]\nTYPE=A\nFCN=F\n[TEXT]\nTYPE=T\nSEL=S\n[TEXT]\nTYPE=U\nSEL=V\n");
     ASSERT_NE(f.FindFunction("F"), nullptr);
     EXPECT_TRUE(f.m_areas.empty()) << "the area's lines were taken by the function";
     EXPECT_EQ(f.FindText("T"), nullptr) << "and so was the header of the text after it";

@@ -1,6 +1,7 @@
+#include "config/MacroRec.h"
+
 #include <gtest/gtest.h>
 
-#include "config/MacroRec.h"
 #include "support/core/LineCases.h"
 
 TEST(MacroRec, LineCases)
@@ -12,8 +13,10 @@ TEST(MacroRec, LineCases)
         { "1   ,ON  ,TRANS_CNTRL ,TAKE        ,            ,    ,        ",
             "1   ,ON  ,TRANS_CNTRL ,TAKE        ,            ,    ,        " },
         { "1,ON,PANEL_MISC,DONE", "1   ,ON  ,PANEL_MISC  ,DONE        ,            ,    ,        " },
-        { "2,OFF,SRC_SEL,SELECT,CAM1,ON,TEXT8ABC", "2   ,OFF ,SRC_SEL     ,SELECT      ,CAM1        ,ON  ,TEXT8ABC" },
-        { "2,OFF,SRC_SEL,FUNCTIONNAME1,CAM1,ON,X", "2   ,OFF ,SRC_SEL     ,FUNCTIONNAME,            ,    ,        " },
+        { "2,OFF,SRC_SEL,SELECT,CAM1,ON,TEXT8ABC",
+            "2   ,OFF ,SRC_SEL     ,SELECT      ,CAM1        ,ON  ,TEXT8ABC" },
+        { "2,OFF,SRC_SEL,FUNCTIONNAME1,CAM1,ON,X",
+            "2   ,OFF ,SRC_SEL     ,FUNCTIONNAME,            ,    ,        " },
         { "x,ON,AREA,FCN", "0   ,ON  ,AREA        ,FCN         ,            ,    ,        " },
         { "1,ON,AREA", "" },
         { "1,ON,AREANAME12345,FCN", "" },

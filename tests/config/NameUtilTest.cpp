@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "config/NameUtil.h"
+
+#include <gtest/gtest.h>
 
 TEST(NameUtil, Sanitize)
 {
@@ -46,8 +46,9 @@ TEST(NameUtil, TrimPadAndDigits)
     util.PadRight(s, 8, 0);
     EXPECT_EQ(s, "NINECHARS");
 
-    for (const auto& [in, out] : std::initializer_list<std::pair<std::string, std::string>> {
-             { "CAM12", "12" }, { "123", "23" }, { "7", "7" }, { "A", "" }, { "-", "" }, { "", "" }, { "AB", "" } }) {
+    for (const auto& [in, out] :
+        std::initializer_list<std::pair<std::string, std::string>> { { "CAM12", "12" }, { "123", "23" },
+            { "7", "7" }, { "A", "" }, { "-", "" }, { "", "" }, { "AB", "" } }) {
         std::string d = in;
         util.KeepTrailingDigits(d);
         EXPECT_EQ(d, out) << in;

@@ -1,6 +1,7 @@
+#include "config/PanelDef.h"
+
 #include <gtest/gtest.h>
 
-#include "config/PanelDef.h"
 #include "support/core/ArchiveBytes.h"
 
 TEST(PanelDef, ResetRecordRoundTrips)
@@ -31,7 +32,39 @@ TEST(PanelDef, ArchiveOrderIsNotFieldOrder)
     panel.m_strText2 = "BC";
     const auto bytes = StoreBytes(panel);
     const std::vector<uint8_t> expected = {
-        7, 0, 0, 0, 1, 'A', 2, 'B', 'C', 5, 0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+        7,
+        0,
+        0,
+        0,
+        1,
+        'A',
+        2,
+        'B',
+        'C',
+        5,
+        0,
+        0,
+        0,
+        6,
+        0,
+        0,
+        0,
+        4,
+        0,
+        0,
+        0,
+        3,
+        0,
+        0,
+        0,
+        2,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,
     };
     EXPECT_EQ(bytes, expected);
 

@@ -21,7 +21,7 @@ std::string Fixture(const std::string& name)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReaderRobustness, RouterDatabase)
 {

@@ -25,14 +25,16 @@ protected:
     CRelayTable relays;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ReadingRelays, DeviceTallyLineCases)
 {
     ExpectLineCases<CDeviceTallyRec>({
-        { "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        ", "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        " },
+        { "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        ",
+            "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        " },
         { "VTR1,3,PULSE,4,LATCH,", "VTR1    ,3       ,PULSE   ,4       ,LATCH   ,        " },
-        { "        ,        ,        ,        ,        ,        ", "        ,        ,        ,        ,        ,        " },
+        { "        ,        ,        ,        ,        ,        ",
+            "        ,        ,        ,        ,        ,        " },
         { "VTR2,5,latch,22,OTHER,", "VTR2    ,5       ,        ,        ,        ,        " },
         { "VTR3,1,LATCH,6,LATCH,", "VTR3    ,        ,LATCH   ,6       ,LATCH   ,        " },
         { "VTR4,,LATCH,7,LATCH,", "" },
@@ -81,7 +83,8 @@ TEST_F(ReadingRelays, DeviceTallyFollowsSources)
 TEST_F(ReadingRelays, GpiLineCases)
 {
     ExpectLineCases<CGPIRec>({
-        { "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ", "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   " },
+        { "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ",
+            "1   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   " },
         { "2,ANYTHING,MACRO,12,PULSE", "2   ,PANEL_MISC  ,MACRO       ,12          ,PULSE   " },
         { "3,PANEL_MISC,PREROLL,x,       ", "3   ,TRANS_CNTRL ,PREROLL     ,0           ,        " },
         { "3,TRANS_CNTRL,TAKE,1,LATCH", "" },
@@ -109,10 +112,12 @@ TEST_F(ReadingRelays, GpiReleasesItsOpto)
 TEST_F(ReadingRelays, MiscRelayLineCases)
 {
     ExpectLineCases<CMiscRelayRec>({
-        { "FAN     ,1       ,LATCH   ,        ,        ,        ", "FAN     ,1       ,LATCH   ,        ,        ,        " },
+        { "FAN     ,1       ,LATCH   ,        ,        ,        ",
+            "FAN     ,1       ,LATCH   ,        ,        ,        " },
         { ",2,PULSE,,,", "        ,2       ,PULSE   ,        ,        ,        " },
         { ",2,LATCH, , ,", "        ,        ,LATCH   ,        ,        ,        " },
-        { "        ,        ,        ,        ,        ,        ", "        ,        ,        ,        ,        ,        " },
+        { "        ,        ,        ,        ,        ,        ",
+            "        ,        ,        ,        ,        ,        " },
         { "LAMP,1,LATCH, , ,", "LAMP    ,        ,LATCH   ,        ,        ,        " },
         { "LAMP,abc,BLINK, , ,", "LAMP    ,        ,        ,        ,        ,        " },
         { "LAMP,3", "" },
@@ -152,7 +157,8 @@ TEST(RelaySections, RepeatedSectionClaimsThePointsItsFirstCopyHeld)
         int id;
     };
     const Case cases[] = {
-        { "[MACHINE_CONTROL_DEFINITIONS_START]", "VTR1,V1,VTR,RELAY, , ,00:00,7:8, , , , , , , , , ", kSectionMachCtrl },
+        { "[MACHINE_CONTROL_DEFINITIONS_START]", "VTR1,V1,VTR,RELAY, , ,00:00,7:8, , , , , , , , , ",
+            kSectionMachCtrl },
         { "[DEVICE_TALLY_DEFINITONS_START]", "CAM1,7,LATCH,8,PULSE, ", kSectionDeviceTally },
         { "[MISC_RELAY_DEFINITONS_START]", "FAN,7,LATCH, , , ", kSectionMiscRelay },
         { "[GPI_DEFINITIONS_START]", "8,TRANS_CNTRL,TAKE,1,LATCH", kSectionGPI },

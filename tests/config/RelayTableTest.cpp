@@ -1,3 +1,5 @@
+#include "config/RelayTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include "config/GPIRec.h"
 #include "config/MachCtrlRec.h"
 #include "config/MiscRelayRec.h"
-#include "config/RelayTable.h"
 #include "config/SystemConfigFile.h"
 #include "res/StringTable.h"
 #include "support/core/ArchiveBytes.h"
@@ -43,7 +44,8 @@ CRelayTable TableOfType(int type)
     return table;
 }
 
-std::vector<std::string> Drain(const CRelayTable& table, std::string (CRelayTable::*next)(int*) const, int* index)
+std::vector<std::string> Drain(
+    const CRelayTable& table, std::string (CRelayTable::*next)(int*) const, int* index)
 {
     std::vector<std::string> numbers;
     for (std::string n = (table.*next)(index); !n.empty(); n = (table.*next)(index))
@@ -51,9 +53,12 @@ std::vector<std::string> Drain(const CRelayTable& table, std::string (CRelayTabl
     return numbers;
 }
 
-std::string Line(int number) { return strings::Format(IDS_RELAY_FREE_LINE, number, ""); }
+std::string Line(int number)
+{
+    return strings::Format(IDS_RELAY_FREE_LINE, number, "");
+}
 
-}  // namespace
+} // namespace
 
 TEST(RelayTable, NewTableRefusesEveryClaim)
 {
@@ -183,7 +188,8 @@ TEST(RelayTable, IteratorsWalkThePoints)
     CRelayTable mixed = TableOfType(2);
     ASSERT_TRUE(mixed.ClaimOpto(18));
     index = 0;
-    EXPECT_EQ(Drain(mixed, &CRelayTable::NextFreeOpto, &index), (std::vector<std::string> { "17", "19", "20", "21" }));
+    EXPECT_EQ(Drain(mixed, &CRelayTable::NextFreeOpto, &index),
+        (std::vector<std::string> { "17", "19", "20", "21" }));
     index = 0;
     EXPECT_EQ(Drain(mixed, &CRelayTable::NextUsedOpto, &index), (std::vector<std::string> { "18" }));
 
@@ -226,9 +232,9 @@ TEST(RelayTable, TypeChangeListsTheUsesItDrops)
     struct Case {
         const char* what;
         int newType;
-        std::vector<int> optos;   // taken before, on a type 3 table
+        std::vector<int> optos; // taken before, on a type 3 table
         std::vector<int> relays;
-        std::string message;      // "" when no question is asked
+        std::string message; // "" when no question is asked
     };
     const std::string optoHead = strings::Get(IDS_RELAY_FREE_OPTOS);
     const std::string relayHead = strings::Get(IDS_RELAY_FREE_RELAYS);
@@ -236,7 +242,8 @@ TEST(RelayTable, TypeChangeListsTheUsesItDrops)
     const Case cases[] = {
         { "to 21 relays, optos go, relays stay", 1, { 4, 16 }, { 1 }, optoHead + Line(4) + Line(16) + ask },
         { "to 16/5, an opto at 16 goes", 2, { 16, 17 }, { 2 }, optoHead + Line(16) + ask },
-        { "to 16/5, relays on the opto points go", 2, {}, { 3, 17, 21 }, relayHead + Line(17) + Line(21) + ask },
+        { "to 16/5, relays on the opto points go", 2, {}, { 3, 17, 21 },
+            relayHead + Line(17) + Line(21) + ask },
         { "to 8 either, both blocks, optos first", 0, { 1, 9 }, { 8, 10, 21 },
             optoHead + Line(9) + relayHead + Line(10) + Line(21) + ask },
         { "to all either, nothing goes", 3, { 1 }, { 2 }, "" },
@@ -310,13 +317,16 @@ TEST(RelayTable, ArchiveIsPairsThenType)
     ASSERT_TRUE(table.ClaimOpto(21));
     const auto bytes = StoreBytes(table);
     ASSERT_EQ(bytes.size(), 43u * 4u);
-    auto word = [&](int i) { return uint32_t(bytes[4 * i]) | uint32_t(bytes[4 * i + 1]) << 8 | uint32_t(bytes[4 * i + 2]) << 16 | uint32_t(bytes[4 * i + 3]) << 24; };
-    EXPECT_EQ(word(0), 1u);   // point 1 taken as a relay
-    EXPECT_EQ(word(1), 1u);   // may be a relay
-    EXPECT_EQ(word(2), 0u);   // point 2 free
-    EXPECT_EQ(word(40), 2u);  // point 21 taken as an opto
+    auto word = [&](int i) {
+        return uint32_t(bytes[4 * i]) | uint32_t(bytes[4 * i + 1]) << 8 | uint32_t(bytes[4 * i + 2]) << 16
+            | uint32_t(bytes[4 * i + 3]) << 24;
+    };
+    EXPECT_EQ(word(0), 1u); // point 1 taken as a relay
+    EXPECT_EQ(word(1), 1u); // may be a relay
+    EXPECT_EQ(word(2), 0u); // point 2 free
+    EXPECT_EQ(word(40), 2u); // point 21 taken as an opto
     EXPECT_EQ(word(41), 2u);
-    EXPECT_EQ(word(42), 2u);  // the type
+    EXPECT_EQ(word(42), 2u); // the type
 
     CRelayTable back;
     EXPECT_EQ(LoadBytes(back, bytes), 0u);
@@ -367,15 +377,15 @@ TEST(RelayTable, TypeChangeReleasesUsersInTheWorkingConfiguration)
 
     int id = 0;
     EXPECT_EQ(relays.FindOptoUser(16, &id), "VTR1");
-    EXPECT_EQ(id, 134);  // function 3
+    EXPECT_EQ(id, 134); // function 3
     EXPECT_EQ(relays.FindRelayUser(1, &id), "CAM1");
     EXPECT_EQ(id, 133);
 
     ctx.messages.Answer(kAnswerYes);
     EXPECT_TRUE(relays.SetHardwareType(1));
-    const std::string expected = strings::Get(IDS_RELAY_FREE_OPTOS) + strings::Format(IDS_RELAY_FREE_LINE, 4, "")
-        + strings::Format(IDS_RELAY_FREE_LINE, 5, "CAM1") + strings::Format(IDS_RELAY_FREE_LINE, 16, "VTR1")
-        + strings::Get(IDS_RELAY_MAKE_CHANGE);
+    const std::string expected = strings::Get(IDS_RELAY_FREE_OPTOS)
+        + strings::Format(IDS_RELAY_FREE_LINE, 4, "") + strings::Format(IDS_RELAY_FREE_LINE, 5, "CAM1")
+        + strings::Format(IDS_RELAY_FREE_LINE, 16, "VTR1") + strings::Get(IDS_RELAY_MAKE_CHANGE);
     EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> { expected });
 
     for (int i : { 3, 4, 15 })

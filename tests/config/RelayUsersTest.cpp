@@ -1,6 +1,7 @@
+#include "config/RelayUsers.h"
+
 #include <gtest/gtest.h>
 
-#include "config/RelayUsers.h"
 #include "support/core/RelayUserRecords.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct Fixture {
     CRelayUsers users { &config };
 };
 
-}  // namespace
+} // namespace
 
 TEST(RelayUsers, FindNamesTheFirstUserInSearchOrder)
 {
@@ -37,18 +38,18 @@ TEST(RelayUsers, FindNamesTheFirstUserInSearchOrder)
         bool opto;
         int number;
         std::string name;
-        int id;  // -1: untouched
+        int id; // -1: untouched
     };
     const Case cases[] = {
-        { false, 5, "VTR1", 133 },  // machine control before the tally's preset relay
+        { false, 5, "VTR1", 133 }, // machine control before the tally's preset relay
         { false, 7, "CAM1", 130 },
-        { false, 9, "CAM2", 131 },  // device tally before miscellaneous relays
+        { false, 9, "CAM2", 131 }, // device tally before miscellaneous relays
         { false, 10, "LAMP", 242 },
-        { false, 4, "VTR1", 134 },  // machine slots count for relays too
-        { false, 16, "", -1 },      // a GPI opto is no relay user
+        { false, 4, "VTR1", 134 }, // machine slots count for relays too
+        { false, 16, "", -1 }, // a GPI opto is no relay user
         { false, 11, "", -1 },
         { true, 4, "VTR1", 134 },
-        { true, 16, "", 253 },      // GPI records carry no name
+        { true, 16, "", 253 }, // GPI records carry no name
         { true, 10, "", -1 },
         { false, 0, "", -1 },
         { true, 99, "", -1 },
@@ -57,10 +58,12 @@ TEST(RelayUsers, FindNamesTheFirstUserInSearchOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.opto ? "opto " : "relay ") << c.number);
         int id = -1;
-        const std::string name = c.opto ? f.users.FindOptoUser(c.number, &id) : f.users.FindRelayUser(c.number, &id);
+        const std::string name
+            = c.opto ? f.users.FindOptoUser(c.number, &id) : f.users.FindRelayUser(c.number, &id);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(id, c.id);
-        EXPECT_EQ(c.opto ? f.users.FindOptoUser(c.number, nullptr) : f.users.FindRelayUser(c.number, nullptr), c.name);
+        EXPECT_EQ(c.opto ? f.users.FindOptoUser(c.number, nullptr) : f.users.FindRelayUser(c.number, nullptr),
+            c.name);
     }
 }
 
@@ -80,7 +83,7 @@ TEST(RelayUsers, ReleasedMachineRecordGoesWhenNothingIsLeft)
 {
     Fixture f;
     f.users.ReleaseRelayFromUser(5, "VTR1", f.relays);
-    ASSERT_EQ(f.config.machines.GetSize(), 2);  // still holds opto 4
+    ASSERT_EQ(f.config.machines.GetSize(), 2); // still holds opto 4
     EXPECT_EQ(f.config.machines.At(0)->m_slots, (std::vector<int> { -1, -1, 4 }));
     EXPECT_FALSE(f.relays.IsRelayUsed(4));
 
@@ -102,7 +105,7 @@ TEST(RelayUsers, ReleasedTallyAndMiscRecordsGoWhenUnassigned)
     ASSERT_EQ(f.config.tallies.GetSize(), 2);
     EXPECT_EQ(f.config.tallies.At(1)->m_nPreset, -1);
     EXPECT_EQ(f.config.tallies.At(1)->m_nProgram, 8);
-    EXPECT_EQ(f.config.miscRelays.At(0)->m_nNumber, 9);  // only the first user named is asked
+    EXPECT_EQ(f.config.miscRelays.At(0)->m_nNumber, 9); // only the first user named is asked
     f.users.ReleaseRelayFromUser(8, "CAM2", f.relays);
     EXPECT_EQ(f.config.tallies.GetSize(), 1);
 

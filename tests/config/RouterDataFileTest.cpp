@@ -1,3 +1,5 @@
+#include "config/RouterDataFile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "config/PhysDstRec.h"
 #include "config/PhysSrcRec.h"
 #include "config/RevisionRec.h"
-#include "config/RouterDataFile.h"
 #include "config/SrcNameExtensionRec.h"
 #include "config/TextWriter.h"
 #include "support/core/ScriptedMessages.h"
@@ -54,7 +55,7 @@ std::string ParseError(const std::string& header, const std::string& line)
     return "Error parsing configuration file.\nSection: " + header + "\nLine: " + line;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RouterDataFile, ReadsEverySectionOfAnExport)
 {
@@ -103,11 +104,13 @@ TEST(RouterDataFile, ReadsEverySectionOfAnExport)
     EXPECT_EQ(rz->m_strControllerName, "MCR-RZ7") << "leading blanks skipped";
     EXPECT_EQ(rz->m_strIpAddress, "127.0.0.1");
     EXPECT_EQ(rz->m_nPort, 5580);
-    EXPECT_EQ(f.m_controllers.GetAtAs<CControllerAddrRec>(1)->m_nPort, 0) << "port column of a carriage return";
+    EXPECT_EQ(f.m_controllers.GetAtAs<CControllerAddrRec>(1)->m_nPort, 0)
+        << "port column of a carriage return";
 
     EXPECT_EQ(f.GetRevision(), 12);
     EXPECT_EQ(Keys(f.m_format), (std::vector<int> { 3 }));
-    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 3, 2, 4, 5, 6, 7, 8 })) << "nothing read after the end tag";
+    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 3, 2, 4, 5, 6, 7, 8 }))
+        << "nothing read after the end tag";
 
     EXPECT_EQ(ctx.messages.Texts(),
         (std::vector<std::string> {
@@ -147,10 +150,12 @@ TEST(RouterDataFile, DefaultLevelsFollowTheLevelsRead)
 {
     CTestContext ctx;
     CRouterDataFile f;
-    ASSERT_TRUE(ParseAll(f, "[DATASTORE]\n[LEVEL_TABLE]\n1,SDI,0,,1,0\n1,SDI,0,X,1,0\n3,AES,0,X,1,0\n[END_INI]\n"));
+    ASSERT_TRUE(
+        ParseAll(f, "[DATASTORE]\n[LEVEL_TABLE]\n1,SDI,0,,1,0\n1,SDI,0,X,1,0\n3,AES,0,X,1,0\n[END_INI]\n"));
     EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 3, 2, 4, 5, 6, 7, 8 }));
     EXPECT_EQ(Names(f.m_levels),
-        (std::vector<std::string> { "SDI", "AES", "Audio", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" }));
+        (std::vector<std::string> {
+            "SDI", "AES", "Audio", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" }));
     EXPECT_EQ(ctx.messages.Texts().size(), 2u) << "an empty column stops the scan";
     EXPECT_EQ(f.GetLevel(2)->m_nAttr, 0);
     EXPECT_EQ(f.GetLevel(9), nullptr);

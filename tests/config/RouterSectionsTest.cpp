@@ -26,7 +26,8 @@ TEST(RouterSrcAttrLine, Cases)
                 EXPECT_EQ(r.m_nLevelEnables, 255u);
                 EXPECT_TRUE(r.IsNonDefault());
             } },
-        { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr, [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
+        { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr,
+            [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
         { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF",
             [](const R& r) { EXPECT_EQ(r.m_nSrcType, 0); } },
         { "CAM1    ,     ,STEREO  ,000,F  ,N  ,00FF", false },

@@ -11,7 +11,7 @@ std::string SourceLine(const std::string& levelColumns, const std::string& uids)
     return "CAM1    ,C1  ," + levelColumns + uids;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RouterSrcLine, Cases)
 {
@@ -32,7 +32,8 @@ TEST(RouterSrcLine, Cases)
                 EXPECT_EQ(r.m_nUid8, -1);
                 EXPECT_EQ(r.m_nKey, 5001) << "the key keeps the value read";
             } },
-        { SourceLine(twoLevels, ",5000,5000"), true, nullptr, [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
+        { SourceLine(twoLevels, ",5000,5000"), true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
         // The older form without UIDs.
         { SourceLine(twoLevels, ""), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str(),
             [](const R& r) { EXPECT_EQ(r.m_nKey, -1); } },

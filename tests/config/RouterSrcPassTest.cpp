@@ -40,7 +40,7 @@ struct RouterPass : ::testing::Test {
     CSystemConfigFile config;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RouterPass, SourcesTakeTheRouterNamesAndLoseWhatTheRouterLacks)
 {
@@ -49,7 +49,8 @@ TEST_F(RouterPass, SourcesTakeTheRouterNamesAndLoseWhatTheRouterLacks)
 
     const auto& sources = config.GetTable(kSectionRouterSrc);
     EXPECT_EQ(Names(sources),
-        (std::vector<std::string> { "CAM    1", "VTR    1", "SRV", "SRCB", "SRCC", "SRCY", "SRCX", "CUSTOM" }));
+        (std::vector<std::string> {
+            "CAM    1", "VTR    1", "SRV", "SRCB", "SRCC", "SRCY", "SRCX", "CUSTOM" }));
     const auto* vtr = sources.GetAtAs<CRouterSrcRec>(1);
     EXPECT_EQ(vtr->m_strShortName, "TP 1");
     const auto* srv = sources.GetAtAs<CRouterSrcRec>(2);
@@ -96,9 +97,10 @@ TEST_F(RouterPass, OtherSectionsFollowTheChangesInListOrder)
         (std::vector<std::string> { "VTR    1", "SRCB", "SRCC", "SRCY", "DEFAULT" }));
 
     const auto& buttons = config.GetTable(kSectionPanelButton);
-    EXPECT_EQ(WrittenLines(buttons), "VTR    1,TP 1,0 ,Y\n"
-                                     "        ,    ,1 ,A\n"
-                                     "SRCB    ,SB  ,2 ,N\n");
+    EXPECT_EQ(WrittenLines(buttons),
+        "VTR    1,TP 1,0 ,Y\n"
+        "        ,    ,1 ,A\n"
+        "SRCB    ,SB  ,2 ,N\n");
 
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionKeyMarrySrc)), "SRCB    ,SRCY    \n");
     EXPECT_EQ(Names(config.GetTable(kSectionKeyInputButton)), (std::vector<std::string> { "VTR1" }))
@@ -121,8 +123,9 @@ TEST_F(RouterPass, MachineControlTallyAndVideoFormatsFollowToo)
     auto* format = config.GetTable(kSectionVideoFormatHD1080I).GetAtAs<CQT730VideoFormatRec>(0);
     ASSERT_NE(format, nullptr);
     EXPECT_EQ(WrittenLines(format->m_refSignal).substr(0, 14), "VTR    1,TP 1,");
-    EXPECT_EQ(WrittenLines(format->m_buttonAssignments), "        ,    ,1 ,Y\n"
-                                                         "SRCY    ,SY  ,2 ,N\n");
+    EXPECT_EQ(WrittenLines(format->m_buttonAssignments),
+        "        ,    ,1 ,Y\n"
+        "SRCY    ,SY  ,2 ,N\n");
     const auto* program = format->m_outputs.GetAtAs<CRouterPrimaryOutputRec>(0);
     EXPECT_EQ(program->m_nLevels[0], 1);
     EXPECT_EQ(program->m_nLevels[1], -1);
@@ -140,7 +143,8 @@ TEST_F(RouterPass, EachPassStartsWithAnEmptyList)
 {
     ASSERT_TRUE(LoadConfig(true));
     const std::string synchronised = WrittenLines(config.GetTable(kSectionRouterSrc));
-    ASSERT_TRUE(config.Parse(WrittenConfig(config).c_str(), 0, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag));
+    ASSERT_TRUE(config.Parse(
+        WrittenConfig(config).c_str(), 0, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag));
     EXPECT_TRUE(config.GetChangeList().empty()) << "a synchronised configuration has nothing left to change";
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), synchronised);
 }
@@ -148,12 +152,14 @@ TEST_F(RouterPass, EachPassStartsWithAnEmptyList)
 TEST_F(RouterPass, LevelMappingDecidesWhichPhysicalLevelIsChecked)
 {
     // Logical level 1 on physical level 1: CAM 1 (inputs on 0 and 1) keeps L1, SRV loses it.
-    const std::string text = ConfigText(
-        "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
-        "0001,-001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
-        "[ROUTER_SOURCE_DEFINITIONS_START]\n"
-        "CAM    1,C  1,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1   ,1   \n"
-        "SRV     ,SV  ,5   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,5   ,5   \n");
+    const std::string text
+        = ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
+                     "0001,-001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
+                     "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+                     "CAM    1,C  1,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,   "
+                     " ,    ,1   ,1   \n"
+                     "SRV     ,SV  ,5   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,   "
+                     " ,    ,5   ,5   \n");
     ctx.context.routerData = &router;
     ASSERT_TRUE(ParseConfig(config, text));
     const auto& sources = config.GetTable(kSectionRouterSrc);
@@ -177,23 +183,26 @@ TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
                                    "[END_INI]\n";
     CRouterDataFile longNames;
     longNames.SetOptionWord1(CRouterDataFile::kAllSections);
-    ASSERT_TRUE(longNames.Parse(routerText.c_str(), routerText.size(), CRouterDataFile::kStartTag,
-        CRouterDataFile::kEndTag));
+    ASSERT_TRUE(longNames.Parse(
+        routerText.c_str(), routerText.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag));
     ctx.context.routerData = &longNames;
-    const std::string text = ConfigText(
-        "[ROUTER_SOURCE_DEFINITIONS_START]\n"
-        "CAM1    ,C1  ,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,14  ,14  \n"
-        "SAT     ,ST  ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,15  ,15  \n"
-        "SAT2    ,S2  ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,16  ,16  \n"
-        "[PANEL_BUTTON_DEFINITIONS_START]\n"
-        "CAM1    ,C1  ,0 ,N\n");
+    const std::string text = ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
+                                        "CAM1    ,C1  ,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                                        ",    ,    ,    ,    ,    ,14  ,14  \n"
+                                        "SAT     ,ST  ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                                        ",    ,    ,    ,    ,    ,15  ,15  \n"
+                                        "SAT2    ,S2  ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                                        ",    ,    ,    ,    ,    ,16  ,16  \n"
+                                        "[PANEL_BUTTON_DEFINITIONS_START]\n"
+                                        "CAM1    ,C1  ,0 ,N\n");
     ASSERT_TRUE(ParseConfig(config, text));
-    const std::string fitted = "CAMERA10,CA10,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
-                               "    ,    ,14  ,14  \n"
-                               "SATELLIT,SAT ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
-                               "    ,    ,15  ,15  \n"
-                               "SATELLI ,S T ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
-                               "    ,    ,16  ,16  \n";
+    const std::string fitted
+        = "CAMERA10,CA10,14  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,14  ,14  \n"
+          "SATELLIT,SAT ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,15  ,15  \n"
+          "SATELLI ,S T ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,16  ,16  \n";
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), fitted);
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionPanelButton)), "CAMERA10,CA10,0 ,N\n")
         << "the sections that follow the renames take the names the source list holds";

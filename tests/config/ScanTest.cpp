@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "config/Scan.h"
+
+#include <gtest/gtest.h>
 
 TEST(Scan, KeepsScanfSemantics)
 {

@@ -18,8 +18,7 @@
 namespace {
 
 // The bytes of a record with empty base fields followed by fields, archived in turn.
-template <class... Fields>
-std::vector<uint8_t> AfterEmptyBase(const Fields&... fields)
+template <class... Fields> std::vector<uint8_t> AfterEmptyBase(const Fields&... fields)
 {
     CConfigRecord base;
     std::vector<uint8_t> bytes = StoreBytes(base);
@@ -30,8 +29,7 @@ std::vector<uint8_t> AfterEmptyBase(const Fields&... fields)
 
 // Stores record, checks the bytes, and checks that loading them gives a record that stores the
 // same bytes again.
-template <class R>
-void ExpectArchive(R& record, const std::vector<uint8_t>& expected)
+template <class R> void ExpectArchive(R& record, const std::vector<uint8_t>& expected)
 {
     EXPECT_EQ(StoreBytes(record), expected);
     R back;
@@ -39,7 +37,7 @@ void ExpectArchive(R& record, const std::vector<uint8_t>& expected)
     EXPECT_EQ(StoreBytes(back), expected);
 }
 
-}  // namespace
+} // namespace
 
 TEST(SectionArchive, RelayRecordsKeepTheirArchiveOrder)
 {
@@ -57,8 +55,8 @@ TEST(SectionArchive, RelayRecordsKeepTheirArchiveOrder)
     machine.m_nPrerollSeconds = 5;
     machine.m_nPrerollFields = 10;
     machine.m_slots[0] = { 3, 6 };
-    std::vector<uint8_t> expected = AfterEmptyBase(std::string("V1"), int32_t(1), int32_t(0), int32_t(-1), int32_t(-1),
-        int32_t(5), int32_t(10), int32_t(3), int32_t(6), int32_t(1));
+    std::vector<uint8_t> expected = AfterEmptyBase(std::string("V1"), int32_t(1), int32_t(0), int32_t(-1),
+        int32_t(-1), int32_t(5), int32_t(10), int32_t(3), int32_t(6), int32_t(1));
     CArchive slots(&expected);
     for (int32_t slot = 2; slot <= CMachCtrlRec::kSlotCount; ++slot)
         slots << int32_t(-1) << int32_t(-1) << slot;
@@ -71,8 +69,9 @@ TEST(SectionArchive, RelayRecordsKeepTheirArchiveOrder)
 TEST(SectionArchive, TextAndDisplayRecords)
 {
     CMonitorTextRec text(2, 1, 3, 4, 5, 6, 7, 1);
-    ExpectArchive(text, AfterEmptyBase(int32_t(2), int32_t(1), int32_t(3), int32_t(4), int32_t(5), int32_t(6),
-                            int32_t(7), int32_t(1)));
+    ExpectArchive(text,
+        AfterEmptyBase(
+            int32_t(2), int32_t(1), int32_t(3), int32_t(4), int32_t(5), int32_t(6), int32_t(7), int32_t(1)));
 
     CMacroRec macro;
     macro.m_nNumber = 12;
@@ -83,8 +82,9 @@ TEST(SectionArchive, TextAndDisplayRecords)
     macro.m_strState = "ON";
     macro.m_strText8 = "T";
     macro.m_strDescription = "D";
-    ExpectArchive(macro, AfterEmptyBase(int32_t(12), std::string("ON"), std::string("SRC_SEL"), std::string("SELECT"),
-                             std::string("CAM1"), std::string("ON"), std::string("T"), std::string("D")));
+    ExpectArchive(macro,
+        AfterEmptyBase(int32_t(12), std::string("ON"), std::string("SRC_SEL"), std::string("SELECT"),
+            std::string("CAM1"), std::string("ON"), std::string("T"), std::string("D")));
 
     CLogfileTargetRec target;
     target.m_strIpAddress = "10.0.0.1";

@@ -1,8 +1,9 @@
+#include "config/SerialPortTable.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "config/SerialPortTable.h"
 #include "support/core/ArchiveBytes.h"
 
 namespace {
@@ -14,7 +15,7 @@ CSerialPortTable ResetTable()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SerialPortTable, ResetGivesDefaultsAndLocalNames)
 {
@@ -54,8 +55,16 @@ TEST(SerialPortTable, FindPortByEitherName)
         int port;
     };
     const Case cases[] = {
-        { "PORT_01", 0 }, { "RS232_1", 0 }, { "PORT_02", 1 }, { "RS232_2", 1 }, { "RS422_1", 2 },
-        { "PORT_04", 3 }, { "RS422_2", 3 }, { "", -1 }, { "PORT_05", -1 }, { "port_02", -1 },
+        { "PORT_01", 0 },
+        { "RS232_1", 0 },
+        { "PORT_02", 1 },
+        { "RS232_2", 1 },
+        { "RS422_1", 2 },
+        { "PORT_04", 3 },
+        { "RS422_2", 3 },
+        { "", -1 },
+        { "PORT_05", -1 },
+        { "port_02", -1 },
         { "PORT_02 ", -1 },
     };
     const CSerialPortTable table = ResetTable();
@@ -200,9 +209,10 @@ TEST(SerialPortTable, IndexOutsideTheTableIsRefused)
         std::string parity = "kept?";
         EXPECT_EQ(table.GetParity(i, parity), -1);
         EXPECT_EQ(parity, "");
-        for (const std::string& text : { table.GetBaudText(i), table.GetCharLengthText(i), table.GetStopBitsText(i),
-                 table.GetParityText(i), table.GetParityKeyword(i), table.GetRtsCtsText(i), table.GetXonXoffText(i),
-                 table.GetRtsCtsKeyword(i), table.GetXonXoffKeyword(i), table.GetOwner(i), table.GetPortName(i) })
+        for (const std::string& text : { table.GetBaudText(i), table.GetCharLengthText(i),
+                 table.GetStopBitsText(i), table.GetParityText(i), table.GetParityKeyword(i),
+                 table.GetRtsCtsText(i), table.GetXonXoffText(i), table.GetRtsCtsKeyword(i),
+                 table.GetXonXoffKeyword(i), table.GetOwner(i), table.GetPortName(i) })
             EXPECT_EQ(text, "");
         EXPECT_EQ(table.GetPort(i), nullptr);
     }
@@ -244,10 +254,69 @@ TEST(SerialPortTable, ArchiveOrderAndRoundTrip)
 
     // One port: RTS/CTS, baud, char length, owner, parity, stop bits, Xon/Xoff, in use.
     const std::vector<uint8_t> port0 = {
-        0, 0, 0, 0, 0x80, 0x25, 0, 0, 7, 0, 0, 0, 2, 'A', 'B', 3, 'O', 'D', 'D', 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+        0,
+        0,
+        0,
+        0,
+        0x80,
+        0x25,
+        0,
+        0,
+        7,
+        0,
+        0,
+        0,
+        2,
+        'A',
+        'B',
+        3,
+        'O',
+        'D',
+        'D',
+        2,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,
     };
     const std::vector<uint8_t> freePort = {
-        0, 0, 0, 0, 0x00, 0x96, 0, 0, 8, 0, 0, 0, 0, 4, 'N', 'O', 'N', 'E', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0,
+        0,
+        0,
+        0,
+        0x00,
+        0x96,
+        0,
+        0,
+        8,
+        0,
+        0,
+        0,
+        0,
+        4,
+        'N',
+        'O',
+        'N',
+        'E',
+        1,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
     };
     ASSERT_EQ(bytes.size(), port0.size() + 9 * freePort.size());
     EXPECT_TRUE(std::equal(port0.begin(), port0.end(), bytes.begin()));

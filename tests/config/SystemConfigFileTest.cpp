@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
 #include <unistd.h>
 
 #include "config/Archive.h"
@@ -24,9 +23,18 @@
 namespace {
 
 const char* const kOutputNames[13][2] = {
-    { "PROGRAM", "PGM" }, { "PRESET", "PST" }, { "PREVIEW", "PVW" }, { "KEY_FIL1", "KF1" },
-    { "KEY_FIL2", "KF2" }, { "KEY_FIL3", "KF3" }, { "KEY_FIL4", "KF4" }, { "KEY_SIG1", "KS1" },
-    { "KEY_SIG2", "KS2" }, { "KEY_SIG3", "KS3" }, { "KEY_SIG4", "KS4" }, { "AUX_0001", "AX1" },
+    { "PROGRAM", "PGM" },
+    { "PRESET", "PST" },
+    { "PREVIEW", "PVW" },
+    { "KEY_FIL1", "KF1" },
+    { "KEY_FIL2", "KF2" },
+    { "KEY_FIL3", "KF3" },
+    { "KEY_FIL4", "KF4" },
+    { "KEY_SIG1", "KS1" },
+    { "KEY_SIG2", "KS2" },
+    { "KEY_SIG3", "KS3" },
+    { "KEY_SIG4", "KS4" },
+    { "AUX_0001", "AX1" },
     { "AUX_0002", "AX2" },
 };
 
@@ -41,7 +49,7 @@ void ExpectDefaultOutputsFrom(const CSystemConfigTable& outputs, int first)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(SystemConfigFile, HeadersByIdKeepTheFileSpelling)
 {
@@ -113,10 +121,11 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
     CSystemConfigFile config;
     config.SetDefaults();
     config.GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
-    const std::string text = ConfigText("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
-                                        "MYOUT   ,MO  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n"
-                                        "[AUDIO_SOURCE_MODE_DEFINITIONS_START]\n"
-                                        "ONLY    ,    ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n");
+    const std::string text = ConfigText(
+        "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
+        "MYOUT   ,MO  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n"
+        "[AUDIO_SOURCE_MODE_DEFINITIONS_START]\n"
+        "ONLY    ,    ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n");
     EXPECT_TRUE(ParseConfig(config, text));
 
     const auto& outputs = config.GetTable(kSectionPrimaryOutput);
@@ -125,7 +134,10 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
     EXPECT_EQ(config.GetTable(kSectionAudioSrcMode).GetSize(), 1) << "a read section keeps exactly its lines";
     EXPECT_EQ(config.GetTable(kSectionAudioOnlySrc).GetSize(), 16) << "an absent section keeps what it held";
     ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
-    EXPECT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)->GetPhysicalLevel(15), 15);
+    EXPECT_EQ(config.GetTable(kSectionRouterLogicalToPhysical)
+                  .GetAtAs<CRouterLogicalToPhysicalRec>(0)
+                  ->GetPhysicalLevel(15),
+        15);
     EXPECT_EQ(relays.GetHardwareType(), CRelayTable::kTypeAllRelays) << "no opto in use";
     EXPECT_TRUE(ctx.messages.m_shown.empty());
 }
@@ -157,7 +169,8 @@ TEST(SystemConfigFile, ArchiveCopyAndComparison)
 
     // The first table archived is the level mapping: its count, then its element type.
     ASSERT_GE(bytes.size(), 8u);
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), (std::vector<uint8_t> { 1, 0, 0, 0, 22, 0, 0, 0 }));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8),
+        (std::vector<uint8_t> { 1, 0, 0, 0, 22, 0, 0, 0 }));
 
     config.GetTable(kSectionAudioOnlySrc).RemoveByName("EXT1SRC", false);
     CSystemConfigFile copy;
@@ -189,7 +202,7 @@ std::string WithoutCarriageReturns(const std::string& text)
     return lf;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SystemConfigFile, DefaultConfigurationIsWrittenExactly)
 {
@@ -217,7 +230,8 @@ TEST(SystemConfigFile, ReadAndSaveKeepTheFileByteForByte)
     EXPECT_EQ(doc.keypad.GetKeyUnit(1), -1);
 
     const std::string saved = (std::filesystem::temp_directory_path()
-        / ("dorvante_sc_" + std::to_string(::getpid()) + ".confqtp")).string();
+        / ("dorvante_sc_" + std::to_string(::getpid()) + ".confqtp"))
+                                  .string();
     std::string error;
     ASSERT_TRUE(config.Save(saved, &error)) << error;
     std::string bytes;
@@ -253,17 +267,20 @@ TEST(SystemConfigFile, BadLinesAreReportedAndTheRestIsRead)
     CSystemConfigFile config;
     config.m_strPath = "studio.confqtp";
     const std::string badSource = "CAMERA_ONE,C1  ," + std::string(200, 'x');
-    const std::string text = ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
-        + badSource + "\n"
-        "CAM1    ,C1  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1   ,1   \n"
-        "[KEY_MARRY_SOURCE_DEFINITIONS_START]\n"
-        "FILL_ONLY\n"
-        "FILL1   ,KEY1    \n");
+    const std::string text = ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n" + badSource
+        + "\n"
+          "CAM1    ,C1  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1   "
+          ",1   \n"
+          "[KEY_MARRY_SOURCE_DEFINITIONS_START]\n"
+          "FILL_ONLY\n"
+          "FILL1   ,KEY1    \n");
     EXPECT_TRUE(ParseConfig(config, text));
     const auto texts = ctx.messages.Texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], "Error parsing configuration file.\nSection: [ROUTER_SOURCE_DEFINITIONS_START]\nLine: " + badSource);
-    EXPECT_EQ(texts[1], "Error parsing configuration file.\nSection: [KEY_MARRY_SOURCE_DEFINITIONS_START]\nLine: FILL_ONLY");
+    EXPECT_EQ(texts[0],
+        "Error parsing configuration file.\nSection: [ROUTER_SOURCE_DEFINITIONS_START]\nLine: " + badSource);
+    EXPECT_EQ(texts[1],
+        "Error parsing configuration file.\nSection: [KEY_MARRY_SOURCE_DEFINITIONS_START]\nLine: FILL_ONLY");
     EXPECT_EQ(texts[2], "An error occurred while reading studio.confqtp.\nDo you want to continue?");
     EXPECT_EQ(config.GetTable(kSectionRouterSrc).GetSize(), 1);
     EXPECT_EQ(config.GetTable(kSectionKeyMarrySrc).GetSize(), 1);
@@ -278,7 +295,8 @@ TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
     };
     const Case cases[] = {
         { "SYSTEM_MODEL: @QT730-A\n", "", CRelayTable::kTypeEightEither },
-        { "SYSTEM_MODEL: @QT730-A\n", "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
+        { "SYSTEM_MODEL: @QT730-A\n",
+            "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
             CRelayTable::kTypeEightEither },
         { "", "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
             CRelayTable::kTypeRelaysOptos },
@@ -289,7 +307,8 @@ TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
         DocumentTables doc;
         doc.relays.ApplyHardwareType(CRelayTable::kTypeRelaysOptos);
         CSystemConfigFile config;
-        ASSERT_TRUE(ParseConfig(config, ConfigText(std::string("[FLASH_VERSION_DATA_START]\n") + c.flash + c.gpi)));
+        ASSERT_TRUE(
+            ParseConfig(config, ConfigText(std::string("[FLASH_VERSION_DATA_START]\n") + c.flash + c.gpi)));
         EXPECT_EQ(doc.relays.GetHardwareType(), c.type);
         EXPECT_TRUE(doc.ctx.messages.m_shown.empty()) << "the derived type is set without a question";
     }

@@ -1,6 +1,7 @@
+#include "config/TargetProtocol.h"
+
 #include <gtest/gtest.h>
 
-#include "config/TargetProtocol.h"
 #include "config/TargetReply.h"
 #include "support/core/WireBytes.h"
 

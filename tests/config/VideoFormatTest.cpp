@@ -34,7 +34,7 @@ std::string SectionsOf(const std::string& bytes)
     return bytes.substr(start, bytes.find("\r\n" + CSystemConfigFile::kEndTag) - start);
 }
 
-}  // namespace
+} // namespace
 
 TEST(VideoFormat, EachFixtureReadsAllFiveSubsectionsAndWritesThemBack)
 {
@@ -85,7 +85,8 @@ TEST(VideoFormat, OnlyMiscGetsTheOtherDefaults)
     EXPECT_EQ(format->m_outputs.GetAtAs<COutputsRec>(12)->m_strShortName, "AX2");
     EXPECT_EQ(format->m_buttonAssignments.GetSize(), 0);
     // The other formats were not in the file: each has the default format.
-    EXPECT_FALSE(FormatOf(config, kSectionVideoFormatSD625)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_FALSE(
+        FormatOf(config, kSectionVideoFormatSD625)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
 }
 
 TEST(VideoFormat, SubsectionGrammar)
@@ -108,8 +109,8 @@ TEST(VideoFormat, SubsectionGrammar)
     ASSERT_TRUE(ParseConfig(config, text));
     // One message per bad subsection line, and no question about keeping the file.
     ASSERT_EQ(ctx.messages.Texts().size(), 2u);
-    EXPECT_EQ(ctx.messages.Texts()[0],
-        "Error parsing configuration file.\nSection: {MISC}\nLine: enabled:@TRUE");
+    EXPECT_EQ(
+        ctx.messages.Texts()[0], "Error parsing configuration file.\nSection: {MISC}\nLine: enabled:@TRUE");
     EXPECT_EQ(ctx.messages.Texts()[1],
         "Error parsing configuration file.\nSection: {BUTTON_ASSIGNMENTS}\nLine: ,C2  ,2 ,A");
     const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatSD525);
@@ -124,8 +125,9 @@ TEST(VideoFormat, SectionWithoutKnownSubsectionGetsTheDefaultFormat)
 {
     CTestContext ctx;
     CSystemConfigFile config;
-    ASSERT_TRUE(ParseConfig(config, ConfigText("[QT730_VIDEO_FORMAT_HD1080I]\nENABLED:@TRUE\n{OTHER}\nx\n"
-                                               "[MISC_START]\n")));
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[QT730_VIDEO_FORMAT_HD1080I]\nENABLED:@TRUE\n{OTHER}\nx\n"
+                   "[MISC_START]\n")));
     ASSERT_EQ(config.GetTable(kSectionVideoFormatHD1080I).GetSize(), 1);
     const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatHD1080I);
     EXPECT_FALSE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
@@ -137,10 +139,12 @@ TEST(VideoFormat, RepeatedSectionKeepsBothAndWritesBoth)
 {
     CTestContext ctx;
     CSystemConfigFile config;
-    ASSERT_TRUE(ParseConfig(config, ConfigText("[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@TRUE\n"
-                                               "[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@FALSE\n")));
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@TRUE\n"
+                   "[QT730_VIDEO_FORMAT_SD625]\n{MISC}\nENABLED:@FALSE\n")));
     ASSERT_EQ(config.GetTable(kSectionVideoFormatSD625).GetSize(), 2);
-    EXPECT_TRUE(FormatOf(config, kSectionVideoFormatSD625, 0)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_TRUE(
+        FormatOf(config, kSectionVideoFormatSD625, 0)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
     const std::string written = WrittenSection(config.GetTable(kSectionVideoFormatSD625));
     EXPECT_EQ(written.find("[QT730_VIDEO_FORMAT_SD625]"), written.rfind("[QT730_VIDEO_FORMAT_SD625]"));
     EXPECT_NE(written.find("ENABLED:       @TRUE"), std::string::npos);
@@ -151,12 +155,13 @@ TEST(VideoFormat, BraceLineInALineSectionIsSkippedToTheNextSection)
 {
     CTestContext ctx;
     CSystemConfigFile config;
-    ASSERT_TRUE(ParseConfig(config, ConfigText("[MISC_START]\nAUDIO_CHANNELS:@00FF\n{MISC}\nTRANS_SPEED_FAST:@10\n"
-                                               "garbage\n[DEBUG_CONTROL_START]\nPANEL,00000001\n")));
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[MISC_START]\nAUDIO_CHANNELS:@00FF\n{MISC}\nTRANS_SPEED_FAST:@10\n"
+                   "garbage\n[DEBUG_CONTROL_START]\nPANEL,00000001\n")));
     EXPECT_TRUE(ctx.messages.Texts().empty());
     const CSystemConfigTable& misc = config.GetTable(kSectionMisc);
     EXPECT_EQ(misc.GetAt(0)->GetName(), "AUDIO_CHANNELS");
-    EXPECT_EQ(misc.IndexOfName("TRANS_SPEED_FAST"), misc.GetSize() - 22);  // appended with its default
+    EXPECT_EQ(misc.IndexOfName("TRANS_SPEED_FAST"), misc.GetSize() - 22); // appended with its default
     EXPECT_EQ(config.GetTable(kSectionDebugControl).GetSize(), 1);
 }
 
@@ -165,8 +170,10 @@ TEST(VideoFormat, SubsectionLineCases)
     ExpectLineCases<CLogToPhyRec>({
         { "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001",
             "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001" },
-        { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,-1,", "0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015,-001" },
-        { " , , , , , , , , , , , , , , ,7", "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,0007" },
+        { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,-1,",
+            "0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015,-001" },
+        { " , , , , , , , , , , , , , , ,7",
+            "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,0007" },
         { "00005,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
         { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
     });

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "editors/ReplicateDlg.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -6,7 +6,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "editors/ReplicateDlg.h"
+#include <gtest/gtest.h>
+
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct CReplicate {
     CReplicateDlg dialog;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ReplicateDlg, OpensOnOneCopy)
 {

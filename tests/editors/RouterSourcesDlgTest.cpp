@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "editors/RouterSourcesDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
@@ -21,7 +23,6 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
-#include "editors/RouterSourcesDlg.h"
 #include "editors/SourcesFixture.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -77,7 +78,7 @@ std::vector<std::string> MarrySources(const CSystemConfigFile& config)
 
 using Names = std::vector<std::string>;
 
-}  // namespace
+} // namespace
 
 TEST(RouterSourcesDlg, OpensWithEverySourceAndItsProperties)
 {
@@ -142,19 +143,23 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
     };
     const Case cases[] = {
         // An empty name is not taken, and the cell shows the name kept.
-        { 1, "", "CAM    1", [](const CSystemConfigFile& c) {
-             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "CAM    1");
-         } },
-        { 2, "cm1", "CM 1", [](const CSystemConfigFile& c) {
-             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
-             EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
-         } },
-        { 4, "77", "77", [](const CSystemConfigFile& c) {
-             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
-         } },
-        { 3, "", "", [](const CSystemConfigFile& c) {
-             EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[0], -1);
-         } },
+        { 1, "", "CAM    1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "CAM    1");
+            } },
+        { 2, "cm1", "CM 1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
+                EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
+            } },
+        { 4, "77", "77",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
+            } },
+        { 3, "", "",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[0], -1);
+            } },
     };
     for (const Case& c : cases) {
         CSourcesEditor e;
@@ -198,7 +203,7 @@ TEST(RouterSourcesDlg, DeletingAnUnnamedSourceTakesNothingWithIt)
 {
     CSourcesEditor e;
     e.SelectRow(2);
-    PressKey(e.Grid(), Qt::Key_Delete);  // STUDIO: leaves a deleted blank
+    PressKey(e.Grid(), Qt::Key_Delete); // STUDIO: leaves a deleted blank
     e.Button("newButton")->click();
     griddriver::Flush();
     e.SelectRow(2);
@@ -232,9 +237,8 @@ TEST(RouterSourcesDlg, ReplicationRangeFollowsTheSelectedRow)
         QString shortRange;
     };
     const Case cases[] = {
-        { 0, true, "CAM    2 - CAM    9", "C  2 - C  9" },
-        { 1, true, "VTR    2 - VTR    9", "V  2 - V  9" },
-        { 2, false, "", "" },  // names without digits
+        { 0, true, "CAM    2 - CAM    9", "C  2 - C  9" }, { 1, true, "VTR    2 - VTR    9", "V  2 - V  9" },
+        { 2, false, "", "" }, // names without digits
     };
     for (const Case& c : cases) {
         CSourcesEditor e;
@@ -278,7 +282,8 @@ TEST(RouterSourcesDlg, ReplicateMakesNumberedCopies)
         EXPECT_EQ(e.Cell(5, 4), "") << "an unset level stays unset";
         EXPECT_EQ(e.Cell(5, 11), "A") << "attributes are copied, machine control and tallies not";
         e.Ok();
-        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT", "CAM    2", "CAM    3", "CAM    4" }));
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr),
+            (Names { "CAM    1", "DEFAULT", "CAM    2", "CAM    3", "CAM    4" }));
         EXPECT_EQ(e.Config().GetTable(kSectionRouterSrcAttr).GetAtAs<CRouterSrcAttrRec>(4)->m_nLevelDb, -15);
         EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
     }
@@ -305,9 +310,9 @@ TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
     EXPECT_EQ(names(), (QStringList { "VTR    1", "STUDIO", "CAM    1" }));
     EXPECT_EQ(e.Cell(0, 0), "1");
     EXPECT_EQ(e.Cell(2, 0), "3");
-    clickHeader(3);  // first sort of a column: ascending, unset first
+    clickHeader(3); // first sort of a column: ascending, unset first
     EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
-    clickHeader(11);  // more properties first
+    clickHeader(11); // more properties first
     EXPECT_EQ(names().first(), "CAM    1");
     // A sort acts on whole rows: it turns full-row selection back on after a cell editor opened.
     ClickCell(e.Grid(), 0, 2);
@@ -336,7 +341,7 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
             auto* sheet = qobject_cast<CSrcPropSheet*>(w);
             ASSERT_TRUE(sheet);
             caption = sheet->windowTitle();
-            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false);  // differs from the built-in defaults
+            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false); // differs from the built-in defaults
             sheet->SetActivePage(1);
             auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
             relay->showPopup();
@@ -354,8 +359,10 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
         ok ? e.Ok() : e.Cancel();
         EXPECT_TRUE(e.t.Doc().IsModified());
         EXPECT_EQ(e.t.Doc().m_relays.IsRelayUsed(0), ok);
-        EXPECT_EQ(e.Names(kSectionRouterSrcAttr), ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
-        EXPECT_EQ(e.Names(kSectionDeviceTally), ok ? (Names { "CAM    1", "VTR    1" }) : (Names { "CAM    1" }));
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr),
+            ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
+        EXPECT_EQ(
+            e.Names(kSectionDeviceTally), ok ? (Names { "CAM    1", "VTR    1" }) : (Names { "CAM    1" }));
     }
 }
 

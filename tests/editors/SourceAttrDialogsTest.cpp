@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+
+#include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -23,7 +23,8 @@ namespace {
 
 const CRouterSrcAttrRec* Default(const CSystemConfigFile& config)
 {
-    return static_cast<const CRouterSrcAttrRec*>(config.GetTable(kSectionRouterSrcAttr).FindByName("DEFAULT"));
+    return static_cast<const CRouterSrcAttrRec*>(
+        config.GetTable(kSectionRouterSrcAttr).FindByName("DEFAULT"));
 }
 
 int CountNamed(const CSystemConfigTable& table, const std::string& name)
@@ -34,19 +35,19 @@ int CountNamed(const CSystemConfigTable& table, const std::string& name)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
 {
     struct Case {
         bool haveDefault;
-        int level;       // set on the slider; 99: leave it
+        int level; // set on the slider; 99: leave it
         int expectLevel;
     };
     const Case cases[] = {
-        { true, 99, -6 },   // unchanged: kept as it is
-        { true, 10, 10 },   // changed: replaced
-        { false, 99, 0 },   // none: the built-in defaults are written all the same
+        { true, 99, -6 }, // unchanged: kept as it is
+        { true, 10, 10 }, // changed: replaced
+        { false, 99, 0 }, // none: the built-in defaults are written all the same
     };
     for (const Case& c : cases) {
         CSourcesFixture f;
@@ -57,7 +58,8 @@ TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
         dialog.show();
         griddriver::Flush();
         EXPECT_EQ(dialog.windowTitle(), "Default Source Attributes");
-        EXPECT_EQ(dialog.findChild<QLabel*>("audioLevelText")->text(), QString::number(c.haveDefault ? -6 : 0));
+        EXPECT_EQ(
+            dialog.findChild<QLabel*>("audioLevelText")->text(), QString::number(c.haveDefault ? -6 : 0));
         if (c.level != 99)
             dialog.findChild<QSlider*>("audioLevel")->setValue(c.level + 48);
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -87,7 +89,7 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
     struct Case {
         QString typed;
         std::vector<std::string> messages;
-        int stored;  // after the dialog
+        int stored; // after the dialog
     };
     const Case cases[] = {
         { "512", {}, 512 },

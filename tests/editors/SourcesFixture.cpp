@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
@@ -26,8 +27,7 @@ void AddSource(CSystemConfigTable& table, const std::string& name, const std::st
     table.Add(source);
 }
 
-template <class R>
-void AddNamed(CSystemConfigTable& table, const std::string& name)
+template <class R> void AddNamed(CSystemConfigTable& table, const std::string& name)
 {
     R record;
     record.SetName(name);
@@ -42,7 +42,7 @@ void AddPair(CSystemConfigTable& table, const std::string& fill, const std::stri
     table.Add(pair);
 }
 
-}  // namespace
+} // namespace
 
 CSourcesFixture::CSourcesFixture()
 {
@@ -88,7 +88,10 @@ CSourcesFixture::CSourcesFixture()
     AddPair(marry, "KEYONLY", "");
 }
 
-CSystemConfigFile& CSourcesFixture::Config() const { return t.app->m_config; }
+CSystemConfigFile& CSourcesFixture::Config() const
+{
+    return t.app->m_config;
+}
 
 std::vector<std::string> CSourcesFixture::Names(int section) const
 {

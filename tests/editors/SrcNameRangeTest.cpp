@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "editors/SrcNameRange.h"
+
+#include <gtest/gtest.h>
 
 TEST(SrcNameRange, RangesAndNames)
 {

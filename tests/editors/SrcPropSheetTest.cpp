@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "editors/SrcPropSheet.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -10,10 +10,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "config/DeviceTallyRec.h"
 #include "config/MachCtrlRec.h"
 #include "config/RouterSrcAttrRec.h"
-#include "editors/SrcPropSheet.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "support/ui/GridDriver.h"
 
@@ -44,8 +45,7 @@ struct CSheet {
         sheet.SetActivePage(page);
         griddriver::Flush();
     }
-    template <class W>
-    W* Find(const char* name) const { return sheet.findChild<W*>(name); }
+    template <class W> W* Find(const char* name) const { return sheet.findChild<W*>(name); }
     // Drops the list down and picks the entry with text, as a user does.
     void Choose(const char* list, const QString& text)
     {
@@ -70,7 +70,7 @@ struct CSheet {
     CSrcPropSheet sheet;
 };
 
-}  // namespace
+} // namespace
 
 TEST(SrcPropSheet, CaptionAndPages)
 {
@@ -112,7 +112,7 @@ TEST(SrcPropSheet, UnopenedPagesChangeNothing)
 {
     CSheet s;
     s.Open(0);
-    s.Find<QComboBox>("interfaceType")->setCurrentIndex(0);  // never shown: not read
+    s.Find<QComboBox>("interfaceType")->setCurrentIndex(0); // never shown: not read
     s.sheet.accept();
     ASSERT_EQ(s.sheet.m_machCtrl.GetSize(), 1);
     EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_slots[0].relay, 3);
@@ -214,8 +214,8 @@ TEST(SrcPropSheet, TallyRowsStoreExactlyWhatTheyShow)
     for (int i = 0; i < s.sheet.m_tallies.GetSize(); ++i) {
         const auto* tally = s.sheet.m_tallies.GetAtAs<CDeviceTallyRec>(i);
         if (!tally->IsDeleted())
-            rows.push_back(tally->GetName() + "," + tally->GetPgmRelayText() + "," + tally->GetPgmTypeText() + ","
-                + tally->GetPstRelayText() + "," + tally->GetPstTypeText());
+            rows.push_back(tally->GetName() + "," + tally->GetPgmRelayText() + "," + tally->GetPgmTypeText()
+                + "," + tally->GetPstRelayText() + "," + tally->GetPstTypeText());
     }
     EXPECT_EQ(rows, (std::vector<std::string> { "OTHER,9,PULSE,,", "CAM    1,6,PULSE,,LATCH" }));
     EXPECT_TRUE(s.Used(6));

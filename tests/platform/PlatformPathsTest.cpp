@@ -1,11 +1,13 @@
+#include "platform/PlatformPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include "platform/PlatformPaths.h"
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST(PlatformPathsTest, TemporaryDirectoryIsPrivateToTheUser)
 {
     const std::string dir = CPlatformPaths::PrivateTempDir();
     ASSERT_FALSE(dir.empty());
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(dir.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -41,4 +43,4 @@ TEST(PlatformPathsTest, TemporaryDirectoryIsPrivateToTheUser)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-}  // namespace
+} // namespace

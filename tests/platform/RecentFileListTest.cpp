@@ -1,8 +1,9 @@
+#include "platform/RecentFileList.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include "platform/RecentFileList.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,4 +45,4 @@ TEST_F(RecentFileListTest, RemoveDropsOneEntryAndIgnoresBadIndexes)
     EXPECT_EQ(reread.Entries(), QStringList({ dir.filePath("a") }));
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,12 @@
 #include "editors/controls/GridHarness.h"
 
-#include "support/ui/GridDriver.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
-const QStringList CGridHarness::kBusChoices = {"PGM", "PST", "PVW"};
+#include "support/ui/GridDriver.h"
+
+const QStringList CGridHarness::kBusChoices = { "PGM", "PST", "PVW" };
 
 namespace {
 
@@ -15,7 +15,7 @@ QString Pos(int row, int column)
     return QStringLiteral("%1,%2").arg(row).arg(column);
 }
 
-}  // namespace
+} // namespace
 
 CGridHarness::CGridHarness()
 {
@@ -60,7 +60,7 @@ CGridHarness::CGridHarness()
 
 void CGridHarness::BuildStandard(int rows)
 {
-    const QStringList headings = {"", "Name", "Bus", "Level", "Info"};
+    const QStringList headings = { "", "Name", "Bus", "Level", "Info" };
     for (int c = 0; c < headings.size(); ++c)
         grid->InsertColumn(c, headings[c], 100);
     grid->SetColumnType(0, CZVCellInfo::kReadOnly);

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "editors/controls/ZVListCtrl.h"
-#include "support/ui/GridDriver.h"
-
 #include <QDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QStringList>
+
 #include <functional>
+
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
 
 // A dialog that holds a grid between two other controls, and records every notification the
 // grid sends it, in order: "50 r,c 'old'>'new'", "51 r,c", "52 r,c", "53 r,c", "54 r,c".
@@ -28,13 +29,13 @@ public:
     void Type(const QString& text);
 
     QString Cell(int row, int column) const { return grid->GetItemText(row, column); }
-    QString Current() const;  // "r,c"
+    QString Current() const; // "r,c"
 
     CZVListCtrl* grid;
     QLineEdit* before;
     QPushButton* ok;
     QStringList events;
-    QMap<int, QStringList> choices;                     // by column
+    QMap<int, QStringList> choices; // by column
     std::function<void(CZVCellInfo&, int row, int column)> answerCellInfo;
     std::function<void(int row, int column, const QString& oldText)> onCellChanged;
 

@@ -1,8 +1,10 @@
 #include "editors/controls/LimitEdit.h"
-#include "support/ui/GridDriver.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
+
+#include "support/ui/GridDriver.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ TEST(LimitEdit, TypedNumbersAreHeldToTheBoundsAndAnEmptyFieldStaysEmpty)
     EXPECT_EQ(edit.text(), "999");
     edit.clear();
     EXPECT_EQ(edit.text(), "");
-    edit.setText("-5");  // the program's own text is held to the bounds as well
+    edit.setText("-5"); // the program's own text is held to the bounds as well
     EXPECT_EQ(edit.text(), "0");
 }
 
@@ -27,4 +29,4 @@ TEST(LimitEdit, AllowedCharactersRestrictOnlyLettersAndDigits)
     EXPECT_EQ(edit.text(), "1 -2");
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,14 @@
 // The multi-selection tree: clicks with and without modifiers, drags, band selection, keys and
 // collapsing, driven with real mouse and key events on the tree's viewport.
 #include "editors/controls/MultiTree.h"
-#include "support/ui/GridDriver.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+
 #include <gtest/gtest.h>
+
+#include "support/ui/GridDriver.h"
 
 namespace {
 
@@ -14,11 +16,11 @@ class MultiTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"A", "B", "C", "D", "E", "F"})
-            tree.addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
-        group = new QTreeWidgetItem(QStringList{"G"});
-        for (const char* name : {"G1", "G2", "G3"})
-            group->addChild(new QTreeWidgetItem(QStringList{name}));
+        for (const char* name : { "A", "B", "C", "D", "E", "F" })
+            tree.addTopLevelItem(new QTreeWidgetItem(QStringList { name }));
+        group = new QTreeWidgetItem(QStringList { "G" });
+        for (const char* name : { "G1", "G2", "G3" })
+            group->addChild(new QTreeWidgetItem(QStringList { name }));
         tree.addTopLevelItem(group);
         group->setExpanded(true);
         tree.resize(200, 400);
@@ -29,9 +31,9 @@ protected:
             log << QStringLiteral("%1%2").arg(on ? "+" : "-", item->text(0));
         });
         QObject::connect(&tree, &CMultiTree::TreeClicked, &tree,
-                         [this](bool right) { log << (right ? "rclick" : "click"); });
+            [this](bool right) { log << (right ? "rclick" : "click"); });
         QObject::connect(&tree, &CMultiTree::BeginDrag, &tree,
-                         [this](QTreeWidgetItem* item, const QPoint&, bool) { log << "drag " + item->text(0); });
+            [this](QTreeWidgetItem* item, const QPoint&, bool) { log << "drag " + item->text(0); });
     }
 
     QTreeWidgetItem* Item(const char* name) const
@@ -66,9 +68,9 @@ TEST_F(MultiTreeTest, ShiftClickSelectsTheRangeAndCtrlClickTogglesOne)
 {
     Press("B");
     Press("E", Qt::ShiftModifier);
-    EXPECT_EQ(Selected(), (QStringList{"B", "C", "D", "E"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "C", "D", "E" }));
     Press("C", Qt::ControlModifier);
-    EXPECT_EQ(Selected(), (QStringList{"B", "D", "E"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "D", "E" }));
     EXPECT_EQ(tree.Caret(), Item("C"));
     EXPECT_EQ(log.first(), "+B");
     EXPECT_EQ(log.last(), "click");
@@ -79,7 +81,7 @@ TEST_F(MultiTreeTest, PlainClickSelectsOnlyTheClickedItem)
     Press("B");
     Press("D", Qt::ShiftModifier);
     Press("F");
-    EXPECT_EQ(Selected(), QStringList{"F"});
+    EXPECT_EQ(Selected(), QStringList { "F" });
 }
 
 TEST_F(MultiTreeTest, DraggingASelectedItemKeepsTheWholeSelection)
@@ -91,15 +93,15 @@ TEST_F(MultiTreeTest, DraggingASelectedItemKeepsTheWholeSelection)
     QTest::mouseMove(tree.viewport(), LabelPoint("C") + QPoint(0, 30));
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, LabelPoint("C") + QPoint(0, 30));
     griddriver::Flush();
-    EXPECT_EQ(Selected(), (QStringList{"B", "C", "D"}));
-    EXPECT_EQ(log, QStringList{"drag C"});
+    EXPECT_EQ(Selected(), (QStringList { "B", "C", "D" }));
+    EXPECT_EQ(log, QStringList { "drag C" });
 }
 
 TEST_F(MultiTreeTest, ClickOnEmptySpaceClearsTheSelectionButNotWithCtrl)
 {
     Press("B");
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("D"));
-    EXPECT_EQ(Selected(), QStringList{"B"});
+    EXPECT_EQ(Selected(), QStringList { "B" });
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("D"));
     EXPECT_TRUE(Selected().isEmpty());
     EXPECT_EQ(log.last(), "click");
@@ -110,9 +112,9 @@ TEST_F(MultiTreeTest, BandSelectsTheItemsItCovers)
     Press("A");
     QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("B"));
     QTest::mouseMove(tree.viewport(), EmptyPoint("C") - QPoint(20, 0));
-    EXPECT_EQ(Selected(), (QStringList{"B", "C"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("C") - QPoint(20, 0));
-    EXPECT_EQ(Selected(), (QStringList{"B", "C"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
 }
 
 TEST_F(MultiTreeTest, CtrlBandTogglesSelectedItemsWhileInside)
@@ -120,9 +122,9 @@ TEST_F(MultiTreeTest, CtrlBandTogglesSelectedItemsWhileInside)
     Press("C");
     QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("B"));
     QTest::mouseMove(tree.viewport(), EmptyPoint("C") - QPoint(20, 0));
-    EXPECT_EQ(Selected(), QStringList{"B"});  // C was selected: inside the band it is not
+    EXPECT_EQ(Selected(), QStringList { "B" }); // C was selected: inside the band it is not
     QTest::mouseMove(tree.viewport(), EmptyPoint("B") - QPoint(20, 6));
-    EXPECT_EQ(Selected(), (QStringList{"B", "C"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("B"));
 }
 
@@ -139,13 +141,13 @@ TEST_F(MultiTreeTest, EscapeDuringABandDeselectsEverything)
 TEST_F(MultiTreeTest, BandBelowTheTreeKeepsScrolling)
 {
     for (int i = 0; i < 60; ++i)
-        tree.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
+        tree.addTopLevelItem(new QTreeWidgetItem(QStringList { QString::number(i) }));
     tree.resize(200, 150);
     griddriver::Flush();
     QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("A"));
     QTest::mouseMove(tree.viewport(), QPoint(150, tree.viewport()->height() + 20));
     const int first = tree.verticalScrollBar()->value();
-    QTest::qWait(400);  // the band's own timer scrolls on while the pointer stays outside
+    QTest::qWait(400); // the band's own timer scrolls on while the pointer stays outside
     EXPECT_GT(tree.verticalScrollBar()->value(), first);
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, QPoint(150, tree.viewport()->height() + 20));
 }
@@ -154,7 +156,7 @@ TEST_F(MultiTreeTest, CollapsingDeselectsTheChildrenAndDropsTheCaret)
 {
     Press("G1");
     Press("G3", Qt::ControlModifier);
-    ASSERT_EQ(Selected(), (QStringList{"G1", "G3"}));
+    ASSERT_EQ(Selected(), (QStringList { "G1", "G3" }));
     group->setExpanded(false);
     griddriver::Flush();
     EXPECT_TRUE(Selected().isEmpty());
@@ -167,11 +169,11 @@ TEST_F(MultiTreeTest, ShiftDownExtendsFromTheCaret)
     Press("B");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&tree, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Selected(), (QStringList{"B", "C", "D", "E"}));
+    EXPECT_EQ(Selected(), (QStringList { "B", "C", "D", "E" }));
     QTest::keyClick(&tree, Qt::Key_Down);
-    EXPECT_EQ(Selected(), QStringList{"F"});
+    EXPECT_EQ(Selected(), QStringList { "F" });
     QTest::keyClick(&tree, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(Selected(), QStringList{"F"});
+    EXPECT_EQ(Selected(), QStringList { "F" });
     EXPECT_EQ(tree.Caret(), Item("E"));
 }
 
@@ -180,16 +182,16 @@ TEST_F(MultiTreeTest, FocusingAnItemDoesNotSelectItAndParentsCanRefuse)
     EXPECT_TRUE(tree.SetItemState(Item("C"), CMultiTree::kFocused, CMultiTree::kFocused));
     EXPECT_EQ(tree.Caret(), Item("C"));
     EXPECT_TRUE(Selected().isEmpty());
-    EXPECT_EQ(tree.GetItemState(Item("C"), CMultiTree::kFocused | CMultiTree::kSelected),
-              CMultiTree::kFocused);
+    EXPECT_EQ(
+        tree.GetItemState(Item("C"), CMultiTree::kFocused | CMultiTree::kSelected), CMultiTree::kFocused);
     QObject::connect(&tree, &CMultiTree::SelChanging, &tree,
-                     [](QTreeWidgetItem* item, bool, bool& cancel) { cancel = item->text(0) == "D"; });
+        [](QTreeWidgetItem* item, bool, bool& cancel) { cancel = item->text(0) == "D"; });
     EXPECT_FALSE(tree.SetItemState(Item("D"), CMultiTree::kSelected, CMultiTree::kSelected));
     EXPECT_TRUE(tree.SetItemState(Item("E"), CMultiTree::kSelected, CMultiTree::kSelected));
-    EXPECT_EQ(Selected(), QStringList{"E"});
+    EXPECT_EQ(Selected(), QStringList { "E" });
     tree.SelectItem(nullptr);
     EXPECT_EQ(tree.Caret(), nullptr);
     EXPECT_EQ(tree.GetSelectedCount(), 1);
 }
 
-}  // namespace
+} // namespace

@@ -1,41 +1,51 @@
 // Key and mouse sequences on the grid inside a dialog: where the current cell ends, which
 // notifications arrive in which order, what the cells hold, and that the dialog stays open.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
 #include "editors/controls/GridHarness.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
-
-#include <QApplication>
-#include <gtest/gtest.h>
 
 namespace {
 
 struct Step {
     enum Kind { kClick, kKey, kType } kind;
-    int a = 0;  // row or key
-    int b = 0;  // column
+    int a = 0; // row or key
+    int b = 0; // column
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     QString text;
 };
 
-Step Click(int row, int column) { return {Step::kClick, row, column, Qt::NoModifier, {}}; }
+Step Click(int row, int column)
+{
+    return { Step::kClick, row, column, Qt::NoModifier, {} };
+}
 Step Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return {Step::kKey, key, 0, modifiers, {}};
+    return { Step::kKey, key, 0, modifiers, {} };
 }
-Step Type(const char* text) { return {Step::kType, 0, 0, Qt::NoModifier, QString::fromLatin1(text)}; }
+Step Type(const char* text)
+{
+    return { Step::kType, 0, 0, Qt::NoModifier, QString::fromLatin1(text) };
+}
 
 struct KeyCase {
     const char* name;
     std::vector<Step> steps;
     QStringList events;
     const char* current;
-    const char* focus;  // object name of the focused widget
+    const char* focus; // object name of the focused widget
     std::vector<std::tuple<int, int, const char*>> cells;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GridKeys : public ::testing::TestWithParam<KeyCase> {};
+class GridKeys : public ::testing::TestWithParam<KeyCase> { };
 
 TEST_P(GridKeys, Sequence)
 {
@@ -62,85 +72,64 @@ TEST_P(GridKeys, Sequence)
 }
 
 const KeyCase kKeyCases[] = {
-    {"TabCommitsAndOpensTheNextEditableCell",
-     {Click(0, 1), Type("cam12"), Press(Qt::Key_Tab)},
-     {"52 0,1", "50 0,1 'SRCA'>'CAM   12'", "51 0,2", "52 0,2"},
-     "0,2", "inPlaceCombo", {{0, 1, "CAM   12"}}},
-    {"TabWithoutChangeSendsNoChange",
-     {Click(0, 3), Press(Qt::Key_Tab)},
-     {"52 0,3", "52 1,1"}, "1,1", "inPlaceEdit", {{0, 3, "10"}}},
-    {"ReturnMovesToTheCellBelow",
-     {Click(0, 1), Type("x"), Press(Qt::Key_Return)},
-     {"52 0,1", "50 0,1 'SRCA'>'X'", "52 1,1"}, "1,1", "inPlaceEdit", {{0, 1, "X"}}},
-    {"ShiftReturnMovesToTheCellAbove",
-     {Click(1, 1), Press(Qt::Key_Return, Qt::ShiftModifier)},
-     {"52 1,1", "52 0,1"}, "0,1", "inPlaceEdit", {}},
-    {"EscapeInTheEditRestoresAndKeepsItOpen",
-     {Click(0, 1), Type("abc"), Press(Qt::Key_Escape)},
-     {"52 0,1"}, "0,1", "inPlaceEdit", {{0, 1, "SRCA"}}},
-    {"EscapeThenTabKeepsTheCell",
-     {Click(0, 1), Type("abc"), Press(Qt::Key_Escape), Press(Qt::Key_Tab)},
-     {"52 0,1", "51 0,2", "52 0,2"}, "0,2", "inPlaceCombo", {{0, 1, "SRCA"}}},
-    {"DownInTheComboThenTabCommitsTheChoice",
-     {Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Tab)},
-     {"51 0,2", "52 0,2", "52 0,2", "50 0,2 'PGM'>'PST'", "52 0,3"},
-     "0,3", "inPlaceEdit", {{0, 2, "PST"}}},
-    {"EscapeInTheComboEndsWithTheCellsText",
-     {Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Escape), Press(Qt::Key_Tab)},
-     {"51 0,2", "52 0,2", "52 0,2", "52 0,3"}, "0,3", "inPlaceEdit", {{0, 2, "PGM"}}},
-    {"ReturnInTheComboMovesDown",
-     {Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Return)},
-     {"51 0,2", "52 0,2", "52 0,2", "50 0,2 'PGM'>'PST'", "51 1,2", "52 1,2"},
-     "1,2", "inPlaceCombo", {{0, 2, "PST"}}},
-    {"DropDownsOwnKeysKeepTheDialogOpen",
-     {Click(0, 2), Press(Qt::Key_F4), Press(Qt::Key_Down), Press(Qt::Key_Escape),
-      Press(Qt::Key_F4), Press(Qt::Key_Return), Press(Qt::Key_Return)},
-     {"51 0,2", "52 0,2", "51 1,2", "52 1,2"}, "1,2", "inPlaceCombo", {{0, 2, "PGM"}}},
-    {"TabOnTheLastEditableCellLeavesTheGrid",
-     {Click(2, 3), Press(Qt::Key_Tab)},
-     {"52 2,3"}, "2,3", "ok", {}},
-    {"ShiftTabOnTheFirstCellLeavesTheGridBackwards",
-     {Click(0, 0), Press(Qt::Key_Tab, Qt::ShiftModifier)},
-     {"52 0,0"}, "0,0", "before", {}},
-    {"BacktabMovesToThePreviousEditableCell",
-     {Click(1, 1), Press(Qt::Key_Backtab)},
-     {"52 1,1", "52 0,3"}, "0,3", "inPlaceEdit", {}},
-    {"ReturnAndEscapeInTheGridItselfAreConsumed",
-     {Click(0, 4), Press(Qt::Key_Return), Press(Qt::Key_Escape), Press(Qt::Key_Enter)},
-     {"52 0,4"}, "0,4", "grid", {}},
-    {"RightAtTheEndOfTheTextMovesOn",
-     {Click(0, 3), Press(Qt::Key_Right)},
-     {"52 0,3", "52 1,1"}, "1,1", "inPlaceEdit", {}},
-    {"HomeInAnEditorGoesToTheRowLabel",
-     {Click(1, 3), Press(Qt::Key_Home)},
-     {"52 1,3", "52 1,0"}, "1,0", "grid", {}},
-    {"HomeInTheGridGoesToTheFirstCell",
-     {Click(2, 4), Press(Qt::Key_Home)},
-     {"52 2,4", "52 0,0"}, "0,0", "grid", {}},
-    {"LeftAndRightInsideTheTextStay",
-     {Click(0, 3), Press(Qt::Key_End), Press(Qt::Key_Left), Press(Qt::Key_Right)},
-     {"52 0,3"}, "0,3", "inPlaceEdit", {}},
-    {"LeftAtTheStartMovesBack",
-     {Click(1, 1), Press(Qt::Key_Left)},
-     {"52 1,1", "52 0,3"}, "0,3", "inPlaceEdit", {}},
-    {"LeftInTheComboAtTheStartMovesBack",
-     {Click(1, 2), Press(Qt::Key_Left)},
-     {"51 1,2", "52 1,2", "52 1,1"}, "1,1", "inPlaceEdit", {}},
-    {"DownInTheEditMovesToTheCellBelow",
-     {Click(0, 3), Press(Qt::Key_Down)},
-     {"52 0,3", "52 0,3", "52 1,3"}, "1,3", "inPlaceEdit", {}},
-    {"DownOnTheLastRowCommitsAndStays",
-     {Click(2, 1), Type("z"), Press(Qt::Key_Down)},
-     {"52 2,1", "50 2,1 'SRCC'>'Z'", "52 2,1"}, "2,1", "grid", {{2, 1, "Z"}}},
-    {"ClickOnAnotherCellCommitsFirst",
-     {Click(0, 1), Type("new"), Click(1, 3)},
-     {"52 0,1", "50 0,1 'SRCA'>'NEW'", "52 1,3"}, "1,3", "inPlaceEdit", {{0, 1, "NEW"}}},
-    {"TypingInTheGridItselfDoesNothing",
-     {Click(1, 4), Type("2x")},
-     {"52 1,4"}, "1,4", "grid", {}},
+    { "TabCommitsAndOpensTheNextEditableCell", { Click(0, 1), Type("cam12"), Press(Qt::Key_Tab) },
+        { "52 0,1", "50 0,1 'SRCA'>'CAM   12'", "51 0,2", "52 0,2" }, "0,2", "inPlaceCombo",
+        { { 0, 1, "CAM   12" } } },
+    { "TabWithoutChangeSendsNoChange", { Click(0, 3), Press(Qt::Key_Tab) }, { "52 0,3", "52 1,1" }, "1,1",
+        "inPlaceEdit", { { 0, 3, "10" } } },
+    { "ReturnMovesToTheCellBelow", { Click(0, 1), Type("x"), Press(Qt::Key_Return) },
+        { "52 0,1", "50 0,1 'SRCA'>'X'", "52 1,1" }, "1,1", "inPlaceEdit", { { 0, 1, "X" } } },
+    { "ShiftReturnMovesToTheCellAbove", { Click(1, 1), Press(Qt::Key_Return, Qt::ShiftModifier) },
+        { "52 1,1", "52 0,1" }, "0,1", "inPlaceEdit", {} },
+    { "EscapeInTheEditRestoresAndKeepsItOpen", { Click(0, 1), Type("abc"), Press(Qt::Key_Escape) },
+        { "52 0,1" }, "0,1", "inPlaceEdit", { { 0, 1, "SRCA" } } },
+    { "EscapeThenTabKeepsTheCell", { Click(0, 1), Type("abc"), Press(Qt::Key_Escape), Press(Qt::Key_Tab) },
+        { "52 0,1", "51 0,2", "52 0,2" }, "0,2", "inPlaceCombo", { { 0, 1, "SRCA" } } },
+    { "DownInTheComboThenTabCommitsTheChoice", { Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Tab) },
+        { "51 0,2", "52 0,2", "52 0,2", "50 0,2 'PGM'>'PST'", "52 0,3" }, "0,3", "inPlaceEdit",
+        { { 0, 2, "PST" } } },
+    { "EscapeInTheComboEndsWithTheCellsText",
+        { Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Escape), Press(Qt::Key_Tab) },
+        { "51 0,2", "52 0,2", "52 0,2", "52 0,3" }, "0,3", "inPlaceEdit", { { 0, 2, "PGM" } } },
+    { "ReturnInTheComboMovesDown", { Click(0, 2), Press(Qt::Key_Down), Press(Qt::Key_Return) },
+        { "51 0,2", "52 0,2", "52 0,2", "50 0,2 'PGM'>'PST'", "51 1,2", "52 1,2" }, "1,2", "inPlaceCombo",
+        { { 0, 2, "PST" } } },
+    { "DropDownsOwnKeysKeepTheDialogOpen",
+        { Click(0, 2), Press(Qt::Key_F4), Press(Qt::Key_Down), Press(Qt::Key_Escape), Press(Qt::Key_F4),
+            Press(Qt::Key_Return), Press(Qt::Key_Return) },
+        { "51 0,2", "52 0,2", "51 1,2", "52 1,2" }, "1,2", "inPlaceCombo", { { 0, 2, "PGM" } } },
+    { "TabOnTheLastEditableCellLeavesTheGrid", { Click(2, 3), Press(Qt::Key_Tab) }, { "52 2,3" }, "2,3", "ok",
+        {} },
+    { "ShiftTabOnTheFirstCellLeavesTheGridBackwards", { Click(0, 0), Press(Qt::Key_Tab, Qt::ShiftModifier) },
+        { "52 0,0" }, "0,0", "before", {} },
+    { "BacktabMovesToThePreviousEditableCell", { Click(1, 1), Press(Qt::Key_Backtab) },
+        { "52 1,1", "52 0,3" }, "0,3", "inPlaceEdit", {} },
+    { "ReturnAndEscapeInTheGridItselfAreConsumed",
+        { Click(0, 4), Press(Qt::Key_Return), Press(Qt::Key_Escape), Press(Qt::Key_Enter) }, { "52 0,4" },
+        "0,4", "grid", {} },
+    { "RightAtTheEndOfTheTextMovesOn", { Click(0, 3), Press(Qt::Key_Right) }, { "52 0,3", "52 1,1" }, "1,1",
+        "inPlaceEdit", {} },
+    { "HomeInAnEditorGoesToTheRowLabel", { Click(1, 3), Press(Qt::Key_Home) }, { "52 1,3", "52 1,0" }, "1,0",
+        "grid", {} },
+    { "HomeInTheGridGoesToTheFirstCell", { Click(2, 4), Press(Qt::Key_Home) }, { "52 2,4", "52 0,0" }, "0,0",
+        "grid", {} },
+    { "LeftAndRightInsideTheTextStay",
+        { Click(0, 3), Press(Qt::Key_End), Press(Qt::Key_Left), Press(Qt::Key_Right) }, { "52 0,3" }, "0,3",
+        "inPlaceEdit", {} },
+    { "LeftAtTheStartMovesBack", { Click(1, 1), Press(Qt::Key_Left) }, { "52 1,1", "52 0,3" }, "0,3",
+        "inPlaceEdit", {} },
+    { "LeftInTheComboAtTheStartMovesBack", { Click(1, 2), Press(Qt::Key_Left) },
+        { "51 1,2", "52 1,2", "52 1,1" }, "1,1", "inPlaceEdit", {} },
+    { "DownInTheEditMovesToTheCellBelow", { Click(0, 3), Press(Qt::Key_Down) },
+        { "52 0,3", "52 0,3", "52 1,3" }, "1,3", "inPlaceEdit", {} },
+    { "DownOnTheLastRowCommitsAndStays", { Click(2, 1), Type("z"), Press(Qt::Key_Down) },
+        { "52 2,1", "50 2,1 'SRCC'>'Z'", "52 2,1" }, "2,1", "grid", { { 2, 1, "Z" } } },
+    { "ClickOnAnotherCellCommitsFirst", { Click(0, 1), Type("new"), Click(1, 3) },
+        { "52 0,1", "50 0,1 'SRCA'>'NEW'", "52 1,3" }, "1,3", "inPlaceEdit", { { 0, 1, "NEW" } } },
+    { "TypingInTheGridItselfDoesNothing", { Click(1, 4), Type("2x") }, { "52 1,4" }, "1,4", "grid", {} },
 };
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridKeys, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

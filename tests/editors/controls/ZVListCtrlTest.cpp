@@ -1,15 +1,16 @@
 // The grid's editors, typing rules, notifications to its parent and cell colours.
-#include "editors/controls/GridHarness.h"
-#include "editors/controls/InPlaceCombo.h"
-#include "editors/controls/InPlaceEdit.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
+
 #include <gtest/gtest.h>
+
+#include "editors/controls/GridHarness.h"
+#include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/InPlaceEdit.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(GridTest, ClickOpensTheEditWithTheWholeTextSelected)
     EXPECT_EQ(edit->selectedText(), "SRCB");
     EXPECT_EQ(edit->geometry(), h.grid->visualRect(h.grid->model()->index(1, 1)));
     EXPECT_FALSE(h.grid->IsFullRowSelect());
-    EXPECT_EQ(h.grid->GetSelectedRows(), QList<int>{1});
+    EXPECT_EQ(h.grid->GetSelectedRows(), QList<int> { 1 });
 }
 
 TEST_F(GridTest, CorrectionFromInsideTheChangeNotificationStands)
@@ -47,7 +48,7 @@ TEST_F(GridTest, CorrectionFromInsideTheChangeNotificationStands)
     h.Type("bad");
     h.Key(Qt::Key_Tab);
     EXPECT_EQ(h.Cell(0, 1), "FIXED");
-    EXPECT_EQ(h.events, (QStringList{"52 0,1", "50 0,1 'SRCA'>'BAD'", "51 0,2", "52 0,2"}));
+    EXPECT_EQ(h.events, (QStringList { "52 0,1", "50 0,1 'SRCA'>'BAD'", "51 0,2", "52 0,2" }));
 }
 
 TEST_F(GridTest, ParentThatPutsTheOldTextBackKeepsIt)
@@ -66,7 +67,7 @@ TEST_F(GridTest, SetCellTextNotifiesOnlyARealChangeAndIgnoresMissingCells)
     EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCA", true));
     EXPECT_TRUE(h.events.isEmpty());
     EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCZ", true));
-    EXPECT_EQ(h.events, QStringList{"50 0,1 'SRCA'>'SRCZ'"});
+    EXPECT_EQ(h.events, QStringList { "50 0,1 'SRCA'>'SRCZ'" });
     EXPECT_FALSE(h.grid->SetCellText(0, 9, "X", true));
     EXPECT_FALSE(h.grid->SetCellText(7, 1, "X", true));
     EXPECT_EQ(h.events.size(), 1);
@@ -79,7 +80,7 @@ TEST_F(GridTest, FocusLossCommits)
     h.before->setFocus(Qt::MouseFocusReason);
     griddriver::Flush();
     EXPECT_EQ(h.Cell(2, 3), "5");
-    EXPECT_EQ(h.events, (QStringList{"52 2,3", "50 2,3 '30'>'5'"}));
+    EXPECT_EQ(h.events, (QStringList { "52 2,3", "50 2,3 '30'>'5'" }));
     EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
 }
 
@@ -97,7 +98,7 @@ TEST_F(GridTest, ClosingTheDialogWithAnOpenEditorIsSafe)
     dialog->BuildStandard();
     dialog->Click(0, 1);
     dialog->Type("gone");
-    delete dialog;  // no notification may reach the half-destroyed dialog
+    delete dialog; // no notification may reach the half-destroyed dialog
     SUCCEED();
 }
 
@@ -105,14 +106,17 @@ struct LimitCase {
     const char* name;
     const char* cell;
     int column;
-    std::vector<int> keys;  // pressed before typing
+    std::vector<int> keys; // pressed before typing
     const char* typed;
     const char* shown;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class GridTyping : public ::testing::TestWithParam<LimitCase> {};
+class GridTyping : public ::testing::TestWithParam<LimitCase> { };
 
 TEST_P(GridTyping, TypingRules)
 {
@@ -129,27 +133,26 @@ TEST_P(GridTyping, TypingRules)
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     const QString shown = h.grid->InPlaceCombo() && editor == h.grid->InPlaceCombo()
-                              ? h.grid->InPlaceCombo()->currentText()
-                              : h.grid->InPlaceEdit()->text();
+        ? h.grid->InPlaceCombo()->currentText()
+        : h.grid->InPlaceEdit()->text();
     EXPECT_EQ(shown, QString::fromLatin1(c.shown));
 }
 
 const LimitCase kTypingCases[] = {
     // The name column has limit 8; the level column limit 4, digits 0-9, bounds 1..99.
-    {"LimitStopsTyping", "", 1, {}, "ABCDEFGHIJ", "ABCDEFGH"},
-    {"LongerTextStaysWhole", "ABCDEFGHIJK", 1, {Qt::Key_End}, "", "ABCDEFGHIJK"},
-    {"LongerTextTakesNoTyping", "ABCDEFGHIJK", 1, {Qt::Key_End}, "Z", "ABCDEFGHIJK"},
-    {"LongerTextCanBeShortened", "ABCDEFGHIJK", 1, {Qt::Key_End, Qt::Key_Backspace}, "",
-     "ABCDEFGHIJ"},
-    {"AllowedCharactersRefuseLetters", "", 3, {}, "1a2", "12"},
-    {"MaximumReplacesALargerNumber", "", 3, {}, "150", "99"},
-    {"MinimumReplacesAnEmptyText", "5", 3, {Qt::Key_Backspace}, "", "1"},
-    {"ListOnlyComboTakesNoTyping", "PST", 2, {}, "X", "PST"},
-    {"ListOnlyComboIgnoresBackspace", "PST", 2, {Qt::Key_End, Qt::Key_Backspace}, "", "PST"},
+    { "LimitStopsTyping", "", 1, {}, "ABCDEFGHIJ", "ABCDEFGH" },
+    { "LongerTextStaysWhole", "ABCDEFGHIJK", 1, { Qt::Key_End }, "", "ABCDEFGHIJK" },
+    { "LongerTextTakesNoTyping", "ABCDEFGHIJK", 1, { Qt::Key_End }, "Z", "ABCDEFGHIJK" },
+    { "LongerTextCanBeShortened", "ABCDEFGHIJK", 1, { Qt::Key_End, Qt::Key_Backspace }, "", "ABCDEFGHIJ" },
+    { "AllowedCharactersRefuseLetters", "", 3, {}, "1a2", "12" },
+    { "MaximumReplacesALargerNumber", "", 3, {}, "150", "99" },
+    { "MinimumReplacesAnEmptyText", "5", 3, { Qt::Key_Backspace }, "", "1" },
+    { "ListOnlyComboTakesNoTyping", "PST", 2, {}, "X", "PST" },
+    { "ListOnlyComboIgnoresBackspace", "PST", 2, { Qt::Key_End, Qt::Key_Backspace }, "", "PST" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridTyping, ::testing::ValuesIn(kTypingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, AllowedCharactersPassOtherCharacters)
 {
@@ -161,12 +164,12 @@ TEST_F(GridTest, AllowedCharactersPassOtherCharacters)
 
 TEST_F(GridTest, DigitsOnlyStyleRefusesEverythingButDigits)
 {
-    h.grid->SetColumnType(1, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle |
-                                                     CZVCellInfo::kEditDigitsOnly);
+    h.grid->SetColumnType(
+        1, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle | CZVCellInfo::kEditDigitsOnly);
     h.Click(0, 1);
     h.Type("-a 12");
     EXPECT_EQ(EditText(), "12");
-    h.grid->SetColumnType(1, CZVCellInfo::kEdit);  // the shared editor forgets the rule
+    h.grid->SetColumnType(1, CZVCellInfo::kEdit); // the shared editor forgets the rule
     h.Click(1, 1);
     h.Type("ab");
     EXPECT_EQ(EditText(), "ab");
@@ -177,11 +180,11 @@ TEST_F(GridTest, PasteFollowsTheTypingRules)
     QGuiApplication::clipboard()->setText(QStringLiteral("4x5678"));
     h.Click(0, 3);
     h.Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(EditText(), "4567");  // letters dropped, cut to the limit of 4
+    EXPECT_EQ(EditText(), "4567"); // letters dropped, cut to the limit of 4
     h.grid->SetColumnMax(3, 99);
     h.Click(1, 3);
     h.Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(EditText(), "99");  // and held to the maximum
+    EXPECT_EQ(EditText(), "99"); // and held to the maximum
 }
 
 struct NameCase {
@@ -189,7 +192,7 @@ struct NameCase {
     const char* committed;
 };
 
-class GridNames : public ::testing::TestWithParam<NameCase> {};
+class GridNames : public ::testing::TestWithParam<NameCase> { };
 
 TEST_P(GridNames, NameModeNormalisesWhenTheEditEnds)
 {
@@ -202,13 +205,12 @@ TEST_P(GridNames, NameModeNormalisesWhenTheEditEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridNames,
-                         ::testing::Values(NameCase{" vtr1 ", "VTR    1"}, NameCase{"studio", "STUDIO"},
-                                           NameCase{"cam12", "CAM   12"},
-                                           NameCase{"abcdefg1", "ABCDEFG1"}));
+    ::testing::Values(NameCase { " vtr1 ", "VTR    1" }, NameCase { "studio", "STUDIO" },
+        NameCase { "cam12", "CAM   12" }, NameCase { "abcdefg1", "ABCDEFG1" }));
 
 TEST_F(GridTest, ComboPutsAnUnknownCellTextFirstAndSelectsTheExactEntry)
 {
-    h.choices[2] = QStringList{"CAM 10", "CAM 1", "VTR"};
+    h.choices[2] = QStringList { "CAM 10", "CAM 1", "VTR" };
     h.grid->SetCellText(0, 2, "CAM 1", false);
     h.grid->SetCellText(1, 2, "OLD", false);
     h.Click(0, 2);
@@ -225,14 +227,14 @@ TEST_F(GridTest, ComboPutsAnUnknownCellTextFirstAndSelectsTheExactEntry)
 TEST_F(GridTest, SortedComboOrdersItsEntriesWithTheEmptyOneFirst)
 {
     h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0x54B10103);
-    h.choices[2] = QStringList{"vtr", "", "CAM", "Bars"};
+    h.choices[2] = QStringList { "vtr", "", "CAM", "Bars" };
     h.grid->SetCellText(0, 2, "", false);
     h.Click(0, 2);
     CInPlaceCombo* combo = h.grid->InPlaceCombo();
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
-    EXPECT_EQ(entries, (QStringList{"", "Bars", "CAM", "vtr"}));
+    EXPECT_EQ(entries, (QStringList { "", "Bars", "CAM", "vtr" }));
     EXPECT_EQ(combo->currentIndex(), 0);
 }
 
@@ -271,7 +273,7 @@ TEST_F(GridTest, AskParentColumnsAskBeforeTheCurrentCellArrives)
         info.limit = 2;
     };
     h.Click(1, 4);
-    EXPECT_EQ(h.events, (QStringList{"53 1,4", "52 1,4"}));
+    EXPECT_EQ(h.events, (QStringList { "53 1,4", "52 1,4" }));
     ASSERT_TRUE(h.grid->InPlaceEdit() && h.grid->InPlaceEdit()->isVisible());
     h.Type("abc");
     EXPECT_EQ(EditText(), "ab");
@@ -279,7 +281,7 @@ TEST_F(GridTest, AskParentColumnsAskBeforeTheCurrentCellArrives)
     h.events.clear();
     h.Click(0, 3);
     h.Key(Qt::Key_Tab);
-    EXPECT_EQ(h.events, (QStringList{"50 1,4 ''>'ab'", "52 0,3", "53 0,4", "52 1,1"}));
+    EXPECT_EQ(h.events, (QStringList { "50 1,4 ''>'ab'", "52 0,3", "53 0,4", "52 1,1" }));
 }
 
 TEST_F(GridTest, ShiftClickOutsideTheLabelOnlyNotifies)
@@ -287,7 +289,7 @@ TEST_F(GridTest, ShiftClickOutsideTheLabelOnlyNotifies)
     h.Click(0, 1);
     h.events.clear();
     h.Click(2, 3, Qt::ShiftModifier);
-    EXPECT_EQ(h.events, QStringList{"54 2,3"});  // the open editor stays as it is
+    EXPECT_EQ(h.events, QStringList { "54 2,3" }); // the open editor stays as it is
     EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
     EXPECT_EQ(h.Current(), "0,1");
 }
@@ -297,10 +299,10 @@ TEST_F(GridTest, GotoCellIsAQueuedClick)
     h.grid->GotoCell(2, 3);
     EXPECT_TRUE(h.events.isEmpty());
     int seenRow = -1;
-    QObject::connect(h.grid, &CZVListCtrl::CurrentCellChanged, &h,
-                     [&](int, int) { seenRow = h.grid->CurrentRow(); });
+    QObject::connect(
+        h.grid, &CZVListCtrl::CurrentCellChanged, &h, [&](int, int) { seenRow = h.grid->CurrentRow(); });
     griddriver::Flush();
-    EXPECT_EQ(h.events, QStringList{"52 2,3"});
+    EXPECT_EQ(h.events, QStringList { "52 2,3" });
     EXPECT_EQ(seenRow, 2);
     EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
 }
@@ -311,8 +313,7 @@ TEST(GridLarge, CellCodeCarriesRowsAbove255)
     h.BuildStandard(400);
     h.grid->SetListId(2);
     uint32_t code = 0;
-    QObject::connect(h.grid, &CZVListCtrl::CellChanged, &h,
-                     [&](uint32_t c, const QString&) { code = c; });
+    QObject::connect(h.grid, &CZVListCtrl::CellChanged, &h, [&](uint32_t c, const QString&) { code = c; });
     h.Click(300, 3);
     h.Type("4");
     h.Key(Qt::Key_Return);
@@ -341,7 +342,7 @@ TEST_F(GridTest, ColoursAreBgrValuesAndListedInTheOrderSet)
 {
     h.grid->SetCellColor(2, 3, CZVListCtrl::kErrorBackground, CZVListCtrl::kErrorText);
     h.grid->SetCellColor(0, 1, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
-    h.grid->SetCellColor(1, 1, CZVListCtrl::kNoColor, 0);  // uncoloured: nothing changes
+    h.grid->SetCellColor(1, 1, CZVListCtrl::kNoColor, 0); // uncoloured: nothing changes
     EXPECT_EQ(h.grid->GetColorItemCount(), 2);
     int row = -1, column = -1;
     ASSERT_TRUE(h.grid->GetColorItem(0, row, column));
@@ -366,7 +367,7 @@ TEST_F(GridTest, ColoursAreBgrValuesAndListedInTheOrderSet)
 TEST_F(GridTest, SortItemsMovesTextsAndDataTogether)
 {
     for (int r = 0; r < 3; ++r)
-        h.grid->SetItemData(r, 10 - r);  // 10, 9, 8
+        h.grid->SetItemData(r, 10 - r); // 10, 9, 8
     h.grid->SortItems([](qint64 a, qint64 b) { return a < b ? -1 : a > b ? 1 : 0; });
     EXPECT_EQ(h.Cell(0, 1), "SRCC");
     EXPECT_EQ(h.grid->GetItemData(0), 8);
@@ -380,7 +381,7 @@ TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
     h.grid->SelectRows(1, 2);
     EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
     EXPECT_TRUE(h.grid->IsFullRowSelect());
-    EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int>{1, 2}));
+    EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int> { 1, 2 }));
     h.grid->SelectRows(-1, -1);
     EXPECT_EQ(h.grid->GetSelectedCount(), 0);
 }
@@ -407,9 +408,9 @@ TEST_F(GridTest, ParentSeesKeysTheGridLeavesAloneAndMayConsumeThem)
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     h.Click(0, 3);
     h.Key(Qt::Key_V, Qt::ControlModifier);
-    h.Key(Qt::Key_Return);  // the grid's own key: the parent never sees it
-    EXPECT_EQ(seen, QStringList{"Ctrl+V"});
-    EXPECT_EQ(h.Cell(0, 3), "10");  // the parent took the paste
+    h.Key(Qt::Key_Return); // the grid's own key: the parent never sees it
+    EXPECT_EQ(seen, QStringList { "Ctrl+V" });
+    EXPECT_EQ(h.Cell(0, 3), "10"); // the parent took the paste
 }
 
 TEST_F(GridTest, ScrollingCommitsAndHidesTheEditor)
@@ -456,8 +457,8 @@ TEST(GridEmpty, GridWithoutColumnsIgnoresEverything)
     EXPECT_FALSE(grid.SetCellText(0, 0, "x"));
     CZVCellInfo info;
     EXPECT_EQ(grid.GetCellInfo(0, 150, &info), CZVCellInfo::kReadOnly);
-    grid.SetColumnType(150, CZVCellInfo::kEdit);  // ignored, but the row height is set
+    grid.SetColumnType(150, CZVCellInfo::kEdit); // ignored, but the row height is set
     EXPECT_EQ(grid.GetCellInfo(0, 150), CZVCellInfo::kReadOnly);
 }
 
-}  // namespace
+} // namespace

@@ -7,8 +7,7 @@
 
 // Archive round trips in tests: the bytes an object stores, and loading an object from bytes.
 
-template <class T>
-std::vector<uint8_t> StoreBytes(T& object)
+template <class T> std::vector<uint8_t> StoreBytes(T& object)
 {
     std::vector<uint8_t> bytes;
     CArchive out(&bytes);
@@ -18,8 +17,7 @@ std::vector<uint8_t> StoreBytes(T& object)
 
 // Loads object from bytes; returns the number of bytes left unread. Throws CArchiveException
 // when the bytes end early.
-template <class T>
-size_t LoadBytes(T& object, const std::vector<uint8_t>& bytes)
+template <class T> size_t LoadBytes(T& object, const std::vector<uint8_t>& bytes)
 {
     CArchive in(bytes);
     object.Serialize(in);

@@ -23,7 +23,8 @@ inline std::string ConfigText(const std::string& sections)
 inline std::string WrittenConfig(CSystemConfigFile& config)
 {
     CTextWriter out;
-    config.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    config.WriteFile(
+        out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     return out.Take();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "config/FileIo.h"
 
@@ -10,7 +10,8 @@
 inline std::string FixtureBytes(const std::string& relativePath)
 {
     std::string bytes;
-    EXPECT_EQ(fileio::ReadWhole(std::string(DORVANTE_TEST_DATA) + "/" + relativePath, bytes), fileio::ReadResult::Ok)
+    EXPECT_EQ(fileio::ReadWhole(std::string(DORVANTE_TEST_DATA) + "/" + relativePath, bytes),
+        fileio::ReadResult::Ok)
         << relativePath;
     return bytes;
 }

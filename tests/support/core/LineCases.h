@@ -12,8 +12,7 @@
 // One line of a section as a record reads it: whether it is accepted, what the record holds
 // afterwards and the bytes it writes back (written: null means the line itself, without its
 // carriage return).
-template <class R>
-struct LineCase {
+template <class R> struct LineCase {
     LineCase(std::string line_, bool accepted_ = true, const char* written_ = nullptr,
         std::function<void(const R&)> stored_ = {})
         : line(std::move(line_))
@@ -29,8 +28,7 @@ struct LineCase {
     std::function<void(const R&)> stored;
 };
 
-template <class R>
-void RunLineCases(const std::vector<LineCase<R>>& cases, int recordIndex = 0)
+template <class R> void RunLineCases(const std::vector<LineCase<R>>& cases, int recordIndex = 0)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE("line: [" + c.line + "]");
@@ -58,8 +56,7 @@ struct LineText {
     std::string written;
 };
 
-template <class R>
-void ExpectLineCases(const std::vector<LineText>& cases)
+template <class R> void ExpectLineCases(const std::vector<LineText>& cases)
 {
     std::vector<LineCase<R>> full;
     for (const LineText& c : cases)

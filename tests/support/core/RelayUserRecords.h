@@ -78,7 +78,10 @@ public:
         m_nProgram = src.m_nProgram;
         m_nPreset = src.m_nPreset;
     }
-    int GetRelayUsage(int number) const override { return m_nProgram == number ? 130 : m_nPreset == number ? 131 : 0; }
+    int GetRelayUsage(int number) const override
+    {
+        return m_nProgram == number ? 130 : m_nPreset == number ? 131 : 0;
+    }
     void ReleaseRelay(int number, CRelayTable& table) override
     {
         if (m_nProgram == number)
@@ -94,8 +97,7 @@ public:
 };
 
 // One relay (miscellaneous relay, text 242) or one opto (GPI, text 253).
-template <int kTextId, bool kOpto>
-class CTestSinglePointRec : public CConfigRecord, public IRelayUser {
+template <int kTextId, bool kOpto> class CTestSinglePointRec : public CConfigRecord, public IRelayUser {
 public:
     CTestSinglePointRec() = default;
     CTestSinglePointRec(const std::string& name, int number)
@@ -127,13 +129,11 @@ private:
 using CTestMiscRelayRec = CTestSinglePointRec<242, false>;
 using CTestGpiRec = CTestSinglePointRec<253, true>;
 
-template <class R>
-class CTestUserTable : public CKindTable {
+template <class R> class CTestUserTable : public CKindTable {
 public:
     CTestUserTable() { SetElementType(0); }
 
-    template <class... Args>
-    void AddRec(Args&&... args) { Add(R(std::forward<Args>(args)...)); }
+    template <class... Args> void AddRec(Args&&... args) { Add(R(std::forward<Args>(args)...)); }
     R* At(int i) const { return GetAtAs<R>(i); }
 
 protected:

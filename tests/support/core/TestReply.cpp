@@ -15,7 +15,7 @@ void PutText(std::vector<uint8_t>& d, size_t at, const std::string& text)
     std::copy_n(text.begin(), std::min<size_t>(text.size(), 20), d.begin() + long(at));
 }
 
-}  // namespace
+} // namespace
 
 CTestReply TargetReply(std::string name, std::string model, std::string address, uint32_t port)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A discovery reply as a target would send it. Text fields are copied byte for byte, up to

@@ -10,9 +10,12 @@
 
 namespace {
 
-bool IsLoopback(const sockaddr_in& a) { return (ntohl(a.sin_addr.s_addr) >> 24) == 127; }
+bool IsLoopback(const sockaddr_in& a)
+{
+    return (ntohl(a.sin_addr.s_addr) >> 24) == 127;
+}
 
-}  // namespace
+} // namespace
 
 CDiscoveryResponder::CDiscoveryResponder(std::vector<Datagram> script)
     : m_script(std::move(script))
@@ -29,7 +32,10 @@ CDiscoveryResponder::CDiscoveryResponder(std::vector<Datagram> script)
     m_thread = std::thread([this] { Run(); });
 }
 
-CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs) { return { reply.Bytes(), delayMs }; }
+CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs)
+{
+    return { reply.Bytes(), delayMs };
+}
 
 CDiscoveryResponder::Datagram Sized(size_t size, const std::string& name)
 {
@@ -67,7 +73,8 @@ void CDiscoveryResponder::Run()
             continue;
         sockaddr_in peer {};
         socklen_t peerSize = sizeof peer;
-        const ssize_t n = ::recvfrom(m_fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
+        const ssize_t n = ::recvfrom(
+            m_fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
         if (n < 0 || !IsLoopback(peer))
             continue;
         m_queries.emplace_back(buffer.begin(), buffer.begin() + n);

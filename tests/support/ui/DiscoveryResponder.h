@@ -17,13 +17,12 @@ class CDiscoveryResponder {
 public:
     struct Datagram {
         std::vector<uint8_t> bytes;
-        int delayMs = 0;  // waited before this datagram is sent
+        int delayMs = 0; // waited before this datagram is sent
     };
 
     // A reply wait for the discoveries under test: long enough that replies sent at once always
     // arrive within it, even on a busy machine.
     static constexpr int kReplyWaitMs = 400;
-
 
     explicit CDiscoveryResponder(std::vector<Datagram> script = {});
     ~CDiscoveryResponder();

@@ -45,7 +45,7 @@ std::string ConfigurationReply(const CSwitcherScript& script)
     return reply + config.substr(0, script.payloadSent.value_or(config.size()));
 }
 
-}  // namespace
+} // namespace
 
 CFakeSwitcher::CFakeSwitcher(const std::string& address)
     : m_address(address)
@@ -68,12 +68,14 @@ bool CFakeSwitcher::Listen()
     sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(m_port));
-    if (::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr) != 1 || (ntohl(addr.sin_addr.s_addr) >> 24) != 127)
+    if (::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr) != 1
+        || (ntohl(addr.sin_addr.s_addr) >> 24) != 127)
         throw std::runtime_error("the fake switcher listens on loopback addresses only");
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listener, 8) != 0) {
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+        || ::listen(m_listener, 8) != 0) {
         ::close(m_listener);
         m_listener = -1;
         return false;

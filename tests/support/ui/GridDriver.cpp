@@ -1,9 +1,9 @@
 #include "support/ui/GridDriver.h"
 
-#include "editors/controls/ZVListCtrl.h"
-
 #include <QApplication>
 #include <QTest>
+
+#include "editors/controls/ZVListCtrl.h"
 
 namespace griddriver {
 
@@ -42,7 +42,7 @@ void Flush()
     }
 }
 
-}  // namespace griddriver
+} // namespace griddriver
 
 void PrintTo(const QString& text, std::ostream* os)
 {

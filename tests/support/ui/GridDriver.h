@@ -1,8 +1,9 @@
 #pragma once
 
-#include <Qt>
 #include <QString>
 #include <QStringList>
+#include <Qt>
+
 #include <ostream>
 
 class CZVListCtrl;
@@ -13,8 +14,7 @@ class CZVListCtrl;
 namespace griddriver {
 
 // Clicks the centre of a cell (scrolled into view first) on the grid's viewport.
-void ClickCell(CZVListCtrl* grid, int row, int column,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Presses and releases a key in the open pop-up, else in the widget that has the keyboard
 // focus (the grid when none).
 void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -23,7 +23,7 @@ void TypeText(const QString& text);
 // Runs every queued event and call.
 void Flush();
 
-}  // namespace griddriver
+} // namespace griddriver
 
 // Readable QString values in test failure messages.
 void PrintTo(const QString& text, std::ostream* os);

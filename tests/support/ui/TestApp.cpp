@@ -16,7 +16,8 @@ std::string CScriptedFilePrompt::Ask(const CFilePromptRequest& request)
 
 CTestApp::CTestApp()
     : programDir(QFile::encodeName(dir.path()).toStdString())
-    , settingsStore(std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat))
+    , settingsStore(
+          std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat))
 {
     CAppServices services;
     services.messages = &messages;
@@ -28,7 +29,10 @@ CTestApp::CTestApp()
 
 CTestApp::~CTestApp() = default;
 
-std::string CTestApp::ProgramPath(const std::string& name) const { return programDir + "/" + name; }
+std::string CTestApp::ProgramPath(const std::string& name) const
+{
+    return programDir + "/" + name;
+}
 
 std::string CTestApp::WriteProgramFile(const std::string& name, const std::string& bytes) const
 {
@@ -44,10 +48,14 @@ std::string CTestApp::ReadProgramFile(const std::string& name) const
     return bytes;
 }
 
-bool CTestApp::Start(const std::vector<std::string>& arguments) { return app->InitInstance(arguments, programDir); }
+bool CTestApp::Start(const std::vector<std::string>& arguments)
+{
+    return app->InitInstance(arguments, programDir);
+}
 
 std::string CTestApp::RouterDatabase(int revision, const std::string& controller)
 {
-    return "# export\r\n[DATASTORE]\r\n[RZ_7]\r\n" + controller + ",127.0.0.1,5580\r\nSPARE,127.0.0.2,\r\n[REVISION]\r\n"
-        + std::to_string(revision) + "\r\n[END_INI]\r\n";
+    return "# export\r\n[DATASTORE]\r\n[RZ_7]\r\n" + controller
+        + ",127.0.0.1,5580\r\nSPARE,127.0.0.2,\r\n[REVISION]\r\n" + std::to_string(revision)
+        + "\r\n[END_INI]\r\n";
 }

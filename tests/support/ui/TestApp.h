@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+
 #include <deque>
 #include <memory>
 #include <string>
