@@ -127,16 +127,6 @@ void CDorvanteDoc::RetrieveFromTarget()
     }
 }
 
-void CDorvanteDoc::RebuildKeypadNameTables()
-{
-    m_keypad.RebuildNameTables();
-}
-
-void CDorvanteDoc::SetModifiedFlag(bool modified)
-{
-    m_bModified = modified;
-}
-
 void CDorvanteDoc::Serialize(CArchive& ar)
 {
     SerializeData(ar, App().m_config);

@@ -41,12 +41,6 @@ public:
     // Retrieves the configuration of the first target and resets the document around it.
     void RetrieveFromTarget();
 
-    // Offers the keypad the device groups of the working configuration's sources.
-    void RebuildKeypadNameTables();
-
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true);
-
     // The archive of this document with the application's working configuration.
     void Serialize(CArchive& ar);
 
@@ -73,6 +67,5 @@ private:
     // Saves under the path, or asks for one when the document is untitled.
     bool DoSave();
 
-    bool m_bModified = false;
     std::string m_strPathName;
 };

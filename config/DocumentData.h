@@ -49,6 +49,12 @@ public:
     // first read into scratch copies, and nothing held is touched unless that succeeded.
     LoadResult LoadArchive(const uint8_t* data, size_t size, CSystemConfigFile& config);
 
+    // The modified mark of the document: editors set it on OK.
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Offers the keypad the device groups of the working configuration's sources.
+    void RebuildKeypadNameTables() { m_keypad.RebuildNameTables(); }
+
     int32_t m_nArchiveVersion = 0;
     std::string m_strSpare1;
     std::string m_strSpare2;
@@ -72,6 +78,8 @@ public:
     int32_t m_nPort2 = 0;
 
 private:
+    bool m_bModified = false;
+
     void SerializeBody(CArchive& ar, CSystemConfigFile& config);
     static bool TablesHaveTheirTypes(const CSystemConfigFile& config);
 };

@@ -3,12 +3,12 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-#include "app/DorvanteDoc.h"
+#include "config/DocumentData.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/SystemConfigTable.h"
 #include "editors/SrcAttrPanel.h"
 
-CDefaultSrcAttrDlg::CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDorvanteDoc& doc, QWidget* parent)
+CDefaultSrcAttrDlg::CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDocumentData& doc, QWidget* parent)
     : CModalDialog(parent)
     , m_attrs(attrs)
     , m_doc(doc)

@@ -4,7 +4,7 @@
 
 #include "platform/ModalDialog.h"
 
-class CDorvanteDoc;
+class CDocumentData;
 class CSrcAttrPanel;
 class CSystemConfigTable;
 
@@ -14,7 +14,7 @@ class CSystemConfigTable;
 class CDefaultSrcAttrDlg : public CModalDialog {
     Q_OBJECT
 public:
-    CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDorvanteDoc& doc, QWidget* parent = nullptr);
+    CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDocumentData& doc, QWidget* parent = nullptr);
 
     std::string m_strName = "DEFAULT";
 
@@ -24,6 +24,6 @@ protected:
 
 private:
     CSystemConfigTable& m_attrs;
-    CDorvanteDoc& m_doc;
+    CDocumentData& m_doc;
     CSrcAttrPanel* m_pPanel;
 };

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/DorvanteDoc.h"
+#include "config/DocumentData.h"
 #include "config/AsciiText.h"
 #include "config/DeviceTallyRec.h"
 #include "config/KeyMarrySrcRec.h"
@@ -39,7 +39,7 @@ void CRouterSourceTables::Load(const CSystemConfigFile& config, const CRelayTabl
     m_relays.Copy(relays);
 }
 
-void CRouterSourceTables::Commit(CSystemConfigFile& config, CDorvanteDoc& doc) const
+void CRouterSourceTables::Commit(CSystemConfigFile& config, CDocumentData& doc) const
 {
     config.GetTable(kSectionRouterSrc).Assign(m_sources);
     config.GetTable(kSectionRouterSrcAttr).Assign(m_attrs);
@@ -178,7 +178,7 @@ int CRouterSourceTables::Compare(int column, int a, int b) const
 }
 
 bool CRouterSourceTables::EditProperties(
-    QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc)
+    QWidget* parent, const std::string& name, const std::string& shortName, CDocumentData& doc)
 {
     CSrcPropSheet sheet(parent);
     sheet.m_strName = name;

@@ -7,7 +7,7 @@
 #include "config/RelayTable.h"
 #include "config/SystemConfigTable.h"
 
-class CDorvanteDoc;
+class CDocumentData;
 class CRouterSrcRec;
 class CSystemConfigFile;
 class QWidget;
@@ -25,7 +25,7 @@ public:
     void Load(const CSystemConfigFile& config, const CRelayTable& relays, bool withKeyInputs);
     // Writes the copies back, rebuilds the keypad's name tables from the new source list and
     // marks the document modified.
-    void Commit(CSystemConfigFile& config, CDorvanteDoc& doc) const;
+    void Commit(CSystemConfigFile& config, CDocumentData& doc) const;
 
     CRouterSrcRec* Source(int index) const;
 
@@ -51,7 +51,7 @@ public:
     // Opens the source's property sheet on copies; after OK the copies come back, and a change
     // marks the document modified at once. TRUE after OK.
     bool EditProperties(
-        QWidget* parent, const std::string& name, const std::string& shortName, CDorvanteDoc& doc);
+        QWidget* parent, const std::string& name, const std::string& shortName, CDocumentData& doc);
 
     CSystemConfigTable m_sources { kSectionRouterSrc };
     CSystemConfigTable m_attrs { kSectionRouterSrcAttr };

@@ -10,13 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/DorvanteDoc.h"
+#include "config/DocumentData.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -26,19 +28,6 @@ constexpr int kWidthUnits = 90;
 constexpr int kLevelCount = 8;
 // Item data of a row without a record; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
-
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.c_str());
-}
-
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The heading of logical level i (0-based): its physical level plus one, "0" when unmapped.
 QString LevelHeading(const CSystemConfigFile& config, int i)
@@ -52,15 +41,15 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
 
 } // namespace
 
-CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& doc, QWidget* parent)
+CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
     : CModalDialog(parent)
     , m_config(config)
     , m_doc(doc)
     , m_pGrid(new CZVListCtrl(this))
-    , m_pNew(MakeButton(QStringLiteral("&New"), "newButton", this))
-    , m_pDelete(MakeButton(QStringLiteral("Delete"), "deleteButton", this))
-    , m_pProperties(MakeButton(QStringLiteral("&Properties"), "propertiesButton", this))
-    , m_pReplicate(MakeButton(QStringLiteral("&Replicate"), "replicateButton", this))
+    , m_pNew(kit::Button(this, QStringLiteral("&New"), "newButton"))
+    , m_pDelete(kit::Button(this, QStringLiteral("Delete"), "deleteButton"))
+    , m_pProperties(kit::Button(this, QStringLiteral("&Properties"), "propertiesButton"))
+    , m_pReplicate(kit::Button(this, QStringLiteral("&Replicate"), "replicateButton"))
     , m_pRangeLong(new QLabel(this))
     , m_pRangeShort(new QLabel(this))
     , m_pCaptions(new QWidget(this))
@@ -75,7 +64,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
     m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
     for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
              IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
-        auto* caption = new QLabel(Latin1(strings::Get(id)), m_pCaptions);
+        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
     }
@@ -91,15 +80,13 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& do
         commands->addWidget(button);
     commands->addWidget(range, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pCaptions);
     layout->addWidget(m_pGrid, 1);
     layout->addLayout(commands);
     layout->addWidget(buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRouterSourcesDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CRouterSourcesDlg::reject);
     connect(m_pNew, &QPushButton::clicked, this, &CRouterSourcesDlg::OnNew);
     connect(m_pDelete, &QPushButton::clicked, this, &CRouterSourcesDlg::OnDelete);
     connect(m_pProperties, &QPushButton::clicked, this, &CRouterSourcesDlg::OnProperties);
@@ -134,22 +121,19 @@ void CRouterSourcesDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    const int u = m_pGrid->ClientWidth() / kWidthUnits;
-    m_pGrid->InsertColumn(kColNumber, QString(), 4 * u);
-    m_pGrid->InsertColumn(kColName, QStringLiteral("Name"), 10 * u);
-    m_pGrid->InsertColumn(kColShortName, QStringLiteral("Name 4"), 8 * u);
-    for (int i = 0; i < kLevelCount; ++i)
-        m_pGrid->InsertColumn(kColFirstLevel + i, LevelHeading(m_config, i), 8 * u);
-    m_pGrid->InsertColumn(kColProperties, QStringLiteral("Properties"), 9 * u);
-
-    m_pGrid->SetColumnType(kColNumber, CZVCellInfo::kReadOnly);
-    m_pGrid->SetColumnType(kColName, CZVCellInfo::kEdit, 0, 8, QString(), CZVListCtrl::kDefaultRowHeight, 1);
-    m_pGrid->SetColumnType(
-        kColShortName, CZVCellInfo::kEdit, 0, 4, QString(), CZVListCtrl::kDefaultRowHeight, 1);
-    for (int i = 0; i < kLevelCount; ++i)
-        m_pGrid->SetColumnType(kColFirstLevel + i, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
-            QStringLiteral("0123456789"));
-    m_pGrid->SetColumnType(kColProperties, CZVCellInfo::kReadOnly, 0, 10);
+    const CZVColumn level { {}, 8, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
+        QStringLiteral("0123456789") };
+    std::vector<CZVColumn> columns {
+        { {}, 4, CZVCellInfo::kReadOnly },
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
+        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
+    };
+    for (int i = 0; i < kLevelCount; ++i) {
+        columns.push_back(level);
+        columns.back().title = LevelHeading(m_config, i);
+    }
+    columns.push_back({ QStringLiteral("Properties"), 9, CZVCellInfo::kReadOnly, 0, 10 });
+    m_pGrid->LayoutColumns(columns, kWidthUnits);
     PlaceCaptions();
 }
 
@@ -160,8 +144,8 @@ void CRouterSourcesDlg::PlaceCaptions()
     const int left = m_pGrid->x() - m_pCaptions->x() + m_pGrid->viewport()->x();
     for (int i = 0; i < kLevelCount; ++i) {
         const int column = kColFirstLevel + i;
-        m_captions[size_t(i)]->setGeometry(left + m_pGrid->columnViewportPosition(column), 0,
-            m_pGrid->columnWidth(column), m_pCaptions->height());
+        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
+            m_pGrid->GetColumnWidth(column), m_pCaptions->height());
     }
 }
 
@@ -181,12 +165,12 @@ void CRouterSourcesDlg::AppendRow(int recordIndex, const std::string* properties
     m_pGrid->SetItemData(row, source ? recordIndex : kNoRecord);
     if (!source)
         return;
-    m_pGrid->SetCellText(row, kColName, Latin1(source->GetName()));
-    m_pGrid->SetCellText(row, kColShortName, Latin1(source->GetShortName()));
+    m_pGrid->SetCellText(row, kColName, text::ToQt(source->GetName()));
+    m_pGrid->SetCellText(row, kColShortName, text::ToQt(source->GetShortName()));
     for (int i = 0; i < kLevelCount; ++i)
-        m_pGrid->SetCellText(row, kColFirstLevel + i, Latin1(source->GetLevelText(i)));
+        m_pGrid->SetCellText(row, kColFirstLevel + i, text::ToQt(source->GetLevelText(i)));
     if (propertiesText)
-        m_pGrid->SetCellText(row, kColProperties, Latin1(*propertiesText));
+        m_pGrid->SetCellText(row, kColProperties, text::ToQt(*propertiesText));
     else
         SetPropertiesCell(row, true);
 }
@@ -195,7 +179,8 @@ void CRouterSourcesDlg::SetPropertiesCell(int row, bool notify)
 {
     const CRouterSrcRec* source = RecordOf(row);
     if (source)
-        m_pGrid->SetCellText(row, kColProperties, Latin1(m_tables.PropertiesText(source->GetName())), notify);
+        m_pGrid->SetCellText(
+            row, kColProperties, text::ToQt(m_tables.PropertiesText(source->GetName())), notify);
 }
 
 CRouterSrcRec* CRouterSourcesDlg::RecordOf(int row) const
@@ -206,7 +191,7 @@ CRouterSrcRec* CRouterSourcesDlg::RecordOf(int row) const
 
 std::string CRouterSourcesDlg::CellText(int row, int column) const
 {
-    return m_pGrid->GetItemText(row, column).toLatin1().toStdString();
+    return text::FromQt(m_pGrid->GetItemText(row, column));
 }
 
 void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
@@ -221,7 +206,7 @@ void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
         if (text.empty()) {
             // An empty name is not taken; the cell shows the name the source keeps, so that
             // what Delete and Properties read is the source's own name.
-            m_pGrid->SetCellText(row, kColName, Latin1(source->GetName()), false);
+            m_pGrid->SetCellText(row, kColName, text::ToQt(source->GetName()), false);
             return;
         }
         m_tables.RenameSource(*source, text);
@@ -246,12 +231,12 @@ void CRouterSourcesDlg::UpdateButtons()
             && !m_tables.m_sources.FindByName(m_range.GetFirstLong());
     }
     m_pReplicate->setEnabled(replicate);
-    m_pRangeLong->setText(replicate
-            ? QStringLiteral("%1 - %2").arg(Latin1(m_range.GetFirstLong()), Latin1(m_range.GetLastLong()))
-            : QString());
-    m_pRangeShort->setText(replicate
-            ? QStringLiteral("%1 - %2").arg(Latin1(m_range.GetFirstShort()), Latin1(m_range.GetLastShort()))
-            : QString());
+    m_pRangeLong->setText(replicate ? QStringLiteral("%1 - %2").arg(
+                              text::ToQt(m_range.GetFirstLong()), text::ToQt(m_range.GetLastLong()))
+                                    : QString());
+    m_pRangeShort->setText(replicate ? QStringLiteral("%1 - %2").arg(
+                               text::ToQt(m_range.GetFirstShort()), text::ToQt(m_range.GetLastShort()))
+                                     : QString());
 }
 
 void CRouterSourcesDlg::OnNew()

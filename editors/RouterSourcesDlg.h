@@ -7,7 +7,7 @@
 #include "editors/SrcNameRange.h"
 #include "platform/ModalDialog.h"
 
-class CDorvanteDoc;
+class CDocumentData;
 class CRouterSrcRec;
 class CSystemConfigFile;
 class CZVListCtrl;
@@ -32,7 +32,7 @@ public:
         kColumnCount = 12,
     };
 
-    CRouterSourcesDlg(CSystemConfigFile& config, CDorvanteDoc& doc, QWidget* parent = nullptr);
+    CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);
 
     CZVListCtrl* Grid() const { return m_pGrid; }
     const CRouterSourceTables& Tables() const { return m_tables; }
@@ -66,7 +66,7 @@ private:
     std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
-    CDorvanteDoc& m_doc;
+    CDocumentData& m_doc;
     CRouterSourceTables m_tables;
     CZVListCtrl* m_pGrid;
     QPushButton* m_pNew;

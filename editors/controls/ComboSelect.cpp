@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/TextBoundary.h"
+
 namespace {
 
 // Indexes 0..count-1 in the order startAfter+1, ..., count-1, 0, ..., startAfter.
@@ -60,4 +62,14 @@ void CComboSelect::Sort(QStringList& entries)
 {
     std::stable_sort(entries.begin(), entries.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+int CComboSelect::SelectText(QComboBox* combo, const std::string& text)
+{
+    return SelectString(combo, -1, text::ToQt(text));
+}
+
+std::string CComboSelect::Text(const QComboBox* combo)
+{
+    return text::FromQt(combo->currentText());
 }

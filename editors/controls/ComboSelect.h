@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QComboBox;
 
 // Choosing and ordering the entries of drop-down lists, shared by the grid's combo editor and the
@@ -25,6 +27,11 @@ public:
     // found the combo box is left as it was and -1 is returned. A selection made this way does
     // not emit QComboBox::activated, the signal of the user's own choice.
     static int SelectString(QComboBox* combo, int startAfter, const QString& text);
+
+    // SelectString from the first entry with a text of the configuration's bytes.
+    static int SelectText(QComboBox* combo, const std::string& text);
+    // The combo box's current text as the configuration's bytes.
+    static std::string Text(const QComboBox* combo);
 
     // Orders entries as a sorted drop-down list shows them: alphabetically with letter case
     // ignored (the empty entry first); equal entries keep their order.

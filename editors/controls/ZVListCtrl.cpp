@@ -74,6 +74,42 @@ int CZVListCtrl::InsertColumn(int column, const QString& heading, int width)
     return column;
 }
 
+void CZVListCtrl::LayoutColumns(const std::vector<CZVColumn>& columns, int unitsPerWidth)
+{
+    HideEditors();
+    setColumnCount(0);
+    const int unit = unitsPerWidth > 0 ? ClientWidth() / unitsPerWidth : 0;
+    for (const CZVColumn& column : columns) {
+        const int index = InsertColumn(columnCount(), column.title, column.widthUnits * unit);
+        SetColumnType(index, column.type, column.style, column.limit, column.allowed, kDefaultRowHeight,
+            column.nameMode);
+        SetColumnRefusedChars(index, column.refused);
+        if (index < kMaxColumns) {
+            CZVCellInfo& info = m_columns[size_t(index)];
+            info.hasMin = column.min.has_value();
+            info.min = column.min.value_or(0);
+            info.hasMax = column.max.has_value();
+            info.max = column.max.value_or(0);
+        }
+    }
+}
+
+QString CZVListCtrl::GetHeaderText(int column) const
+{
+    const QTableWidgetItem* item = horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+}
+
+void CZVListCtrl::SetHeaderText(int column, const QString& text)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    if (QTableWidgetItem* item = horizontalHeaderItem(column))
+        item->setText(text);
+    else
+        setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+}
+
 int CZVListCtrl::ClientWidth() const
 {
     // From the grid's own size, which a resize sets at once (the viewport follows only when

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/controls/ZVCellInfo.h"
+#include "editors/controls/ZVColumn.h"
 
 class CInPlaceCombo;
 class CInPlaceEdit;
@@ -58,6 +59,16 @@ public:
     static int ColumnOf(uint32_t cellCode) { return int(cellCode & 0xFF); }
     // The second argument of CurrentCellChanged and ShiftClicked: list id << 8 | column.
     static int ColumnOfIdColumn(int idColumn) { return idColumn & 0xFF; }
+
+    // --- Columns from a table ---
+    // Replaces every column with the table's: titles, widths of widthUnits * (client width /
+    // unitsPerWidth) pixels, editors, limits, characters and bounds. Give the grid its size
+    // first (a layout's activate() or a resize).
+    void LayoutColumns(const std::vector<CZVColumn>& columns, int unitsPerWidth);
+    // Where a column starts in the viewport, as it is scrolled now.
+    int ColumnPosition(int column) const { return columnViewportPosition(column); }
+    QString GetHeaderText(int column) const;
+    void SetHeaderText(int column, const QString& text);
 
     // --- List operations ---
     int InsertColumn(int column, const QString& heading, int width);

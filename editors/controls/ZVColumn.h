@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "editors/controls/ZVCellInfo.h"
+
+// One column of a grid as a dialog declares it: CZVListCtrl::LayoutColumns lays a whole table
+// of these out at once. Widths are in units of the grid's client width divided by the
+// dialog's unit count, so a grid keeps its proportions at any size.
+struct CZVColumn {
+    QString title;
+    int widthUnits = 0;
+    int type = CZVCellInfo::kReadOnly; // CZVCellInfo::Type
+    uint32_t style = 0; // 0: the type's default style
+    int limit = -1; // most characters that can be typed; -1 no limit
+    QString allowed; // letters and digits that may be typed; empty: any
+    QString refused; // characters never taken (CZVListCtrl::kCommaFieldRefused)
+    int nameMode = 0; // 1: the text is normalised as a source name
+    std::optional<int> min;
+    std::optional<int> max;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QWidget;
+
+// The controls of the editing dialogs, each made with the object name tests find it by. Push
+// buttons never become the dialog's default button on their own: Enter in a dialog reaches OK
+// only through the button box.
+namespace kit {
+
+QPushButton* Button(QWidget* parent, const QString& text, const char* name);
+QCheckBox* Check(QWidget* parent, const QString& text, const char* name);
+QRadioButton* Radio(QWidget* parent, const QString& text, const char* name);
+// A drop-down list with its entries; editable combos neither insert typed entries nor complete
+// them, like the edit-and-list controls they stand for.
+QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries = {}, bool editable = false);
+QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
+// A horizontal slider with ticks below.
+QSlider* Slider(QWidget* parent, const char* name, int min, int max);
+// name may be null for a caption nobody looks up.
+QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
+// OK and Cancel, wired to the dialog's accept and reject, named "okButton" and "cancelButton".
+QDialogButtonBox* OkCancel(QDialog* dialog);
+
+} // namespace kit

@@ -1,0 +1,41 @@
+#include "platform/TextBoundary.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace text {
+
+QString ToQt(const std::string& bytes)
+{
+    return ToQt(bytes.c_str());
+}
+
+QString ToQt(const char* bytes)
+{
+    return bytes ? QString::fromLatin1(bytes, qsizetype(std::strlen(bytes))) : QString();
+}
+
+std::string FromQt(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            break;
+        bytes.push_back(c.unicode() <= 0xFF ? char(c.unicode()) : '?');
+    }
+    return bytes;
+}
+
+QString PathToQt(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQt(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace text
