@@ -59,6 +59,16 @@ public:
     IFilePrompt& GetFilePrompt() const { return *m_pFiles; }
     CConfigContext& GetContext() { return m_context; }
 
+    // The working configuration, the defaults it starts from, and what start-up read.
+    CSystemConfigFile& Config() { return m_config; }
+    const CSystemConfigFile& Config() const { return m_config; }
+    CSystemConfigFile& ConfigDefaults() { return m_configDefaults; }
+    const CMacroFormat& MacroFormat() const { return m_macroFormat; }
+    CTargetLink& TargetLink() { return m_targetLink; }
+    const CDorvanteCommandLineInfo& CommandLine() const { return m_cmdInfo; }
+    bool StartedWithRouterFile() const { return m_bStartedWithRouterFile; }
+    const std::string& ProgramDir() const { return m_strProgramDir; }
+
     std::string GetSubnetMask() const { return m_strSubnetMask; }
     void SetSubnetMask(const std::string& mask) { m_strSubnetMask = mask; }
     std::string GetRouterConfigPath() const { return m_strRouterConfigPath; }
