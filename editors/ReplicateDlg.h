@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editors/SrcNameRange.h"
+#include "editors/model/SrcNameRange.h"
 #include "platform/ModalDialog.h"
 
 class QCheckBox;

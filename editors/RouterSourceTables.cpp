@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "config/DocumentData.h"
 #include "config/AsciiText.h"
 #include "config/DeviceTallyRec.h"
+#include "config/DocumentData.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
 #include "config/RouterSrcRec.h"

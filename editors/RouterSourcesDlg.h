@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editors/RouterSourceTables.h"
-#include "editors/SrcNameRange.h"
+#include "editors/model/SrcNameRange.h"
 #include "platform/ModalDialog.h"
 
 class CDocumentData;

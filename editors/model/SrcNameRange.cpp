@@ -1,4 +1,4 @@
-#include "editors/SrcNameRange.h"
+#include "editors/model/SrcNameRange.h"
 
 #include <algorithm>
 
