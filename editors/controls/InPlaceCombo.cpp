@@ -59,6 +59,7 @@ void CInPlaceCombo::Open(
     m_pFilter->SetDropAll(allowed.isEmpty());
 
     m_bEscaped = false;
+    m_bUserChanged = false;
     m_nRow = row;
     m_nColumn = column;
     m_sInitialText = text;
@@ -68,7 +69,9 @@ void CInPlaceCombo::Open(
 
 QString CInPlaceCombo::FinalText() const
 {
-    if (m_bEscaped)
+    // Closing without a choice or typing of the user's keeps the cell as it was, even where
+    // the list shows a longer entry that merely begins with the cell's text.
+    if (m_bEscaped || !m_bUserChanged)
         return m_sInitialText;
     const QString shown = currentText();
     if (shown.isEmpty() && currentIndex() >= 0)
@@ -92,6 +95,7 @@ void CInPlaceCombo::OnUserChange()
 {
     // A choice or typing after Escape is the user's new value, not the cancelled one.
     m_bEscaped = false;
+    m_bUserChanged = true;
 }
 
 void CInPlaceCombo::focusInEvent(QFocusEvent* event)

@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/TextBoundary.h"
 
 CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
     : QLineEdit(parent)
@@ -44,8 +45,7 @@ QString CInPlaceEdit::FinalText() const
 {
     if (m_nNameMode != 1)
         return text();
-    const std::string name = CConfigRecord::NormalizeName(text().toLatin1().toStdString(), m_nLimit);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return text::ToQt(CConfigRecord::NormalizeName(text::FromQt(text()), m_nLimit));
 }
 
 bool CInPlaceEdit::SelectionAtStart(const QLineEdit* edit)
@@ -62,7 +62,9 @@ bool CInPlaceEdit::SelectionAtEnd(const QLineEdit* edit)
 void CInPlaceEdit::EndEdit()
 {
     m_bPending = false;
-    m_pGrid->OnEndEdit(m_nRow, m_nColumn, FinalText());
+    // A text the user left as it started commits nothing: a merely visited name is not
+    // normalised into a rename.
+    m_pGrid->OnEndEdit(m_nRow, m_nColumn, text() == m_sInitialText ? m_sInitialText : FinalText());
 }
 
 void CInPlaceEdit::EndEditIfPending()
