@@ -83,15 +83,16 @@ TEST(SrcPropSheet, CaptionAndPages)
     EXPECT_EQ(tabs->tabText(2), "Machine Control");
 }
 
-// Without a record of its own the source opens with the "DEFAULT" values; OK writes a record
-// of its own unless the values are the built-in defaults.
+// Without a record of its own the source opens with the "DEFAULT" values; OK after a change
+// writes a record of its own unless the values are the built-in defaults. Left as shown, the
+// page writes nothing.
 TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
 {
     struct Case {
         int level;
         bool written;
     };
-    for (const Case c : { Case { -6, true }, Case { 0, false } }) {
+    for (const Case c : { Case { -12, true }, Case { 0, false }, Case { -6, false } }) {
         CSheet s;
         s.Open(0);
         EXPECT_EQ(s.Find<QLabel>("audioLevelText")->text(), "-6");
@@ -229,4 +230,44 @@ TEST(SrcPropSheet, TallyChoicesSurviveSwitchingTabs)
     s.sheet.SetActivePage(2);
     s.sheet.SetActivePage(1);
     EXPECT_EQ(s.Find<QComboBox>("pstRelay2")->currentText(), "8");
+}
+
+// A page left as it was keeps its records, even one it cannot show (an MP3 machine with a
+// relay in slot 0 would lose the relay if the page rebuilt it).
+TEST(SrcPropSheet, UnchangedPagesKeepTheirRecords)
+{
+    CSheet s;
+    auto* machine = s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0);
+    machine->SetInterfaceText("MP3");
+    s.Open(2);
+    s.sheet.SetActivePage(1);
+    griddriver::Flush();
+    s.sheet.accept();
+    ASSERT_EQ(s.sheet.m_machCtrl.GetSize(), 1);
+    EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_nInterface, CMachCtrlRec::kMp3);
+    EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_slots[0].relay, 3);
+    EXPECT_TRUE(s.Used(3));
+}
+
+// The page shows five tallies; a change rebuilds them from its rows, and the relays of a sixth
+// record of the source, which nothing showed, are given back with it.
+TEST(SrcPropSheet, TallyRecordsBeyondTheRowsGiveBackTheirRelays)
+{
+    CSheet s;
+    for (int relay : { 11, 12, 13, 14, 15, 16 }) {
+        s.sheet.m_tallies.Add(CDeviceTallyRec("CAM    1", relay, "LATCH", -1, ""));
+        s.sheet.m_relays.ClaimRelay(relay);
+    }
+    s.Open(1);
+    s.Choose("pstType1", QStringLiteral("LATCH"));
+    s.sheet.accept();
+    int kept = 0;
+    for (int i = s.sheet.m_tallies.IndexOfName("CAM    1"); i >= 0;
+         i = s.sheet.m_tallies.IndexOfNameFrom(i + 1, "CAM    1"))
+        ++kept;
+    EXPECT_EQ(kept, 5);
+    for (int relay : { 11, 12, 13, 14, 15 })
+        EXPECT_TRUE(s.Used(relay)) << relay;
+    EXPECT_FALSE(s.Used(16));
+    EXPECT_TRUE(s.Used(9));
 }
