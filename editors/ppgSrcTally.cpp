@@ -48,8 +48,11 @@ CppgSrcTally::CppgSrcTally(QWidget* parent)
         grid->addWidget(row.pstRelay, k + 1, 3);
         grid->addWidget(row.pstType, k + 1, 4);
     }
+    // A compact table under its headings; the room left over goes below it.
+    grid->setVerticalSpacing(4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
+    layout->addStretch(1);
 }
 
 void CppgSrcTally::OnSetActive()

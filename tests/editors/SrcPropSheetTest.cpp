@@ -16,6 +16,7 @@
 #include "config/MachCtrlRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "editors/controls/RelayChoiceCombo.h"
+#include "editors/controls/SliderScale.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -270,4 +271,22 @@ TEST(SrcPropSheet, TallyRecordsBeyondTheRowsGiveBackTheirRelays)
         EXPECT_TRUE(s.Used(relay)) << relay;
     EXPECT_FALSE(s.Used(16));
     EXPECT_TRUE(s.Used(9));
+}
+
+// The level scale's "0" stands under the 0 dB position of the -48..+12 range, four fifths
+// along, not in the middle.
+TEST(SrcPropSheet, LevelScaleLabelsStandUnderTheirValues)
+{
+    CSheet s;
+    s.Open(0);
+    const auto* scale = s.sheet.findChild<CSliderScale*>();
+    ASSERT_NE(scale, nullptr);
+    const int low = scale->PositionOf(0);
+    const int zero = scale->PositionOf(48);
+    const int high = scale->PositionOf(60);
+    EXPECT_NEAR(zero - low, 4 * (high - zero), 4);
+    const QLabel* label = scale->LabelAt(48);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "0");
+    EXPECT_NEAR(label->geometry().center().x(), zero, 1);
 }
