@@ -16,6 +16,7 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
+#include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -270,7 +271,7 @@ void CRouterSourcesDlg::OnProperties()
     if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    if (m_tables.EditProperties(this, CellText(row, kColName), CellText(row, kColShortName), m_doc))
+    if (CSrcPropSheet::Edit(this, m_tables, CellText(row, kColName), CellText(row, kColShortName), m_doc))
         SetPropertiesCell(row, true);
     m_pGrid->setFocus();
 }
@@ -292,35 +293,10 @@ void CRouterSourcesDlg::OnReplicate()
     if (replicate.exec() != QDialog::Accepted)
         return;
 
-    // Copy k takes the source's input plus k + 1 on each level the source has.
-    CLevelArray next = levels::Unset();
-    for (int i = 0; i < kLevelCount; ++i) {
-        if (selected->m_nLevels[size_t(i)] != -1)
-            next[size_t(i)] = selected->m_nLevels[size_t(i)] + 1;
-    }
-    const auto* attrs
-        = static_cast<const CRouterSrcAttrRec*>(m_tables.m_attrs.FindByName(selected->GetName()));
-    const bool copyAttrs = attrs != nullptr;
-    const CRouterSrcAttrRec attrsCopy = attrs ? *attrs : CRouterSrcAttrRec(); // the table grows below
     const int firstRow = m_pGrid->GetItemCount();
-    for (int k = 0; k < replicate.m_nCount; ++k) {
-        CRouterSrcRec copy;
-        copy.SetName(range.GetLong(k));
-        copy.SetShortName(range.GetShort(k));
-        if (replicate.m_bAssignLevels) {
-            for (int i = 0; i < kLevelCount; ++i) {
-                if (next[size_t(i)] != -1)
-                    copy.m_nLevels[size_t(i)] = next[size_t(i)]++;
-            }
-        }
-        const int index = m_tables.m_sources.Add(copy);
-        if (copyAttrs) {
-            CRouterSrcAttrRec renamed = attrsCopy;
-            renamed.SetName(copy.GetName());
-            m_tables.m_attrs.Add(renamed);
-        }
+    for (int index :
+        m_tables.Replicate(m_nSelectedRecord, range, replicate.m_nCount, replicate.m_bAssignLevels != 0))
         AppendRow(index);
-    }
     m_pGrid->SelectRows(firstRow, m_pGrid->GetItemCount() - 1);
     UpdateButtons();
 }
