@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -95,7 +94,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& d
     connect(m_pGrid, &CZVListCtrl::CellChanged, this, &CRouterSourcesDlg::OnCellChanged);
     connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterSourcesDlg::UpdateButtons);
     connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterSourcesDlg::OnPreviewKey);
-    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CRouterSourcesDlg::OnSort);
+    connect(m_pGrid, &CZVListCtrl::HeaderClicked, this, &CRouterSourcesDlg::OnSort);
 }
 
 void CRouterSourcesDlg::OnInitDialog()
@@ -142,7 +141,7 @@ void CRouterSourcesDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != kColumnCount)
         return;
-    const int left = m_pGrid->x() - m_pCaptions->x() + m_pGrid->viewport()->x();
+    const int left = m_pGrid->x() - m_pCaptions->x();
     for (int i = 0; i < kLevelCount; ++i) {
         const int column = kColFirstLevel + i;
         m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
