@@ -10,16 +10,14 @@
 #include "config/SystemConfigTable.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/RelayChoiceCombo.h"
+#include "platform/DialogKit.h"
 
 namespace {
 
+// An action list: empty first, then the actions in the page's order.
 QComboBox* MakeTypeList(QWidget* parent, const QString& name, const QStringList& types)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItem(QString());
-    list->addItems(types);
-    return list;
+    return kit::Combo(parent, name, QStringList { QString() } + types);
 }
 
 } // namespace
