@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "editors/controls/CellKeyRoute.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/TypingFilter.h"
@@ -120,11 +121,8 @@ bool CInPlaceCombo::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QComboBox::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
-        return true;
-    QComboBox::event(event);
-    key->accept(); // the grid has seen the key; it must not reach the grid or dialog again
-    return true;
+    return RouteCellKey(
+        key, HandleOwnKey(key), m_pGrid, m_pFilter, [this, event] { QComboBox::event(event); });
 }
 
 bool CInPlaceCombo::HandleOwnKey(QKeyEvent* key)

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "config/ConfigRecord.h"
+#include "editors/controls/CellKeyRoute.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/TextBoundary.h"
@@ -103,13 +104,8 @@ bool CInPlaceEdit::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
-        return true;
-    QLineEdit::event(event);
-    // Keys the line edit passes on (Up, Down, ...) must not reach the grid or the dialog a
-    // second time: the grid has already seen them.
-    key->accept();
-    return true;
+    return RouteCellKey(
+        key, HandleOwnKey(key), m_pGrid, m_pFilter, [this, event] { QLineEdit::event(event); });
 }
 
 bool CInPlaceEdit::HandleOwnKey(QKeyEvent* key)
