@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "config/RelayTable.h"
+#include "platform/TextBoundary.h"
 
 CRelayChoiceCombo::CRelayChoiceCombo(Kind kind, QWidget* parent)
     : QComboBox(parent)
@@ -20,7 +21,7 @@ void CRelayChoiceCombo::Fill(const std::string& numberText)
     m_nClaimed = -1;
     if (numberText.empty())
         return;
-    addItem(QString::fromLatin1(numberText.c_str()));
+    addItem(text::ToQt(numberText));
     setCurrentIndex(0);
     m_nClaimed = std::atoi(numberText.c_str());
 }
@@ -36,7 +37,7 @@ void CRelayChoiceCombo::Rebuild()
     if (m_pRelays) {
         int index = 0;
         for (std::string point = NextFree(&index); !point.empty(); point = NextFree(&index))
-            addItem(QString::fromLatin1(point.c_str()));
+            addItem(text::ToQt(point));
     }
     setCurrentIndex(0);
 }
