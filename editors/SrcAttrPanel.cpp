@@ -11,6 +11,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/DialogKit.h"
+
 namespace {
 
 const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
@@ -22,23 +24,6 @@ QSlider* MakeSlider(QWidget* parent, const char* name, int max)
     slider->setRange(0, max);
     slider->setTickPosition(QSlider::TicksBelow);
     return slider;
-}
-
-// A slider with its scale labels spread beneath it.
-QWidget* WithScale(QSlider* slider, const QStringList& labels)
-{
-    auto* box = new QWidget(slider->parentWidget());
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(slider);
-    auto* scale = new QHBoxLayout;
-    for (int i = 0; i < labels.size(); ++i) {
-        if (i > 0)
-            scale->addStretch();
-        scale->addWidget(new QLabel(labels[i], box));
-    }
-    layout->addLayout(scale);
-    return box;
 }
 
 } // namespace
@@ -53,7 +38,7 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     m_pLevelText->setMinimumWidth(30);
     auto* levelLayout = new QHBoxLayout(levelBox);
     levelLayout->addWidget(
-        WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
+        kit::WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
     levelLayout->addWidget(m_pLevelText);
     connect(m_pLevel, &QSlider::valueChanged, this, &CSrcAttrPanel::ShowLevel);
 
@@ -83,7 +68,7 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     for (int i = 0; i <= 8; ++i)
         scale << QString::number(i);
     auto* processingLayout = new QVBoxLayout(processingBox);
-    processingLayout->addWidget(WithScale(m_pProcessing, scale));
+    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
 
     auto* modeLabel = new QLabel(QStringLiteral("Audio Mode"), this);
     m_pMode = new QComboBox(this);

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace kit {
 
@@ -65,6 +67,22 @@ QSlider* Slider(QWidget* parent, const char* name, int min, int max)
     slider->setRange(min, max);
     slider->setTickPosition(QSlider::TicksBelow);
     return slider;
+}
+
+QWidget* WithScale(QSlider* slider, const QStringList& labels)
+{
+    auto* box = new QWidget(slider->parentWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider);
+    auto* scale = new QHBoxLayout;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (i > 0)
+            scale->addStretch();
+        scale->addWidget(new QLabel(labels[i], box));
+    }
+    layout->addLayout(scale);
+    return box;
 }
 
 QLabel* Label(QWidget* parent, const QString& text, const char* name)

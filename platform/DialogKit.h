@@ -28,6 +28,8 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries =
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
 // A horizontal slider with ticks below.
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
+// The slider in a box with its scale labels spread evenly beneath it ("-48", "0", "+12").
+QWidget* WithScale(QSlider* slider, const QStringList& labels);
 // name may be null for a caption nobody looks up.
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
 // OK and Cancel, wired to the dialog's accept and reject, named "okButton" and "cancelButton".
