@@ -27,7 +27,8 @@ CAudioModeGridDlg::CAudioModeGridDlg(
 {
     setWindowTitle(QString::fromLatin1(rules.title));
     m_pGrid->setObjectName(QStringLiteral("modeGrid"));
-    m_pGrid->setMinimumSize(520, 4 * CZVListCtrl::kDefaultRowHeight + 60);
+    // Three width units a pixel: every column fits.
+    m_pGrid->setMinimumSize(554, 4 * CZVListCtrl::kDefaultRowHeight + 60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(kit::OkCancel(this));

@@ -34,7 +34,8 @@ CAudioModeTalliesDlg::CAudioModeTalliesDlg(CSystemConfigFile& config, CDocumentD
         held.fill(-1);
     setWindowTitle(QStringLiteral("Audio Mode Tallies"));
     m_pGrid->setObjectName(QStringLiteral("tallyGrid"));
-    m_pGrid->setMinimumSize(620, 4 * CZVListCtrl::kDefaultRowHeight + 60);
+    // Three width units a pixel: every column fits.
+    m_pGrid->setMinimumSize(650, 4 * CZVListCtrl::kDefaultRowHeight + 60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(kit::OkCancel(this));

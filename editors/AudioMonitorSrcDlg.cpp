@@ -37,7 +37,8 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
 {
     setWindowTitle(QStringLiteral("Edit Audio Monitor Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    m_pGrid->setMinimumSize(900, 320);
+    // Three width units a pixel: every column fits.
+    m_pGrid->setMinimumSize(830, 320);
     m_pMessages->setMinimumHeight(90);
 
     auto* commands = new QHBoxLayout;

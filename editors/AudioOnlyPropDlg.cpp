@@ -68,11 +68,12 @@ CAudioOnlyPropDlg::CAudioOnlyPropDlg(QWidget* parent)
     auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), attributes);
     m_pLevel = kit::Slider(levelBox, "audioLevel", 0, 60);
     m_pLevelText = kit::Label(levelBox, QString(), "audioLevelText");
+    m_pLevel->setMinimumWidth(180);
     m_pLevelText->setMinimumWidth(30);
     auto* levelLayout = new QHBoxLayout(levelBox);
     levelLayout->addWidget(
         kit::WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
-    levelLayout->addWidget(m_pLevelText);
+    levelLayout->addWidget(m_pLevelText, 0, Qt::AlignTop);
     auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), attributes);
     m_pProcessing = kit::Slider(processingBox, "levelProcessing", 0, 8);
     QStringList scale;

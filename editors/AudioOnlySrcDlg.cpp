@@ -40,7 +40,8 @@ CAudioOnlySrcDlg::CAudioOnlySrcDlg(CSystemConfigFile& config, CDocumentData& doc
 {
     setWindowTitle(QStringLiteral("Edit Audio Only Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    m_pGrid->setMinimumSize(900, 390);
+    // Three width units a pixel: every column fits, Properties included.
+    m_pGrid->setMinimumSize(830, 390);
     m_pMessages->setMinimumHeight(90);
 
     auto* commands = new QHBoxLayout;
