@@ -13,6 +13,11 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "editors/DefaultSrcAttrDlg.h"
+#include "editors/EASConfigDlg.h"
+#include "editors/GPIOptosDlg.h"
+#include "editors/MiscRelayDlg.h"
+#include "editors/RelayInfoDlg.h"
+#include "editors/RelayPropDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
@@ -131,10 +136,10 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Relay/Opto",
         {
-            { ID_HARDWARE_TYPE, "Hardware Type", [&app] { app.OnHardwareType(); } },
-            { ID_VIEW_RELAY_TABLE, "View Relay Table", [&app] { app.OnViewRelayTable(); } },
-            { ID_MISC_RELAYS, "Miscellaneous Relays" },
-            { ID_GPI_OPTOS, "GPI Optos" },
+            { ID_HARDWARE_TYPE, "Hardware Type", [this] { OnHardwareType(); } },
+            { ID_VIEW_RELAY_TABLE, "View Relay Table", [this] { OnViewRelayTable(); } },
+            { ID_MISC_RELAYS, "Miscellaneous Relays", [this] { OnMiscRelays(); } },
+            { ID_GPI_OPTOS, "GPI Optos", [this] { OnGPIOptos(); } },
         });
     AddMenu("Misc",
         {
@@ -142,7 +147,7 @@ void CMainFrame::BuildMenus()
             { ID_MONITOR_TEXT, "Monitor Text" },
             { ID_DEBUG_CONTROLS, "Debug Controls" },
         });
-    AddMenu("EAS", { { ID_EAS, "EAS" } });
+    AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
     AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
     AddMenu("&Help",
         {
@@ -480,4 +485,34 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OnMiscRelays()
+{
+    CMiscRelayDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnGPIOptos()
+{
+    CGPIOptosDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnViewRelayTable()
+{
+    CRelayInfoDlg dialog(m_app.GetDocument()->m_relays, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnHardwareType()
+{
+    CRelayPropDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnEAS()
+{
+    CEASConfigDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
 }

@@ -111,6 +111,13 @@ public:
     void OnSourceTable();
     void OnDefaultSrcAttr();
 
+    // The relay, GPI, serial port and EAS editors.
+    void OnMiscRelays();
+    void OnGPIOptos();
+    void OnViewRelayTable();
+    void OnHardwareType();
+    void OnEAS();
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 

@@ -32,13 +32,16 @@ void CRelayChoiceCombo::Rebuild()
     clear();
     if (!selected.isEmpty())
         addItem(selected);
-    addItem(QString());
+    if (m_bNoneOffered)
+        addItem(QString());
     if (m_pRelays) {
         int index = 0;
         for (std::string point = NextFree(&index); !point.empty(); point = NextFree(&index))
             addItem(QString::fromLatin1(point.c_str()));
     }
-    setCurrentIndex(0);
+    // Without a choice and without the empty entry nothing is selected: a free point shown
+    // first is not taken until it is chosen.
+    setCurrentIndex(selected.isEmpty() && !m_bNoneOffered ? -1 : 0);
 }
 
 void CRelayChoiceCombo::Release()
@@ -51,6 +54,7 @@ void CRelayChoiceCombo::Release()
 
 void CRelayChoiceCombo::showPopup()
 {
+    emit PopupAboutToShow();
     Rebuild();
     QComboBox::showPopup();
 }
