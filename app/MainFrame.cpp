@@ -15,10 +15,12 @@
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/EASConfigDlg.h"
 #include "editors/GPIOptosDlg.h"
+#include "editors/LocalMachineDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SerialPortSetupDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -117,9 +119,8 @@ void CMainFrame::BuildMenus()
         {
             { ID_SELECT_TARGET, "Select Target to Configure", [this] { OnSelectTarget(); } },
             { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
-            { ID_SERIAL_PORT_SETUP, "Serial Port Setup",
-                [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
-            { ID_LOCAL_MACHINE, "Local Machine" },
+            { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [this] { OnSerialPortSetup(); } },
+            { ID_LOCAL_MACHINE, "Local Machine", [this] { OnLocalMachine(); } },
         });
     AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
     AddMenu("Audio",
@@ -514,5 +515,17 @@ void CMainFrame::OnHardwareType()
 void CMainFrame::OnEAS()
 {
     CEASConfigDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSerialPortSetup()
+{
+    CSerialPortSetupDlg dialog(m_app.GetDocument()->m_serialPorts, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnLocalMachine()
+{
+    CLocalMachineDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }

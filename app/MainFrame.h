@@ -117,6 +117,8 @@ public:
     void OnViewRelayTable();
     void OnHardwareType();
     void OnEAS();
+    void OnSerialPortSetup();
+    void OnLocalMachine();
 
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
