@@ -24,7 +24,7 @@ CGPIOptosDlg::CGPIOptosDlg(CSystemConfigFile& config, CDocumentData& doc, QWidge
 {
     setWindowTitle(QStringLiteral("GPI Optos"));
     m_pGrid->setObjectName(QStringLiteral("optoGrid"));
-    m_pGrid->setMinimumSize(460, 8 * CZVListCtrl::kDefaultRowHeight + 40);
+    m_pGrid->setMinimumSize(600, 8 * CZVListCtrl::kDefaultRowHeight + 32);
     m_pGrid->SetSingleSelection(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -59,19 +59,18 @@ void CGPIOptosDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        {
-            { .widthUnits = 20, .type = CZVCellInfo::kReadOnly },
-            { .title = QStringLiteral("Opto"), .widthUnits = 50, .type = CZVCellInfo::kDropDown },
-            { .title = QStringLiteral("Function"), .widthUnits = 96, .type = CZVCellInfo::kDropDown },
-            { .title = QStringLiteral("Value"),
-                .widthUnits = 50,
-                .type = CZVCellInfo::kEdit,
-                .limit = 1,
-                .allowed = QStringLiteral("12345678") },
-            { .title = QStringLiteral("Type"), .widthUnits = 81, .type = CZVCellInfo::kDropDown },
-        },
-        kWidthUnits);
+    const std::vector<CZVColumn> columns {
+        { .widthUnits = 20, .type = CZVCellInfo::kReadOnly },
+        { .title = QStringLiteral("Opto"), .widthUnits = 50, .type = CZVCellInfo::kDropDown },
+        { .title = QStringLiteral("Function"), .widthUnits = 96, .type = CZVCellInfo::kDropDown },
+        { .title = QStringLiteral("Value"),
+            .widthUnits = 50,
+            .type = CZVCellInfo::kEdit,
+            .limit = 1,
+            .allowed = QStringLiteral("12345678") },
+        { .title = QStringLiteral("Type"), .widthUnits = 81, .type = CZVCellInfo::kDropDown },
+    };
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CGPIOptosDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)

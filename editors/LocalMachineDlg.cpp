@@ -50,8 +50,9 @@ void CLocalMachineDlg::OnInitDialog()
     m_pGrid->DeleteAllItems();
     if (m_pGrid->GetColumnCount() != kColumnCount) {
         layout()->activate(); // the grid's width decides the column widths
-        m_pGrid->LayoutColumns(
-            CSerialSettingsRow::ColumnTable({ 3, 22, 8, 10, 11, 11, 10, 9, 10 }, true), kWidthUnits);
+        const std::vector<CZVColumn> columns
+            = CSerialSettingsRow::ColumnTable({ 3, 22, 8, 10, 11, 11, 10, 9, 10 }, true);
+        m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
     }
     const int row = m_pRow->AppendRow(QStringLiteral("1"));
     if (const CMachCtrlSerialPortRec* device

@@ -35,6 +35,8 @@ CMiscRelayDlg::CMiscRelayDlg(CSystemConfigFile& config, CDocumentData& doc, QWid
     m_pGrid->setObjectName(QStringLiteral("relayGrid"));
     m_pGrid->setMinimumSize(460, 420);
     m_pGrid->SetSingleSelection(true);
+    // The 32 rows never fit: the scroll bar is there from the start, so the columns fit beside it.
+    m_pGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The take relay's list: editable, no empty entry (unchecking the box gives the relay up).
     m_pTakeRelay->setObjectName(QStringLiteral("takeRelay"));
@@ -84,24 +86,23 @@ void CMiscRelayDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        {
-            { .widthUnits = 6, .type = CZVCellInfo::kReadOnly },
-            { .title = QStringLiteral("Name"),
-                .widthUnits = 25,
-                .type = CZVCellInfo::kEdit,
-                .limit = 8,
-                .refused = CZVListCtrl::kCommaFieldRefused },
-            { .title = QStringLiteral("Relay"),
-                .widthUnits = 18,
-                .type = CZVCellInfo::kDropDown,
-                .style = kListOnlyStyle },
-            { .title = QStringLiteral("Type"),
-                .widthUnits = 20,
-                .type = CZVCellInfo::kDropDown,
-                .style = kListOnlyStyle },
-        },
-        kWidthUnits);
+    const std::vector<CZVColumn> columns {
+        { .widthUnits = 6, .type = CZVCellInfo::kReadOnly },
+        { .title = QStringLiteral("Name"),
+            .widthUnits = 25,
+            .type = CZVCellInfo::kEdit,
+            .limit = 8,
+            .refused = CZVListCtrl::kCommaFieldRefused },
+        { .title = QStringLiteral("Relay"),
+            .widthUnits = 18,
+            .type = CZVCellInfo::kDropDown,
+            .style = kListOnlyStyle },
+        { .title = QStringLiteral("Type"),
+            .widthUnits = 20,
+            .type = CZVCellInfo::kDropDown,
+            .style = kListOnlyStyle },
+    };
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CMiscRelayDlg::FillTakeRelay()

@@ -41,8 +41,9 @@ void CSerialPortSetupDlg::OnInitDialog()
     m_pGrid->DeleteAllItems();
     if (m_pGrid->GetColumnCount() != kColumnCount) {
         layout()->activate(); // the grid's width decides the column widths
-        m_pGrid->LayoutColumns(
-            CSerialSettingsRow::ColumnTable({ 4, 24, 13, 12, 13, 10, 10, 11 }, false), kWidthUnits);
+        const std::vector<CZVColumn> columns
+            = CSerialSettingsRow::ColumnTable({ 4, 24, 13, 12, 13, 10, 10, 11 }, false);
+        m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
     }
     for (int port = 0; port < CSerialPortTable::kLocalPortCount; ++port) {
         const int row = m_pRow->AppendRow(QString::number(port + 1));
