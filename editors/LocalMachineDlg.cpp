@@ -1,6 +1,7 @@
 #include "editors/LocalMachineDlg.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/ConfigSection.h"
@@ -35,7 +36,7 @@ CLocalMachineDlg::CLocalMachineDlg(CSystemConfigFile& config, CDocumentData& doc
 {
     setWindowTitle(QStringLiteral("Local Machine"));
     m_pGrid->setObjectName(QStringLiteral("deviceGrid"));
-    m_pGrid->setMinimumSize(620, CZVListCtrl::kDefaultRowHeight + 60);
+    m_pGrid->setMinimumWidth(760);
     m_pGrid->SetSingleSelection(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -53,6 +54,10 @@ void CLocalMachineDlg::OnInitDialog()
         const std::vector<CZVColumn> columns
             = CSerialSettingsRow::ColumnTable({ 3, 22, 8, 10, 11, 11, 10, 9, 10 }, true);
         m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
+        // Tall enough for the headings and the one row.
+        m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
+            + CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+        adjustSize();
     }
     const int row = m_pRow->AppendRow(QStringLiteral("1"));
     if (const CMachCtrlSerialPortRec* device

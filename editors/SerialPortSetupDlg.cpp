@@ -1,6 +1,7 @@
 #include "editors/SerialPortSetupDlg.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/SerialPortTable.h"
@@ -27,7 +28,7 @@ CSerialPortSetupDlg::CSerialPortSetupDlg(CSerialPortTable& ports, QWidget* paren
 {
     setWindowTitle(QStringLiteral("Serial Port Setup"));
     m_pGrid->setObjectName(QStringLiteral("portGrid"));
-    m_pGrid->setMinimumSize(600, 4 * CZVListCtrl::kDefaultRowHeight + 40);
+    m_pGrid->setMinimumWidth(700);
     m_pGrid->SetSingleSelection(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -44,6 +45,11 @@ void CSerialPortSetupDlg::OnInitDialog()
         const std::vector<CZVColumn> columns
             = CSerialSettingsRow::ColumnTable({ 4, 24, 13, 12, 13, 10, 10, 11 }, false);
         m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
+        // Tall enough for the headings and the four ports.
+        m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
+            + CSerialPortTable::kLocalPortCount * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth()
+            + 2);
+        adjustSize();
     }
     for (int port = 0; port < CSerialPortTable::kLocalPortCount; ++port) {
         const int row = m_pRow->AppendRow(QString::number(port + 1));

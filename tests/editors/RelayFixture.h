@@ -15,7 +15,8 @@ class CSystemConfigFile;
 //   miscellaneous relays FAN 9 LATCH, an empty one, LAMP 10 PULSE;
 //   GPI inputs on optos 17 (TAKE 0 LATCH) and 18 (MACRO 2 PULSE), hardware type 2;
 //   serial devices "PINDRO 1" on port 3 and "EAS_STD" on port 2 (9600, 7, EVEN, 2, Xon/Xoff
-//   on), the panel type "AVAILABLE_PANEL" on port 1; port 4 free;
+//   on), the panel type "AVAILABLE_PANEL" (read as the document's "QT7731_PANEL") on port 1;
+//   port 4 free;
 //   EAS keywords (mode AUTO, macro 12, live macro 2, ...), both EAS displays and macros 12, 2
 //   and 10; "DAUGHTER_CARD_TYPE" 16/5_MIX.
 struct CRelayFixture {
