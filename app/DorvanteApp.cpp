@@ -57,7 +57,8 @@ CDorvanteApp::CDorvanteApp(CAppServices services)
     }
     m_context.messages = services.messages;
     m_context.clock = services.clock ? services.clock : CConfigContext::Current().clock;
-    m_pDocument = std::make_unique<CDorvanteDoc>();
+    m_pDocument
+        = std::make_unique<CDorvanteDoc>(m_config, m_targetLink, *services.messages, *m_pFiles, *this);
     m_targetLink.SetTransferFiles(m_pDocument->m_strSendFile, m_pDocument->m_strReceiveFile);
     WireContext();
     m_pContextScope = std::make_unique<CScopedContext>(m_context);
@@ -90,6 +91,7 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
     // The desktop needs no socket or component library set up before use.
     m_strProgramDir = programDir.empty() ? CPlatformPaths::ProgramDir() : programDir;
     m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettingsStore, CRecentFileList::kDefaultSize);
+    m_pDocument->SetRecentFiles(m_pRecentFiles.get());
     LoadSettings();
     m_cmdInfo.Parse(arguments);
     SetRouterData(nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DorvanteCommandLineInfo.h"
+#include "app/SubnetMaskSetting.h"
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/ConfigContext.h"
@@ -36,7 +37,7 @@ struct CAppServices {
 // The application: owner of the working configuration, the imported router database, the
 // settings file, the macro format definitions and the document, and of the context through
 // which the configuration store reaches them. There is one per run; Instance() finds it.
-class CDorvanteApp : public QObject {
+class CDorvanteApp : public QObject, public ISubnetMaskSetting {
     Q_OBJECT
 public:
     explicit CDorvanteApp(CAppServices services = {});
@@ -65,12 +66,18 @@ public:
     CSystemConfigFile& ConfigDefaults() { return m_configDefaults; }
     const CMacroFormat& MacroFormat() const { return m_macroFormat; }
     CTargetLink& TargetLink() { return m_targetLink; }
+    CTargetSocket& TargetSocket() { return m_targetSocket; }
     const CDorvanteCommandLineInfo& CommandLine() const { return m_cmdInfo; }
+    void SetCommandLine(const CDorvanteCommandLineInfo& cmdInfo) { m_cmdInfo = cmdInfo; }
+    // TRUE when the command line named a router database: the run keeps it.
     bool StartedWithRouterFile() const { return m_bStartedWithRouterFile; }
+    void SetStartedWithRouterFile(bool started) { m_bStartedWithRouterFile = started; }
+    // The directory of the settings and macro format files; InitInstance sets it.
     const std::string& ProgramDir() const { return m_strProgramDir; }
+    void SetProgramDir(const std::string& dir) { m_strProgramDir = dir; }
 
-    std::string GetSubnetMask() const { return m_strSubnetMask; }
-    void SetSubnetMask(const std::string& mask) { m_strSubnetMask = mask; }
+    std::string GetSubnetMask() const override { return m_strSubnetMask; }
+    void SetSubnetMask(const std::string& mask) override { m_strSubnetMask = mask; }
     std::string GetRouterConfigPath() const { return m_strRouterConfigPath; }
     void SetRouterConfigPath(const std::string& path) { m_strRouterConfigPath = path; }
 
@@ -94,7 +101,7 @@ public:
     std::string GetSelectedRouterName() const;
 
     // The router source definitions of the working configuration.
-    CSystemConfigTable& RouterSources() { return m_config.GetTable(kRouterSourceTable); }
+    CSystemConfigTable& RouterSources() { return m_config.GetTable(kSectionRouterSrc); }
 
     // The document's first and second target, in the order Send and Reset address them.
     std::vector<CTargetEndpoint> GetTargets() const;
@@ -110,7 +117,10 @@ public:
     void OnSerialPortSetup(const std::string& caption);
     void OnAppAbout();
 
-    static constexpr int kRouterSourceTable = 3;
+private:
+    // Makes routerData the database held (null: none) and tells the context.
+    void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
+    void WireContext();
 
     std::string m_strSpare;
     CMacroFormat m_macroFormat;
@@ -126,12 +136,6 @@ public:
     std::string m_strSubnetMask;
     std::string m_strRouterConfigPath;
     CIniFile m_iniFile;
-
-private:
-    // Makes routerData the database held (null: none) and tells the context.
-    void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
-    void WireContext();
-
     std::unique_ptr<CQtMessages> m_pOwnMessages;
     std::unique_ptr<CQtFilePrompt> m_pOwnFiles;
     std::unique_ptr<QSettings> m_pOwnSettingsStore;

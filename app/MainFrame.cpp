@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CDorvanteApp& app)
     BuildMenus();
     AddAccelerators();
     connect(m_app.GetDocument(), &CDorvanteDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(m_app.GetDocument(), &CDorvanteDoc::ContentsReplaced, this, &CMainFrame::OnContentsReplaced);
     UpdateTitle();
 }
 
@@ -217,7 +218,7 @@ void CMainFrame::OnInitMenu()
     Enable(ID_RESET_TARGET, anyTarget);
 
     // A run started on a router database of the command line keeps it.
-    const bool routerCommands = !m_app.m_bStartedWithRouterFile;
+    const bool routerCommands = !m_app.StartedWithRouterFile();
     Enable(ID_SELECT_ROUTER_CONFIG, routerCommands);
     Enable(ID_VERIFY_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
     Enable(ID_CLEAR_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
@@ -263,6 +264,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void CMainFrame::OnContentsReplaced()
+{
+    update();
+    m_pView->InvalidateButtonAreas();
+}
+
 void CMainFrame::ConfigurationReplaced()
 {
     m_app.GetDocument()->RebuildKeypadNameTables();
@@ -282,8 +289,8 @@ std::string CMainFrame::AskConfigFile(const char* title)
 void CMainFrame::OnFileNew()
 {
     m_app.GetDocument()->OnNewDocument();
-    m_app.m_config.SetDefaults();
-    m_app.m_configDefaults.SetDefaults();
+    m_app.Config().SetDefaults();
+    m_app.ConfigDefaults().SetDefaults();
     ConfigurationReplaced();
 }
 
@@ -293,7 +300,7 @@ void CMainFrame::OnFileOpen()
     if (path.empty())
         return;
     m_app.GetDocument()->ResetContents();
-    const bool loaded = m_app.m_config.Load(path);
+    const bool loaded = m_app.Config().Load(path);
     // Save becomes possible even after a failed read: what was read stays.
     m_strFilePath = path;
     ConfigurationReplaced();
@@ -304,14 +311,14 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::WriteConfigOrSay(const std::string& path)
 {
-    if (!m_app.m_targetLink.WriteConfigFile(path))
+    if (!m_app.TargetLink().WriteConfigFile(path))
         CConfigContext::ShowMessage("Could not open output file " + path, kMsgOk);
 }
 
 void CMainFrame::OnFileSave()
 {
     // The file the working configuration last read, which after a retrieval is the receive file.
-    WriteConfigOrSay(m_app.m_config.GetPath());
+    WriteConfigOrSay(m_app.Config().GetPath());
 }
 
 void CMainFrame::OnFileSaveAs()
@@ -351,7 +358,7 @@ std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
     std::array<int, 16> levels;
     levels.fill(-1);
     if (const auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
         for (int i = 0; i < 16; ++i)
             levels[size_t(i)] = map->GetPhysicalLevel(i);
     }
@@ -362,7 +369,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 {
     m_app.GetDocument()->SetModifiedFlag(true);
     if (auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
         for (int i = 0; i < 16; ++i)
             map->SetPhysicalLevel(i, levels[size_t(i)]);
     }
@@ -370,7 +377,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 
 void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
 {
-    CSystemConfigTable& outputs = m_app.m_config.GetTable(kPrimaryOutputTable);
+    CSystemConfigTable& outputs = m_app.Config().GetTable(kPrimaryOutputTable);
     if (!copy.IsEqual(outputs))
         m_app.GetDocument()->SetModifiedFlag(true);
     outputs.Assign(copy);
@@ -380,7 +387,7 @@ std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats(
 {
     std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
     for (int id = kFirstVideoFormatTable; id < kFirstVideoFormatTable + kVideoFormatCount; ++id) {
-        const CSystemConfigTable& table = m_app.m_config.GetTable(id);
+        const CSystemConfigTable& table = m_app.Config().GetTable(id);
         std::unique_ptr<CQT730VideoFormatRec> page;
         if (const CConfigRecord* first = table.GetAt(0)) {
             page.reset(static_cast<CQT730VideoFormatRec*>(table.CreateElement()));
@@ -394,7 +401,7 @@ std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats(
 void CMainFrame::StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages)
 {
     for (size_t i = 0; i < pages.size() && i < size_t(kVideoFormatCount); ++i) {
-        CSystemConfigTable& table = m_app.m_config.GetTable(kFirstVideoFormatTable + int(i));
+        CSystemConfigTable& table = m_app.Config().GetTable(kFirstVideoFormatTable + int(i));
         if (CConfigRecord* first = table.GetAt(0); first && pages[i])
             table.CopyElement(*first, *pages[i]);
     }
@@ -433,12 +440,12 @@ void CMainFrame::OnSendConfig()
         CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
         return;
     }
-    m_app.m_targetLink.SendToTargets(m_app.GetTargets());
+    m_app.TargetLink().SendToTargets(m_app.GetTargets());
 }
 
 void CMainFrame::OnResetTarget()
 {
-    m_app.m_targetLink.ResetTargets(m_app.GetTargets());
+    m_app.TargetLink().ResetTargets(m_app.GetTargets());
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
@@ -467,17 +474,17 @@ void CMainFrame::OnSelectTarget()
 
 void CMainFrame::OnSourceTable()
 {
-    CRouterSourcesDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    CRouterSourcesDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnDefaultSrcAttr()
 {
-    CDefaultSrcAttrDlg dialog(m_app.m_config.GetTable(kSectionRouterSrcAttr), *m_app.GetDocument(), this);
+    CDefaultSrcAttrDlg dialog(m_app.Config().GetTable(kSectionRouterSrcAttr), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnHelpFinder()
 {
-    CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+    CHelpViewer(m_app.ProgramDir()).Show(CHelpViewer::kHelpContext);
 }
