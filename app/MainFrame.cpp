@@ -346,10 +346,9 @@ void CMainFrame::ImportSelectedRouterConfig()
 
 namespace {
 
-const int kPrimaryOutputTable = 0;
-const int kLogicalToPhysicalTable = 22;
-const int kFirstVideoFormatTable = 30;
-const int kVideoFormatCount = 6;
+// The video-format sections follow each other, from the first to the last id.
+const int kFirstVideoFormatTable = kSectionVideoFormatHD1080I;
+const int kVideoFormatCount = kSectionVideoFormatSD625 - kSectionVideoFormatHD1080I + 1;
 
 } // namespace
 
@@ -358,7 +357,7 @@ std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
     std::array<int, 16> levels;
     levels.fill(-1);
     if (const auto* map
-        = m_app.Config().GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < 16; ++i)
             levels[size_t(i)] = map->GetPhysicalLevel(i);
     }
@@ -369,7 +368,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 {
     m_app.GetDocument()->SetModifiedFlag(true);
     if (auto* map
-        = m_app.Config().GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < 16; ++i)
             map->SetPhysicalLevel(i, levels[size_t(i)]);
     }
@@ -377,7 +376,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 
 void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
 {
-    CSystemConfigTable& outputs = m_app.Config().GetTable(kPrimaryOutputTable);
+    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
     if (!copy.IsEqual(outputs))
         m_app.GetDocument()->SetModifiedFlag(true);
     outputs.Assign(copy);

@@ -30,7 +30,7 @@ TEST(DorvanteAppTest, StartsWithANewUntitledDocumentInTheMainWindow)
     EXPECT_EQ(t.Doc().m_nPort1, 6749);
     EXPECT_EQ(t.Doc().m_strPanelType, "QT7731_PANEL");
     EXPECT_EQ(app.ProgramDir(), t.programDir);
-    EXPECT_GT(app.Config().GetTable(0).GetSize(), 0) << "the default configuration";
+    EXPECT_GT(app.Config().GetTable(kSectionPrimaryOutput).GetSize(), 0) << "the default configuration";
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
@@ -131,13 +131,13 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
     ASSERT_TRUE(t.Start());
     ASSERT_NE(t.app->GetRouterData(), nullptr);
     t.Doc().SetModifiedFlag(true);
-    t.app->Config().GetTable(10).GetAt(0)->SetName("EDITED");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("EDITED");
 
     t.messages.Answer(kAnswerCancel);
     t.app->ClearRouterConfig();
     EXPECT_NE(t.app->GetRouterData(), nullptr);
     EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(t.app->Config().GetTable(10).GetAt(0)->GetName(), "EDITED");
+    EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "EDITED");
 
     t.messages.Answer(kAnswerOk);
     t.app->ClearRouterConfig();
@@ -145,7 +145,7 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
     EXPECT_EQ(t.app->GetRouterData(), nullptr);
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(t.app->GetRouterConfigPath(), "");
-    EXPECT_EQ(t.app->Config().GetTable(10).GetAt(0)->GetName(), "MONO");
+    EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO");
 }
 
 TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)
