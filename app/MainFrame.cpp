@@ -18,6 +18,7 @@
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFileList.h"
+#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 // One menu item: its command, its text as shown (an accelerator after a tab) and its handler.
@@ -155,13 +156,13 @@ void CMainFrame::BuildMenus()
 
 QMenu* CMainFrame::AddMenu(const char* title, const std::vector<Item>& items)
 {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    QMenu* menu = menuBar()->addMenu(text::ToQt(title));
     for (const Item& item : items) {
         if (!item.command) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(text::ToQt(item.text));
         action->setObjectName(QStringLiteral("cmd%1").arg(item.command));
         if (item.handler)
             connect(action, &QAction::triggered, this, item.handler);
@@ -252,8 +253,7 @@ void CMainFrame::InitialUpdateFrame()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(
-        QString::fromLocal8Bit(m_app.GetDocument()->GetTitle().c_str()) + QStringLiteral(" - Dorvante"));
+    setWindowTitle(text::PathToQt(m_app.GetDocument()->GetTitle()) + QStringLiteral(" - Dorvante"));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -452,7 +452,7 @@ void CMainFrame::OnOpenRecentFile(int index)
     CRecentFileList* recent = m_app.GetRecentFiles();
     if (!recent || index < 0 || index >= recent->Entries().size())
         return;
-    const std::string path = recent->Entries()[index].toLocal8Bit().toStdString();
+    const std::string path = text::PathFromQt(recent->Entries()[index]);
     CDorvanteDoc* doc = m_app.GetDocument();
     if (!doc->SaveModified())
         return;
@@ -461,7 +461,7 @@ void CMainFrame::OnOpenRecentFile(int index)
         recent->Remove(index);
         return;
     }
-    recent->Add(QString::fromLocal8Bit(path.c_str()));
+    recent->Add(text::PathToQt(path));
     m_pView->update();
 }
 

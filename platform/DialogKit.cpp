@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "platform/TextBoundary.h"
+
 namespace kit {
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
     template <typename Widget> Widget* Named(Widget* widget, const char* name)
     {
         if (name)
-            widget->setObjectName(QString::fromLatin1(name));
+            widget->setObjectName(text::ToQt(name));
         return widget;
     }
 
@@ -72,14 +74,30 @@ QLabel* Label(QWidget* parent, const QString& text, const char* name)
     return Named(new QLabel(text, parent), name);
 }
 
+namespace {
+
+    QDialogButtonBox* Buttons(QDialog* dialog, QDialogButtonBox::StandardButtons which)
+    {
+        auto* buttons = new QDialogButtonBox(which, dialog);
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setObjectName(QStringLiteral("okButton"));
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setObjectName(QStringLiteral("cancelButton"));
+        QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        return buttons;
+    }
+
+} // namespace
+
 QDialogButtonBox* OkCancel(QDialog* dialog)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+    return Buttons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+}
+
+QDialogButtonBox* Ok(QDialog* dialog)
+{
+    return Buttons(dialog, QDialogButtonBox::Ok);
 }
 
 } // namespace kit

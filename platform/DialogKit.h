@@ -32,5 +32,7 @@ QSlider* Slider(QWidget* parent, const char* name, int min, int max);
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
 // OK and Cancel, wired to the dialog's accept and reject, named "okButton" and "cancelButton".
 QDialogButtonBox* OkCancel(QDialog* dialog);
+// OK alone, wired to the dialog's accept, named "okButton".
+QDialogButtonBox* Ok(QDialog* dialog);
 
 } // namespace kit

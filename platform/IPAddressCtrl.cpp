@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/DialogKit.h"
+
 CIPAddressCtrl::CIPAddressCtrl(QWidget* parent)
     : QWidget(parent)
 {
@@ -15,7 +17,7 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent)
     layout->setSpacing(2);
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (i > 0)
-            layout->addWidget(new QLabel(QStringLiteral("."), this));
+            layout->addWidget(kit::Label(this, QStringLiteral(".")));
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("field%1").arg(i));
         field->setMaxLength(3);
