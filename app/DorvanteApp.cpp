@@ -88,7 +88,6 @@ void CDorvanteApp::WireContext()
 
 bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programDir)
 {
-    // The desktop needs no socket or component library set up before use.
     m_strProgramDir = programDir.empty() ? CPlatformPaths::ProgramDir() : programDir;
     m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettingsStore, CRecentFileList::kDefaultSize);
     m_pDocument->SetRecentFiles(m_pRecentFiles.get());
@@ -221,8 +220,6 @@ void CDorvanteApp::OnTargetIPAddress()
         m_pDocument->SetTarget1(dotted::Format(dotted::FromNumber(dialog.m_dwAddress)), port);
 }
 
-void CDorvanteApp::OnSystemInfo() { }
-
 bool CDorvanteApp::OnSourceInputs()
 {
     CSourceInputsDlg dialog(m_pMainFrame.get());
@@ -232,14 +229,6 @@ bool CDorvanteApp::OnSourceInputs()
     m_pDocument->m_nSourceInputs = dialog.m_nInputs;
     return true;
 }
-
-void CDorvanteApp::OnKeypadSettings() { }
-
-void CDorvanteApp::OnViewRelayTable() { }
-
-void CDorvanteApp::OnHardwareType() { }
-
-void CDorvanteApp::OnSerialPortSetup(const std::string&) { }
 
 void CDorvanteApp::OnAppAbout()
 {

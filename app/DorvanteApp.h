@@ -106,15 +106,11 @@ public:
     // The document's first and second target, in the order Send and Reset address them.
     std::vector<CTargetEndpoint> GetTargets() const;
 
-    // Menu command bodies. Those whose dialog comes with the editors (System Info, Source
-    // Inputs, Keypad Settings, the relay and serial port dialogs) do nothing until it exists.
+    // Target IP Address: the first target's address in the dialog, stored back on OK with its
+    // port kept.
     void OnTargetIPAddress();
-    void OnSystemInfo();
+    // The Source Inputs dialog on the document's input count; TRUE when OK stored it.
     bool OnSourceInputs();
-    void OnKeypadSettings();
-    void OnViewRelayTable();
-    void OnHardwareType();
-    void OnSerialPortSetup(const std::string& caption);
     void OnAppAbout();
 
 private:
@@ -122,7 +118,6 @@ private:
     void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
     void WireContext();
 
-    std::string m_strSpare;
     CMacroFormat m_macroFormat;
     CTargetLink m_targetLink;
     CTargetSocket m_targetSocket;
@@ -132,7 +127,6 @@ private:
     std::unique_ptr<CRouterDataFile> m_pRouterData;
     CSystemConfigFile m_config;
     CSystemConfigFile m_configDefaults;
-    int32_t m_nViewFlag = 1;
     std::string m_strSubnetMask;
     std::string m_strRouterConfigPath;
     CIniFile m_iniFile;

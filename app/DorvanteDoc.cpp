@@ -89,12 +89,6 @@ void CDorvanteDoc::SetSubnetMask(const std::string& mask)
     m_subnetMaskSetting.SetSubnetMask(mask);
 }
 
-void CDorvanteDoc::EditActiveLevels()
-{
-    // The Active Levels dialog comes with the editors; it hands its text to
-    // StoreActiveLevelsText on OK.
-}
-
 bool CDorvanteDoc::StoreActiveLevelsText(const std::string& text)
 {
     int levels = 0;

@@ -41,8 +41,6 @@ public:
     void SetSubnetMask(const std::string& mask);
     int GetSourceInputs() const { return m_nSourceInputs; }
 
-    // The Set Levels command.
-    void EditActiveLevels();
     // Stores a level count typed as text when it is a number from 1 to 16; otherwise says why
     // and keeps the count. The document is not marked modified.
     bool StoreActiveLevelsText(const std::string& text);

@@ -22,8 +22,7 @@
 #include "res/StringTable.h"
 
 // One menu item: its command, its text as shown (an accelerator after a tab) and its handler.
-// A command 0 is a separator. Items without a handler open an editor that is not part of the
-// program yet: they are shown and do nothing.
+// A command 0 is a separator. An item without a handler is shown, enabled, and does nothing.
 struct CMainFrame::Item {
     Item() = default;
     Item(int c, const char* t, std::function<void()> h = {})
@@ -64,7 +63,6 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::BuildMenus()
 {
     CDorvanteApp& app = m_app;
-    auto doc = [&app] { return app.GetDocument(); };
     m_pFileMenu = AddMenu("File",
         {
             { ID_FILE_NEW_CONFIG, "&New\tCtrl+N", [this] { OnFileNew(); } },
@@ -94,7 +92,7 @@ void CMainFrame::BuildMenus()
             { ID_EDIT_COPY, "&Copy\tCtrl+C" },
             { ID_EDIT_PASTE, "&Paste\tCtrl+V" },
         });
-    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [&app] { app.OnSystemInfo(); } } });
+    AddMenu("System", { { ID_SYSTEM_INFO, "System Info" } });
     AddMenu("Sources",
         {
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
@@ -103,7 +101,7 @@ void CMainFrame::BuildMenus()
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
-    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
+    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels" } });
     AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
     AddMenu("Routers",
         {
@@ -114,11 +112,10 @@ void CMainFrame::BuildMenus()
         {
             { ID_SELECT_TARGET, "Select Target to Configure", [this] { OnSelectTarget(); } },
             { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
-            { ID_SERIAL_PORT_SETUP, "Serial Port Setup",
-                [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
+            { ID_SERIAL_PORT_SETUP, "Serial Port Setup" },
             { ID_LOCAL_MACHINE, "Local Machine" },
         });
-    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
+    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings" } });
     AddMenu("Audio",
         {
             { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" },
@@ -133,8 +130,8 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Relay/Opto",
         {
-            { ID_HARDWARE_TYPE, "Hardware Type", [&app] { app.OnHardwareType(); } },
-            { ID_VIEW_RELAY_TABLE, "View Relay Table", [&app] { app.OnViewRelayTable(); } },
+            { ID_HARDWARE_TYPE, "Hardware Type" },
+            { ID_VIEW_RELAY_TABLE, "View Relay Table" },
             { ID_MISC_RELAYS, "Miscellaneous Relays" },
             { ID_GPI_OPTOS, "GPI Optos" },
         });
@@ -333,8 +330,7 @@ void CMainFrame::OnSelectRouterConfig()
     if (m_app.GetDocument()->IsModified()
         && CConfigContext::ShowMessage(strings::Get(IDS_SELECT_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
         return;
-    // The router export selection dialog comes with the small settings dialogs; until then
-    // the command ends here, as if it had been cancelled.
+    // No dialog chooses the export file: the command ends after the question, as if cancelled.
 }
 
 void CMainFrame::ImportSelectedRouterConfig()
