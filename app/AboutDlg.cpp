@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
@@ -25,5 +27,5 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     layout->addWidget(title, 0, 1);
     layout->addWidget(version, 1, 1);
     layout->addWidget(buttons, 0, 2, 2, 1, Qt::AlignTop);
-    setFixedSize(sizeHint());
+    setFixedSize(std::max(sizeHint().width(), TitleBarWidth()), sizeHint().height());
 }

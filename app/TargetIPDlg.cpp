@@ -26,6 +26,7 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
     layout->addWidget(prompt);
     layout->addWidget(box);
     layout->addWidget(buttons);
+    FitTitle();
 }
 
 void CTargetIPDlg::OnInitDialog()
