@@ -2,10 +2,11 @@
 
 #include <string>
 
-// The texts the program looks up by number: router level names, the primary output names and
-// their short forms, relay and opto descriptions, panel types, Yes/No and ENABLE/DISABLE, the
-// relay-claim and router-configuration messages, and the read and parse error messages. Each is
-// kept exactly as the user sees it; other texts are written where they are shown.
+// The texts the program looks up by number: router level names, grid headings, the primary
+// output names and their short forms, relay and opto descriptions, relay types and tally
+// headings, panel types, Yes/No and ENABLE/DISABLE, the relay-claim, level-check and
+// router-configuration messages, and the read and parse error messages. Each is kept exactly
+// as the user sees it; other texts are written where they are shown.
 namespace strings {
 
 // The text of id, or an empty text for an id the table does not hold.
@@ -21,7 +22,9 @@ enum StringId : int {
     IDS_ROUTER_LEVEL_1 = 101,
     IDS_ROUTER_LEVEL_2 = 102,
     IDS_ROUTER_LEVEL_3 = 103,
+    IDS_NAME = 121,
     IDS_REPLICATE_SOURCE = 123,
+    IDS_PROPERTIES = 126,
     IDS_ROUTER_LEVEL_4 = 147,
     IDS_ROUTER_LEVEL_5 = 148,
     IDS_ROUTER_LEVEL_6 = 149,
@@ -35,12 +38,24 @@ enum StringId : int {
     IDS_ROUTER_CONFIG_OUT_OF_DATE = 158,
     IDS_CLEAR_ROUTER_CONFIG = 159,
     IDS_RELAY_FREE_LINE = 186,
+    IDS_VERIFY_NO_ERRORS = 200,
+    IDS_INPUT_GROUP = 203,
+    IDS_LEVEL_USED_TWICE = 204,
+    IDS_LEVEL_OUT_OF_RANGE = 205,
+    IDS_LEVEL_USED_BY_MONITOR = 206,
     IDS_PRIMARY_OUTPUT_FIRST_NAME = 211,
+    IDS_LATCH = 243,
+    IDS_PULSE = 244,
     IDS_YES = 261,
     IDS_NO = 262,
     IDS_PANEL_QT7731 = 271,
     IDS_ENABLE = 279,
     IDS_DISABLE = 280,
+    IDS_LEVEL_USED_BY_AUDIO_ONLY = 288,
+    IDS_PROGRAM_RELAY = 291,
+    IDS_PROGRAM_TYPE = 292,
+    IDS_PRESET_RELAY = 293,
+    IDS_PRESET_TYPE = 294,
     IDS_PANEL_AVAILABLE = 283,
     IDS_READ_ERROR_CONTINUE = 32777,
     IDS_PARSE_ERROR = 32778,
