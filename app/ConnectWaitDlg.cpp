@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+
 CConnectWaitDlg::CConnectWaitDlg(const std::string& address, QWidget* parent)
     : QDialog(parent)
 {
@@ -12,24 +15,21 @@ CConnectWaitDlg::CConnectWaitDlg(const std::string& address, QWidget* parent)
     setWindowTitle(QStringLiteral("Please Wait..."));
     auto* layout = new QVBoxLayout(this);
 
-    auto* caption = new QLabel(QStringLiteral("Attempting to connect to"), this);
-    caption->setObjectName(QStringLiteral("caption"));
+    auto* caption = kit::Label(this, QStringLiteral("Attempting to connect to"), "caption");
     layout->addWidget(caption);
 
     m_address = new QLineEdit(QStringLiteral("999.999.999.999"), this);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setReadOnly(true);
-    m_address->setText(QString::fromLatin1(address));
+    m_address->setText(text::ToQt(address));
     layout->addWidget(m_address);
 
     // The animation area plays no clip; it keeps the dialog's proportions.
-    auto* animation = new QLabel(this);
-    animation->setObjectName(QStringLiteral("animation"));
+    auto* animation = kit::Label(this, QString(), "animation");
     animation->setMinimumSize(160, 40);
     layout->addWidget(animation);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
+    auto* ok = kit::Button(this, QStringLiteral("OK"), "ok");
     ok->hide();
     layout->addWidget(ok);
 }

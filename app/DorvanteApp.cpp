@@ -57,7 +57,8 @@ CDorvanteApp::CDorvanteApp(CAppServices services)
     }
     m_context.messages = services.messages;
     m_context.clock = services.clock ? services.clock : CConfigContext::Current().clock;
-    m_pDocument = std::make_unique<CDorvanteDoc>();
+    m_pDocument
+        = std::make_unique<CDorvanteDoc>(m_config, m_targetLink, *services.messages, *m_pFiles, *this);
     m_targetLink.SetTransferFiles(m_pDocument->m_strSendFile, m_pDocument->m_strReceiveFile);
     WireContext();
     m_pContextScope = std::make_unique<CScopedContext>(m_context);
@@ -87,9 +88,9 @@ void CDorvanteApp::WireContext()
 
 bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programDir)
 {
-    // The desktop needs no socket or component library set up before use.
     m_strProgramDir = programDir.empty() ? CPlatformPaths::ProgramDir() : programDir;
     m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettingsStore, CRecentFileList::kDefaultSize);
+    m_pDocument->SetRecentFiles(m_pRecentFiles.get());
     LoadSettings();
     m_cmdInfo.Parse(arguments);
     SetRouterData(nullptr);
@@ -219,8 +220,6 @@ void CDorvanteApp::OnTargetIPAddress()
         m_pDocument->SetTarget1(dotted::Format(dotted::FromNumber(dialog.m_dwAddress)), port);
 }
 
-void CDorvanteApp::OnSystemInfo() { }
-
 bool CDorvanteApp::OnSourceInputs()
 {
     CSourceInputsDlg dialog(m_pMainFrame.get());
@@ -230,14 +229,6 @@ bool CDorvanteApp::OnSourceInputs()
     m_pDocument->m_nSourceInputs = dialog.m_nInputs;
     return true;
 }
-
-void CDorvanteApp::OnKeypadSettings() { }
-
-void CDorvanteApp::OnViewRelayTable() { }
-
-void CDorvanteApp::OnHardwareType() { }
-
-void CDorvanteApp::OnSerialPortSetup(const std::string&) { }
 
 void CDorvanteApp::OnAppAbout()
 {

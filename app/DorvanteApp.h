@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DorvanteCommandLineInfo.h"
+#include "app/SubnetMaskSetting.h"
 #include "app/TargetLink.h"
 #include "app/TargetSocket.h"
 #include "config/ConfigContext.h"
@@ -36,7 +37,7 @@ struct CAppServices {
 // The application: owner of the working configuration, the imported router database, the
 // settings file, the macro format definitions and the document, and of the context through
 // which the configuration store reaches them. There is one per run; Instance() finds it.
-class CDorvanteApp : public QObject {
+class CDorvanteApp : public QObject, public ISubnetMaskSetting {
     Q_OBJECT
 public:
     explicit CDorvanteApp(CAppServices services = {});
@@ -65,12 +66,18 @@ public:
     CSystemConfigFile& ConfigDefaults() { return m_configDefaults; }
     const CMacroFormat& MacroFormat() const { return m_macroFormat; }
     CTargetLink& TargetLink() { return m_targetLink; }
+    CTargetSocket& TargetSocket() { return m_targetSocket; }
     const CDorvanteCommandLineInfo& CommandLine() const { return m_cmdInfo; }
+    void SetCommandLine(const CDorvanteCommandLineInfo& cmdInfo) { m_cmdInfo = cmdInfo; }
+    // TRUE when the command line named a router database: the run keeps it.
     bool StartedWithRouterFile() const { return m_bStartedWithRouterFile; }
+    void SetStartedWithRouterFile(bool started) { m_bStartedWithRouterFile = started; }
+    // The directory of the settings and macro format files; InitInstance sets it.
     const std::string& ProgramDir() const { return m_strProgramDir; }
+    void SetProgramDir(const std::string& dir) { m_strProgramDir = dir; }
 
-    std::string GetSubnetMask() const { return m_strSubnetMask; }
-    void SetSubnetMask(const std::string& mask) { m_strSubnetMask = mask; }
+    std::string GetSubnetMask() const override { return m_strSubnetMask; }
+    void SetSubnetMask(const std::string& mask) override { m_strSubnetMask = mask; }
     std::string GetRouterConfigPath() const { return m_strRouterConfigPath; }
     void SetRouterConfigPath(const std::string& path) { m_strRouterConfigPath = path; }
 
@@ -94,25 +101,23 @@ public:
     std::string GetSelectedRouterName() const;
 
     // The router source definitions of the working configuration.
-    CSystemConfigTable& RouterSources() { return m_config.GetTable(kRouterSourceTable); }
+    CSystemConfigTable& RouterSources() { return m_config.GetTable(kSectionRouterSrc); }
 
     // The document's first and second target, in the order Send and Reset address them.
     std::vector<CTargetEndpoint> GetTargets() const;
 
-    // Menu command bodies. Those whose dialog comes with the editors (System Info, Source
-    // Inputs, Keypad Settings, the relay and serial port dialogs) do nothing until it exists.
+    // Target IP Address: the first target's address in the dialog, stored back on OK with its
+    // port kept.
     void OnTargetIPAddress();
-    void OnSystemInfo();
+    // The Source Inputs dialog on the document's input count; TRUE when OK stored it.
     bool OnSourceInputs();
-    void OnKeypadSettings();
-    void OnViewRelayTable();
-    void OnHardwareType();
-    void OnSerialPortSetup(const std::string& caption);
     void OnAppAbout();
 
-    static constexpr int kRouterSourceTable = 3;
+private:
+    // Makes routerData the database held (null: none) and tells the context.
+    void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
+    void WireContext();
 
-    std::string m_strSpare;
     CMacroFormat m_macroFormat;
     CTargetLink m_targetLink;
     CTargetSocket m_targetSocket;
@@ -122,16 +127,9 @@ public:
     std::unique_ptr<CRouterDataFile> m_pRouterData;
     CSystemConfigFile m_config;
     CSystemConfigFile m_configDefaults;
-    int32_t m_nViewFlag = 1;
     std::string m_strSubnetMask;
     std::string m_strRouterConfigPath;
     CIniFile m_iniFile;
-
-private:
-    // Makes routerData the database held (null: none) and tells the context.
-    void SetRouterData(std::unique_ptr<CRouterDataFile> routerData);
-    void WireContext();
-
     std::unique_ptr<CQtMessages> m_pOwnMessages;
     std::unique_ptr<CQtFilePrompt> m_pOwnFiles;
     std::unique_ptr<QSettings> m_pOwnSettingsStore;

@@ -2,26 +2,21 @@
 
 #include <QFileInfo>
 
-#include "app/DorvanteApp.h"
-#include "app/MainFrame.h"
+#include "app/TargetLink.h"
 #include "config/Archive.h"
-#include "config/ConfigContext.h"
 #include "config/FileIo.h"
+#include "config/Messages.h"
 #include "config/Scan.h"
-#include "panelview/DorvanteView.h"
+#include "config/SystemConfigFile.h"
 #include "platform/FilePrompt.h"
 #include "platform/PlatformPaths.h"
 #include "platform/RecentFileList.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
 const char* const kReceiveFileName = "vlmorconfigreceivefile.conf";
 const char* const kSendFileName = "vlmorconfigsendfile.conf";
-
-CDorvanteApp& App()
-{
-    return *CDorvanteApp::Instance();
-}
 
 // The temporary transfer files live in the user's private directory; without one their names
 // stay empty and every transfer reports that it cannot open its file.
@@ -33,7 +28,13 @@ std::string TransferFile(const char* name)
 
 } // namespace
 
-CDorvanteDoc::CDorvanteDoc()
+CDorvanteDoc::CDorvanteDoc(CSystemConfigFile& config, CTargetLink& targetLink, IMessages& messages,
+    IFilePrompt& files, ISubnetMaskSetting& subnetMaskSetting)
+    : m_config(config)
+    , m_targetLink(targetLink)
+    , m_messages(messages)
+    , m_files(files)
+    , m_subnetMaskSetting(subnetMaskSetting)
 {
     m_strReceiveFile = TransferFile(kReceiveFileName);
     m_strSendFile = TransferFile(kSendFileName);
@@ -53,7 +54,7 @@ bool CDorvanteDoc::OnNewDocument()
 
 void CDorvanteDoc::ResetContents()
 {
-    ResetData(App().GetSubnetMask());
+    ResetData(m_subnetMaskSetting.GetSubnetMask());
 }
 
 std::string CDorvanteDoc::GetTarget1(int* port) const
@@ -85,24 +86,18 @@ void CDorvanteDoc::SetTarget2(const std::string& address, int port)
 void CDorvanteDoc::SetSubnetMask(const std::string& mask)
 {
     m_strSubnetMask = mask;
-    App().SetSubnetMask(mask);
-}
-
-void CDorvanteDoc::EditActiveLevels()
-{
-    // The Active Levels dialog comes with the editors; it hands its text to
-    // StoreActiveLevelsText on OK.
+    m_subnetMaskSetting.SetSubnetMask(mask);
 }
 
 bool CDorvanteDoc::StoreActiveLevelsText(const std::string& text)
 {
     int levels = 0;
     if (ScanText(text, "%d", &levels) != 1) {
-        CConfigContext::ShowMessage("Invalid value was entered", kMsgOk);
+        m_messages.Show("Invalid value was entered", kMsgOk);
         return false;
     }
     if (levels < 1 || levels > 16) {
-        CConfigContext::ShowMessage("Value out of range 1 to 16", kMsgOk);
+        m_messages.Show("Value out of range 1 to 16", kMsgOk);
         return false;
     }
     m_nActiveLevels = levels;
@@ -113,23 +108,20 @@ void CDorvanteDoc::RetrieveFromTarget()
 {
     int port = 0;
     const std::string address = GetTarget1(&port);
-    if (!address.empty() && App().m_targetLink.Retrieve(address, port) != 1) {
-        CConfigContext::ShowMessage("Error retrieving configuration file from target", kMsgOk);
+    if (!address.empty() && m_targetLink.Retrieve(address, port) != 1) {
+        m_messages.Show("Error retrieving configuration file from target", kMsgOk);
         return;
     }
     ResetContents();
     if (!address.empty())
-        App().m_config.Load(m_strReceiveFile, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+        m_config.Load(m_strReceiveFile, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     RebuildKeypadNameTables();
-    if (CMainFrame* frame = App().GetMainFrame()) {
-        frame->update();
-        frame->GetView()->InvalidateButtonAreas();
-    }
+    emit ContentsReplaced();
 }
 
 void CDorvanteDoc::Serialize(CArchive& ar)
 {
-    SerializeData(ar, App().m_config);
+    SerializeData(ar, m_config);
 }
 
 void CDorvanteDoc::SetPathName(const std::string& path)
@@ -142,19 +134,19 @@ std::string CDorvanteDoc::GetTitle() const
 {
     if (m_strPathName.empty())
         return "Untitled";
-    return QFileInfo(QString::fromLocal8Bit(m_strPathName.c_str())).fileName().toLocal8Bit().toStdString();
+    return text::PathFromQt(QFileInfo(text::PathToQt(m_strPathName)).fileName());
 }
 
 bool CDorvanteDoc::OnOpenDocument(const std::string& path)
 {
     std::string bytes;
     if (fileio::ReadWhole(path, bytes) != fileio::ReadResult::Ok) {
-        CConfigContext::ShowMessage("Could not open the document " + path + ".", kMsgOk);
+        m_messages.Show("Could not open the document " + path + ".", kMsgOk);
         return false;
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (LoadArchive(data, bytes.size(), App().m_config) == LoadResult::Damaged) {
-        CConfigContext::ShowMessage(
+    if (LoadArchive(data, bytes.size(), m_config) == LoadResult::Damaged) {
+        m_messages.Show(
             "The document " + path + " is damaged or incomplete; nothing was read from it.", kMsgOk);
         return false;
     }
@@ -165,11 +157,10 @@ bool CDorvanteDoc::OnOpenDocument(const std::string& path)
 
 bool CDorvanteDoc::OnSaveDocument(const std::string& path)
 {
-    const std::vector<uint8_t> bytes = StoreArchive(App().m_config);
+    const std::vector<uint8_t> bytes = StoreArchive(m_config);
     std::string error;
     if (!fileio::WriteAtomic(path, std::string(bytes.begin(), bytes.end()), &error)) {
-        CConfigContext::ShowMessage(
-            "The document could not be saved; the file on disk is unchanged.\n" + error, kMsgOk);
+        m_messages.Show("The document could not be saved; the file on disk is unchanged.\n" + error, kMsgOk);
         return false;
     }
     SetModifiedFlag(false);
@@ -185,15 +176,15 @@ bool CDorvanteDoc::DoSave()
         request.filter = "All Files|*";
         request.saveForm = true;
         request.initialPath = GetTitle();
-        path = App().GetFilePrompt().Ask(request);
+        path = m_files.Ask(request);
         if (path.empty())
             return false;
     }
     if (!OnSaveDocument(path))
         return false;
     SetPathName(path);
-    if (CRecentFileList* recent = App().GetRecentFiles())
-        recent->Add(QString::fromLocal8Bit(path.c_str()));
+    if (m_pRecentFiles)
+        m_pRecentFiles->Add(text::PathToQt(path));
     return true;
 }
 
@@ -201,7 +192,7 @@ bool CDorvanteDoc::SaveModified()
 {
     if (!IsModified())
         return true;
-    const int answer = CConfigContext::ShowMessage("Save changes to " + GetTitle() + "?", kMsgYesNoCancel);
+    const int answer = m_messages.Show("Save changes to " + GetTitle() + "?", kMsgYesNoCancel);
     if (answer == kAnswerCancel)
         return false;
     if (answer == kAnswerYes)

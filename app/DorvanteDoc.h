@@ -4,18 +4,27 @@
 
 #include <string>
 
+#include "app/SubnetMaskSetting.h"
 #include "config/DocumentData.h"
 
 class CArchive;
+class CRecentFileList;
+class CSystemConfigFile;
+class CTargetLink;
+class IFilePrompt;
+class IMessages;
 
 // The one document of the program: the settings of the system that are not sections of the
 // main configuration file (held by CDocumentData), the modified flag, and the document file in
 // its binary archive form, which the desktop's own paths use (the question to save at exit and
 // the recent-file entries). The program's File commands use the text configuration file.
+// The document works on the configuration, the link and the settings it is given; it tells its
+// window of a new configuration by ContentsReplaced.
 class CDorvanteDoc : public QObject, public CDocumentData {
     Q_OBJECT
 public:
-    CDorvanteDoc();
+    CDorvanteDoc(CSystemConfigFile& config, CTargetLink& targetLink, IMessages& messages, IFilePrompt& files,
+        ISubnetMaskSetting& subnetMaskSetting);
     ~CDorvanteDoc() override;
 
     // A new document: untitled, not modified, no targets, contents reset.
@@ -28,12 +37,10 @@ public:
     void SetTarget2(const std::string& address, int port);
 
     std::string GetSubnetMask() const { return m_strSubnetMask; }
-    // Also passes the mask to the application, which keeps it in the settings file.
+    // Also passes the mask to the subnet mask setting.
     void SetSubnetMask(const std::string& mask);
     int GetSourceInputs() const { return m_nSourceInputs; }
 
-    // The Set Levels command.
-    void EditActiveLevels();
     // Stores a level count typed as text when it is a number from 1 to 16; otherwise says why
     // and keeps the count. The document is not marked modified.
     bool StoreActiveLevelsText(const std::string& text);
@@ -60,12 +67,23 @@ public:
     // failed, so that what was about to happen does not.
     bool SaveModified();
 
+    // The recent-file list a saved document is added to; null: none.
+    void SetRecentFiles(CRecentFileList* recentFiles) { m_pRecentFiles = recentFiles; }
+
 signals:
     void TitleChanged();
+    // A retrieval replaced the configuration and the document's contents.
+    void ContentsReplaced();
 
 private:
     // Saves under the path, or asks for one when the document is untitled.
     bool DoSave();
 
+    CSystemConfigFile& m_config;
+    CTargetLink& m_targetLink;
+    IMessages& m_messages;
+    IFilePrompt& m_files;
+    ISubnetMaskSetting& m_subnetMaskSetting;
+    CRecentFileList* m_pRecentFiles = nullptr;
     std::string m_strPathName;
 };

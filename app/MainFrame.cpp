@@ -29,11 +29,11 @@
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFileList.h"
+#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 // One menu item: its command, its text as shown (an accelerator after a tab) and its handler.
-// A command 0 is a separator. Items without a handler open an editor that is not part of the
-// program yet: they are shown and do nothing.
+// A command 0 is a separator. An item without a handler is shown, enabled, and does nothing.
 struct CMainFrame::Item {
     Item() = default;
     Item(int c, const char* t, std::function<void()> h = {})
@@ -65,6 +65,7 @@ CMainFrame::CMainFrame(CDorvanteApp& app)
     BuildMenus();
     AddAccelerators();
     connect(m_app.GetDocument(), &CDorvanteDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(m_app.GetDocument(), &CDorvanteDoc::ContentsReplaced, this, &CMainFrame::OnContentsReplaced);
     UpdateTitle();
 }
 
@@ -73,7 +74,6 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::BuildMenus()
 {
     CDorvanteApp& app = m_app;
-    auto doc = [&app] { return app.GetDocument(); };
     m_pFileMenu = AddMenu("File",
         {
             { ID_FILE_NEW_CONFIG, "&New\tCtrl+N", [this] { OnFileNew(); } },
@@ -103,7 +103,7 @@ void CMainFrame::BuildMenus()
             { ID_EDIT_COPY, "&Copy\tCtrl+C" },
             { ID_EDIT_PASTE, "&Paste\tCtrl+V" },
         });
-    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [&app] { app.OnSystemInfo(); } } });
+    AddMenu("System", { { ID_SYSTEM_INFO, "System Info" } });
     AddMenu("Sources",
         {
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
@@ -112,7 +112,7 @@ void CMainFrame::BuildMenus()
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
-    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
+    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels" } });
     AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
     AddMenu("Routers",
         {
@@ -126,7 +126,7 @@ void CMainFrame::BuildMenus()
             { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [this] { OnSerialPortSetup(); } },
             { ID_LOCAL_MACHINE, "Local Machine", [this] { OnLocalMachine(); } },
         });
-    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
+    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings" } });
     AddMenu("Audio",
         {
             { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources", [this] { OnAudioOnlySources(); } },
@@ -164,13 +164,13 @@ void CMainFrame::BuildMenus()
 
 QMenu* CMainFrame::AddMenu(const char* title, const std::vector<Item>& items)
 {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    QMenu* menu = menuBar()->addMenu(text::ToQt(title));
     for (const Item& item : items) {
         if (!item.command) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(text::ToQt(item.text));
         action->setObjectName(QStringLiteral("cmd%1").arg(item.command));
         if (item.handler)
             connect(action, &QAction::triggered, this, item.handler);
@@ -227,7 +227,7 @@ void CMainFrame::OnInitMenu()
     Enable(ID_RESET_TARGET, anyTarget);
 
     // A run started on a router database of the command line keeps it.
-    const bool routerCommands = !m_app.m_bStartedWithRouterFile;
+    const bool routerCommands = !m_app.StartedWithRouterFile();
     Enable(ID_SELECT_ROUTER_CONFIG, routerCommands);
     Enable(ID_VERIFY_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
     Enable(ID_CLEAR_ROUTER_CONFIG, routerCommands && m_app.GetRouterData());
@@ -261,8 +261,7 @@ void CMainFrame::InitialUpdateFrame()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(
-        QString::fromLocal8Bit(m_app.GetDocument()->GetTitle().c_str()) + QStringLiteral(" - Dorvante"));
+    setWindowTitle(text::PathToQt(m_app.GetDocument()->GetTitle()) + QStringLiteral(" - Dorvante"));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -271,6 +270,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void CMainFrame::OnContentsReplaced()
+{
+    update();
+    m_pView->InvalidateButtonAreas();
 }
 
 void CMainFrame::ConfigurationReplaced()
@@ -292,8 +297,8 @@ std::string CMainFrame::AskConfigFile(const char* title)
 void CMainFrame::OnFileNew()
 {
     m_app.GetDocument()->OnNewDocument();
-    m_app.m_config.SetDefaults();
-    m_app.m_configDefaults.SetDefaults();
+    m_app.Config().SetDefaults();
+    m_app.ConfigDefaults().SetDefaults();
     ConfigurationReplaced();
 }
 
@@ -303,7 +308,7 @@ void CMainFrame::OnFileOpen()
     if (path.empty())
         return;
     m_app.GetDocument()->ResetContents();
-    const bool loaded = m_app.m_config.Load(path);
+    const bool loaded = m_app.Config().Load(path);
     // Save becomes possible even after a failed read: what was read stays.
     m_strFilePath = path;
     ConfigurationReplaced();
@@ -314,14 +319,14 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::WriteConfigOrSay(const std::string& path)
 {
-    if (!m_app.m_targetLink.WriteConfigFile(path))
+    if (!m_app.TargetLink().WriteConfigFile(path))
         CConfigContext::ShowMessage("Could not open output file " + path, kMsgOk);
 }
 
 void CMainFrame::OnFileSave()
 {
     // The file the working configuration last read, which after a retrieval is the receive file.
-    WriteConfigOrSay(m_app.m_config.GetPath());
+    WriteConfigOrSay(m_app.Config().GetPath());
 }
 
 void CMainFrame::OnFileSaveAs()
@@ -336,8 +341,7 @@ void CMainFrame::OnSelectRouterConfig()
     if (m_app.GetDocument()->IsModified()
         && CConfigContext::ShowMessage(strings::Get(IDS_SELECT_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
         return;
-    // The router export selection dialog comes with the small settings dialogs; until then
-    // the command ends here, as if it had been cancelled.
+    // No dialog chooses the export file: the command ends after the question, as if cancelled.
 }
 
 void CMainFrame::ImportSelectedRouterConfig()
@@ -349,10 +353,9 @@ void CMainFrame::ImportSelectedRouterConfig()
 
 namespace {
 
-const int kPrimaryOutputTable = 0;
-const int kLogicalToPhysicalTable = 22;
-const int kFirstVideoFormatTable = 30;
-const int kVideoFormatCount = 6;
+// The video-format sections follow each other, from the first to the last id.
+const int kFirstVideoFormatTable = kSectionVideoFormatHD1080I;
+const int kVideoFormatCount = kSectionVideoFormatSD625 - kSectionVideoFormatHD1080I + 1;
 
 } // namespace
 
@@ -361,7 +364,7 @@ std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
     std::array<int, 16> levels;
     levels.fill(-1);
     if (const auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < 16; ++i)
             levels[size_t(i)] = map->GetPhysicalLevel(i);
     }
@@ -372,7 +375,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 {
     m_app.GetDocument()->SetModifiedFlag(true);
     if (auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < 16; ++i)
             map->SetPhysicalLevel(i, levels[size_t(i)]);
     }
@@ -380,7 +383,7 @@ void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
 
 void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
 {
-    CSystemConfigTable& outputs = m_app.m_config.GetTable(kPrimaryOutputTable);
+    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
     if (!copy.IsEqual(outputs))
         m_app.GetDocument()->SetModifiedFlag(true);
     outputs.Assign(copy);
@@ -390,7 +393,7 @@ std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats(
 {
     std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
     for (int id = kFirstVideoFormatTable; id < kFirstVideoFormatTable + kVideoFormatCount; ++id) {
-        const CSystemConfigTable& table = m_app.m_config.GetTable(id);
+        const CSystemConfigTable& table = m_app.Config().GetTable(id);
         std::unique_ptr<CQT730VideoFormatRec> page;
         if (const CConfigRecord* first = table.GetAt(0)) {
             page.reset(static_cast<CQT730VideoFormatRec*>(table.CreateElement()));
@@ -404,7 +407,7 @@ std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats(
 void CMainFrame::StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages)
 {
     for (size_t i = 0; i < pages.size() && i < size_t(kVideoFormatCount); ++i) {
-        CSystemConfigTable& table = m_app.m_config.GetTable(kFirstVideoFormatTable + int(i));
+        CSystemConfigTable& table = m_app.Config().GetTable(kFirstVideoFormatTable + int(i));
         if (CConfigRecord* first = table.GetAt(0); first && pages[i])
             table.CopyElement(*first, *pages[i]);
     }
@@ -443,12 +446,12 @@ void CMainFrame::OnSendConfig()
         CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
         return;
     }
-    m_app.m_targetLink.SendToTargets(m_app.GetTargets());
+    m_app.TargetLink().SendToTargets(m_app.GetTargets());
 }
 
 void CMainFrame::OnResetTarget()
 {
-    m_app.m_targetLink.ResetTargets(m_app.GetTargets());
+    m_app.TargetLink().ResetTargets(m_app.GetTargets());
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
@@ -456,7 +459,7 @@ void CMainFrame::OnOpenRecentFile(int index)
     CRecentFileList* recent = m_app.GetRecentFiles();
     if (!recent || index < 0 || index >= recent->Entries().size())
         return;
-    const std::string path = recent->Entries()[index].toLocal8Bit().toStdString();
+    const std::string path = text::PathFromQt(recent->Entries()[index]);
     CDorvanteDoc* doc = m_app.GetDocument();
     if (!doc->SaveModified())
         return;
@@ -465,7 +468,7 @@ void CMainFrame::OnOpenRecentFile(int index)
         recent->Remove(index);
         return;
     }
-    recent->Add(QString::fromLocal8Bit(path.c_str()));
+    recent->Add(text::PathToQt(path));
     m_pView->update();
 }
 
@@ -477,19 +480,19 @@ void CMainFrame::OnSelectTarget()
 
 void CMainFrame::OnSourceTable()
 {
-    CRouterSourcesDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    CRouterSourcesDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnDefaultSrcAttr()
 {
-    CDefaultSrcAttrDlg dialog(m_app.m_config.GetTable(kSectionRouterSrcAttr), *m_app.GetDocument(), this);
+    CDefaultSrcAttrDlg dialog(m_app.Config().GetTable(kSectionRouterSrcAttr), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnHelpFinder()
 {
-    CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+    CHelpViewer(m_app.ProgramDir()).Show(CHelpViewer::kHelpContext);
 }
 
 void CMainFrame::OnAudioOnlySources()

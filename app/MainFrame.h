@@ -162,6 +162,8 @@ private:
     // Redraws what a new configuration changes: the keypad groups, the view's buttons, the
     // window.
     void ConfigurationReplaced();
+    // Redraws the window and the view's buttons after the document replaced its contents.
+    void OnContentsReplaced();
 
     CDorvanteApp& m_app;
     CDorvanteView* m_pView = nullptr;

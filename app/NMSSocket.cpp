@@ -7,6 +7,7 @@
 #include "app/DiscoveryMessage.h"
 #include "app/NMSThread.h"
 #include "config/DiscoveryDatagram.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr qint64 kReceiveBufferSize = 65536;
 
 QHostAddress AddressOf(const std::string& text)
 {
-    return QHostAddress(QString::fromLatin1(text.c_str()));
+    return QHostAddress(text::ToQt(text));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QStyle>
 
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+
 CPleaseWaitDlg::CPleaseWaitDlg(const std::string& message, QWidget* parent)
     : QDialog(parent)
 {
@@ -11,15 +14,13 @@ CPleaseWaitDlg::CPleaseWaitDlg(const std::string& message, QWidget* parent)
     setWindowTitle(QStringLiteral("Please Wait..."));
     auto* layout = new QHBoxLayout(this);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("icon"));
+    auto* icon = kit::Label(this, QString(), "icon");
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     layout->addWidget(icon);
 
-    m_message = new QLabel(QStringLiteral("Retrieving configuration data from target"), this);
-    m_message->setObjectName(QStringLiteral("message"));
+    m_message = kit::Label(this, QStringLiteral("Retrieving configuration data from target"), "message");
     m_message->setMinimumWidth(260);
-    m_message->setText(QString::fromLatin1(message));
+    m_message->setText(text::ToQt(message));
     layout->addWidget(m_message);
 }
 

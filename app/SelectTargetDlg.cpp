@@ -14,14 +14,16 @@
 #include "config/AsciiText.h"
 #include "config/DiscoveryDatagram.h"
 #include "config/DottedAddress.h"
+#include "platform/DialogKit.h"
 #include "platform/IPAddressCtrl.h"
 #include "platform/ListSearch.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
 QString Text(const std::string& bytes)
 {
-    return QString::fromLatin1(bytes.c_str());
+    return text::ToQt(bytes);
 }
 
 bool Contains(const std::string& text, const char* part)
@@ -54,9 +56,7 @@ void CSelectTargetDlg::BuildControls()
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("targetList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    m_refresh->setObjectName(QStringLiteral("refreshButton"));
-    m_refresh->setAutoDefault(false);
+    m_refresh = kit::Button(this, QStringLiteral("Refresh"), "refreshButton");
     m_subnetMask = new CIPAddressCtrl(this);
     m_subnetMask->setObjectName(QStringLiteral("subnetMask"));
 
@@ -67,20 +67,17 @@ void CSelectTargetDlg::BuildControls()
     groups->addWidget(BuildGroup(QStringLiteral("Chassis"), QStringLiteral("chassis"), m_chassis));
     groups->addWidget(BuildGroup(QStringLiteral("Card"), QStringLiteral("card"), m_card));
     auto* mask = new QHBoxLayout;
-    mask->addWidget(new QLabel(QStringLiteral("Subnet Mask:"), this));
+    mask->addWidget(kit::Label(this, QStringLiteral("Subnet Mask:")));
     mask->addWidget(m_subnetMask);
     groups->addLayout(mask);
     auto* top = new QHBoxLayout;
     top->addLayout(listColumn);
     top->addLayout(groups);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(buttons);
+    layout->addWidget(kit::OkCancel(this));
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSelectTargetDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CSelectTargetDlg::reject);
     connect(m_refresh, &QPushButton::clicked, this, &CSelectTargetDlg::OnRefresh);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CSelectTargetDlg::OnSelChange);
 }
@@ -100,12 +97,12 @@ QWidget* CSelectTargetDlg::BuildGroup(const QString& title, const QString& prefi
     };
     const char* names[] = { "Name", "Address", "Port", "Model", "Type", "Family" };
     for (size_t i = 0; i < std::size(rows); ++i) {
-        auto* value = new QLabel(box);
+        const std::string name = text::FromQt(prefix) + names[i];
+        auto* value = kit::Label(box, QString(), name.c_str());
         // Texts from the network are shown as they are, never as markup.
         value->setTextFormat(Qt::PlainText);
-        value->setObjectName(prefix + QLatin1String(names[i]));
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 20);
-        form->addRow(QString::fromLatin1(rows[i].first), value);
+        form->addRow(text::ToQt(rows[i].first), value);
         *rows[i].second = value;
     }
     return box;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/DialogKit.h"
 #include "platform/IPAddressCtrl.h"
 
 CTargetIPDlg::CTargetIPDlg(QWidget* parent)
@@ -13,20 +14,19 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Ethernet Connection Information"));
     m_address->setObjectName(QStringLiteral("targetAddress"));
-    auto* prompt = new QLabel(
+    auto* prompt = kit::Label(this,
         QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "),
-        this);
+        "prompt");
     prompt->setWordWrap(true);
     auto* box = new QGroupBox(QStringLiteral("Target Ethernet Address"), this);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(m_address);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(box);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTargetIPDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CTargetIPDlg::reject);
+    FitTitle();
 }
 
 void CTargetIPDlg::OnInitDialog()

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/ConnectWaitDlg.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool CTargetSocket::Connect()
     PaintPending();
 
     QHostAddress host;
-    if (!host.setAddress(QString::fromLatin1(m_strHost)) || host.protocol() != QAbstractSocket::IPv4Protocol
+    if (!host.setAddress(text::ToQt(m_strHost)) || host.protocol() != QAbstractSocket::IPv4Protocol
         || m_nPort < 1 || m_nPort > 65535)
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,11 +69,15 @@ public:
 
     int GetSize() const { return int(m_records.size()); }
     CConfigRecord* GetAt(int i) const;
-    template <class R> R* GetAtAs(int i) const { return static_cast<R*>(GetAt(i)); }
+    // The record at i as its record class R; null when i is out of range. Debug builds check
+    // that the record is an R.
+    template <class R> R* GetAtAs(int i) const { return Checked<R>(GetAt(i)); }
     int IndexOfNameFrom(int start, const std::string& name) const;
     int IndexOfName(const std::string& name) const { return IndexOfNameFrom(0, name); }
     CConfigRecord* FindByName(const std::string& name) const;
     CConfigRecord* GetByName(const std::string& name) const { return FindByName(name); }
+    // The first record named name as its record class R, or null; checked as GetAtAs.
+    template <class R> R* FindByNameAs(const std::string& name) const { return Checked<R>(FindByName(name)); }
     CConfigRecord* FindNextByName(int* index, const std::string& name) const;
     int IndexOfKey(int key) const;
     CConfigRecord* GetByKey(int key) const;
@@ -100,6 +105,12 @@ public:
     const CRecordArray& Records() const { return m_records; }
 
 protected:
+    template <class R> static R* Checked(CConfigRecord* record)
+    {
+        assert(!record || dynamic_cast<R*>(record));
+        return static_cast<R*>(record);
+    }
+
     // Calls each record's UpdateReferences from the last record to the first and removes every
     // record that answers FALSE.
     void UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes);

@@ -119,7 +119,7 @@ CDocumentData::LoadResult CDocumentData::LoadArchive(
 // another type for a table would make its records unreadable to every editor.
 bool CDocumentData::TablesHaveTheirTypes(const CSystemConfigFile& config)
 {
-    for (int id = 0; id < CSystemConfigTable::kSectionCount; ++id) {
+    for (int id = 0; id < kSectionCount; ++id) {
         if (config.GetTable(id).GetElementType() != id)
             return false;
     }

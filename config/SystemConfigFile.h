@@ -12,7 +12,7 @@
 class CArchive;
 class CRouterDataFile;
 
-// The whole configuration of one master-control system: the 36 section tables of the main
+// The whole configuration of one master-control system: the kSectionCount section tables of the main
 // configuration file. Reads and writes the file, fills in the defaults, links the sources with
 // an imported router database, and copies, compares and archives the whole.
 class CSystemConfigFile : public CConfigFile {
@@ -51,9 +51,14 @@ public:
     // Archives the tables in member order.
     void Serialize(CArchive& ar);
 
-    // The table of a section id; ids outside 0 to 35 throw std::out_of_range.
+    // The table of a section id; ids outside 0 to kSectionCount - 1 throw std::out_of_range.
     CSystemConfigTable& GetTable(int id) { return m_tables.at(size_t(id)); }
     const CSystemConfigTable& GetTable(int id) const { return m_tables.at(size_t(id)); }
+    // Record i of a section as its record class R, or null; debug builds check the class.
+    template <class R> R* GetRecordAs(ConfigSection section, int i) const
+    {
+        return GetTable(section).GetAtAs<R>(i);
+    }
     // The renames and removals the last router-data pass found.
     const CSrcNameChangeList& GetChangeList() const { return m_changeList; }
 

@@ -47,7 +47,7 @@ template <class R> constexpr CRecordKind VideoFormatKind()
 }
 
 // The record kind of each section of the main file, by element type id.
-const CRecordKind kKinds[CSystemConfigTable::kSectionCount] = {
+const CRecordKind kKinds[kSectionCount] = {
     KindOf<CRouterPrimaryOutputRec>(), // 0
     KindOf<CAudioOnlySrcAttrRec>(), // 1
     KindOf<CRouterSrcAttrRec>(), // 2

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
 
 class CSubsectionTable;
 
-// A section of the main configuration file (element type ids 0 to 35), and the working copy
-// that an editing dialog takes of one.
+// A section of the main configuration file (element type ids of ConfigSection), and the
+// working copy that an editing dialog takes of one.
 class CSystemConfigTable : public CKindTable {
 public:
-    enum { kSectionCount = 36 };
-
     CSystemConfigTable() = default;
     explicit CSystemConfigTable(int elementType) { SetElementType(elementType); }
 

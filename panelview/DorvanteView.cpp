@@ -24,7 +24,7 @@ CDorvanteDoc* CDorvanteView::GetDocument() const
 void CDorvanteView::OnInitialUpdate()
 {
     const CDorvanteApp* app = CDorvanteApp::Instance();
-    if (!app || !app->m_bStartedWithRouterFile)
+    if (!app || !app->StartedWithRouterFile())
         return;
     m_pStartupSelection = std::make_unique<CSelectTargetDlg>(GetDocument());
     m_bDiscoveryEnded = false;
@@ -66,7 +66,7 @@ void CDorvanteView::FinishStartupDiscovery()
     m_bDiscoveryEnded = false;
     if (!app || !doc)
         return;
-    doc->SetSubnetMask(app->m_cmdInfo.m_strSubnetMask);
+    doc->SetSubnetMask(app->CommandLine().m_strSubnetMask);
     m_pStartupSelection->SelectTargetByName(app->GetSelectedRouterName());
     doc->RetrieveFromTarget();
 }

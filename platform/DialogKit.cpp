@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/SliderScale.h"
+#include "platform/TextBoundary.h"
 
 namespace kit {
 
@@ -27,7 +28,7 @@ namespace {
 
     QString NameOf(const char* name)
     {
-        return name ? QString::fromLatin1(name) : QString();
+        return text::ToQt(name);
     }
 
 } // namespace
@@ -121,14 +122,30 @@ QLabel* Label(QWidget* parent, const QString& text, const char* name)
     return Named(new QLabel(text, parent), NameOf(name));
 }
 
+namespace {
+
+    QDialogButtonBox* Buttons(QDialog* dialog, QDialogButtonBox::StandardButtons which)
+    {
+        auto* buttons = new QDialogButtonBox(which, dialog);
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setObjectName(QStringLiteral("okButton"));
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setObjectName(QStringLiteral("cancelButton"));
+        QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        return buttons;
+    }
+
+} // namespace
+
 QDialogButtonBox* OkCancel(QDialog* dialog)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+    return Buttons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+}
+
+QDialogButtonBox* Ok(QDialog* dialog)
+{
+    return Buttons(dialog, QDialogButtonBox::Ok);
 }
 
 } // namespace kit

@@ -45,5 +45,7 @@ QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max);
 QSlider* Slider(QWidget* parent, const QString& name, int min, int max);
 // OK and Cancel, wired to the dialog's accept and reject, named "okButton" and "cancelButton".
 QDialogButtonBox* OkCancel(QDialog* dialog);
+// OK alone, wired to the dialog's accept, named "okButton".
+QDialogButtonBox* Ok(QDialog* dialog);
 
 } // namespace kit

@@ -6,6 +6,7 @@
 
 #include "config/ConfigContext.h"
 #include "platform/PlatformPaths.h"
+#include "platform/TextBoundary.h"
 
 CHelpViewer::CHelpViewer(std::string programDir)
     : m_programDir(std::move(programDir))
@@ -15,7 +16,7 @@ CHelpViewer::CHelpViewer(std::string programDir)
 bool CHelpViewer::Show(int)
 {
     const std::string path = CPlatformPaths::FindNoCase(m_programDir, kHelpFile);
-    const QString file = QFile::decodeName(path.c_str());
+    const QString file = text::PathToQt(path);
     if (!QFile::exists(file)) {
         CConfigContext::ShowMessage("Help is not installed: " + path + " was not found.", kMsgOk);
         return false;

@@ -14,10 +14,16 @@ public:
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
 
+    // The width at which the window title shows whole in a title bar: the title in a bold
+    // face (as many desktops draw it), the window icon and the title bar's buttons.
+    int TitleBarWidth() const;
+
 protected:
     virtual void OnInitDialog() { }
     virtual void OnOK() { QDialog::accept(); }
     virtual void OnCancel() { QDialog::reject(); }
 
     void showEvent(QShowEvent* event) override;
+    // Keeps the dialog at least as wide as its title needs.
+    void FitTitle();
 };

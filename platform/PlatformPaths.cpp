@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/TextBoundary.h"
+
 std::string CPlatformPaths::ProgramDir()
 {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return text::PathFromQt(QCoreApplication::applicationDirPath());
 }
 
 std::string CPlatformPaths::PrivateTempDir()
@@ -21,15 +23,15 @@ std::string CPlatformPaths::PrivateTempDir()
     const QString dir = base + QStringLiteral("/dorvante");
     if (!QDir().mkpath(dir))
         return {};
-    const QByteArray native = QFile::encodeName(dir);
+    const std::string native = text::PathFromQt(dir);
     // The transfer files hold the whole configuration: nobody but the user may read them or
     // plant a file under their names.
-    if (::chmod(native.constData(), 0700) != 0)
+    if (::chmod(native.c_str(), 0700) != 0)
         return {};
     struct stat st { };
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+    if (::lstat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return {};
-    return native.toStdString();
+    return native;
 }
 
 std::string CPlatformPaths::Join(const std::string& dir, const std::string& name)
@@ -40,13 +42,13 @@ std::string CPlatformPaths::Join(const std::string& dir, const std::string& name
 std::string CPlatformPaths::FindNoCase(const std::string& dir, const std::string& name)
 {
     const std::string exact = Join(dir, name);
-    if (QFile::exists(QFile::decodeName(exact.c_str())))
+    if (QFile::exists(text::PathToQt(exact)))
         return exact;
-    const QString wanted = QString::fromLatin1(name);
-    const QStringList entries = QDir(QFile::decodeName(dir.c_str())).entryList(QDir::Files);
+    const QString wanted = text::PathToQt(name);
+    const QStringList entries = QDir(text::PathToQt(dir)).entryList(QDir::Files);
     for (const QString& entry : entries) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-            return Join(dir, QFile::encodeName(entry).toStdString());
+            return Join(dir, text::PathFromQt(entry));
     }
     return exact;
 }

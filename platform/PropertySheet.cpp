@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/DialogKit.h"
 #include "platform/PropertyPage.h"
 
 CPropertySheet::CPropertySheet(QWidget* parent)
@@ -11,13 +12,11 @@ CPropertySheet::CPropertySheet(QWidget* parent)
     , m_pTabs(new QTabWidget(this))
 {
     m_pTabs->setObjectName(QStringLiteral("pages"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = kit::OkCancel(this);
     buttons->setObjectName(QStringLiteral("buttons"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPropertySheet::reject);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnCurrentChanged);
 }
 

@@ -5,12 +5,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/TextBoundary.h"
+
 namespace {
 
 // "Name|pattern;pattern|Name|pattern" becomes the dialog's "Name (pattern pattern);;..." list.
 QStringList FiltersOf(const std::string& filter)
 {
-    const QStringList parts = QString::fromLatin1(filter).split(QLatin1Char('|'));
+    const QStringList parts = text::ToQt(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
@@ -24,20 +26,20 @@ QStringList FiltersOf(const std::string& filter)
 
 std::string CQtFilePrompt::Ask(const CFilePromptRequest& request)
 {
-    QFileDialog dialog(m_parent, QString::fromLatin1(request.title));
+    QFileDialog dialog(m_parent, text::ToQt(request.title));
     dialog.setAcceptMode(request.saveForm ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setNameFilters(FiltersOf(request.filter));
-    dialog.setDefaultSuffix(QString::fromLatin1(request.defaultExtension));
+    dialog.setDefaultSuffix(text::ToQt(request.defaultExtension));
     if (request.initialPath.empty()) {
         dialog.setDirectory(QDir::current());
     } else {
-        const QFileInfo initial(QFile::decodeName(request.initialPath.c_str()));
+        const QFileInfo initial(text::PathToQt(request.initialPath));
         dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    return text::PathFromQt(dialog.selectedFiles().first());
 }

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "platform/TextBoundary.h"
+
 namespace {
 
 QMessageBox::StandardButtons ButtonsOf(int style)
@@ -61,8 +63,8 @@ CQtMessages::CQtMessages(QString programName)
 
 int CQtMessages::Show(const std::string& text, int style, const std::string& caption)
 {
-    const QString title = caption.empty() ? m_programName : QString::fromLatin1(caption);
-    QMessageBox box(IconOf(style), title, QString::fromLatin1(text), ButtonsOf(style), m_parent);
+    const QString title = caption.empty() ? m_programName : text::ToQt(caption);
+    QMessageBox box(IconOf(style), title, text::ToQt(text), ButtonsOf(style), m_parent);
     const auto buttons = ButtonsOf(style);
     // Closing the box with Escape or its close button gives Cancel when it has one, else the
     // answer that leaves things as they are (No, or OK).

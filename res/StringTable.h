@@ -2,8 +2,11 @@
 
 #include <string>
 
-// The program's texts by number. Every message, header and label that the program shows is
-// taken from here, so that each text exists once and exactly as the user sees it.
+// The texts the program looks up by number: router level names, grid headings, the primary
+// output names and their short forms, relay and opto descriptions, relay types and tally
+// headings, panel types, Yes/No and ENABLE/DISABLE, the relay-claim, level-check and
+// router-configuration messages, and the read and parse error messages. Each is kept exactly
+// as the user sees it; other texts are written where they are shown.
 namespace strings {
 
 // The text of id, or an empty text for an id the table does not hold.
@@ -16,11 +19,9 @@ std::string Format(int id, ...);
 
 // Ids used by name in the code.
 enum StringId : int {
-    IDS_OLE_INIT_FAILED = 100,
     IDS_ROUTER_LEVEL_1 = 101,
     IDS_ROUTER_LEVEL_2 = 102,
     IDS_ROUTER_LEVEL_3 = 103,
-    IDS_SOCKETS_INIT_FAILED = 104,
     IDS_NAME = 121,
     IDS_REPLICATE_SOURCE = 123,
     IDS_PROPERTIES = 126,
@@ -29,7 +30,6 @@ enum StringId : int {
     IDS_ROUTER_LEVEL_6 = 149,
     IDS_ROUTER_LEVEL_7 = 150,
     IDS_ROUTER_LEVEL_8 = 151,
-    IDS_VIDEO_FORMAT_CAPTION = 152,
     IDS_RELAY_FREE_RELAYS = 153,
     IDS_RELAY_FREE_OPTOS = 154,
     IDS_RELAY_MAKE_CHANGE = 155,

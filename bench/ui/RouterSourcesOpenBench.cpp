@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "app/DorvanteDoc.h"
 #include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
 #include "config/ConfigSection.h"
+#include "config/DocumentData.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
@@ -64,7 +64,7 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
     }
     CSystemConfigFile config;
     FillSources(config);
-    CDorvanteDoc doc;
+    CDocumentData doc;
     double dialogTotal = 0;
     double tableTotal = 0;
     for (auto _ : state) {

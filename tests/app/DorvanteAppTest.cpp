@@ -29,8 +29,8 @@ TEST(DorvanteAppTest, StartsWithANewUntitledDocumentInTheMainWindow)
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(t.Doc().m_nPort1, 6749);
     EXPECT_EQ(t.Doc().m_strPanelType, "QT7731_PANEL");
-    EXPECT_EQ(app.m_strProgramDir, t.programDir);
-    EXPECT_GT(app.m_config.GetTable(0).GetSize(), 0) << "the default configuration";
+    EXPECT_EQ(app.ProgramDir(), t.programDir);
+    EXPECT_GT(app.Config().GetTable(kSectionPrimaryOutput).GetSize(), 0) << "the default configuration";
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
@@ -42,7 +42,7 @@ TEST(DorvanteAppTest, ContextReachesTheDocumentTablesAndTheConfiguration)
     EXPECT_EQ(c.relays, &t.Doc().m_relays);
     EXPECT_EQ(c.serialPorts, &t.Doc().m_serialPorts);
     EXPECT_EQ(c.keypad, &t.Doc().m_keypad);
-    EXPECT_EQ(c.config, &t.app->m_config);
+    EXPECT_EQ(c.config, &t.app->Config());
     EXPECT_EQ(c.messages, &t.messages);
     EXPECT_EQ(c.routerData, nullptr);
 }
@@ -67,8 +67,8 @@ TEST(DorvanteAppTest, StartWithARouterFileOnTheCommandLineImportsItUnderTheGiven
         ASSERT_TRUE(t.Start(arguments));
         ASSERT_NE(t.app->GetRouterData(), nullptr);
         EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR9");
-        EXPECT_TRUE(t.app->m_bStartedWithRouterFile);
-        EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, c.mask);
+        EXPECT_TRUE(t.app->StartedWithRouterFile());
+        EXPECT_EQ(t.app->CommandLine().m_strSubnetMask, c.mask);
         EXPECT_EQ(CConfigContext::Current().routerData, t.app->GetRouterData());
     }
 }
@@ -80,8 +80,8 @@ TEST(DorvanteAppTest, StartImportsTheDefaultExportWhateverItsLetterCase)
     ASSERT_TRUE(t.Start({ "/S", "127.0.0.1" }));
     ASSERT_NE(t.app->GetRouterData(), nullptr);
     EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-A") << "the first controller of the export";
-    EXPECT_FALSE(t.app->m_bStartedWithRouterFile);
-    EXPECT_EQ(t.app->m_cmdInfo.m_strSubnetMask, "127.0.0.1") << "stored, but applied only with /P";
+    EXPECT_FALSE(t.app->StartedWithRouterFile());
+    EXPECT_EQ(t.app->CommandLine().m_strSubnetMask, "127.0.0.1") << "stored, but applied only with /P";
 }
 
 TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing)
@@ -131,13 +131,13 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
     ASSERT_TRUE(t.Start());
     ASSERT_NE(t.app->GetRouterData(), nullptr);
     t.Doc().SetModifiedFlag(true);
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("EDITED");
 
     t.messages.Answer(kAnswerCancel);
     t.app->ClearRouterConfig();
     EXPECT_NE(t.app->GetRouterData(), nullptr);
     EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(t.app->m_config.GetTable(10).GetAt(0)->GetName(), "EDITED");
+    EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "EDITED");
 
     t.messages.Answer(kAnswerOk);
     t.app->ClearRouterConfig();
@@ -145,7 +145,7 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
     EXPECT_EQ(t.app->GetRouterData(), nullptr);
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(t.app->GetRouterConfigPath(), "");
-    EXPECT_EQ(t.app->m_config.GetTable(10).GetAt(0)->GetName(), "MONO");
+    EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO");
 }
 
 TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)

@@ -1,11 +1,80 @@
 #include "app/DorvanteDoc.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "app/DorvanteApp.h"
+#include "app/TargetLink.h"
+#include "app/TargetSocket.h"
+#include "config/ConfigSection.h"
+#include "config/SystemConfigFile.h"
+#include "platform/TextBoundary.h"
 #include "support/ui/TestApp.h"
 
 namespace {
+
+// The subnet mask setting of a document that stands alone.
+struct CHeldSubnetMask : ISubnetMaskSetting {
+    std::string GetSubnetMask() const override { return mask; }
+    void SetSubnetMask(const std::string& m) override { mask = m; }
+    std::string mask;
+};
+
+// A document with no application: it works only through what it was given.
+struct StandaloneDoc {
+    StandaloneDoc()
+        : link(socket, config)
+        , doc(config, link, messages, files, setting)
+    {
+        config.SetDefaults();
+    }
+
+    CTestContext context;
+    CSystemConfigFile config;
+    CTargetSocket socket;
+    CTargetLink link;
+    CScriptedMessages messages;
+    CScriptedFilePrompt files;
+    CHeldSubnetMask setting;
+    CDorvanteDoc doc;
+};
+
+TEST(DorvanteDocTest, WorksOnlyThroughWhatItIsGiven)
+{
+    ASSERT_EQ(CDorvanteApp::Instance(), nullptr);
+    StandaloneDoc s;
+    s.setting.mask = "127.0.0.4";
+    ASSERT_TRUE(s.doc.OnNewDocument());
+    EXPECT_EQ(s.doc.GetSubnetMask(), "127.0.0.4");
+    s.doc.SetSubnetMask("127.0.0.5");
+    EXPECT_EQ(s.setting.mask, "127.0.0.5");
+
+    // The archive carries the configuration the document was given.
+    s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("GIVEN");
+    s.doc.SetModifiedFlag(true);
+    QTemporaryDir dir;
+    const std::string path = text::PathFromQt(dir.filePath(QStringLiteral("doc.dvd")));
+    ASSERT_TRUE(s.doc.OnSaveDocument(path));
+    s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("OTHER");
+    ASSERT_TRUE(s.doc.OnOpenDocument(path));
+    EXPECT_EQ(s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "GIVEN");
+
+    // Its messages go to the messages it was given.
+    EXPECT_FALSE(s.doc.StoreActiveLevelsText("99"));
+    EXPECT_EQ(s.messages.Texts(), std::vector<std::string> { "Value out of range 1 to 16" });
+    EXPECT_TRUE(s.context.messages.Texts().empty());
+}
+
+TEST(DorvanteDocTest, ARetrievalTellsThatTheContentsWereReplaced)
+{
+    StandaloneDoc s;
+    QSignalSpy replaced(&s.doc, &CDorvanteDoc::ContentsReplaced);
+    s.doc.RetrieveFromTarget(); // no target: the contents are reset
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_TRUE(s.messages.Texts().empty());
+}
 
 TEST(DorvanteDocTest, ActiveLevelsTakeOnlyANumberFromOneToSixteen)
 {

@@ -37,12 +37,12 @@ protected:
     {
         CSystemConfigFile config;
         config.SetDefaults();
-        config.GetTable(10).GetAt(0)->SetName(firstMode);
+        config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName(firstMode);
         const std::string path = t.ProgramPath(name);
         EXPECT_TRUE(config.Save(path));
         return path;
     }
-    std::string FirstMode() { return t.app->m_config.GetTable(10).GetAt(0)->GetName(); }
+    std::string FirstMode() { return t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(); }
 
     CTestApp t;
 };
@@ -156,7 +156,7 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
         ASSERT_NE(source, nullptr);
         app.RouterSources().Add(*source);
     }
-    app.m_bStartedWithRouterFile = s.startedWithRouterFile;
+    app.SetStartedWithRouterFile(s.startedWithRouterFile);
     if (s.routerDataHeld) {
         ASSERT_TRUE(
             app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
@@ -205,13 +205,13 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
 
 TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)
 {
-    const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->m_config);
+    const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->Config());
     for (int id : { CMainFrame::ID_EDIT_UNDO, CMainFrame::ID_EDIT_CUT, CMainFrame::ID_EDIT_COPY,
              CMainFrame::ID_EDIT_PASTE }) {
         EXPECT_TRUE(Action(id)->isEnabled());
         Trigger(id);
     }
-    EXPECT_EQ(t.Doc().StoreArchive(t.app->m_config), before);
+    EXPECT_EQ(t.Doc().StoreArchive(t.app->Config()), before);
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_TRUE(t.messages.Texts().empty());
 }
@@ -263,23 +263,23 @@ TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
     const std::string path = WriteConfigFile("in.conf", "MONO2");
     t.files.Answer(path);
     Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO3");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO3");
     Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
 
     const std::string other = t.ProgramPath("out.conf");
     t.files.Answer(other);
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO4");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO4");
     Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
     EXPECT_EQ(t.files.m_requests.back().title, "Export Configuration to File");
-    EXPECT_EQ(t.app->m_config.GetPath(), path);
+    EXPECT_EQ(t.app->Config().GetPath(), path);
     EXPECT_EQ(Frame().m_strFilePath, path);
 
     CSystemConfigFile saved;
     ASSERT_TRUE(saved.Load(path));
-    EXPECT_EQ(saved.GetTable(10).GetAt(0)->GetName(), "MONO3");
+    EXPECT_EQ(saved.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO3");
     CSystemConfigFile savedAs;
     ASSERT_TRUE(savedAs.Load(other));
-    EXPECT_EQ(savedAs.GetTable(10).GetAt(0)->GetName(), "MONO4");
+    EXPECT_EQ(savedAs.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO4");
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
@@ -292,7 +292,7 @@ TEST_F(MainFrameTest, FailedSaveSaysSoAndKeepsTheOldFile)
     ASSERT_EQ(fileio::ReadWhole(path, before), fileio::ReadResult::Ok);
     // The new file cannot be made beside the old one: a directory holds its name.
     ASSERT_EQ(::mkdir((path + ".new~").c_str(), 0700), 0);
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO3");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO3");
     Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Could not open output file " + path }));
     std::string after;
@@ -434,7 +434,7 @@ protected:
         MainFrameTest::SetUp();
         t.Doc().m_strReceiveFile = t.ProgramPath("receive.conf");
         t.Doc().m_strSendFile = t.ProgramPath("send.conf");
-        t.app->m_targetLink.SetTransferFiles(t.Doc().m_strSendFile, t.Doc().m_strReceiveFile);
+        t.app->TargetLink().SetTransferFiles(t.Doc().m_strSendFile, t.Doc().m_strReceiveFile);
     }
 
     CFakeSwitcher first;
@@ -446,7 +446,7 @@ TEST_F(TargetCommandTest, RetrieveReplacesTheConfigurationAndSaveThenWritesTheRe
     CSwitcherScript script;
     CSystemConfigFile held;
     held.SetDefaults();
-    held.GetTable(10).GetAt(0)->SetName("MONO2");
+    held.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO2");
     CTextWriter out;
     held.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     script.configuration = out.Bytes();
@@ -459,13 +459,13 @@ TEST_F(TargetCommandTest, RetrieveReplacesTheConfigurationAndSaveThenWritesTheRe
     EXPECT_EQ(FirstMode(), "MONO2");
     EXPECT_EQ(t.Doc().m_nActiveLevels, 0);
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), first.Address()) << "a retrieval keeps the targets";
-    EXPECT_EQ(t.app->m_config.GetPath(), t.Doc().m_strReceiveFile);
+    EXPECT_EQ(t.app->Config().GetPath(), t.Doc().m_strReceiveFile);
 
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("MONO5");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO5");
     Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
     CSystemConfigFile saved;
     ASSERT_TRUE(saved.Load(t.Doc().m_strReceiveFile));
-    EXPECT_EQ(saved.GetTable(10).GetAt(0)->GetName(), "MONO5");
+    EXPECT_EQ(saved.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO5");
 }
 
 TEST_F(TargetCommandTest, FailedRetrieveSaysSoAndChangesNothing)
@@ -473,7 +473,7 @@ TEST_F(TargetCommandTest, FailedRetrieveSaysSoAndChangesNothing)
     first.SetRefusing(true);
     t.Doc().SetTarget1(first.Address(), first.Port());
     t.Doc().m_nActiveLevels = 3;
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("EDITED");
     Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
     ASSERT_FALSE(t.messages.Texts().empty());
     EXPECT_EQ(t.messages.Texts().back(), "Error retrieving configuration file from target");
@@ -521,7 +521,7 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
 {
     const std::string path = t.WriteProgramFile("chosen.txt", CTestApp::RouterDatabase(4, "MCR-B"));
     t.Doc().SetTarget1("127.0.0.1", 6749);
-    t.app->m_config.GetTable(10).GetAt(0)->SetName("EDITED");
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("EDITED");
     t.app->SetRouterConfigPath(path);
     Frame().ImportSelectedRouterConfig();
     ASSERT_NE(t.app->GetRouterData(), nullptr);
@@ -546,25 +546,25 @@ TEST_F(MainFrameTest, LevelMapIsTheFirstLogicalToPhysicalRecord)
     EXPECT_EQ(Frame().GetLogicalToPhysical(), levels);
 
     // Without a record the editor starts unmapped and its OK adds nothing.
-    t.app->m_config.GetTable(22).RemoveAll();
+    t.app->Config().GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
     std::array<int, 16> none;
     none.fill(-1);
     EXPECT_EQ(Frame().GetLogicalToPhysical(), none);
     Frame().StoreLogicalToPhysical(levels);
-    EXPECT_EQ(t.app->m_config.GetTable(22).GetSize(), 0);
+    EXPECT_EQ(t.app->Config().GetTable(kSectionRouterLogicalToPhysical).GetSize(), 0);
 }
 
 TEST_F(MainFrameTest, RouterOutputsMarkTheDocumentOnlyWhenTheyDiffer)
 {
-    CSystemConfigTable copy(0);
-    copy.Assign(t.app->m_config.GetTable(0));
+    CSystemConfigTable copy(kSectionPrimaryOutput);
+    copy.Assign(t.app->Config().GetTable(kSectionPrimaryOutput));
     Frame().StoreRouterOutputs(copy);
     EXPECT_FALSE(t.Doc().IsModified());
 
     copy.GetAt(0)->SetName("MAIN_PGM");
     Frame().StoreRouterOutputs(copy);
     EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(t.app->m_config.GetTable(0).GetAt(0)->GetName(), "MAIN_PGM");
+    EXPECT_EQ(t.app->Config().GetTable(kSectionPrimaryOutput).GetAt(0)->GetName(), "MAIN_PGM");
 }
 
 TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
@@ -573,9 +573,11 @@ TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
     ASSERT_EQ(pages.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         ASSERT_NE(pages[size_t(i)], nullptr);
-        EXPECT_EQ(pages[size_t(i)]->GetSectionHeader(), t.app->m_config.GetTable(30 + i).GetSectionHeader());
+        EXPECT_EQ(pages[size_t(i)]->GetSectionHeader(),
+            t.app->Config().GetTable(kSectionVideoFormatHD1080I + i).GetSectionHeader());
     }
-    auto held = [&] { return t.app->m_config.GetTable(34).GetAtAs<CQT730VideoFormatRec>(0); };
+    auto held
+        = [&] { return t.app->Config().GetTable(kSectionVideoFormatSD525).GetAtAs<CQT730VideoFormatRec>(0); };
     const int outputs = held()->m_outputs.GetSize();
     ASSERT_GT(outputs, 0);
     pages[4]->m_outputs.RemoveAndDelete(0);
@@ -584,7 +586,11 @@ TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
     Frame().StoreVideoFormats(pages);
     EXPECT_TRUE(t.Doc().IsModified());
     EXPECT_EQ(held()->m_outputs.GetSize(), outputs - 1);
-    EXPECT_EQ(t.app->m_config.GetTable(33).GetAtAs<CQT730VideoFormatRec>(0)->m_outputs.GetSize(), outputs);
+    EXPECT_EQ(t.app->Config()
+                  .GetTable(kSectionVideoFormatHD720P50)
+                  .GetAtAs<CQT730VideoFormatRec>(0)
+                  ->m_outputs.GetSize(),
+        outputs);
 }
 
 } // namespace

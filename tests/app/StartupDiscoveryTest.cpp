@@ -35,7 +35,7 @@ struct StartupFixture {
     {
         // The settings file and the application both hold the loopback address.
         t.app->SetSubnetMask("127.0.0.1");
-        t.app->m_strProgramDir = t.programDir;
+        t.app->SetProgramDir(t.programDir);
         t.app->SaveSettings();
         routerFile = DORVANTE_TEST_DATA "/routerdata/export_crlf.txt";
     }
@@ -122,8 +122,10 @@ TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
 {
     StartupFixture f({ Send("", "QT8Z_CHASS", "127.0.0.2", 6749) });
     CTestApp& t = f.t;
-    t.app->m_bStartedWithRouterFile = true;
-    t.app->m_cmdInfo.m_strSubnetMask = "127.0.0.1";
+    t.app->SetStartedWithRouterFile(true);
+    CDorvanteCommandLineInfo cmdInfo = t.app->CommandLine();
+    cmdInfo.m_strSubnetMask = "127.0.0.1";
+    t.app->SetCommandLine(cmdInfo);
     t.Doc().SetSubnetMask("127.0.0.1");
     CDorvanteView view;
     view.installEventFilter(&f.watcher);

@@ -147,11 +147,11 @@ TEST(StartupSettings, TheMacroFormatFileBesideTheProgramIsRead)
         fileio::ReadWhole(DORVANTE_TEST_DATA "/../../res/MacroFmt.txt", shipped), fileio::ReadResult::Ok);
     t.WriteProgramFile("MacroFmt.txt", shipped);
     ASSERT_TRUE(t.Start());
-    EXPECT_FALSE(t.app->m_macroFormat.m_areas.empty());
+    EXPECT_FALSE(t.app->MacroFormat().m_areas.empty());
 
     CTestApp without;
     ASSERT_TRUE(without.Start());
-    EXPECT_TRUE(without.app->m_macroFormat.m_areas.empty());
+    EXPECT_TRUE(without.app->MacroFormat().m_areas.empty());
     EXPECT_TRUE(without.messages.Texts().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,30 @@ TEST(TargetIPDlg, ShowsTheAddressAndReturnsTheEnteredOne)
         control->Field(3)->setText("9");
         dialog.findChild<QDialogButtonBox*>()->button(button)->click();
         EXPECT_EQ(dialog.m_dwAddress, 0x7F00FF09u);
+    }
+}
+
+TEST(TargetIPDlg, AnAddressTypedInOneGoIsTheOneReturned)
+{
+    struct Case {
+        uint32_t shown;
+        const char* typed;
+        uint32_t returned;
+    };
+    for (const Case& c : {
+             Case { 0, "127.0.0.1", 0x7F000001u },
+             Case { 0xC0A80164, "10.1.2.3", 0x0A010203u },
+         }) {
+        CTargetIPDlg dialog;
+        dialog.m_dwAddress = c.shown;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (const char* key = c.typed; *key; ++key)
+            QTest::keyClick(QApplication::focusWidget(), *key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(dialog.m_dwAddress, c.returned) << c.typed;
     }
 }
 

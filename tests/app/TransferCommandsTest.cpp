@@ -21,18 +21,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(t.Start());
-        t.app->m_targetSocket.SetTimeouts(2000, 500);
+        t.app->TargetSocket().SetTimeouts(2000, 500);
         t.Doc().SetTarget1(first.Address(), first.Port());
         t.Doc().SetTarget2(second.Address(), second.Port());
     }
 
     void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
-    std::string FirstMode() { return t.app->m_config.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(); }
+    std::string FirstMode() { return t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(); }
     // FALSE while the router source records are not in place.
     bool AddSource()
     {
-        std::unique_ptr<CConfigRecord> source(t.app->m_config.GetTable(kSectionRouterSrc).CreateElement());
-        return source && t.app->m_config.GetTable(kSectionRouterSrc).Add(*source) >= 0;
+        std::unique_ptr<CConfigRecord> source(t.app->Config().GetTable(kSectionRouterSrc).CreateElement());
+        return source && t.app->Config().GetTable(kSectionRouterSrc).Add(*source) >= 0;
     }
 
     CTestApp t;
@@ -60,8 +60,8 @@ TEST_F(TransferCommandsTest, RetrieveReadsTheFirstTargetsConfiguration)
 
 TEST_F(TransferCommandsTest, FailedRetrieveKeepsTheConfigurationHeld)
 {
-    t.app->m_config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MINE");
-    const std::string before = WrittenConfig(t.app->m_config);
+    t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MINE");
+    const std::string before = WrittenConfig(t.app->Config());
     first.Queue([] {
         CSwitcherScript wrong;
         wrong.replyOpcode = 0xA2;
@@ -73,7 +73,7 @@ TEST_F(TransferCommandsTest, FailedRetrieveKeepsTheConfigurationHeld)
     EXPECT_EQ(t.messages.Texts(),
         (std::vector<std::string> { "Expected Data transfer Opcode a3.  Received a2",
             "Error retrieving configuration file from target" }));
-    EXPECT_EQ(WrittenConfig(t.app->m_config), before);
+    EXPECT_EQ(WrittenConfig(t.app->Config()), before);
 }
 
 TEST_F(TransferCommandsTest, SendGoesToBothTargetsInTurn)
@@ -86,7 +86,7 @@ TEST_F(TransferCommandsTest, SendGoesToBothTargetsInTurn)
         (std::vector<std::string> {
             "Connection to Target over ethernet failed", "Error Sending configuration file to target" }));
     ASSERT_EQ(second.Received().size(), 1u);
-    const std::string written = WrittenConfig(t.app->m_config);
+    const std::string written = WrittenConfig(t.app->Config());
     EXPECT_EQ(second.Received()[0].substr(80), written) << "the bytes that Save writes";
 }
 

@@ -45,7 +45,7 @@ void FillNonDefault(Held& h)
     h.data.m_relays.ClaimRelay(5);
     h.data.m_serialPorts.SetOwner(1, "ROUTER");
     h.data.m_serialPorts.SetBaud(1, 9600);
-    h.config.GetTable(25).RemoveAndDelete(0);
+    h.config.GetTable(kSectionMisc).RemoveAndDelete(0);
 }
 
 TEST(DocumentDataTest, ResetKeepsPanelTypeTargetsAndSecondPort)
@@ -101,7 +101,7 @@ TEST(DocumentDataTest, RoundTripRestoresEverythingButThePorts)
     EXPECT_EQ(target.data.m_panels[2].m_strText1, "PANEL");
     EXPECT_TRUE(target.data.m_relays.IsRelayUsed(4));
     EXPECT_EQ(target.data.m_serialPorts.GetOwner(1), "ROUTER");
-    EXPECT_EQ(target.config.GetTable(25).GetSize(), source.config.GetTable(25).GetSize());
+    EXPECT_EQ(target.config.GetTable(kSectionMisc).GetSize(), source.config.GetTable(kSectionMisc).GetSize());
     EXPECT_EQ(target.data.m_nPort1, 1111);
     EXPECT_EQ(target.data.m_nPort2, 2222);
 }

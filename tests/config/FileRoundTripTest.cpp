@@ -44,8 +44,8 @@ std::string WrittenSection(CConfigTable& table)
     return out.Take();
 }
 
-// Compares what config writes with a written file, section by section. A section whose records
-// are not built yet has no header of its own and is left out.
+// Compares what config writes with a written file, section by section; a table without a
+// header of its own is left out.
 void ExpectSectionsAsIn(CSystemConfigFile& config, const std::string& file)
 {
     for (int id : CSystemConfigFile::kWriteOrder) {

@@ -55,13 +55,13 @@ TEST(SystemConfigFile, HeadersByIdKeepTheFileSpelling)
 {
     CSystemConfigFile config;
     const std::pair<int, const char*> cases[] = {
-        { 0, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]" },
-        { 5, "[DEVICE_TALLY_DEFINITONS_START]" },
-        { 6, "[MACRO_DEFINTIONS_START]" },
-        { 18, "[MISC_RELAY_DEFINITONS_START]" },
-        { 19, "[MONITOR_TEXT_DEFINTIONS_START]" },
-        { 28, "[ROUTER_SOURCE_INDEX_DORVANTE_START]" },
-        { 35, "[QT730_VIDEO_FORMAT_SD625]" },
+        { kSectionPrimaryOutput, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]" },
+        { kSectionDeviceTally, "[DEVICE_TALLY_DEFINITONS_START]" },
+        { kSectionMacro, "[MACRO_DEFINTIONS_START]" },
+        { kSectionMiscRelay, "[MISC_RELAY_DEFINITONS_START]" },
+        { kSectionMonitorText, "[MONITOR_TEXT_DEFINTIONS_START]" },
+        { kSectionRouterSrcIndex, "[ROUTER_SOURCE_INDEX_DORVANTE_START]" },
+        { kSectionVideoFormatSD625, "[QT730_VIDEO_FORMAT_SD625]" },
     };
     for (const auto& [id, header] : cases) {
         EXPECT_EQ(config.FindSectionId(header), id) << header;
@@ -73,7 +73,27 @@ TEST(SystemConfigFile, HeadersByIdKeepTheFileSpelling)
     }
     for (const char* header : { "[DEVICE_TALLY_DEFINITIONS_START]", "[misc_start]", " [MISC_START]", "" })
         EXPECT_EQ(config.GetSectionTable(header), nullptr) << header;
-    EXPECT_THROW(config.GetTable(36), std::out_of_range);
+    EXPECT_THROW(config.GetTable(kSectionCount), std::out_of_range);
+}
+
+TEST(SystemConfigFile, TypedLookUpsBySectionIndexAndName)
+{
+    CTestContext c;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    const CSystemConfigTable& modes = config.GetTable(kSectionAudioSrcMode);
+    ASSERT_GT(modes.GetSize(), 0);
+    EXPECT_EQ(config.GetRecordAs<CAudioSrcModeRec>(kSectionAudioSrcMode, 0), modes.GetAt(0));
+    EXPECT_EQ(config.GetRecordAs<CAudioSrcModeRec>(kSectionAudioSrcMode, modes.GetSize()), nullptr);
+    EXPECT_EQ(config.GetRecordAs<CAudioSrcModeRec>(kSectionAudioSrcMode, -1), nullptr);
+    const std::string name = modes.GetAt(0)->GetName();
+    EXPECT_EQ(modes.FindByNameAs<CAudioSrcModeRec>(name), modes.GetAt(0));
+    EXPECT_EQ(modes.FindByNameAs<CAudioSrcModeRec>("NO SUCH MODE"), nullptr);
+#ifndef NDEBUG
+    // A record taken as a class it is not stops a debug build at once.
+    EXPECT_DEATH((void)config.GetRecordAs<CRouterPrimaryOutputRec>(kSectionAudioSrcMode, 0), "");
+    EXPECT_DEATH((void)modes.FindByNameAs<CRouterPrimaryOutputRec>(name), "");
+#endif
 }
 
 TEST(SystemConfigFile, DefaultsFillTheStandardTables)

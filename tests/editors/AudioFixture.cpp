@@ -74,7 +74,7 @@ CAudioFixture::CAudioFixture()
 
 CSystemConfigFile& CAudioFixture::Config() const
 {
-    return t.app->m_config;
+    return t.app->Config();
 }
 
 std::vector<std::string> CAudioFixture::Names(int section) const

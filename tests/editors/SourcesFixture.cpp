@@ -90,7 +90,7 @@ CSourcesFixture::CSourcesFixture()
 
 CSystemConfigFile& CSourcesFixture::Config() const
 {
-    return t.app->m_config;
+    return t.app->Config();
 }
 
 std::vector<std::string> CSourcesFixture::Names(int section) const

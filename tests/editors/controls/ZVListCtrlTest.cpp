@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/controls/GridHarness.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "support/ui/GridHarness.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ TEST_F(GridTest, CorrectionFromInsideTheChangeNotificationStands)
     h.Type("bad");
     h.Key(Qt::Key_Tab);
     EXPECT_EQ(h.Cell(0, 1), "FIXED");
-    EXPECT_EQ(h.events, (QStringList { "52 0,1", "50 0,1 'SRCA'>'BAD'", "51 0,2", "52 0,2" }));
+    EXPECT_EQ(h.events,
+        (QStringList { "CurrentCellChanged 0,1", "CellChanged 0,1 'SRCA'>'BAD'", "ChoicesRequested 0,2",
+            "CurrentCellChanged 0,2" }));
 }
 
 TEST_F(GridTest, ParentThatPutsTheOldTextBackKeepsIt)
@@ -67,7 +69,7 @@ TEST_F(GridTest, SetCellTextNotifiesOnlyARealChangeAndIgnoresMissingCells)
     EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCA", true));
     EXPECT_TRUE(h.events.isEmpty());
     EXPECT_TRUE(h.grid->SetCellText(0, 1, "SRCZ", true));
-    EXPECT_EQ(h.events, QStringList { "50 0,1 'SRCA'>'SRCZ'" });
+    EXPECT_EQ(h.events, QStringList { "CellChanged 0,1 'SRCA'>'SRCZ'" });
     EXPECT_FALSE(h.grid->SetCellText(0, 9, "X", true));
     EXPECT_FALSE(h.grid->SetCellText(7, 1, "X", true));
     EXPECT_EQ(h.events.size(), 1);
@@ -80,7 +82,7 @@ TEST_F(GridTest, FocusLossCommits)
     h.before->setFocus(Qt::MouseFocusReason);
     griddriver::Flush();
     EXPECT_EQ(h.Cell(2, 3), "5");
-    EXPECT_EQ(h.events, (QStringList { "52 2,3", "50 2,3 '30'>'5'" }));
+    EXPECT_EQ(h.events, (QStringList { "CurrentCellChanged 2,3", "CellChanged 2,3 '30'>'5'" }));
     EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
 }
 
@@ -296,7 +298,7 @@ TEST_F(GridTest, AskParentColumnsAskBeforeTheCurrentCellArrives)
         info.limit = 2;
     };
     h.Click(1, 4);
-    EXPECT_EQ(h.events, (QStringList { "53 1,4", "52 1,4" }));
+    EXPECT_EQ(h.events, (QStringList { "CellInfoRequested 1,4", "CurrentCellChanged 1,4" }));
     ASSERT_TRUE(h.grid->InPlaceEdit() && h.grid->InPlaceEdit()->isVisible());
     h.Type("abc");
     EXPECT_EQ(EditText(), "ab");
@@ -304,7 +306,9 @@ TEST_F(GridTest, AskParentColumnsAskBeforeTheCurrentCellArrives)
     h.events.clear();
     h.Click(0, 3);
     h.Key(Qt::Key_Tab);
-    EXPECT_EQ(h.events, (QStringList { "50 1,4 ''>'ab'", "52 0,3", "53 0,4", "52 1,1" }));
+    EXPECT_EQ(h.events,
+        (QStringList { "CellChanged 1,4 ''>'ab'", "CurrentCellChanged 0,3", "CellInfoRequested 0,4",
+            "CurrentCellChanged 1,1" }));
 }
 
 TEST_F(GridTest, ShiftClickOutsideTheLabelOnlyNotifies)
@@ -312,7 +316,7 @@ TEST_F(GridTest, ShiftClickOutsideTheLabelOnlyNotifies)
     h.Click(0, 1);
     h.events.clear();
     h.Click(2, 3, Qt::ShiftModifier);
-    EXPECT_EQ(h.events, QStringList { "54 2,3" }); // the open editor stays as it is
+    EXPECT_EQ(h.events, QStringList { "ShiftClicked 2,3" }); // the open editor stays as it is
     EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
     EXPECT_EQ(h.Current(), "0,1");
 }
@@ -325,7 +329,7 @@ TEST_F(GridTest, GotoCellIsAQueuedClick)
     QObject::connect(
         h.grid, &CZVListCtrl::CurrentCellChanged, &h, [&](int, int) { seenRow = h.grid->CurrentRow(); });
     griddriver::Flush();
-    EXPECT_EQ(h.events, QStringList { "52 2,3" });
+    EXPECT_EQ(h.events, QStringList { "CurrentCellChanged 2,3" });
     EXPECT_EQ(seenRow, 2);
     EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
 }

@@ -1,4 +1,4 @@
-#include "editors/controls/GridHarness.h"
+#include "support/ui/GridHarness.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,26 +35,28 @@ CGridHarness::CGridHarness()
     connect(grid, &CZVListCtrl::CellChanged, this, [this](uint32_t code, const QString& oldText) {
         const int row = CZVListCtrl::RowOf(code);
         const int column = CZVListCtrl::ColumnOf(code);
-        events << QStringLiteral("50 %1 '%2'>'%3'").arg(Pos(row, column), oldText, Cell(row, column));
+        events
+            << QStringLiteral("CellChanged %1 '%2'>'%3'").arg(Pos(row, column), oldText, Cell(row, column));
         if (onCellChanged)
             onCellChanged(row, column, oldText);
     });
     connect(grid, &CZVListCtrl::ChoicesRequested, this, [this](uint32_t code, QStringList& list) {
-        events << QStringLiteral("51 ") + Pos(CZVListCtrl::RowOf(code), CZVListCtrl::ColumnOf(code));
+        events << QStringLiteral("ChoicesRequested ")
+                + Pos(CZVListCtrl::RowOf(code), CZVListCtrl::ColumnOf(code));
         list << choices.value(CZVListCtrl::ColumnOf(code));
     });
     connect(grid, &CZVListCtrl::CurrentCellChanged, this, [this](int row, int idColumn) {
-        events << QStringLiteral("52 ") + Pos(row, CZVListCtrl::ColumnOfIdColumn(idColumn));
+        events << QStringLiteral("CurrentCellChanged ") + Pos(row, CZVListCtrl::ColumnOfIdColumn(idColumn));
     });
     connect(grid, &CZVListCtrl::CellInfoRequested, this, [this](uint32_t code, CZVCellInfo& info) {
         const int row = CZVListCtrl::RowOf(code);
         const int column = CZVListCtrl::ColumnOf(code);
-        events << QStringLiteral("53 ") + Pos(row, column);
+        events << QStringLiteral("CellInfoRequested ") + Pos(row, column);
         if (answerCellInfo)
             answerCellInfo(info, row, column);
     });
     connect(grid, &CZVListCtrl::ShiftClicked, this, [this](int row, int idColumn) {
-        events << QStringLiteral("54 ") + Pos(row, CZVListCtrl::ColumnOfIdColumn(idColumn));
+        events << QStringLiteral("ShiftClicked ") + Pos(row, CZVListCtrl::ColumnOfIdColumn(idColumn));
     });
 }
 

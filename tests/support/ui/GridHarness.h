@@ -12,7 +12,8 @@
 #include "support/ui/GridDriver.h"
 
 // A dialog that holds a grid between two other controls, and records every notification the
-// grid sends it, in order: "50 r,c 'old'>'new'", "51 r,c", "52 r,c", "53 r,c", "54 r,c".
+// grid sends it, in order, by the grid's signal: "CellChanged r,c 'old'>'new'",
+// "ChoicesRequested r,c", "CurrentCellChanged r,c", "CellInfoRequested r,c", "ShiftClicked r,c".
 class CGridHarness : public QDialog {
 public:
     CGridHarness();
