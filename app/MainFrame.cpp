@@ -13,7 +13,11 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "editors/DefaultSrcAttrDlg.h"
+#include "editors/MacroEditDlg.h"
+#include "editors/MiscParamDlg.h"
+#include "editors/MonitorTextDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SrcMacroDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -126,8 +130,8 @@ void CMainFrame::BuildMenus()
     AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
     AddMenu("Macro",
         {
-            { ID_EDIT_MACROS, "Edit Macros" },
-            { ID_EDIT_SOURCE_MACROS, "Edit Source Macros" },
+            { ID_EDIT_MACROS, "Edit Macros", [this] { OnEditMacros(); } },
+            { ID_EDIT_SOURCE_MACROS, "Edit Source Macros", [this] { OnEditSourceMacros(); } },
         });
     AddMenu("Relay/Opto",
         {
@@ -138,8 +142,8 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Misc",
         {
-            { ID_MISC_PARAMETERS, "Miscellaneous Parameters" },
-            { ID_MONITOR_TEXT, "Monitor Text" },
+            { ID_MISC_PARAMETERS, "Miscellaneous Parameters", [this] { OnMiscParameters(); } },
+            { ID_MONITOR_TEXT, "Monitor Text", [this] { OnMonitorText(); } },
             { ID_DEBUG_CONTROLS, "Debug Controls" },
         });
     AddMenu("EAS", { { ID_EAS, "EAS" } });
@@ -480,4 +484,28 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OnEditMacros()
+{
+    CMacroEditDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.MacroFormat(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnEditSourceMacros()
+{
+    CSrcMacroDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnMiscParameters()
+{
+    CMiscParamDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.ProgramDir(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnMonitorText()
+{
+    CMonitorTextDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
 }
