@@ -50,7 +50,8 @@ CMonitorTextDlg::CMonitorTextDlg(CSystemConfigFile& config, CDocumentData& doc, 
     m_pMessages->hide();
     m_pGrid->setObjectName(QStringLiteral("monitorTextGrid"));
     m_pGrid->SetSingleSelection(true);
-    m_pGrid->setMinimumSize(820, 7 * CZVListCtrl::kDefaultRowHeight + 50);
+    // Wide enough for four pixels a unit: the item names and headings fit their columns.
+    m_pGrid->setMinimumSize(920, 7 * CZVListCtrl::kDefaultRowHeight + 50);
     QPushButton* verify = kit::Button(this, QStringLiteral("Verify"), "verifyButton");
 
     auto* bottom = new QHBoxLayout;

@@ -422,6 +422,7 @@ TEST(MacroEditDlg, DeleteAndCutMacroThroughTheList)
     EXPECT_EQ(e.Status()->text(), "Error: The last statement of a macro must be CONTROL DONE.");
     EXPECT_EQ(e.CurrentCell(e.Details()), "1,0");
     EXPECT_EQ(e.MacroLines(), kFixtureMacros);
+    dialogdriver::Grab(e.dialog, "macro_edit_fault");
 }
 
 TEST(MacroEditDlg, DescriptionsLongerThanTheLimitAreShownWhole)
