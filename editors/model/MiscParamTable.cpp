@@ -69,11 +69,13 @@ const std::array<CMiscParamTable::Row, CMiscParamTable::kRowCount>& CMiscParamTa
 
 int CMiscParamTable::HighestMacroNumber(const CSystemConfigTable& macros)
 {
+    bool any = false;
     int highest = 0;
     for (int i = 0; i < macros.GetSize(); ++i) {
         const auto* record = macros.GetAtAs<CMacroRec>(i);
-        if (record && (i == 0 || record->m_nNumber > highest))
+        if (record && (!any || record->m_nNumber > highest))
             highest = record->m_nNumber;
+        any = any || record;
     }
     return highest;
 }

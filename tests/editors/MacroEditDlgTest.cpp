@@ -457,3 +457,39 @@ TEST(MacroEditDlg, EditMacrosCommandOpensTheEditorOnTheProgramsFormat)
     EXPECT_EQ(areas, (QStringList { "CONTROL", "SOURCE_SEL" }));
     EXPECT_FALSE(f.t.Doc().IsModified());
 }
+
+TEST(MacroEditDlg, CommandKeysActOnceWhereverTheFocusIs)
+{
+    CMacroEditor e;
+    // On a button: the dialog's own key, not the mnemonic of one of the two "&New" buttons.
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    // In the grid: once, although the key goes on after its action.
+    ClickCell(e.List(), 0, D::kListId);
+    PressKey(e.List(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "4", "5" }));
+    // Alt+C copies the selected macro; Alt+P pastes it as a new one.
+    ClickCell(e.List(), 0, D::kListId);
+    PressKey(e.List(), Qt::Key_C, Qt::AltModifier);
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "4", "5", "6" }));
+    EXPECT_EQ(e.List()->GetItemText(5, 1), "Start show");
+}
+
+TEST(MacroEditDlg, NoNewMacroPastTheWidestNumberTheFileHolds)
+{
+    CMacroEditorFixture f;
+    Lines macros;
+    for (int n = 1; n <= 9999; ++n)
+        macros.push_back(std::to_string(n) + "|ON|CONTROL|DONE||||");
+    f.SetMacros(macros);
+    CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+    dialogdriver::Open(dialog);
+    ASSERT_EQ(dialog.MacroList()->GetItemCount(), 9999);
+    dialogdriver::Button(dialog, "listNewButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.MacroList()->GetItemCount(), 9999);
+    EXPECT_EQ(dialog.Details()->GetItemCount(), 9999);
+}
