@@ -111,6 +111,12 @@ public:
     void OnSourceTable();
     void OnDefaultSrcAttr();
 
+    // The audio editors.
+    void OnAudioOnlySources();
+    void OnAudioMonitorSources();
+    void OnAudioModeTallies();
+    void OnAudioSourceMode();
+
     // The macro, source macro, miscellaneous parameter and monitor text editors.
     void OnEditMacros();
     void OnEditSourceMacros();
