@@ -20,11 +20,15 @@
 #include "editors/EASConfigDlg.h"
 #include "editors/GPIOptosDlg.h"
 #include "editors/LocalMachineDlg.h"
+#include "editors/MacroEditDlg.h"
+#include "editors/MiscParamDlg.h"
 #include "editors/MiscRelayDlg.h"
+#include "editors/MonitorTextDlg.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SerialPortSetupDlg.h"
+#include "editors/SrcMacroDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -136,8 +140,8 @@ void CMainFrame::BuildMenus()
     AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
     AddMenu("Macro",
         {
-            { ID_EDIT_MACROS, "Edit Macros" },
-            { ID_EDIT_SOURCE_MACROS, "Edit Source Macros" },
+            { ID_EDIT_MACROS, "Edit Macros", [this] { OnEditMacros(); } },
+            { ID_EDIT_SOURCE_MACROS, "Edit Source Macros", [this] { OnEditSourceMacros(); } },
         });
     AddMenu("Relay/Opto",
         {
@@ -148,8 +152,8 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Misc",
         {
-            { ID_MISC_PARAMETERS, "Miscellaneous Parameters" },
-            { ID_MONITOR_TEXT, "Monitor Text" },
+            { ID_MISC_PARAMETERS, "Miscellaneous Parameters", [this] { OnMiscParameters(); } },
+            { ID_MONITOR_TEXT, "Monitor Text", [this] { OnMonitorText(); } },
             { ID_DEBUG_CONTROLS, "Debug Controls" },
         });
     AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
@@ -558,5 +562,29 @@ void CMainFrame::OnSerialPortSetup()
 void CMainFrame::OnLocalMachine()
 {
     CLocalMachineDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnEditMacros()
+{
+    CMacroEditDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.MacroFormat(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnEditSourceMacros()
+{
+    CSrcMacroDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnMiscParameters()
+{
+    CMiscParamDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.ProgramDir(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnMonitorText()
+{
+    CMonitorTextDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }

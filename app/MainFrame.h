@@ -125,6 +125,12 @@ public:
     void OnSerialPortSetup();
     void OnLocalMachine();
 
+    // The macro, source macro, miscellaneous parameter and monitor text editors.
+    void OnEditMacros();
+    void OnEditSourceMacros();
+    void OnMiscParameters();
+    void OnMonitorText();
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 

@@ -1,0 +1,67 @@
+#include "editors/model/SrcMacroRows.h"
+
+#include "config/RouterSrcMacroRec.h"
+#include "config/SystemConfigTable.h"
+#include "editors/model/MacroStatements.h"
+
+std::vector<std::string> CSrcMacroRows::SourceChoices(const CSystemConfigTable& sources)
+{
+    std::vector<std::string> choices { "" };
+    for (int i = 0; i < sources.GetSize(); ++i) {
+        const CConfigRecord* source = sources.GetAt(i);
+        if (source && source->GetName().size() <= kSourceWidth)
+            choices.push_back(source->GetName());
+    }
+    return choices;
+}
+
+std::vector<std::string> CSrcMacroRows::MacroChoices(const CSystemConfigTable& macros)
+{
+    std::vector<CMacroListEntry> list;
+    std::vector<CMacroStatement> statements;
+    CMacroStatements::Split(macros, list, statements);
+    std::vector<std::string> choices { "" };
+    for (const CMacroListEntry& macro : list)
+        choices.push_back(std::to_string(macro.number) + kSeparator + macro.description);
+    return choices;
+}
+
+std::string CSrcMacroRows::MacroChoiceOf(
+    const std::vector<std::string>& macroChoices, const std::string& number)
+{
+    if (number.empty())
+        return "";
+    for (const std::string& choice : macroChoices)
+        if (!choice.empty() && MacroNumberOf(choice) == number)
+            return choice;
+    return "";
+}
+
+std::string CSrcMacroRows::MacroNumberOf(const std::string& macroCell)
+{
+    const size_t separator = macroCell.find(kSeparator);
+    return separator == std::string::npos ? std::string() : macroCell.substr(0, separator);
+}
+
+CSrcMacroRow CSrcMacroRows::FromRecord(
+    const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices)
+{
+    return { record.GetName(), record.m_strBus, record.GetActionText(), record.GetMacroStateText(),
+        MacroChoiceOf(macroChoices, record.m_strMacroNumber) };
+}
+
+void CSrcMacroRows::Rebuild(const std::vector<CSrcMacroRow>& rows, CSystemConfigTable& table)
+{
+    table.RemoveAll();
+    for (const CSrcMacroRow& row : rows) {
+        if (row.source.empty())
+            continue;
+        CRouterSrcMacroRec record;
+        record.SetName(row.source);
+        record.m_strBus = row.bus;
+        record.SetAction(row.action);
+        record.m_strMacroNumber = MacroNumberOf(row.macro);
+        record.SetMacroState(row.state);
+        table.Add(record);
+    }
+}

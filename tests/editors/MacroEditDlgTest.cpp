@@ -1,0 +1,495 @@
+#include "editors/MacroEditDlg.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/SystemConfigFile.h"
+#include "editors/MacroEditorFixture.h"
+#include "editors/SourcesFixture.h"
+#include "editors/controls/InPlaceEdit.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+using dialogdriver::Choose;
+using dialogdriver::Offered;
+using griddriver::ClickCell;
+using griddriver::PressKey;
+using Lines = std::vector<std::string>;
+using D = CMacroEditDlg;
+
+// The fixture's macro table as it stands before any edit.
+const Lines kFixtureMacros = {
+    "1|DESC||||||Start show",
+    "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|",
+    "1||CONTROL|WAIT|5|||",
+    "1||CONTROL|DONE||||",
+    "2|ON|OLDAREA|OLDFCN|X|Y|Z|",
+    "2||CONTROL|DONE||||",
+    "5|DESC||||||Late",
+    "5|ON|CONTROL|DONE||||",
+};
+
+struct CMacroEditor : CMacroEditorFixture {
+    CMacroEditor()
+        : dialog(Config(), t.Doc(), t.app->MacroFormat())
+    {
+        dialogdriver::Open(dialog);
+    }
+
+    CZVListCtrl* List() const { return dialog.MacroList(); }
+    CZVListCtrl* Details() const { return dialog.Details(); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Button(dialog, name); }
+    QLineEdit* Status() const { return dialog.findChild<QLineEdit*>(QStringLiteral("statusLine")); }
+    QStringList Row(const CZVListCtrl* grid, int row) const
+    {
+        QStringList cells;
+        for (int c = 0; c < grid->GetColumnCount(); ++c)
+            cells << grid->GetItemText(row, c);
+        return cells;
+    }
+    QStringList Ids(const CZVListCtrl* grid) const
+    {
+        QStringList ids;
+        for (int r = 0; r < grid->GetItemCount(); ++r)
+            ids << grid->GetItemText(r, 0);
+        return ids;
+    }
+    QString CurrentCell(const CZVListCtrl* grid) const
+    {
+        return QStringLiteral("%1,%2").arg(grid->CurrentRow()).arg(grid->CurrentColumn());
+    }
+    // Selects details rows first..last as a user does: a click on the first row's ID, a
+    // Shift+click on the last one's.
+    void SelectDetails(int first, int last)
+    {
+        ClickCell(Details(), first, D::kDetailsId);
+        if (last != first)
+            ClickCell(Details(), last, D::kDetailsId, Qt::ShiftModifier);
+    }
+    void Ok() { dialogdriver::Ok(dialog); }
+    void Cancel() { dialogdriver::Cancel(dialog); }
+
+    CMacroEditDlg dialog;
+};
+
+// The fixture's table as OK writes it: a macro without a description gets an empty one.
+Lines Rewritten()
+{
+    Lines lines = kFixtureMacros;
+    lines.insert(lines.begin() + 4, "2|DESC||||||");
+    return lines;
+}
+
+} // namespace
+
+TEST(MacroEditDlg, OpensWithTheMacroListAndEveryStatement)
+{
+    CMacroEditor e;
+    EXPECT_EQ(e.dialog.windowTitle(), "Macro Edit");
+    EXPECT_EQ(e.List()->GetHeaderText(1), "Description");
+    const QStringList headers = { "ID", "Action", "Area", "Function", "Value", "State", "Text" };
+    for (int c = 0; c < headers.size(); ++c)
+        EXPECT_EQ(e.Details()->GetHeaderText(c), headers[c]);
+    ASSERT_EQ(e.List()->GetItemCount(), 3);
+    EXPECT_EQ(e.Row(e.List(), 0), (QStringList { "1", "Start show" }));
+    EXPECT_EQ(e.Row(e.List(), 1), (QStringList { "2", "" }));
+    EXPECT_EQ(e.Row(e.List(), 2), (QStringList { "5", "Late" }));
+    ASSERT_EQ(e.Details()->GetItemCount(), 6);
+    EXPECT_EQ(
+        e.Row(e.Details(), 0), (QStringList { "1", "ON", "SOURCE_SEL", "SELECT", "CAM    1", "PGM", "12" }));
+    EXPECT_EQ(e.Row(e.Details(), 3), (QStringList { "2", "ON", "OLDAREA", "OLDFCN", "X", "Y", "Z" }));
+    EXPECT_FALSE(e.Status()->isVisible());
+    // Nothing is selected: only the list's New.
+    EXPECT_TRUE(e.Button("listNewButton")->isEnabled());
+    for (const char* name : { "listCopyButton", "listPasteButton", "listDeleteButton", "detailsNewButton",
+             "detailsCutButton", "detailsCopyButton", "detailsPasteButton", "detailsDeleteButton" })
+        EXPECT_FALSE(e.Button(name)->isEnabled()) << name;
+}
+
+TEST(MacroEditDlg, OkRewritesTheTableAndKeepsWhatTheFormatDoesNotKnow)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CMacroEditor e;
+        const Lines before = e.MacroLines();
+        ASSERT_EQ(before, kFixtureMacros);
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_TRUE(e.dialog.isHidden());
+        EXPECT_EQ(e.MacroLines(), ok ? Rewritten() : before);
+        EXPECT_EQ(e.t.Doc().IsModified(), ok) << "OK marks the document even without a change";
+    }
+}
+
+TEST(MacroEditDlg, CancelAfterEditsLeavesTheTable)
+{
+    CMacroEditor e;
+    const Lines before = e.MacroLines();
+    ASSERT_TRUE(Choose(e.Details(), 1, D::kDetailsValue, QStringLiteral("7")));
+    e.Button("listNewButton")->click();
+    griddriver::Flush();
+    e.Cancel();
+    EXPECT_EQ(e.MacroLines(), before);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(MacroEditDlg, VerifyShowsTheFirstFaultAndMovesToItsCell)
+{
+    struct Case {
+        const char* name;
+        Lines macros;
+        const char* message;
+        const char* cell; // the details cell the cursor moves to
+    };
+    const Case cases[] = {
+        { "Passes", { "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||", "2|ON|CONTROL|DONE||||" },
+            "Verification completed with no errors.", nullptr },
+        { "FirstNotOn", { "1|OFF|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||" },
+            "Error: The first statement of a macro must have Action = ON.", "0,1" },
+        { "LastNotDone", { "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|WAIT|4|||" },
+            "Error: The last statement of a macro must be CONTROL DONE.", "1,0" },
+        { "SecondOn", { "1|ON|CONTROL|WAIT|3|||", "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||" },
+            "Error: You may only have one ON action per macro.", "1,1" },
+        { "SecondOff",
+            { "1|ON|CONTROL|WAIT|3|||", "1|OFF|CONTROL|WAIT|3|||", "1|OFF|CONTROL|WAIT|3|||",
+                "1||CONTROL|DONE||||" },
+            "Error: You may only have one OFF action per macro.", "2,1" },
+        { "DoneInTheMiddle", { "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||", "1||CONTROL|DONE||||" },
+            "Error: You cannot have a CONTROL DONE in the middle of a macro.", "1,0" },
+        { "EmptyValue", { "1|ON|CONTROL|WAIT||||", "1||CONTROL|DONE||||" }, "Error: Field can not be empty.",
+            "0,4" },
+        { "EmptyState", { "1|ON|SOURCE_SEL|SELECT|CAM    1||5|", "1||CONTROL|DONE||||" },
+            "Error: Field can not be empty.", "0,5" },
+        { "UnknownFunctionPasses", { "1|ON|OLDAREA|OLDFCN||||", "1||CONTROL|DONE||||" },
+            "Verification completed with no errors.", nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditorFixture f;
+        f.SetMacros(c.macros);
+        CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+        dialogdriver::Open(dialog);
+        dialogdriver::Button(dialog, "verifyButton")->click();
+        griddriver::Flush();
+        const QLineEdit* status = dialog.findChild<QLineEdit*>(QStringLiteral("statusLine"));
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_EQ(status->text(), QString::fromLatin1(c.message));
+        if (c.cell) {
+            const CZVListCtrl* details = dialog.Details();
+            EXPECT_EQ(QStringLiteral("%1,%2").arg(details->CurrentRow()).arg(details->CurrentColumn()),
+                QString::fromLatin1(c.cell));
+        }
+        // OK verifies too: a fault keeps the dialog open and the table as it was.
+        dialogdriver::Ok(dialog);
+        EXPECT_EQ(dialog.isVisible(), c.cell != nullptr);
+        EXPECT_EQ(f.t.Doc().IsModified(), c.cell == nullptr);
+    }
+}
+
+TEST(MacroEditDlg, ChangingACellEmptiesTheCellsAfterIt)
+{
+    CMacroEditor e;
+    ASSERT_TRUE(Choose(e.Details(), 0, D::kDetailsArea, QStringLiteral("CONTROL")));
+    EXPECT_EQ(e.Row(e.Details(), 0), (QStringList { "1", "ON", "CONTROL", "", "", "", "" }));
+    ASSERT_TRUE(Choose(e.Details(), 0, D::kDetailsFunction, QStringLiteral("WAIT")));
+    ASSERT_TRUE(Choose(e.Details(), 0, D::kDetailsValue, QStringLiteral("10")));
+    EXPECT_EQ(e.Row(e.Details(), 0), (QStringList { "1", "ON", "CONTROL", "WAIT", "10", "", "" }));
+
+    // A new value empties state and text; a new action empties nothing.
+    e.SetMacros({ "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "1||CONTROL|DONE||||" });
+    e.dialog.hide();
+    dialogdriver::Open(e.dialog);
+    ASSERT_TRUE(Choose(e.Details(), 0, D::kDetailsAction, QStringLiteral("OFF")));
+    EXPECT_EQ(
+        e.Row(e.Details(), 0), (QStringList { "1", "OFF", "SOURCE_SEL", "SELECT", "CAM    1", "PGM", "12" }));
+    ASSERT_TRUE(Choose(e.Details(), 0, D::kDetailsValue, QStringLiteral("VTR    1")));
+    EXPECT_EQ(
+        e.Row(e.Details(), 0), (QStringList { "1", "OFF", "SOURCE_SEL", "SELECT", "VTR    1", "", "" }));
+}
+
+TEST(MacroEditDlg, CellsOfferWhatTheFormatDefines)
+{
+    CMacroEditor e;
+    CZVListCtrl* d = e.Details();
+    EXPECT_EQ(Offered(d, 0, D::kDetailsAction), (QStringList { "", "ON", "OFF" })) << "TOGGLE does not fit";
+    EXPECT_EQ(Offered(d, 1, D::kDetailsArea), (QStringList { "CONTROL", "SOURCE_SEL" }));
+    EXPECT_EQ(Offered(d, 1, D::kDetailsFunction), (QStringList { "DONE", "WAIT", "HOLD" }));
+    EXPECT_EQ(Offered(d, 0, D::kDetailsValue), (QStringList { "CAM    1", "VTR    1" }));
+    EXPECT_EQ(Offered(d, 0, D::kDetailsState), (QStringList { "", "PGM", "PST" }));
+    QStringList oneToTen;
+    for (int i = 1; i <= 10; ++i)
+        oneToTen << QString::number(i);
+    EXPECT_EQ(Offered(d, 1, D::kDetailsValue), oneToTen);
+    // An unknown function's cells are shown, kept and read-only; so is a parameter of NONE.
+    EXPECT_EQ(Offered(d, 3, D::kDetailsFunction), (QStringList { "OLDFCN" })) << "its own text only";
+    for (int column : { D::kDetailsValue, D::kDetailsState, D::kDetailsText }) {
+        ClickCell(d, 3, column);
+        EXPECT_FALSE(d->InPlaceEdit() && d->InPlaceEdit()->isVisible());
+        EXPECT_TRUE(d->IsFullRowSelect()) << column;
+    }
+    EXPECT_EQ(e.Row(d, 3), (QStringList { "2", "ON", "OLDAREA", "OLDFCN", "X", "Y", "Z" }));
+    ClickCell(d, 1, D::kDetailsState);
+    EXPECT_TRUE(d->IsFullRowSelect()) << "WAIT has no state";
+}
+
+TEST(MacroEditDlg, NumberCellsTakeDigitsAndNothingThatSplitsTheLine)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "TextOfANumberTakesEightDigits", 0, D::kDetailsText, "1234567890", "12345678" },
+        { "LettersAreDropped", 0, D::kDetailsText, "4a2", "42" },
+        { "CommaAndQuoteAreRefused", 0, D::kDetailsText, "1,2\"3", "123" },
+        { "AHugeRangeIsEditedWithinItsBounds", 6, D::kDetailsValue, "2999999999", "2000000000" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditorFixture f;
+        f.SetMacros({ "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "1||CONTROL|WAIT|5|||",
+            "1||CONTROL|DONE||||", "2|ON|CONTROL|DONE||||", "2||CONTROL|DONE||||", "3|ON|CONTROL|DONE||||",
+            "3||CONTROL|HOLD||||" });
+        CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+        dialogdriver::Open(dialog);
+        dialogdriver::Type(dialog.Details(), c.row, c.column, QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.Details()->GetItemText(c.row, c.column), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST(MacroEditDlg, NewMacroTakesTheFirstFreeNumber)
+{
+    CMacroEditor e;
+    e.Button("listNewButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "3", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "ON", "", "", "", "", "" }));
+    EXPECT_EQ(e.Row(e.Details(), 6), (QStringList { "3", "", "CONTROL", "DONE", "", "", "" }));
+    // The cursor waits in the new macro's description.
+    EXPECT_EQ(e.CurrentCell(e.List()), "2,1");
+    ASSERT_TRUE(e.List()->InPlaceEdit() && e.List()->InPlaceEdit()->hasFocus());
+    griddriver::TypeText(QStringLiteral("Third \"one\""));
+    PressKey(e.List(), Qt::Key_Return);
+    EXPECT_EQ(e.List()->GetItemText(2, 1), "Third one") << "quotes would not read back";
+    ASSERT_TRUE(Choose(e.Details(), 5, D::kDetailsArea, QStringLiteral("CONTROL")));
+    ASSERT_TRUE(Choose(e.Details(), 5, D::kDetailsFunction, QStringLiteral("WAIT")));
+    ASSERT_TRUE(Choose(e.Details(), 5, D::kDetailsValue, QStringLiteral("2")));
+    e.Ok();
+    ASSERT_TRUE(e.dialog.isHidden());
+    Lines expected = Rewritten();
+    expected.insert(
+        expected.begin() + 7, { "3|DESC||||||Third one", "3|ON|CONTROL|WAIT|2|||", "3||CONTROL|DONE||||" });
+    EXPECT_EQ(e.MacroLines(), expected);
+}
+
+TEST(MacroEditDlg, AnEmptyTableStartsAtMacroOne)
+{
+    CMacroEditorFixture f;
+    f.SetMacros({});
+    CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(dialog.MacroList()->GetItemCount(), 0);
+    EXPECT_EQ(dialog.Details()->GetItemCount(), 0);
+    PressKey(dialog.MacroList(), Qt::Key_Insert);
+    EXPECT_EQ(dialog.MacroList()->GetItemText(0, 0), "1");
+    EXPECT_EQ(dialog.Details()->GetItemCount(), 2);
+    dialog.Details()->DeleteAllItems();
+    dialog.MacroList()->DeleteAllItems();
+    dialogdriver::Ok(dialog);
+    EXPECT_TRUE(dialog.isHidden()) << "an empty grid passes verification";
+    EXPECT_EQ(f.MacroLines(), Lines {});
+}
+
+TEST(MacroEditDlg, SelectingAMacroSelectsItsStatements)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    EXPECT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 0, 1, 2 }));
+    EXPECT_TRUE(e.Button("listCopyButton")->isEnabled());
+    EXPECT_TRUE(e.Button("listDeleteButton")->isEnabled());
+    EXPECT_FALSE(e.Button("detailsCopyButton")->isEnabled());
+    // A click in the details clears the list's selection and enables the details commands.
+    ClickCell(e.Details(), 4, D::kDetailsId);
+    EXPECT_EQ(e.List()->GetSelectedCount(), 0);
+    EXPECT_TRUE(e.Button("detailsCopyButton")->isEnabled());
+    EXPECT_FALSE(e.Button("detailsPasteButton")->isEnabled()) << "nothing copied yet";
+    EXPECT_FALSE(e.Button("listCopyButton")->isEnabled());
+    // Editing a cell is no row selection.
+    ClickCell(e.Details(), 1, D::kDetailsAction);
+    EXPECT_FALSE(e.Button("detailsCopyButton")->isEnabled());
+}
+
+TEST(MacroEditDlg, CopyAndPasteMacroMakesANewMacroWithTheSameStatements)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    e.Button("listCopyButton")->click();
+    griddriver::Flush();
+    EXPECT_TRUE(e.Button("listPasteButton")->isEnabled());
+    e.Button("listPasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    EXPECT_EQ(e.List()->GetItemText(2, 1), "Start show");
+    EXPECT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 5, 6, 7 }));
+    e.Ok();
+    Lines expected = Rewritten();
+    expected.insert(expected.begin() + 7,
+        { "3|DESC||||||Start show", "3|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "3||CONTROL|WAIT|5|||",
+            "3||CONTROL|DONE||||" });
+    EXPECT_EQ(e.MacroLines(), expected);
+}
+
+TEST(MacroEditDlg, PasteStatementsGoesAboveTheLastSelectedRowWithItsNumber)
+{
+    CMacroEditor e;
+    e.SelectDetails(1, 1);
+    PressKey(e.Details(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(e.Button("detailsPasteButton")->isEnabled());
+    e.SelectDetails(3, 4);
+    ASSERT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 3, 4 }));
+    PressKey(e.Details(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "2", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 4), (QStringList { "2", "", "CONTROL", "WAIT", "5", "", "" }));
+    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "2", "", "CONTROL", "DONE", "", "", "" }));
+}
+
+TEST(MacroEditDlg, NewStatementGoesAboveTheSelection)
+{
+    CMacroEditor e;
+    e.SelectDetails(2, 2);
+    PressKey(e.Details(), Qt::Key_Insert);
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "1", "2", "2", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 2), (QStringList { "1", "", "", "", "", "", "" }));
+    EXPECT_EQ(e.CurrentCell(e.Details()), "2,0");
+}
+
+TEST(MacroEditDlg, DeletingTheLastStatementsOfAMacroRemovesItFromTheList)
+{
+    struct Case {
+        const char* name;
+        int first;
+        int last;
+        QStringList listIds;
+        QStringList detailIds;
+        const char* current;
+    };
+    const Case cases[] = {
+        { "OneStatement", 1, 1, { "1", "2", "5" }, { "1", "1", "2", "2", "5" }, "1,0" },
+        { "WholeMacro", 3, 4, { "1", "5" }, { "1", "1", "1", "5" }, "3,0" },
+        { "TailOfOneAndAllOfTheNext", 1, 4, { "1", "5" }, { "1", "5" }, "1,0" },
+        { "ToTheEnd", 4, 5, { "1", "2" }, { "1", "1", "1", "2" }, "3,0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditor e;
+        e.SelectDetails(c.first, c.last);
+        PressKey(e.Details(), Qt::Key_Delete);
+        EXPECT_EQ(e.Ids(e.List()), c.listIds);
+        EXPECT_EQ(e.Ids(e.Details()), c.detailIds);
+        EXPECT_EQ(e.CurrentCell(e.Details()), c.current);
+    }
+}
+
+TEST(MacroEditDlg, DeleteAndCutMacroThroughTheList)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 1, D::kListId);
+    PressKey(e.List(), Qt::Key_Delete);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "5" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "5" }));
+
+    // Cut with its key copies, then deletes; the statements paste back into another macro.
+    e.SelectDetails(2, 2);
+    PressKey(e.Details(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "5" }));
+    e.SelectDetails(2, 2);
+    PressKey(e.Details(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "5", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 2), (QStringList { "5", "", "CONTROL", "DONE", "", "", "" }));
+    // Macro 1 now ends in WAIT: OK shows the fault and writes nothing.
+    e.Ok();
+    EXPECT_TRUE(e.dialog.isVisible());
+    EXPECT_EQ(e.Status()->text(), "Error: The last statement of a macro must be CONTROL DONE.");
+    EXPECT_EQ(e.CurrentCell(e.Details()), "1,0");
+    EXPECT_EQ(e.MacroLines(), kFixtureMacros);
+    dialogdriver::Grab(e.dialog, "macro_edit_fault");
+}
+
+TEST(MacroEditDlg, DescriptionsLongerThanTheLimitAreShownWhole)
+{
+    CMacroEditorFixture f;
+    const std::string longText(120, 'D');
+    f.SetMacros({ "1|DESC||||||" + longText, "1|ON|CONTROL|DONE||||" });
+    CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(dialog.MacroList()->GetItemText(0, 1).size(), 120);
+    ClickCell(dialog.MacroList(), 0, D::kListDescription);
+    PressKey(dialog.MacroList(), Qt::Key_End);
+    griddriver::TypeText(QStringLiteral("X"));
+    PressKey(dialog.MacroList(), Qt::Key_Return);
+    EXPECT_EQ(dialog.MacroList()->GetItemText(0, 1).size(), 120) << "no typing past the limit, no cut";
+    dialogdriver::Ok(dialog);
+    EXPECT_EQ(f.MacroLines()[0], "1|DESC||||||" + longText);
+}
+
+TEST(MacroEditDlg, EditMacrosCommandOpensTheEditorOnTheProgramsFormat)
+{
+    CMacroEditorFixture f;
+    QStringList areas;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CMacroEditDlg*>(w);
+        ASSERT_TRUE(dialog);
+        areas = Offered(dialog->Details(), 0, D::kDetailsArea);
+        dialogdriver::Grab(*dialog, "macro_edit");
+        dialog->reject();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_EDIT_MACROS)->trigger();
+    EXPECT_EQ(areas, (QStringList { "CONTROL", "SOURCE_SEL" }));
+    EXPECT_FALSE(f.t.Doc().IsModified());
+}
+
+TEST(MacroEditDlg, CommandKeysActOnceWhereverTheFocusIs)
+{
+    CMacroEditor e;
+    // On a button: the dialog's own key, not the mnemonic of one of the two "&New" buttons.
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    // In the grid: once, although the key goes on after its action.
+    ClickCell(e.List(), 0, D::kListId);
+    PressKey(e.List(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "4", "5" }));
+    // Alt+C copies the selected macro; Alt+P pastes it as a new one.
+    ClickCell(e.List(), 0, D::kListId);
+    PressKey(e.List(), Qt::Key_C, Qt::AltModifier);
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "4", "5", "6" }));
+    EXPECT_EQ(e.List()->GetItemText(5, 1), "Start show");
+}
+
+TEST(MacroEditDlg, NoNewMacroPastTheWidestNumberTheFileHolds)
+{
+    CMacroEditorFixture f;
+    Lines macros;
+    for (int n = 1; n <= 9999; ++n)
+        macros.push_back(std::to_string(n) + "|ON|CONTROL|DONE||||");
+    f.SetMacros(macros);
+    CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+    dialogdriver::Open(dialog);
+    ASSERT_EQ(dialog.MacroList()->GetItemCount(), 9999);
+    dialogdriver::Button(dialog, "listNewButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.MacroList()->GetItemCount(), 9999);
+    EXPECT_EQ(dialog.Details()->GetItemCount(), 9999);
+}
