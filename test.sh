@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a normal build, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# Checks the formatting, then builds everything with warnings as errors and runs every test:
+# once in a normal build, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -18,5 +20,5 @@ run_build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-run_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANTE_SANITIZE=ON -DDORVANTE_BENCH=OFF
+run_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTE_WERROR=ON
+run_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANTE_SANITIZE=ON -DDORVANTE_BENCH=OFF -DDORVANTE_WERROR=ON
