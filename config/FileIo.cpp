@@ -72,6 +72,7 @@ namespace {
 
     // The most symbolic links followed from one path, as the system's own limit.
     constexpr int kMaxLinks = 40;
+    // Names tried for a new file before giving up: random ones collide only by design.
     constexpr int kUniqueTries = 100;
 
     std::string FolderOf(const std::string& path)
