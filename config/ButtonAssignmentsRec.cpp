@@ -22,7 +22,7 @@ std::string CButtonAssignmentsRec::GetAssignmentText() const
 
 void CButtonAssignmentsRec::SetAssignmentText(const std::string& text)
 {
-    m_strAssignment = text == "Fixed" ? "Y" : text == "Auto" ? "A" : "N";
+    m_strAssignment.assign(1, text == "Fixed" ? 'Y' : text == "Auto" ? 'A' : 'N');
 }
 
 void CButtonAssignmentsRec::Assign(const CButtonAssignmentsRec& src)

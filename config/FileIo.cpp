@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,34 +70,141 @@ namespace {
         return false;
     }
 
+    // The most symbolic links followed from one path, as the system's own limit.
+    constexpr int kMaxLinks = 40;
+    // Names tried for a new file before giving up: random ones collide only by design.
+    constexpr int kUniqueTries = 100;
+
+    std::string FolderOf(const std::string& path)
+    {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return {};
+        return path.substr(0, slash + 1);
+    }
+
+    // The text of the symbolic link at path; false when it cannot be read.
+    bool ReadLink(const std::string& path, std::string& text)
+    {
+        std::string buffer(256, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+            if (n < 0)
+                return false;
+            if (size_t(n) < buffer.size()) {
+                text.assign(buffer.data(), size_t(n));
+                return true;
+            }
+            buffer.resize(buffer.size() * 2);
+        }
+    }
+
+    // The file that writing to path replaces: path itself, or the file its chain of symbolic
+    // links ends at (which need not exist yet). A link's relative text is taken from the
+    // link's own folder.
+    bool FollowLinks(const std::string& path, std::string& file)
+    {
+        std::string current = path;
+        for (int links = 0; links <= kMaxLinks; ++links) {
+            struct stat st { };
+            if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+                file = current;
+                return true;
+            }
+            std::string text;
+            if (!ReadLink(current, text))
+                return false;
+            current = !text.empty() && text[0] == '/' ? text : FolderOf(current) + text;
+        }
+        errno = ELOOP;
+        return false;
+    }
+
+    std::string RandomSuffix()
+    {
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        thread_local std::mt19937_64 engine { std::random_device {}() ^ uint64_t(::getpid()) };
+        std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+        std::string suffix = ".new-";
+        for (int i = 0; i < 8; ++i)
+            suffix += kLetters[pick(engine)];
+        return suffix + "~";
+    }
+
+    bool WriteAll(int fd, const std::string& bytes)
+    {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += size_t(n);
+        }
+        return true;
+    }
+
 } // namespace
+
+int CreateUnique(
+    const std::string& stem, unsigned mode, std::string& path, const std::function<std::string()>& nextSuffix)
+{
+    for (int i = 0; i < kUniqueTries; ++i) {
+        const std::string candidate = stem + (nextSuffix ? nextSuffix() : RandomSuffix());
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
+        if (fd >= 0) {
+            path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error)
 {
-    const std::string temp = path + ".new~";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string file;
+    if (!FollowLinks(path, file))
+        return Fail(error, path);
+
+    // The old file's permissions, or the default for a new file. The new file is created with
+    // no more than the old one's permission bits, so a private file is never readable by
+    // others on the way; fchmod then gives it exactly the old bits, whatever the umask.
+    struct stat old { };
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    const unsigned mode = replacing ? unsigned(old.st_mode & 0777) : 0666u;
+
+    std::string temp;
+    const int fd = CreateUnique(file, mode, temp);
     if (fd < 0)
-        return Fail(error, temp);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const bool r = Fail(error, temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return r;
-        }
-        done += size_t(n);
+        return Fail(error, file);
+    // Where the file system keeps no permissions fchmod fails; the file keeps its creation
+    // mode then, which is never wider than the old one's.
+    if (replacing)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (!WriteAll(fd, bytes)) {
+        const bool r = Fail(error, temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return r;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // The descriptor is closed whether or not the flush succeeded; the first failure is told.
+    const bool flushed = ::fsync(fd) == 0;
+    const int flushError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!flushed || !closed) {
+        if (!flushed)
+            errno = flushError;
         const bool r = Fail(error, temp);
         ::unlink(temp.c_str());
         return r;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const bool r = Fail(error, path);
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        const bool r = Fail(error, file);
         ::unlink(temp.c_str());
         return r;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Whole-file reading and safe writing with the standard library only.
@@ -16,6 +17,18 @@ bool CanOpenForReading(const std::string& path);
 // Writes bytes to a new file beside path and renames it over path only when every byte was
 // written and flushed to disk, so that a failure leaves the old file as it was. On failure
 // returns false and, when error is given, says why.
+//
+// The new file takes the old one's permissions (a private file stays private); a file that did
+// not exist gets the usual default (0666 less the umask). When path is a symbolic link, the link
+// stays and the file it names is replaced. The new file is made in the folder of the file that
+// is replaced, under a name of its own (see CreateUnique).
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Creates a new file for writing at stem followed by a suffix, created exclusively: a name that
+// anything already holds (a file, a folder, a symbolic link) is never opened, and the next
+// suffix is tried. Suffixes come from nextSuffix, by default random ones. mode is given to the
+// new file less the umask. Returns the open descriptor and sets path, or -1 with errno set.
+int CreateUnique(const std::string& stem, unsigned mode, std::string& path,
+    const std::function<std::string()>& nextSuffix = {});
 
 } // namespace fileio

@@ -1,7 +1,10 @@
 // Arbitrary bytes through the complete main configuration file reader, with the document's
-// relay and serial port tables and keypad data and a router database held, so that every
-// section's parser, the claims it makes and the router-source pass run; and what was read
-// through the writer.
+// relay and serial port tables and keypad data, so that every section's parser, the claims it
+// makes and the router-source pass run; and what was read through the writer.
+//
+// The first input byte chooses what the reader meets besides the file (its low two bits): no
+// router database, a router database with short names, or one whose names are wider than the
+// file's columns. The rest is the file.
 #include <cstdint>
 #include <string>
 
@@ -14,26 +17,44 @@
 
 namespace {
 
-const char kRouter[] = "[DATASTORE]\n[PHYS_SRC_TABLE]\n"
-                       "1,CAM1,C1,0,0,T,T, , , , , , , , , , , , , , \n"
-                       "12,Vtr1,tp1,0,0,T, , , , , , , , , , , , , , , \n"
-                       "[PHYS_DST_TABLE]\n1,PGM,PG,0,0,T,T, , , , , , , , , , , , , , \n[END_INI]\n";
+const char kShortNames[] = "[DATASTORE]\n[PHYS_SRC_TABLE]\n"
+                           "1,CAM1,C1,0,0,T,T, , , , , , , , , , , , , , \n"
+                           "12,Vtr1,tp1,0,0,T, , , , , , , , , , , , , , , \n"
+                           "[PHYS_DST_TABLE]\n1,PGM,PG,0,0,T,T, , , , , , , , , , , , , , \n[END_INI]\n";
+
+const char kLongNames[]
+    = "[DATASTORE]\n[PHYS_SRC_TABLE]\n"
+      "1,STUDIO CAMERA ONE WITH A NAME WIDER THAN ANY COLUMN,CAMERA ONE LONG,0,0,T,T, , , , "
+      ", , , , , , , , , , \n"
+      "2,CAM    1,C1,0,0,T,T, , , , , , , , , , , , , , \n"
+      "3,VIDEO TAPE RECORDER NUMBER TWELVE,VTR TWELVE,0,0,T, , , , , , , , , , , , , , , \n"
+      "[PHYS_DST_TABLE]\n"
+      "1,PROGRAM OUTPUT TO THE TRANSMITTER CHAIN,PGM OUT LONG,0,0,T,T, , , , , , , , , , , , "
+      ", , \n[END_INI]\n";
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size == 0)
+        return 0;
+    const int mode = data[0] & 3;
+
     CTestContext ctx;
     CDocumentTables tables(ctx.context);
     CKeypadData keypad;
     ctx.context.keypad = &keypad;
     CRouterDataFile router;
-    router.SetOptionWord1(CRouterDataFile::kAllSections);
-    router.Parse(kRouter, sizeof kRouter - 1, CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
-    ctx.context.routerData = &router;
+    if (mode != 0) {
+        const std::string text = mode == 2 ? kLongNames : kShortNames;
+        router.SetOptionWord1(CRouterDataFile::kAllSections);
+        router.Parse(text.c_str(), text.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
+        ctx.context.routerData = &router;
+    }
 
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     CSystemConfigFile config;
+    ctx.context.config = &config;
     config.Parse(bytes.c_str(), bytes.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     CTextWriter out;
     config.WriteFile(

@@ -20,6 +20,7 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/TextWriter.h"
 #include "platform/RecentFileList.h"
+#include "support/core/FileWritesFail.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
@@ -290,10 +291,12 @@ TEST_F(MainFrameTest, FailedSaveSaysSoAndKeepsTheOldFile)
     Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
     std::string before;
     ASSERT_EQ(fileio::ReadWhole(path, before), fileio::ReadResult::Ok);
-    // The new file cannot be made beside the old one: a directory holds its name.
-    ASSERT_EQ(::mkdir((path + ".new~").c_str(), 0700), 0);
     t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO3");
-    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    {
+        // The new file cannot be written.
+        CFileWritesFail fail;
+        Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    }
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Could not open output file " + path }));
     std::string after;
     ASSERT_EQ(fileio::ReadWhole(path, after), fileio::ReadResult::Ok);

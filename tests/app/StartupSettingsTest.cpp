@@ -8,6 +8,7 @@
 #include "app/DorvanteDoc.h"
 #include "config/FileIo.h"
 #include "res/StringTable.h"
+#include "support/core/FileWritesFail.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
@@ -114,10 +115,12 @@ TEST(StartupSettings, ASettingsFileThatCannotBeWrittenKeepsTheOldOneSilently)
     const std::string old = SettingsFile("127.0.0.1", "/old.txt");
     t.WriteProgramFile("Dorvante.ini", old);
     ASSERT_TRUE(t.Start());
-    // The new file cannot be made beside the old one: a directory holds its name.
-    ASSERT_EQ(::mkdir(t.ProgramPath("Dorvante.ini.new~").c_str(), 0700), 0);
     t.app->SetSubnetMask("127.0.0.2");
-    EXPECT_FALSE(t.app->SaveSettings());
+    {
+        // The new file cannot be written.
+        CFileWritesFail fail;
+        EXPECT_FALSE(t.app->SaveSettings());
+    }
     EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), old);
     EXPECT_TRUE(t.messages.Texts().empty());
 }

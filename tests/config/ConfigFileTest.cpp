@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/core/FileWritesFail.h"
 #include "support/core/ScriptedMessages.h"
 #include "support/core/TestRecord.h"
 
@@ -151,8 +152,11 @@ TEST(ConfigFile, SaveReplacesTheFileWhole)
     std::ifstream in(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content.substr(0, 8), "#\r\n# T\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
     std::filesystem::remove(path);
+    const std::filesystem::path saved(path);
+    for (const auto& entry : std::filesystem::directory_iterator(saved.parent_path()))
+        EXPECT_NE(entry.path().filename().string().rfind(saved.filename().string(), 0), 0u)
+            << "left beside the saved file: " << entry.path();
 
     std::string error;
     EXPECT_FALSE(f.Save("/nonexistent-dir/x.conf", "T", kStart, kEnd, &error));

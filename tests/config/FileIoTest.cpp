@@ -2,20 +2,240 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include "support/core/FileWritesFail.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-TEST(FileIoTest, ADirectoryIsNoFileToRead)
+// A folder of its own for each test, removed afterwards; files in it by name.
+class FileIoTest : public ::testing::Test {
+protected:
+    FileIoTest()
+    {
+        char dir[] = "/tmp/fileio-XXXXXX";
+        EXPECT_NE(::mkdtemp(dir), nullptr);
+        m_dir = dir;
+    }
+    ~FileIoTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string At(const std::string& name) const { return m_dir + "/" + name; }
+
+    // The names in a folder of the test's folder ("" for the folder itself), sorted.
+    std::vector<std::string> Names(const std::string& folder = {}) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.empty() ? m_dir : At(folder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::string bytes;
+        EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Ok) << path;
+        return bytes;
+    }
+
+    static unsigned Mode(const std::string& path)
+    {
+        struct stat st { };
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return unsigned(st.st_mode & 07777);
+    }
+
+    static void Create(const std::string& path, const std::string& bytes, unsigned mode)
+    {
+        ASSERT_TRUE(fileio::WriteAtomic(path, bytes));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+
+    std::string m_dir;
+};
+
+// Sets the umask for a test's lifetime.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask)
+        : m_old(::umask(mask))
+    {
+    }
+    ~UmaskScope() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+TEST_F(FileIoTest, ADirectoryIsNoFileToRead)
 {
-    char dir[] = "/tmp/fileio-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
     std::string bytes = "kept";
-    EXPECT_EQ(fileio::ReadWhole(dir, bytes), fileio::ReadResult::CannotOpen);
+    EXPECT_EQ(fileio::ReadWhole(m_dir, bytes), fileio::ReadResult::CannotOpen);
     EXPECT_EQ(bytes, "kept");
-    ::rmdir(dir);
+}
+
+TEST_F(FileIoTest, TheNewFileKeepsTheOldOnesPermissions)
+{
+    struct Case {
+        int oldMode; // -1: there is no old file
+        mode_t umask;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        { 0600, 022, 0600 }, // a private file stays private
+        { 0640, 022, 0640 },
+        { 0664, 022, 0664 }, // even bits that the umask would take away
+        { 0755, 077, 0755 },
+        { 0444, 022, 0444 },
+        { -1, 022, 0644 }, // a new file gets the usual default
+        { -1, 077, 0600 },
+        { -1, 002, 0664 },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "old " << std::oct << c.oldMode << ", umask " << c.umask);
+        const std::string path = At("file" + std::to_string(n++) + ".conf");
+        UmaskScope mask(c.umask);
+        if (c.oldMode >= 0)
+            Create(path, "old", unsigned(c.oldMode));
+        ASSERT_TRUE(fileio::WriteAtomic(path, "new"));
+        EXPECT_EQ(Read(path), "new");
+        EXPECT_EQ(Mode(path), c.expected);
+    }
+    EXPECT_EQ(Names().size(), std::size(cases)) << "no file is left beside the saved ones";
+}
+
+TEST_F(FileIoTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
+{
+    ASSERT_TRUE(fs::create_directory(At("real")));
+    struct Case {
+        std::string link; // in the test's folder
+        std::string linkText; // what the link holds
+        std::string file; // the file the link ends at, in the test's folder
+        int oldMode; // -1: the link names no file yet
+    };
+    const Case cases[] = {
+        { "absolute.conf", At("real/a.conf"), "real/a.conf", 0644 },
+        { "relative.conf", "real/b.conf", "real/b.conf", 0600 },
+        { "dangling.conf", "real/new.conf", "real/new.conf", -1 },
+        { "chain.conf", "absolute.conf", "real/a.conf", 0644 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        if (c.oldMode >= 0 && !fs::exists(At(c.file)))
+            Create(At(c.file), "old", unsigned(c.oldMode));
+        ASSERT_EQ(::symlink(c.linkText.c_str(), At(c.link).c_str()), 0);
+        UmaskScope mask(022);
+        ASSERT_TRUE(fileio::WriteAtomic(At(c.link), "through " + c.link));
+
+        EXPECT_TRUE(fs::is_symlink(At(c.link)));
+        EXPECT_EQ(fs::read_symlink(At(c.link)).string(), c.linkText);
+        EXPECT_EQ(Read(At(c.file)), "through " + c.link);
+        EXPECT_EQ(Mode(At(c.file)), c.oldMode >= 0 ? unsigned(c.oldMode) : 0644u);
+    }
+    EXPECT_EQ(Names("real"), (std::vector<std::string> { "a.conf", "b.conf", "new.conf" }));
+    EXPECT_EQ(Names(),
+        (std::vector<std::string> {
+            "absolute.conf", "chain.conf", "dangling.conf", "real", "relative.conf" }));
+}
+
+TEST_F(FileIoTest, TheNewFileIsMadeUnderANameThatNothingHolds)
+{
+    // The name that saving once always used is no obstacle any more, and is left alone.
+    const std::string path = At("doc.conf");
+    ASSERT_TRUE(fs::create_directory(path + ".new~"));
+    ASSERT_TRUE(fileio::WriteAtomic(path, "saved"));
+    EXPECT_EQ(Read(path), "saved");
+    EXPECT_TRUE(fs::is_directory(path + ".new~"));
+
+    // A name held by a file, a folder or a link is never opened: the next one is taken.
+    Create(At("victim"), "victim", 0644);
+    Create(At("doc.conf-file"), "held", 0644);
+    ASSERT_TRUE(fs::create_directory(At("doc.conf-folder")));
+    ASSERT_EQ(::symlink(At("victim").c_str(), At("doc.conf-link").c_str()), 0);
+    const std::vector<std::string> suffixes = { "-file", "-folder", "-link", "-free" };
+    size_t next = 0;
+    const auto nextSuffix = [&] { return next < suffixes.size() ? suffixes[next++] : std::string("-none"); };
+    std::string made;
+    const int fd = fileio::CreateUnique(path, 0600, made, nextSuffix);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(made, path + "-free");
+    EXPECT_EQ(::write(fd, "x", 1), 1);
+    ::close(fd);
+    EXPECT_EQ(Read(At("victim")), "victim");
+    EXPECT_EQ(Read(At("doc.conf-file")), "held");
+
+    // Every name held: no file, and the reason.
+    next = 0;
+    EXPECT_EQ(fileio::CreateUnique(path, 0600, made, [] { return std::string("-file"); }), -1);
+    EXPECT_EQ(errno, EEXIST);
+
+    // Names of its own: two new files beside one path never share one.
+    std::string first, second;
+    const int a = fileio::CreateUnique(path, 0600, first);
+    const int b = fileio::CreateUnique(path, 0600, second);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ::close(a);
+    ::close(b);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind(path, 0), 0u) << "made beside the path: " << first;
+    EXPECT_EQ(second.rfind(path, 0), 0u) << second;
+}
+
+TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
+{
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<void()> prepare;
+        bool writesFail = false;
+    };
+    const Case cases[] = {
+        { "missing folder", At("missing/doc.conf"), [] {} },
+        { "writes fail", At("doc.conf"), [] {}, true },
+        { "a folder holds the name", At("folder"), [this] { fs::create_directory(At("folder")); } },
+        { "link loop", At("loop1"),
+            [this] {
+                ::symlink("loop2", At("loop1").c_str());
+                ::symlink("loop1", At("loop2").c_str());
+            } },
+    };
+    Create(At("doc.conf"), "old", 0600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const std::vector<std::string> before = Names();
+        std::string error;
+        bool saved = true;
+        {
+            std::optional<CFileWritesFail> fail;
+            if (c.writesFail)
+                fail.emplace();
+            saved = fileio::WriteAtomic(c.path, "new", &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(Read(At("doc.conf")), "old");
+        EXPECT_EQ(Mode(At("doc.conf")), 0600u);
+        EXPECT_EQ(Names(), before) << "the new file is removed";
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "config/FileIo.h"
 #include "config/TextWriter.h"
 #include "support/core/ArchiveBytes.h"
+#include "support/core/FileWritesFail.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -94,12 +95,14 @@ TEST(IniFile, AFailedSaveLeavesTheOldFile)
     const std::string dir = TempDir();
     const std::string path = dir + "/" + CIniFile::kFileName;
     ASSERT_TRUE(fileio::WriteAtomic(path, "old settings"));
-    // A directory where the new file would be written makes the write fail before the rename.
-    std::filesystem::create_directory(path + ".new~");
     CIniFile ini;
     ini.m_settings.Add(CDorvanteIniRec("SUBNET_MASK", "127.0.0.1"));
     std::string error;
-    EXPECT_FALSE(ini.Save(path, &error));
+    {
+        // The new file is made, but its bytes cannot be written: the old file must stay.
+        CFileWritesFail fail;
+        EXPECT_FALSE(ini.Save(path, &error));
+    }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadBytes(path), "old settings");
     std::filesystem::remove_all(dir);

@@ -96,7 +96,8 @@ TEST(TargetReply, EveryIncompleteOrRefusedReplyHasItsMessage)
         reply.Feed(c.stream.data(), c.stream.size());
         EXPECT_EQ(reply.FailureText(), c.text);
         EXPECT_EQ(reply.IsComplete(), c.complete);
-        if (!c.complete && reply.HasHeader() && !reply.IsAccepted())
+        if (!c.complete && reply.HasHeader() && !reply.IsAccepted()) {
             EXPECT_EQ(reply.Wanted(), 0u) << "a refused header takes no payload";
+        }
     }
 }

@@ -105,8 +105,9 @@ TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
         s.sheet.accept();
         const auto* own = static_cast<const CRouterSrcAttrRec*>(s.sheet.m_attrs.FindByName("CAM    1"));
         ASSERT_EQ(own != nullptr, c.written) << c.level;
-        if (own)
+        if (own) {
             EXPECT_EQ(own->m_nLevelDb, c.level);
+        }
     }
 }
 
