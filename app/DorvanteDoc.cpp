@@ -8,6 +8,7 @@
 #include "config/ConfigContext.h"
 #include "config/FileIo.h"
 #include "config/Scan.h"
+#include "editors/ActiveLevelsDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/PlatformPaths.h"
@@ -90,8 +91,10 @@ void CDorvanteDoc::SetSubnetMask(const std::string& mask)
 
 void CDorvanteDoc::EditActiveLevels()
 {
-    // The Active Levels dialog comes with the editors; it hands its text to
-    // StoreActiveLevelsText on OK.
+    CActiveLevelsDlg dialog(App().GetMainFrame());
+    dialog.m_strLevels = std::to_string(m_nActiveLevels);
+    if (dialog.exec() == QDialog::Accepted)
+        StoreActiveLevelsText(dialog.m_strLevels);
 }
 
 bool CDorvanteDoc::StoreActiveLevelsText(const std::string& text)

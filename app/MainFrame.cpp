@@ -12,8 +12,13 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/ConfigRoutersDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
+#include "editors/LogToPhysDlg.h"
+#include "editors/RouterOutputDlg.h"
+#include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/model/LevelMapCopy.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -98,15 +103,15 @@ void CMainFrame::BuildMenus()
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
             { ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
             { ID_KEY_MARRY, "Key Marry Definitions" },
-            { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
+            { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration", [this] { OnRouterOutputConfig(); } },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
     AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
     AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
     AddMenu("Routers",
         {
-            { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" },
-            { ID_CONFIGURE_ROUTERS, "Configure Routers" },
+            { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical", [this] { OnLogicalToPhysical(); } },
+            { ID_CONFIGURE_ROUTERS, "Configure Routers", [this] { OnConfigureRouters(); } },
         });
     AddMenu("Communication",
         {
@@ -339,42 +344,10 @@ void CMainFrame::ImportSelectedRouterConfig()
 
 namespace {
 
-const int kPrimaryOutputTable = 0;
-const int kLogicalToPhysicalTable = 22;
 const int kFirstVideoFormatTable = 30;
 const int kVideoFormatCount = 6;
 
 } // namespace
-
-std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
-{
-    std::array<int, 16> levels;
-    levels.fill(-1);
-    if (const auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
-        for (int i = 0; i < 16; ++i)
-            levels[size_t(i)] = map->GetPhysicalLevel(i);
-    }
-    return levels;
-}
-
-void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
-{
-    m_app.GetDocument()->SetModifiedFlag(true);
-    if (auto* map
-        = m_app.m_config.GetTable(kLogicalToPhysicalTable).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
-        for (int i = 0; i < 16; ++i)
-            map->SetPhysicalLevel(i, levels[size_t(i)]);
-    }
-}
-
-void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
-{
-    CSystemConfigTable& outputs = m_app.m_config.GetTable(kPrimaryOutputTable);
-    if (!copy.IsEqual(outputs))
-        m_app.GetDocument()->SetModifiedFlag(true);
-    outputs.Assign(copy);
-}
 
 std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats() const
 {
@@ -480,4 +453,29 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OnRouterOutputConfig()
+{
+    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
+    if (const CRouterDataFile* routerData = m_app.GetRouterData()) {
+        CRouterOutputTreeDlg dialog(
+            outputs, CLevelMapCopy::Read(m_app.Config()), *routerData, *m_app.GetDocument(), this);
+        dialog.exec();
+    } else {
+        CRouterOutputDlg dialog(outputs, *m_app.GetDocument(), this);
+        dialog.exec();
+    }
+}
+
+void CMainFrame::OnLogicalToPhysical()
+{
+    CLogToPhysDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnConfigureRouters()
+{
+    CConfigRoutersDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
 }
