@@ -222,14 +222,24 @@ TEST(RouterOutputTreeDlg, TypedNamesAreLookedUp)
     e.Edit(kProgram, 1, QStringLiteral("NOWHERE"));
     EXPECT_EQ(e.Cell(kProgram, 1), QString());
     EXPECT_EQ(e.Level("PROGRAM", 0), -1);
-    // A V typed into a cell is a letter; Ctrl+V pastes.
+    // With a name copied, a V typed into a cell is a letter, not a paste.
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
     e.Edit(kAux1, 1, QStringLiteral("V"));
     EXPECT_EQ(e.Cell(kAux1, 1), QString());
-    e.Edit(kAux1, 2, QStringLiteral("KEY1 FV"));
     EXPECT_EQ(e.Cell(kAux1, 2), QString());
+    e.Edit(kAux1, 2, QStringLiteral("PST OUV"));
+    EXPECT_EQ(e.Cell(kAux1, 2), QString());
+    // Delete with the grid's focus cuts the current cell.
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Grid()->setFocus();
+    PressKey(e.Grid(), Qt::Key_Delete);
+    griddriver::Flush();
 
     e.Ok();
-    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], 11);
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
     EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[0], -1);
     EXPECT_TRUE(e.t.Doc().IsModified());
 }
