@@ -115,6 +115,12 @@ public:
     void OnLogicalToPhysical();
     void OnConfigureRouters();
 
+    // The audio editors.
+    void OnAudioOnlySources();
+    void OnAudioMonitorSources();
+    void OnAudioModeTallies();
+    void OnAudioSourceMode();
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 

@@ -74,6 +74,18 @@ std::string Trim(std::string_view s)
     return TrimLeft(TrimRight(s));
 }
 
+int CompareNoCase(std::string_view a, std::string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(ToLower(a[i]));
+        const auto y = static_cast<unsigned char>(ToLower(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : b.size() < a.size() ? 1 : 0;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

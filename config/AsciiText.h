@@ -20,6 +20,8 @@ std::string Trim(std::string_view s); // white space at both ends
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// <0, 0 or >0 as a orders before, with or after b, letter case ignored; bytes compare unsigned.
+int CompareNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 // The value that C's atoi gives: leading white space, an optional sign, digits up to the first

@@ -7,6 +7,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/SystemConfigTable.h"
 #include "editors/SrcAttrPanel.h"
+#include "platform/DialogKit.h"
 
 CDefaultSrcAttrDlg::CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDocumentData& doc, QWidget* parent)
     : CModalDialog(parent)
@@ -15,12 +16,10 @@ CDefaultSrcAttrDlg::CDefaultSrcAttrDlg(CSystemConfigTable& attrs, CDocumentData&
     , m_pPanel(new CSrcAttrPanel(this))
 {
     setWindowTitle(QStringLiteral("Default Source Attributes"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPanel);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDefaultSrcAttrDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDefaultSrcAttrDlg::reject);
 }
 
 void CDefaultSrcAttrDlg::OnInitDialog()

@@ -11,35 +11,49 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 namespace {
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.c_str());
-}
-
 QString Span(const std::string& first, const std::string& last)
 {
-    return QStringLiteral("%1 - %2").arg(Latin1(first), Latin1(last));
+    return QStringLiteral("%1 - %2").arg(text::ToQt(first), text::ToQt(last));
 }
+
+// The count edit takes any text typed. A text that is not a number from 1 up counts as above
+// the range (the largest value), which the dialog then brings back to the range's end, so
+// what the edit shows is always the count OK stores.
+class CCountSpin : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    int valueFromText(const QString& text) const override
+    {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        return ok && value >= minimum() ? value : maximum();
+    }
+};
 
 } // namespace
 
 CReplicateDlg::CReplicateDlg(QWidget* parent)
     : CModalDialog(parent)
     , m_pPrompt(new QLabel(this))
-    , m_pCount(new QSpinBox(this))
-    , m_pAssignLevels(new QCheckBox(QStringLiteral("Assign Levels"), this))
+    , m_pCount(new CCountSpin(this))
+    , m_pAssignLevels(kit::Check(this, QStringLiteral("Assign Levels"), "assignLevels"))
 {
     setWindowTitle(QStringLiteral("Replicate"));
     m_pPrompt->setObjectName(QStringLiteral("prompt"));
     m_pCount->setObjectName(QStringLiteral("count"));
-    // The spin takes any count typed; a count past the range is brought back to its end
-    // (OnCountChanged), where a plain spin box would refuse the keystroke.
+    // The spin takes any count typed; a count past the range, or a text that is no count, is
+    // brought back to the range's end (OnCountChanged), where a plain spin box would refuse
+    // the keystroke.
     m_pCount->setRange(1, std::numeric_limits<int>::max());
-    m_pAssignLevels->setObjectName(QStringLiteral("assignLevels"));
 
     auto* names = new QGroupBox(QStringLiteral("New Sources"), this);
     m_pShortNames = new QLabel(names);
@@ -52,21 +66,19 @@ CReplicateDlg::CReplicateDlg(QWidget* parent)
 
     auto* count = new QFormLayout;
     count->addRow(QStringLiteral("Count:"), m_pCount);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPrompt);
     layout->addLayout(count);
     layout->addWidget(names);
     layout->addWidget(m_pAssignLevels);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CReplicateDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CReplicateDlg::reject);
     connect(m_pCount, &QSpinBox::valueChanged, this, &CReplicateDlg::OnCountChanged);
 }
 
 void CReplicateDlg::OnInitDialog()
 {
-    m_pPrompt->setText(Latin1(strings::Format(IDS_REPLICATE_SOURCE, m_strName.c_str())));
+    m_pPrompt->setText(text::ToQt(strings::Format(IDS_REPLICATE_SOURCE, m_strName.c_str())));
     m_pAssignLevels->setChecked(true);
     m_pCount->setValue(1);
     OnCountChanged(1);
@@ -81,8 +93,8 @@ void CReplicateDlg::OnCountChanged(int count)
         return;
     }
     if (count <= 1) {
-        m_pShortNames->setText(Latin1(m_range.GetFirstShort()));
-        m_pLongNames->setText(Latin1(m_range.GetFirstLong()));
+        m_pShortNames->setText(text::ToQt(m_range.GetFirstShort()));
+        m_pLongNames->setText(text::ToQt(m_range.GetFirstLong()));
         return;
     }
     m_pShortNames->setText(Span(m_range.GetFirstShort(), m_range.GetShort(count - 1)));

@@ -94,7 +94,7 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
 {
     setWindowTitle(QStringLiteral("Router Output Configuration"));
     m_pGrid->setObjectName(QStringLiteral("outputGrid"));
-    m_pGrid->setMinimumSize(780, kRowCount * CZVListCtrl::kDefaultRowHeight + 30);
+    m_pGrid->setMinimumSize(880, kRowCount * CZVListCtrl::kDefaultRowHeight + 30);
     m_pTree->setObjectName(QStringLiteral("destinationTree"));
     m_pTree->setHeaderHidden(true);
     m_pTree->setMinimumWidth(220);
@@ -184,10 +184,10 @@ void CRouterOutputTreeDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != 1 + kLevelCount)
         return;
-    const QPoint origin = m_pGrid->viewport()->mapTo(this, QPoint()) - m_pCaptions->pos();
+    const int left = m_pGrid->mapTo(this, QPoint()).x() - m_pCaptions->x();
     for (int i = 0; i < kLevelCount; ++i) {
         const int column = kFirstLevelColumn + i;
-        m_captions[size_t(i)]->setGeometry(origin.x() + m_pGrid->ColumnPosition(column), 0,
+        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
             m_pGrid->GetColumnWidth(column), m_pCaptions->height());
     }
 }

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
+#include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -94,7 +94,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& d
     connect(m_pGrid, &CZVListCtrl::CellChanged, this, &CRouterSourcesDlg::OnCellChanged);
     connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterSourcesDlg::UpdateButtons);
     connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterSourcesDlg::OnPreviewKey);
-    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CRouterSourcesDlg::OnSort);
+    connect(m_pGrid, &CZVListCtrl::HeaderClicked, this, &CRouterSourcesDlg::OnSort);
 }
 
 void CRouterSourcesDlg::OnInitDialog()
@@ -141,7 +141,7 @@ void CRouterSourcesDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != kColumnCount)
         return;
-    const int left = m_pGrid->x() - m_pCaptions->x() + m_pGrid->viewport()->x();
+    const int left = m_pGrid->x() - m_pCaptions->x();
     for (int i = 0; i < kLevelCount; ++i) {
         const int column = kColFirstLevel + i;
         m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
@@ -270,7 +270,7 @@ void CRouterSourcesDlg::OnProperties()
     if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    if (m_tables.EditProperties(this, CellText(row, kColName), CellText(row, kColShortName), m_doc))
+    if (CSrcPropSheet::Edit(this, m_tables, CellText(row, kColName), CellText(row, kColShortName), m_doc))
         SetPropertiesCell(row, true);
     m_pGrid->setFocus();
 }
@@ -292,35 +292,10 @@ void CRouterSourcesDlg::OnReplicate()
     if (replicate.exec() != QDialog::Accepted)
         return;
 
-    // Copy k takes the source's input plus k + 1 on each level the source has.
-    CLevelArray next = levels::Unset();
-    for (int i = 0; i < kLevelCount; ++i) {
-        if (selected->m_nLevels[size_t(i)] != -1)
-            next[size_t(i)] = selected->m_nLevels[size_t(i)] + 1;
-    }
-    const auto* attrs
-        = static_cast<const CRouterSrcAttrRec*>(m_tables.m_attrs.FindByName(selected->GetName()));
-    const bool copyAttrs = attrs != nullptr;
-    const CRouterSrcAttrRec attrsCopy = attrs ? *attrs : CRouterSrcAttrRec(); // the table grows below
     const int firstRow = m_pGrid->GetItemCount();
-    for (int k = 0; k < replicate.m_nCount; ++k) {
-        CRouterSrcRec copy;
-        copy.SetName(range.GetLong(k));
-        copy.SetShortName(range.GetShort(k));
-        if (replicate.m_bAssignLevels) {
-            for (int i = 0; i < kLevelCount; ++i) {
-                if (next[size_t(i)] != -1)
-                    copy.m_nLevels[size_t(i)] = next[size_t(i)]++;
-            }
-        }
-        const int index = m_tables.m_sources.Add(copy);
-        if (copyAttrs) {
-            CRouterSrcAttrRec renamed = attrsCopy;
-            renamed.SetName(copy.GetName());
-            m_tables.m_attrs.Add(renamed);
-        }
+    for (int index :
+        m_tables.Replicate(m_nSelectedRecord, range, replicate.m_nCount, replicate.m_bAssignLevels != 0))
         AppendRow(index);
-    }
     m_pGrid->SelectRows(firstRow, m_pGrid->GetItemCount() - 1);
     UpdateButtons();
 }

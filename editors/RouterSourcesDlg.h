@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "editors/RouterSourceTables.h"
+#include "editors/model/RouterSourceTables.h"
 #include "editors/model/SrcNameRange.h"
 #include "platform/ModalDialog.h"
 

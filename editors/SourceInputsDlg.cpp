@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 #include "config/ConfigContext.h"
 #include "config/Messages.h"
+#include "platform/DialogKit.h"
 
 CSourceInputsDlg::CSourceInputsDlg(QWidget* parent)
     : CModalDialog(parent)
@@ -16,14 +18,12 @@ CSourceInputsDlg::CSourceInputsDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Number of Source Inputs"));
     m_pInputs->setObjectName(QStringLiteral("sourceInputs"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("How many sources do you have connected to the Master Control?"), this));
     layout->addWidget(m_pInputs);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSourceInputsDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CSourceInputsDlg::reject);
 }
 
 void CSourceInputsDlg::OnInitDialog()
@@ -33,17 +33,30 @@ void CSourceInputsDlg::OnInitDialog()
     m_pInputs->selectAll();
 }
 
+namespace {
+
+// An optional sign and digits, blanks around them allowed, as an integer field reads.
+bool IsIntegerText(const QString& text)
+{
+    const QString digits = text.startsWith(u'-') || text.startsWith(u'+') ? text.mid(1) : text;
+    return !digits.isEmpty()
+        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 void CSourceInputsDlg::OnOK()
 {
-    // An optional sign and digits, blanks around them allowed, as an integer field reads.
-    bool ok = false;
-    const int value = m_pInputs->text().trimmed().toInt(&ok);
-    if (!ok) {
+    const QString text = m_pInputs->text().trimmed();
+    if (!IsIntegerText(text)) {
         CConfigContext::ShowMessage("Please enter an integer.", kMsgOk | kMsgIconError);
         m_pInputs->setFocus();
         return;
     }
-    if (value < 0 || value > kMaxInputs) {
+    // A number too large for an integer is out of the range like any other.
+    bool fits = false;
+    const int value = text.toInt(&fits);
+    if (!fits || value < 0 || value > kMaxInputs) {
         CConfigContext::ShowMessage(
             "Please enter an integer between 0 and " + std::to_string(kMaxInputs) + ".",
             kMsgOk | kMsgIconError);

@@ -11,35 +11,16 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+
 namespace {
 
 const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
-
-QSlider* MakeSlider(QWidget* parent, const char* name, int max)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromLatin1(name));
-    slider->setRange(0, max);
-    slider->setTickPosition(QSlider::TicksBelow);
-    return slider;
-}
-
-// A slider with its scale labels spread beneath it.
-QWidget* WithScale(QSlider* slider, const QStringList& labels)
-{
-    auto* box = new QWidget(slider->parentWidget());
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(slider);
-    auto* scale = new QHBoxLayout;
-    for (int i = 0; i < labels.size(); ++i) {
-        if (i > 0)
-            scale->addStretch();
-        scale->addWidget(new QLabel(labels[i], box));
-    }
-    layout->addLayout(scale);
-    return box;
-}
 
 } // namespace
 
@@ -47,21 +28,21 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     : QWidget(parent)
 {
     auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), this);
-    m_pLevel = MakeSlider(levelBox, "audioLevel", 60);
+    m_pLevel = kit::Slider(levelBox, "audioLevel", 0, 60);
     m_pLevelText = new QLabel(levelBox);
     m_pLevelText->setObjectName(QStringLiteral("audioLevelText"));
     m_pLevelText->setMinimumWidth(30);
     auto* levelLayout = new QHBoxLayout(levelBox);
-    levelLayout->addWidget(
-        WithScale(m_pLevel, { QStringLiteral("-48"), QStringLiteral("0"), QStringLiteral("+12") }), 1);
-    levelLayout->addWidget(m_pLevelText);
+    levelLayout->addWidget(kit::WithScale(m_pLevel,
+                               { { 0, QStringLiteral("-48") }, { kLevelOffset, QStringLiteral("0") },
+                                   { 60, QStringLiteral("+12") } }),
+        1);
+    levelLayout->addWidget(m_pLevelText, 0, Qt::AlignTop);
     connect(m_pLevel, &QSlider::valueChanged, this, &CSrcAttrPanel::ShowLevel);
 
     auto* typeBox = new QGroupBox(QStringLiteral("Audio Source Type"), this);
-    m_pEmbedded = new QRadioButton(QStringLiteral("Embedded"), typeBox);
-    m_pEmbedded->setObjectName(QStringLiteral("embedded"));
-    m_pAes = new QRadioButton(QStringLiteral("AES"), typeBox);
-    m_pAes->setObjectName(QStringLiteral("aes"));
+    m_pEmbedded = kit::Radio(typeBox, QStringLiteral("Embedded"), "embedded");
+    m_pAes = kit::Radio(typeBox, QStringLiteral("AES"), "aes");
     m_pSrcType = new QButtonGroup(this);
     m_pSrcType->addButton(m_pEmbedded, 0);
     m_pSrcType->addButton(m_pAes, 1);
@@ -72,24 +53,23 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     auto* keyerBox = new QGroupBox(QStringLiteral("Keyer Enable"), this);
     auto* keyerLayout = new QVBoxLayout(keyerBox);
     for (int i = 0; i < 4; ++i) {
-        m_pKeyers[i] = new QCheckBox(QStringLiteral("Keyer %1").arg(i + 1), keyerBox);
-        m_pKeyers[i]->setObjectName(QStringLiteral("keyer%1").arg(i + 1));
+        const std::string name = "keyer" + std::to_string(i + 1);
+        m_pKeyers[i] = kit::Check(keyerBox, QStringLiteral("Keyer %1").arg(i + 1), name.c_str());
         keyerLayout->addWidget(m_pKeyers[i]);
     }
 
     auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), this);
-    m_pProcessing = MakeSlider(processingBox, "levelProcessing", 8);
-    QStringList scale;
+    m_pProcessing = kit::Slider(processingBox, "levelProcessing", 0, 8);
+    std::vector<std::pair<int, QString>> scale;
     for (int i = 0; i <= 8; ++i)
-        scale << QString::number(i);
+        scale.emplace_back(i, QString::number(i));
     auto* processingLayout = new QVBoxLayout(processingBox);
-    processingLayout->addWidget(WithScale(m_pProcessing, scale));
+    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
 
     auto* modeLabel = new QLabel(QStringLiteral("Audio Mode"), this);
-    m_pMode = new QComboBox(this);
-    m_pMode->setObjectName(QStringLiteral("audioMode"));
+    m_pMode = kit::Combo(this, "audioMode");
     for (const char* mode : kModes)
-        m_pMode->addItem(QString::fromLatin1(mode));
+        m_pMode->addItem(text::ToQt(mode));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(levelBox, 0, 0, 1, 2);
@@ -107,7 +87,7 @@ void CSrcAttrPanel::Load(const CRouterSrcAttrRec& record)
     m_pProcessing->setValue(record.GetProcessingLevelCount());
     for (int i = 0; i < 4; ++i)
         m_pKeyers[i]->setChecked((record.m_nKeyEnables >> i) & 1u);
-    const int mode = m_pMode->findText(QString::fromLatin1(record.GetModeText().c_str()));
+    const int mode = m_pMode->findText(text::ToQt(record.GetModeText()));
     m_pMode->setCurrentIndex(mode);
     // A type other than 0 and 1 checks neither button.
     m_pSrcType->setExclusive(false);
@@ -123,9 +103,8 @@ CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
         if (m_pKeyers[i]->isChecked())
             keyEnables |= 1u << i;
     }
-    return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1,
-        m_pMode->currentText().toLatin1().toStdString(), m_pLevel->value() - kLevelOffset, keyEnables,
-        m_pProcessing->value());
+    return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1, text::FromQt(m_pMode->currentText()),
+        m_pLevel->value() - kLevelOffset, keyEnables, m_pProcessing->value());
 }
 
 void CSrcAttrPanel::FocusLevel()

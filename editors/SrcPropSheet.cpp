@@ -1,8 +1,10 @@
 #include "editors/SrcPropSheet.h"
 
+#include "editors/model/RouterSourceTables.h"
 #include "editors/ppgMachCtrl.h"
 #include "editors/ppgSrcAttr.h"
 #include "editors/ppgSrcTally.h"
+#include "platform/TextBoundary.h"
 
 CSrcPropSheet::CSrcPropSheet(QWidget* parent)
     : CPropertySheet(parent)
@@ -20,9 +22,8 @@ CSrcPropSheet::CSrcPropSheet(QWidget* parent)
 
 void CSrcPropSheet::OnInitDialog()
 {
-    setWindowTitle(
-        QStringLiteral("Properties for Source { %1 : %2 }")
-            .arg(QString::fromLatin1(m_strName.c_str()), QString::fromLatin1(m_strShortName.c_str())));
+    setWindowTitle(QStringLiteral("Properties for Source { %1 : %2 }")
+                       .arg(text::ToQt(m_strName), text::ToQt(m_strShortName)));
     m_pAttrPage->m_strName = m_strName;
     m_pAttrPage->m_pAttrs = &m_attrs;
     m_pTallyPage->m_strName = m_strName;
@@ -33,4 +34,20 @@ void CSrcPropSheet::OnInitDialog()
     m_pMachCtrlPage->m_pMachCtrl = &m_machCtrl;
     m_pMachCtrlPage->m_pRelays = &m_relays;
     CPropertySheet::OnInitDialog();
+}
+
+bool CSrcPropSheet::Edit(QWidget* parent, CRouterSourceTables& tables, const std::string& name,
+    const std::string& shortName, CDocumentData& doc)
+{
+    CSrcPropSheet sheet(parent);
+    sheet.m_strName = name;
+    sheet.m_strShortName = shortName;
+    sheet.m_attrs.Assign(tables.m_attrs);
+    sheet.m_tallies.Assign(tables.m_tallies);
+    sheet.m_machCtrl.Assign(tables.m_machCtrl);
+    sheet.m_relays.Copy(tables.m_relays);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    tables.TakeProperties(sheet.m_attrs, sheet.m_tallies, sheet.m_machCtrl, sheet.m_relays, doc);
+    return true;
 }

@@ -7,6 +7,8 @@
 #include "config/SystemConfigTable.h"
 #include "platform/PropertySheet.h"
 
+class CDocumentData;
+class CRouterSourceTables;
 class CppgMachCtrl;
 class CppgSrcAttr;
 class CppgSrcTally;
@@ -18,6 +20,11 @@ class CSrcPropSheet : public CPropertySheet {
     Q_OBJECT
 public:
     explicit CSrcPropSheet(QWidget* parent = nullptr);
+
+    // Opens the sheet of one source on copies of the router sources editors' tables; after OK
+    // the copies go back (a change marks the document modified at once). TRUE after OK.
+    static bool Edit(QWidget* parent, CRouterSourceTables& tables, const std::string& name,
+        const std::string& shortName, CDocumentData& doc);
 
     std::string m_strName;
     std::string m_strShortName;

@@ -13,37 +13,13 @@
 #include "config/SystemConfigTable.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/RelayChoiceCombo.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
 const char* const kOpcodes[] = { "", "Play", "Stop", "Fast Forward", "Rewind", "Ready", "Shuttle Reverse",
     "Shuttle Forward", "Manual Control", "Cue", "Jog Reverse", "Jog Forward" };
-
-QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItems(entries);
-    return list;
-}
-
-void SelectText(QComboBox* list, const std::string& text)
-{
-    CComboSelect::SelectString(list, -1, QString::fromLatin1(text.c_str()));
-}
-
-std::string TextOf(const QComboBox* list)
-{
-    return list->currentText().toLatin1().toStdString();
-}
-
-QSpinBox* MakeSpin(QWidget* parent, const char* name, int max)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(0, max);
-    return spin;
-}
 
 } // namespace
 
@@ -52,7 +28,7 @@ CppgMachCtrl::CppgMachCtrl(QWidget* parent)
 {
     QStringList opcodes;
     for (const char* opcode : kOpcodes)
-        opcodes << QString::fromLatin1(opcode);
+        opcodes << text::ToQt(opcode);
 
     auto* mapping = new QGroupBox(QStringLiteral("Function Mapping"), this);
     auto* grid = new QGridLayout(mapping);
@@ -62,7 +38,7 @@ CppgMachCtrl::CppgMachCtrl(QWidget* parent)
     for (int i = 0; i < kFunctionCount; ++i) {
         const QString n = QString::number(i + 1);
         Function& f = m_functions[i];
-        f.opcode = MakeList(mapping, QStringLiteral("opcode") + n, opcodes);
+        f.opcode = kit::Combo(mapping, QStringLiteral("opcode") + n, opcodes);
         f.relay = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, mapping);
         f.relay->setObjectName(QStringLiteral("relay") + n);
         f.opto = new CRelayChoiceCombo(CRelayChoiceCombo::kOpto, mapping);
@@ -74,18 +50,18 @@ CppgMachCtrl::CppgMachCtrl(QWidget* parent)
     }
 
     auto* preroll = new QGroupBox(QStringLiteral("Pre-Roll Time"), this);
-    m_pSeconds = MakeSpin(preroll, "prerollSeconds", 9);
-    m_pFrames = MakeSpin(preroll, "prerollFrames", 29);
+    m_pSeconds = kit::Spin(preroll, "prerollSeconds", 0, 9);
+    m_pFrames = kit::Spin(preroll, "prerollFrames", 0, 29);
     auto* prerollLayout = new QHBoxLayout(preroll);
     prerollLayout->addWidget(new QLabel(QStringLiteral("Seconds:"), preroll));
     prerollLayout->addWidget(m_pSeconds);
     prerollLayout->addWidget(new QLabel(QStringLiteral("Frames:"), preroll));
     prerollLayout->addWidget(m_pFrames);
 
-    m_pInterface = MakeList(
+    m_pInterface = kit::Combo(
         this, QStringLiteral("interfaceType"), { QStringLiteral("Ethernet"), QStringLiteral("Relay") });
-    m_pMachineType
-        = MakeList(this, QStringLiteral("machineType"), { QStringLiteral("VTR"), QStringLiteral("Server") });
+    m_pMachineType = kit::Combo(
+        this, QStringLiteral("machineType"), { QStringLiteral("VTR"), QStringLiteral("Server") });
     connect(m_pInterface, &QComboBox::activated, this, &CppgMachCtrl::ApplyInterfaceMode);
 
     auto* types = new QGridLayout;
@@ -114,9 +90,9 @@ void CppgMachCtrl::Fill()
     // An empty name would find the blanks that deleted records leave.
     const CConfigRecord* found = m_strName.empty() ? nullptr : m_pMachCtrl->FindByName(m_strName);
     const CMachCtrlRec record = found ? static_cast<const CMachCtrlRec&>(*found) : CMachCtrlRec();
-    SelectText(m_pInterface, record.GetInterfaceName());
+    CComboSelect::SelectText(m_pInterface, record.GetInterfaceName());
     ApplyInterfaceMode();
-    const int type = m_pMachineType->findText(QString::fromLatin1(record.GetMachineTypeText().c_str()));
+    const int type = m_pMachineType->findText(text::ToQt(record.GetMachineTypeText()));
     m_pMachineType->setCurrentIndex(type);
     for (int i = 0; i < kFunctionCount; ++i) {
         Function& f = m_functions[i];
@@ -128,7 +104,7 @@ void CppgMachCtrl::Fill()
             f.relay->Rebuild();
             f.opto->Rebuild();
         } else {
-            SelectText(f.opcode, record.GetCommandName(i));
+            CComboSelect::SelectText(f.opcode, record.GetCommandName(i));
         }
     }
     m_pSeconds->setValue(record.m_nPrerollSeconds);
@@ -153,15 +129,15 @@ void CppgMachCtrl::OnOK()
         return; // a source without a name has no records to replace
     m_pMachCtrl->RemoveByName(m_strName, false);
     CMachCtrlRec record(m_strName, m_strShortName);
-    record.SetInterfaceText(TextOf(m_pInterface));
-    record.SetMachineTypeText(TextOf(m_pMachineType));
+    record.SetInterfaceText(CComboSelect::Text(m_pInterface));
+    record.SetMachineTypeText(CComboSelect::Text(m_pMachineType));
     for (int i = 0; i < kFunctionCount; ++i) {
         Function& f = m_functions[i];
         if (m_bRelayMode) {
-            record.SetRelayText(i, TextOf(f.relay));
-            record.SetOptoText(i, TextOf(f.opto));
+            record.SetRelayText(i, CComboSelect::Text(f.relay));
+            record.SetOptoText(i, CComboSelect::Text(f.opto));
         } else {
-            record.SetCommandText(i, TextOf(f.opcode));
+            record.SetCommandText(i, CComboSelect::Text(f.opcode));
             f.relay->Release();
             f.opto->Release();
         }

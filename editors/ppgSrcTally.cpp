@@ -10,21 +10,14 @@
 #include "config/SystemConfigTable.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/RelayChoiceCombo.h"
+#include "platform/DialogKit.h"
 
 namespace {
 
+// An action list: empty first, then the actions in the page's order.
 QComboBox* MakeTypeList(QWidget* parent, const QString& name, const QStringList& types)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItem(QString());
-    list->addItems(types);
-    return list;
-}
-
-void SelectType(QComboBox* list, const std::string& text)
-{
-    CComboSelect::SelectString(list, -1, QString::fromLatin1(text.c_str()));
+    return kit::Combo(parent, name, QStringList { QString() } + types);
 }
 
 } // namespace
@@ -53,8 +46,11 @@ CppgSrcTally::CppgSrcTally(QWidget* parent)
         grid->addWidget(row.pstRelay, k + 1, 3);
         grid->addWidget(row.pstType, k + 1, 4);
     }
+    // A compact table under its headings; the room left over goes below it.
+    grid->setVerticalSpacing(4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
+    layout->addStretch(1);
 }
 
 void CppgSrcTally::OnSetActive()
@@ -78,8 +74,8 @@ void CppgSrcTally::FillRows()
             next = m_pTallies->IndexOfNameFrom(next + 1, m_strName);
             row.pgmRelay->Fill(tally->GetPgmRelayText());
             row.pstRelay->Fill(tally->GetPstRelayText());
-            SelectType(row.pgmType, tally->GetPgmTypeText());
-            SelectType(row.pstType, tally->GetPstTypeText());
+            CComboSelect::SelectText(row.pgmType, tally->GetPgmTypeText());
+            CComboSelect::SelectText(row.pstType, tally->GetPstTypeText());
         }
         row.pgmRelay->Rebuild();
         row.pstRelay->Rebuild();
@@ -90,11 +86,18 @@ void CppgSrcTally::OnOK()
 {
     if (m_strName.empty())
         return; // a source without a name has no records to replace
+    // Records beyond the rows are dropped with the rebuild: nothing shows them, so their relays
+    // are given back here. The shown records' relays are held by the rows' lists.
+    int index = m_pTallies->IndexOfName(m_strName);
+    for (int k = 0; index >= 0; ++k) {
+        if (k >= kRowCount)
+            m_pTallies->GetAtAs<CDeviceTallyRec>(index)->ReleaseRelays(*m_pRelays);
+        index = m_pTallies->IndexOfNameFrom(index + 1, m_strName);
+    }
     m_pTallies->RemoveByName(m_strName, false);
     for (const Row& row : m_rows) {
-        const CDeviceTallyRec tally(m_strName, row.pgmRelay->GetClaimed(),
-            row.pgmType->currentText().toStdString(), row.pstRelay->GetClaimed(),
-            row.pstType->currentText().toStdString());
+        const CDeviceTallyRec tally(m_strName, row.pgmRelay->GetClaimed(), CComboSelect::Text(row.pgmType),
+            row.pstRelay->GetClaimed(), CComboSelect::Text(row.pstType));
         if (tally.IsAssigned())
             m_pTallies->Add(tally);
     }

@@ -4,26 +4,40 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/SliderScale.h"
 
 namespace kit {
 
 namespace {
 
-    template <typename Widget> Widget* Named(Widget* widget, const char* name)
+    template <typename Widget> Widget* Named(Widget* widget, const QString& name)
     {
-        if (name)
-            widget->setObjectName(QString::fromLatin1(name));
+        if (!name.isEmpty())
+            widget->setObjectName(name);
         return widget;
+    }
+
+    QString NameOf(const char* name)
+    {
+        return name ? QString::fromLatin1(name) : QString();
     }
 
 } // namespace
 
 QPushButton* Button(QWidget* parent, const QString& text, const char* name)
+{
+    return Button(parent, text, NameOf(name));
+}
+
+QPushButton* Button(QWidget* parent, const QString& text, const QString& name)
 {
     auto* button = Named(new QPushButton(text, parent), name);
     button->setAutoDefault(false);
@@ -32,15 +46,30 @@ QPushButton* Button(QWidget* parent, const QString& text, const char* name)
 
 QCheckBox* Check(QWidget* parent, const QString& text, const char* name)
 {
+    return Check(parent, text, NameOf(name));
+}
+
+QCheckBox* Check(QWidget* parent, const QString& text, const QString& name)
+{
     return Named(new QCheckBox(text, parent), name);
 }
 
 QRadioButton* Radio(QWidget* parent, const QString& text, const char* name)
 {
+    return Radio(parent, text, NameOf(name));
+}
+
+QRadioButton* Radio(QWidget* parent, const QString& text, const QString& name)
+{
     return Named(new QRadioButton(text, parent), name);
 }
 
 QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries, bool editable)
+{
+    return Combo(parent, NameOf(name), entries, editable);
+}
+
+QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& entries, bool editable)
 {
     auto* combo = Named(new QComboBox(parent), name);
     combo->setEditable(editable);
@@ -54,6 +83,11 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries, 
 
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
 {
+    return Spin(parent, NameOf(name), min, max);
+}
+
+QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max)
+{
     auto* spin = Named(new QSpinBox(parent), name);
     spin->setRange(min, max);
     return spin;
@@ -61,15 +95,30 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
 
 QSlider* Slider(QWidget* parent, const char* name, int min, int max)
 {
+    return Slider(parent, NameOf(name), min, max);
+}
+
+QSlider* Slider(QWidget* parent, const QString& name, int min, int max)
+{
     auto* slider = Named(new QSlider(Qt::Horizontal, parent), name);
     slider->setRange(min, max);
     slider->setTickPosition(QSlider::TicksBelow);
     return slider;
 }
 
+QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks)
+{
+    auto* box = new QWidget(slider->parentWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider);
+    layout->addWidget(new CSliderScale(slider, marks, box));
+    return box;
+}
+
 QLabel* Label(QWidget* parent, const QString& text, const char* name)
 {
-    return Named(new QLabel(text, parent), name);
+    return Named(new QLabel(text, parent), NameOf(name));
 }
 
 QDialogButtonBox* OkCancel(QDialog* dialog)

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -28,8 +31,18 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries =
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
 // A horizontal slider with ticks below.
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
+// The slider in a box with its scale beneath it: each label under its own value.
+QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks);
 // name may be null for a caption nobody looks up.
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
+// The same with names made at run time ("relay" + number, ...).
+QPushButton* Button(QWidget* parent, const QString& text, const QString& name);
+QCheckBox* Check(QWidget* parent, const QString& text, const QString& name);
+QRadioButton* Radio(QWidget* parent, const QString& text, const QString& name);
+QComboBox* Combo(
+    QWidget* parent, const QString& name, const QStringList& entries = {}, bool editable = false);
+QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max);
+QSlider* Slider(QWidget* parent, const QString& name, int min, int max);
 // OK and Cancel, wired to the dialog's accept and reject, named "okButton" and "cancelButton".
 QDialogButtonBox* OkCancel(QDialog* dialog);
 

@@ -53,7 +53,7 @@ void CPropertySheet::OnCurrentChanged(int index)
 void CPropertySheet::OnOK()
 {
     for (CPropertyPage* page : m_pages) {
-        if (page->WasShown())
+        if (page->IsChanged())
             page->OnOK();
     }
     CModalDialog::OnOK();

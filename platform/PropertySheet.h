@@ -7,8 +7,9 @@
 class CPropertyPage;
 class QTabWidget;
 
-// A modal dialog of tabbed pages with OK and Cancel. OK lets every page that was shown write
-// back (CPropertyPage::OnOK, in tab order) and closes; Cancel closes and nothing runs.
+// A modal dialog of tabbed pages with OK and Cancel. OK lets every page whose controls the user
+// changed write back (CPropertyPage::OnOK, in tab order) and closes; Cancel closes and nothing
+// runs.
 class CPropertySheet : public CModalDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "editors/controls/CellKeyRoute.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/TypingFilter.h"
@@ -59,6 +60,7 @@ void CInPlaceCombo::Open(
     m_pFilter->SetDropAll(allowed.isEmpty());
 
     m_bEscaped = false;
+    m_bUserChanged = false;
     m_nRow = row;
     m_nColumn = column;
     m_sInitialText = text;
@@ -68,7 +70,9 @@ void CInPlaceCombo::Open(
 
 QString CInPlaceCombo::FinalText() const
 {
-    if (m_bEscaped)
+    // Closing without a choice or typing of the user's keeps the cell as it was, even where
+    // the list shows a longer entry that merely begins with the cell's text.
+    if (m_bEscaped || !m_bUserChanged)
         return m_sInitialText;
     const QString shown = currentText();
     if (shown.isEmpty() && currentIndex() >= 0)
@@ -92,6 +96,7 @@ void CInPlaceCombo::OnUserChange()
 {
     // A choice or typing after Escape is the user's new value, not the cancelled one.
     m_bEscaped = false;
+    m_bUserChanged = true;
 }
 
 void CInPlaceCombo::focusInEvent(QFocusEvent* event)
@@ -116,11 +121,8 @@ bool CInPlaceCombo::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QComboBox::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
-        return true;
-    QComboBox::event(event);
-    key->accept(); // the grid has seen the key; it must not reach the grid or dialog again
-    return true;
+    return RouteCellKey(
+        key, HandleOwnKey(key), m_pGrid, m_pFilter, [this, event] { QComboBox::event(event); });
 }
 
 bool CInPlaceCombo::HandleOwnKey(QKeyEvent* key)

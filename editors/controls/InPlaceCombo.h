@@ -63,5 +63,6 @@ private:
     QString m_sInitialText;
     QStringList m_choices;
     bool m_bEscaped = false;
+    bool m_bUserChanged = false; // a choice or typing since the editor opened
     bool m_bPending = false; // edited since the last report
 };

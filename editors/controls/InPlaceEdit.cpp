@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 
 #include "config/ConfigRecord.h"
+#include "editors/controls/CellKeyRoute.h"
 #include "editors/controls/TypingFilter.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/TextBoundary.h"
 
 CInPlaceEdit::CInPlaceEdit(CZVListCtrl* grid, QWidget* parent)
     : QLineEdit(parent)
@@ -44,8 +46,7 @@ QString CInPlaceEdit::FinalText() const
 {
     if (m_nNameMode != 1)
         return text();
-    const std::string name = CConfigRecord::NormalizeName(text().toLatin1().toStdString(), m_nLimit);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return text::ToQt(CConfigRecord::NormalizeName(text::FromQt(text()), m_nLimit));
 }
 
 bool CInPlaceEdit::SelectionAtStart(const QLineEdit* edit)
@@ -62,7 +63,9 @@ bool CInPlaceEdit::SelectionAtEnd(const QLineEdit* edit)
 void CInPlaceEdit::EndEdit()
 {
     m_bPending = false;
-    m_pGrid->OnEndEdit(m_nRow, m_nColumn, FinalText());
+    // A text the user left as it started commits nothing: a merely visited name is not
+    // normalised into a rename.
+    m_pGrid->OnEndEdit(m_nRow, m_nColumn, text() == m_sInitialText ? m_sInitialText : FinalText());
 }
 
 void CInPlaceEdit::EndEditIfPending()
@@ -101,13 +104,8 @@ bool CInPlaceEdit::event(QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (HandleOwnKey(key) || m_pGrid->PreTranslateKey(key) || m_pFilter->FilterKey(key))
-        return true;
-    QLineEdit::event(event);
-    // Keys the line edit passes on (Up, Down, ...) must not reach the grid or the dialog a
-    // second time: the grid has already seen them.
-    key->accept();
-    return true;
+    return RouteCellKey(
+        key, HandleOwnKey(key), m_pGrid, m_pFilter, [this, event] { QLineEdit::event(event); });
 }
 
 bool CInPlaceEdit::HandleOwnKey(QKeyEvent* key)

@@ -1,6 +1,7 @@
 #include "editors/controls/NumericBounds.h"
 
 #include "config/AsciiText.h"
+#include "platform/TextBoundary.h"
 
 void CNumericBounds::Set(int max, bool hasMax, int min, bool hasMin)
 {
@@ -12,7 +13,7 @@ void CNumericBounds::Set(int max, bool hasMax, int min, bool hasMin)
 
 int CNumericBounds::LeadingValue(const QString& text)
 {
-    return ascii::AtoI(text.toLatin1().toStdString());
+    return ascii::AtoI(text::FromQt(text));
 }
 
 std::optional<QString> CNumericBounds::Clamp(const QString& text) const

@@ -48,6 +48,7 @@ CZVListCtrl::CZVListCtrl(QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CZVListCtrl::OnUserScroll);
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &CZVListCtrl::OnUserScroll);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CZVListCtrl::HeaderClicked);
 }
 
 CZVListCtrl::~CZVListCtrl()
@@ -92,6 +93,11 @@ void CZVListCtrl::LayoutColumns(const std::vector<CZVColumn>& columns, int units
             info.max = column.max.value_or(0);
         }
     }
+}
+
+int CZVListCtrl::ColumnPosition(int column) const
+{
+    return viewport()->x() + columnViewportPosition(column);
 }
 
 QString CZVListCtrl::GetHeaderText(int column) const

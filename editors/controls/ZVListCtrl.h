@@ -65,8 +65,9 @@ public:
     // unitsPerWidth) pixels, editors, limits, characters and bounds. Give the grid its size
     // first (a layout's activate() or a resize).
     void LayoutColumns(const std::vector<CZVColumn>& columns, int unitsPerWidth);
-    // Where a column starts in the viewport, as it is scrolled now.
-    int ColumnPosition(int column) const { return columnViewportPosition(column); }
+    // Where a column starts in the grid's own coordinates, as it is scrolled now (the row
+    // labels' frame included), for captions placed above it.
+    int ColumnPosition(int column) const;
     QString GetHeaderText(int column) const;
     void SetHeaderText(int column, const QString& text);
 
@@ -179,6 +180,8 @@ signals:
     void CellInfoRequested(uint32_t cellCode, CZVCellInfo& info);
     // Shift+click on a cell outside column 0. Queued.
     void ShiftClicked(int row, int idColumn);
+    // A click on a column's heading (a dialog sorts by it).
+    void HeaderClicked(int column);
     // Every key the grid's own rules leave alone, in the grid or an editor, before the focused
     // widget handles it; set consumed to stop it there (a dialog's cut, copy and paste keys).
     void PreviewKey(QKeyEvent* key, bool& consumed);

@@ -51,6 +51,9 @@ TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
         { "3", "3", "C  2 - C  4", "CAM    2 - CAM    4" },
         { "50", "8", "C  2 - C  9", "CAM    2 - CAM    9" },
         { "1", "1", "C  2", "CAM    2" },
+        // A text that is no count in the range counts as above it.
+        { "0", "8", "C  2 - C  9", "CAM    2 - CAM    9" },
+        { "x", "8", "C  2 - C  9", "CAM    2 - CAM    9" },
     };
     for (const Case& c : cases) {
         CReplicate r("CAM    1", "C  1");

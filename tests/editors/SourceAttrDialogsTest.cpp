@@ -98,6 +98,8 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
         { "-1", { "Please enter an integer between 0 and 512." }, 7 },
         { "12a", { "Please enter an integer." }, 7 },
         { "", { "Please enter an integer." }, 7 },
+        { "99999999999", { "Please enter an integer between 0 and 512." }, 7 },
+        { "+12", {}, 12 },
     };
     for (const Case& c : cases) {
         CSourcesFixture f;

@@ -16,6 +16,7 @@
 #include "config/MachCtrlRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "editors/controls/RelayChoiceCombo.h"
+#include "platform/SliderScale.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -83,15 +84,16 @@ TEST(SrcPropSheet, CaptionAndPages)
     EXPECT_EQ(tabs->tabText(2), "Machine Control");
 }
 
-// Without a record of its own the source opens with the "DEFAULT" values; OK writes a record
-// of its own unless the values are the built-in defaults.
+// Without a record of its own the source opens with the "DEFAULT" values; OK after a change
+// writes a record of its own unless the values are the built-in defaults. Left as shown, the
+// page writes nothing.
 TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
 {
     struct Case {
         int level;
         bool written;
     };
-    for (const Case c : { Case { -6, true }, Case { 0, false } }) {
+    for (const Case c : { Case { -12, true }, Case { 0, false }, Case { -6, false } }) {
         CSheet s;
         s.Open(0);
         EXPECT_EQ(s.Find<QLabel>("audioLevelText")->text(), "-6");
@@ -229,4 +231,62 @@ TEST(SrcPropSheet, TallyChoicesSurviveSwitchingTabs)
     s.sheet.SetActivePage(2);
     s.sheet.SetActivePage(1);
     EXPECT_EQ(s.Find<QComboBox>("pstRelay2")->currentText(), "8");
+}
+
+// A page left as it was keeps its records, even one it cannot show (an MP3 machine with a
+// relay in slot 0 would lose the relay if the page rebuilt it).
+TEST(SrcPropSheet, UnchangedPagesKeepTheirRecords)
+{
+    CSheet s;
+    auto* machine = s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0);
+    machine->SetInterfaceText("MP3");
+    s.Open(2);
+    s.sheet.SetActivePage(1);
+    griddriver::Flush();
+    s.sheet.accept();
+    ASSERT_EQ(s.sheet.m_machCtrl.GetSize(), 1);
+    EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_nInterface, CMachCtrlRec::kMp3);
+    EXPECT_EQ(s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0)->m_slots[0].relay, 3);
+    EXPECT_TRUE(s.Used(3));
+}
+
+// The page shows five tallies; a change rebuilds them from its rows, and the relays of a sixth
+// record of the source, which nothing showed, are given back with it.
+TEST(SrcPropSheet, TallyRecordsBeyondTheRowsGiveBackTheirRelays)
+{
+    CSheet s;
+    for (int relay : { 11, 12, 13, 14, 15, 16 }) {
+        s.sheet.m_tallies.Add(CDeviceTallyRec("CAM    1", relay, "LATCH", -1, ""));
+        s.sheet.m_relays.ClaimRelay(relay);
+    }
+    s.Open(1);
+    s.Choose("pstType1", QStringLiteral("LATCH"));
+    s.sheet.accept();
+    int kept = 0;
+    for (int i = s.sheet.m_tallies.IndexOfName("CAM    1"); i >= 0;
+         i = s.sheet.m_tallies.IndexOfNameFrom(i + 1, "CAM    1"))
+        ++kept;
+    EXPECT_EQ(kept, 5);
+    for (int relay : { 11, 12, 13, 14, 15 })
+        EXPECT_TRUE(s.Used(relay)) << relay;
+    EXPECT_FALSE(s.Used(16));
+    EXPECT_TRUE(s.Used(9));
+}
+
+// The level scale's "0" stands under the 0 dB position of the -48..+12 range, four fifths
+// along, not in the middle.
+TEST(SrcPropSheet, LevelScaleLabelsStandUnderTheirValues)
+{
+    CSheet s;
+    s.Open(0);
+    const auto* scale = s.sheet.findChild<CSliderScale*>();
+    ASSERT_NE(scale, nullptr);
+    const int low = scale->PositionOf(0);
+    const int zero = scale->PositionOf(48);
+    const int high = scale->PositionOf(60);
+    EXPECT_NEAR(zero - low, 4 * (high - zero), 4);
+    const QLabel* label = scale->LabelAt(48);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "0");
+    EXPECT_NEAR(label->geometry().center().x(), zero, 1);
 }

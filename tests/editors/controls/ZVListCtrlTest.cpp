@@ -84,6 +84,29 @@ TEST_F(GridTest, FocusLossCommits)
     EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
 }
 
+// Merely visiting cells changes nothing: a name that name mode would pad and a combo cell whose
+// text only begins an entry stay as they were, and no change is reported.
+TEST_F(GridTest, EditorsClosedWithoutAChangeCommitNothing)
+{
+    h.grid->SetCellText(0, 1, QStringLiteral("CAM01"), false);
+    h.choices[2] = QStringList { QStringLiteral("PGM 2"), QStringLiteral("PST") };
+    h.Click(0, 1);
+    h.Click(0, 2);
+    h.Click(1, 1);
+    h.grid->InPlaceEdit()->deselect(); // typed at the end, then taken back
+    h.grid->InPlaceEdit()->end(false);
+    h.Type("x");
+    h.Key(Qt::Key_Backspace);
+    h.Click(2, 3);
+    h.before->setFocus(Qt::MouseFocusReason);
+    griddriver::Flush();
+    EXPECT_EQ(h.Cell(0, 1), "CAM01");
+    EXPECT_EQ(h.Cell(0, 2), "PGM");
+    EXPECT_EQ(h.Cell(1, 1), "SRCB");
+    for (const QString& event : h.events)
+        EXPECT_FALSE(event.startsWith(QStringLiteral("50"))) << event.toStdString();
+}
+
 TEST_F(GridTest, EndEditCommitsTheVisibleEditor)
 {
     h.Click(1, 3);

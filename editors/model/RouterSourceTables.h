@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "config/ConfigSection.h"
 #include "config/RelayTable.h"
@@ -9,8 +10,8 @@
 
 class CDocumentData;
 class CRouterSrcRec;
+class CSrcNameRange;
 class CSystemConfigFile;
-class QWidget;
 
 // The working copies that the router sources editors change: the source list and the tables
 // that hang on a source's name (attributes, machine control, device tally, panel buttons,
@@ -48,10 +49,17 @@ public:
     // 10 levels, 11 properties); <0 puts a first, 0 keeps the order.
     int Compare(int column, int a, int b) const;
 
-    // Opens the source's property sheet on copies; after OK the copies come back, and a change
-    // marks the document modified at once. TRUE after OK.
-    bool EditProperties(
-        QWidget* parent, const std::string& name, const std::string& shortName, CDocumentData& doc);
+    // Appends count numbered copies of the source at index, named from range (copy k takes
+    // names first + k), each with a copy of the source's attributes record when it has one;
+    // with assignLevels copy k takes the source's router input plus k + 1 on each of the first
+    // eight levels the source has. Returns the new records' indexes.
+    std::vector<int> Replicate(int index, const CSrcNameRange& range, int count, bool assignLevels);
+    static constexpr size_t kReplicatedLevels = 8;
+
+    // Takes back the copies a source's property sheet edited after its OK; a change marks the
+    // document modified at once.
+    void TakeProperties(const CSystemConfigTable& attrs, const CSystemConfigTable& tallies,
+        const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc);
 
     CSystemConfigTable m_sources { kSectionRouterSrc };
     CSystemConfigTable m_attrs { kSectionRouterSrcAttr };

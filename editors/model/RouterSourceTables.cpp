@@ -1,15 +1,17 @@
-#include "editors/RouterSourceTables.h"
+#include "editors/model/RouterSourceTables.h"
 
-#include <QString>
+#include <optional>
 
 #include "config/AsciiText.h"
 #include "config/DeviceTallyRec.h"
 #include "config/DocumentData.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
+#include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "editors/SrcPropSheet.h"
+#include "editors/model/PropertyLetters.h"
+#include "editors/model/SrcNameRange.h"
 
 namespace {
 
@@ -122,14 +124,7 @@ void CRouterSourceTables::RemoveSource(int index)
 
 std::string CRouterSourceTables::PropertiesText(const std::string& name) const
 {
-    std::string text;
-    if (Has(m_attrs, name))
-        text += 'A';
-    if (Has(m_machCtrl, name))
-        text += 'M';
-    if (Has(m_tallies, name))
-        text += 'T';
-    return text;
+    return PropertyLetters(m_attrs, m_machCtrl, m_tallies, name);
 }
 
 std::unordered_map<std::string, std::string> CRouterSourceTables::AllPropertiesTexts() const
@@ -162,11 +157,9 @@ int CRouterSourceTables::Compare(int column, int a, int b) const
         return 0;
     switch (column) {
     case 1:
-        return QString::fromLatin1(first->GetName().c_str())
-            .compare(QString::fromLatin1(second->GetName().c_str()), Qt::CaseInsensitive);
+        return ascii::CompareNoCase(first->GetName(), second->GetName());
     case 2:
-        return QString::fromLatin1(first->GetShortName().c_str())
-            .compare(QString::fromLatin1(second->GetShortName().c_str()), Qt::CaseInsensitive);
+        return ascii::CompareNoCase(first->GetShortName(), second->GetShortName());
     case 11: // the source with more properties first
         return CompareNumbers(PropertiesWeight(second->GetName()), PropertiesWeight(first->GetName()));
     default:
@@ -177,24 +170,50 @@ int CRouterSourceTables::Compare(int column, int a, int b) const
     }
 }
 
-bool CRouterSourceTables::EditProperties(
-    QWidget* parent, const std::string& name, const std::string& shortName, CDocumentData& doc)
+std::vector<int> CRouterSourceTables::Replicate(
+    int index, const CSrcNameRange& range, int count, bool assignLevels)
 {
-    CSrcPropSheet sheet(parent);
-    sheet.m_strName = name;
-    sheet.m_strShortName = shortName;
-    sheet.m_attrs.Assign(m_attrs);
-    sheet.m_tallies.Assign(m_tallies);
-    sheet.m_machCtrl.Assign(m_machCtrl);
-    sheet.m_relays.Copy(m_relays);
-    if (sheet.exec() != QDialog::Accepted)
-        return false;
-    if (!sheet.m_attrs.IsEqual(m_attrs) || !sheet.m_tallies.IsEqual(m_tallies)
-        || !sheet.m_machCtrl.IsEqual(m_machCtrl) || !sheet.m_relays.IsEqual(m_relays))
+    std::vector<int> added;
+    const CRouterSrcRec* selected = Source(index);
+    if (!selected)
+        return added;
+    // Copy k takes the source's input plus k + 1 on each level the source has.
+    CLevelArray next = levels::Unset();
+    for (size_t i = 0; i < kReplicatedLevels; ++i) {
+        if (selected->m_nLevels[i] != -1)
+            next[i] = selected->m_nLevels[i] + 1;
+    }
+    const auto* attrs = static_cast<const CRouterSrcAttrRec*>(m_attrs.FindByName(selected->GetName()));
+    const std::optional<CRouterSrcAttrRec> attrsCopy
+        = attrs ? std::optional<CRouterSrcAttrRec>(*attrs) : std::nullopt; // the table grows below
+    for (int k = 0; k < count; ++k) {
+        CRouterSrcRec copy;
+        copy.SetName(range.GetLong(k));
+        copy.SetShortName(range.GetShort(k));
+        if (assignLevels) {
+            for (size_t i = 0; i < kReplicatedLevels; ++i) {
+                if (next[i] != -1)
+                    copy.m_nLevels[i] = next[i]++;
+            }
+        }
+        added.push_back(m_sources.Add(copy));
+        if (attrsCopy) {
+            CRouterSrcAttrRec renamed = *attrsCopy;
+            renamed.SetName(copy.GetName());
+            m_attrs.Add(renamed);
+        }
+    }
+    return added;
+}
+
+void CRouterSourceTables::TakeProperties(const CSystemConfigTable& attrs, const CSystemConfigTable& tallies,
+    const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc)
+{
+    if (!attrs.IsEqual(m_attrs) || !tallies.IsEqual(m_tallies) || !machCtrl.IsEqual(m_machCtrl)
+        || !relays.IsEqual(m_relays))
         doc.SetModifiedFlag();
-    m_attrs.Assign(sheet.m_attrs);
-    m_tallies.Assign(sheet.m_tallies);
-    m_machCtrl.Assign(sheet.m_machCtrl);
-    m_relays.Copy(sheet.m_relays);
-    return true;
+    m_attrs.Assign(attrs);
+    m_tallies.Assign(tallies);
+    m_machCtrl.Assign(machCtrl);
+    m_relays.Copy(relays);
 }

@@ -1,0 +1,59 @@
+// The router sources editors' working copies, without a user interface.
+#include "editors/model/RouterSourceTables.h"
+
+#include <gtest/gtest.h>
+
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcRec.h"
+#include "editors/model/SrcNameRange.h"
+
+namespace {
+
+CRouterSrcRec Source(const std::string& name, const std::string& shortName, int level1, int level3)
+{
+    CRouterSrcRec source;
+    source.SetName(name);
+    source.SetShortName(shortName);
+    source.m_nLevels[0] = level1;
+    source.m_nLevels[2] = level3;
+    return source;
+}
+
+} // namespace
+
+TEST(RouterSourceTables, ReplicateNumbersTheCopiesAndTheirInputs)
+{
+    struct Case {
+        bool assignLevels;
+        int level1OfLastCopy;
+        int level2OfLastCopy;
+    };
+    for (const Case c : { Case { true, 13, -1 }, Case { false, -1, -1 } }) {
+        CRouterSourceTables tables;
+        tables.m_sources.Add(Source("CAM01", "C01", 10, -1));
+        tables.m_attrs.Add(CRouterSrcAttrRec("CAM01", 1, "MONO", -3, 15, 8));
+        CSrcNameRange range;
+        ASSERT_TRUE(range.Set("CAM01", "C01"));
+        const std::vector<int> added = tables.Replicate(0, range, 3, c.assignLevels);
+        ASSERT_EQ(added, (std::vector<int> { 1, 2, 3 }));
+        const CRouterSrcRec* last = tables.Source(3);
+        EXPECT_EQ(last->GetName(), "CAM04");
+        EXPECT_EQ(last->GetShortName(), "C04");
+        EXPECT_EQ(last->m_nLevels[0], c.level1OfLastCopy);
+        EXPECT_EQ(last->m_nLevels[1], c.level2OfLastCopy);
+        const auto* attrs = static_cast<const CRouterSrcAttrRec*>(tables.m_attrs.FindByName("CAM04"));
+        ASSERT_NE(attrs, nullptr);
+        EXPECT_EQ(attrs->m_nLevelDb, -3);
+    }
+}
+
+TEST(RouterSourceTables, SortsNamesCaseBlindAndLevelsAsNumbers)
+{
+    CRouterSourceTables tables;
+    tables.m_sources.Add(Source("vtr", "V", 9, 2));
+    tables.m_sources.Add(Source("CAM", "c", 10, 2));
+    EXPECT_GT(tables.Compare(1, 0, 1), 0); // "vtr" after "CAM"
+    EXPECT_GT(tables.Compare(2, 0, 1), 0); // "V" after "c"
+    EXPECT_LT(tables.Compare(3, 0, 1), 0); // 9 before 10
+    EXPECT_EQ(tables.Compare(5, 0, 1), 0); // equal levels keep their order
+}
