@@ -12,23 +12,29 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/ActiveLevelsDlg.h"
 #include "editors/AudioModeTalliesDlg.h"
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
 #include "editors/AudioSrcModeDlg.h"
+#include "editors/ConfigRoutersDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/EASConfigDlg.h"
 #include "editors/GPIOptosDlg.h"
 #include "editors/LocalMachineDlg.h"
+#include "editors/LogToPhysDlg.h"
 #include "editors/MacroEditDlg.h"
 #include "editors/MiscParamDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/MonitorTextDlg.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
+#include "editors/RouterOutputDlg.h"
+#include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/SrcMacroDlg.h"
+#include "editors/model/LevelMapCopy.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -113,15 +119,15 @@ void CMainFrame::BuildMenus()
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
             { ID_AUDIO_SOURCE_MODE, "Audio Source Mode", [this] { OnAudioSourceMode(); } },
             { ID_KEY_MARRY, "Key Marry Definitions" },
-            { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
+            { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration", [this] { OnRouterOutputConfig(); } },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
-    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels" } });
+    AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [this] { OnSetLevels(); } } });
     AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
     AddMenu("Routers",
         {
-            { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" },
-            { ID_CONFIGURE_ROUTERS, "Configure Routers" },
+            { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical", [this] { OnLogicalToPhysical(); } },
+            { ID_CONFIGURE_ROUTERS, "Configure Routers", [this] { OnConfigureRouters(); } },
         });
     AddMenu("Communication",
         {
@@ -363,36 +369,6 @@ const int kVideoFormatCount = kSectionVideoFormatSD625 - kSectionVideoFormatHD10
 
 } // namespace
 
-std::array<int, 16> CMainFrame::GetLogicalToPhysical() const
-{
-    std::array<int, 16> levels;
-    levels.fill(-1);
-    if (const auto* map
-        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
-        for (int i = 0; i < 16; ++i)
-            levels[size_t(i)] = map->GetPhysicalLevel(i);
-    }
-    return levels;
-}
-
-void CMainFrame::StoreLogicalToPhysical(const std::array<int, 16>& levels)
-{
-    m_app.GetDocument()->SetModifiedFlag(true);
-    if (auto* map
-        = m_app.Config().GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
-        for (int i = 0; i < 16; ++i)
-            map->SetPhysicalLevel(i, levels[size_t(i)]);
-    }
-}
-
-void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
-{
-    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
-    if (!copy.IsEqual(outputs))
-        m_app.GetDocument()->SetModifiedFlag(true);
-    outputs.Assign(copy);
-}
-
 std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats() const
 {
     std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
@@ -497,6 +473,40 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.ProgramDir()).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OnRouterOutputConfig()
+{
+    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
+    if (const CRouterDataFile* routerData = m_app.GetRouterData()) {
+        CRouterOutputTreeDlg dialog(
+            outputs, CLevelMapCopy::Read(m_app.Config()), *routerData, *m_app.GetDocument(), this);
+        dialog.exec();
+    } else {
+        CRouterOutputDlg dialog(outputs, *m_app.GetDocument(), this);
+        dialog.exec();
+    }
+}
+
+void CMainFrame::OnSetLevels()
+{
+    CDorvanteDoc& doc = *m_app.GetDocument();
+    CActiveLevelsDlg dialog(this);
+    dialog.m_strLevels = std::to_string(doc.m_nActiveLevels);
+    if (dialog.exec() == QDialog::Accepted)
+        doc.StoreActiveLevelsText(dialog.m_strLevels);
+}
+
+void CMainFrame::OnLogicalToPhysical()
+{
+    CLogToPhysDlg dialog(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnConfigureRouters()
+{
+    CConfigRoutersDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
 }
 
 void CMainFrame::OnAudioOnlySources()

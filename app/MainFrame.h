@@ -110,6 +110,11 @@ public:
     void OnHelpFinder();
     void OnSourceTable();
     void OnDefaultSrcAttr();
+    // Router Output Configuration, Logical to Physical and Configure Routers.
+    void OnRouterOutputConfig();
+    void OnSetLevels();
+    void OnLogicalToPhysical();
+    void OnConfigureRouters();
 
     // The audio editors.
     void OnAudioOnlySources();
@@ -134,16 +139,9 @@ public:
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 
-    // What the level map, router output and video-format editors are opened with, and what
-    // their OK stores. The level map is that of the first logical-to-physical record (-1
-    // everywhere when there is none, and then OK stores nothing).
-    std::array<int, 16> GetLogicalToPhysical() const;
-    void StoreLogicalToPhysical(const std::array<int, 16>& levels);
-    // Marks the document modified when the edited copy differs from the primary outputs, then
-    // copies it back.
-    void StoreRouterOutputs(const CSystemConfigTable& copy);
-    // Copies of the first record of each video-format table, in id order (null for an empty
-    // table); StoreVideoFormats copies each back into its table and marks the document.
+    // What the video-format editors are opened with, and what their OK stores: copies of the
+    // first record of each video-format table, in id order (null for an empty table);
+    // StoreVideoFormats copies each back into its table and marks the document.
     std::vector<std::unique_ptr<CQT730VideoFormatRec>> CopyVideoFormats() const;
     void StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages);
 

@@ -537,39 +537,6 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
 
 namespace {
 
-TEST_F(MainFrameTest, LevelMapIsTheFirstLogicalToPhysicalRecord)
-{
-    std::array<int, 16> levels = Frame().GetLogicalToPhysical();
-    EXPECT_EQ(levels[0], 0);
-    EXPECT_EQ(levels[15], 15);
-    levels[2] = -1;
-    levels[3] = 7;
-    Frame().StoreLogicalToPhysical(levels);
-    EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(Frame().GetLogicalToPhysical(), levels);
-
-    // Without a record the editor starts unmapped and its OK adds nothing.
-    t.app->Config().GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
-    std::array<int, 16> none;
-    none.fill(-1);
-    EXPECT_EQ(Frame().GetLogicalToPhysical(), none);
-    Frame().StoreLogicalToPhysical(levels);
-    EXPECT_EQ(t.app->Config().GetTable(kSectionRouterLogicalToPhysical).GetSize(), 0);
-}
-
-TEST_F(MainFrameTest, RouterOutputsMarkTheDocumentOnlyWhenTheyDiffer)
-{
-    CSystemConfigTable copy(kSectionPrimaryOutput);
-    copy.Assign(t.app->Config().GetTable(kSectionPrimaryOutput));
-    Frame().StoreRouterOutputs(copy);
-    EXPECT_FALSE(t.Doc().IsModified());
-
-    copy.GetAt(0)->SetName("MAIN_PGM");
-    Frame().StoreRouterOutputs(copy);
-    EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(t.app->Config().GetTable(kSectionPrimaryOutput).GetAt(0)->GetName(), "MAIN_PGM");
-}
-
 TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
 {
     auto pages = Frame().CopyVideoFormats();

@@ -1,0 +1,616 @@
+#include "editors/RouterOutputTreeDlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "config/GroupNamesRec.h"
+#include "config/LevelRec.h"
+#include "config/PhysDstRec.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "editors/controls/MultiTree.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// Column widths are multiples of the grid's client width divided by this.
+constexpr int kWidthUnits = 90;
+// Item data of a row that no record bears; 0 is a record index like any other.
+constexpr qint64 kNoRecord = -1;
+
+struct OutputRow {
+    const char* record;
+    int labelId; // 0: label
+    const char* label;
+};
+// The thirteen rows, always in this order; records are matched to them by exact name.
+const OutputRow kRows[CRouterOutputTreeDlg::kRowCount] = {
+    { "PROGRAM", IDS_OUTPUT_PROGRAM, nullptr },
+    { "PRESET", IDS_OUTPUT_PRESET, nullptr },
+    { "PREVIEW", IDS_OUTPUT_PREVIEW, nullptr },
+    { "AUX_0001", IDS_OUTPUT_AUX_BUS_1, nullptr },
+    { "AUX_0002", IDS_OUTPUT_AUX_BUS_2, nullptr },
+    { "KEY_FIL1", 0, "Key 1 Fill" },
+    { "KEY_SIG1", 0, "Key 1 Signal" },
+    { "KEY_FIL2", 0, "Key 2 Fill" },
+    { "KEY_SIG2", 0, "Key 2 Signal" },
+    { "KEY_FIL3", 0, "Key 3 Fill" },
+    { "KEY_SIG3", 0, "Key 3 Signal" },
+    { "KEY_FIL4", 0, "Key 4 Fill" },
+    { "KEY_SIG4", 0, "Key 4 Signal" },
+};
+
+const int kFixedLevelNames[CRouterOutputTreeDlg::kLevelCount]
+    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
+          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
+
+QString RowLabel(int row)
+{
+    const OutputRow& r = kRows[row];
+    return r.labelId ? text::ToQt(strings::Get(r.labelId)) : QString::fromLatin1(r.label);
+}
+
+// The picture that follows the pointer while a name is dragged from the tree.
+QPixmap DragPicture(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QPixmap picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 4);
+    picture.fill(QColor(255, 255, 225));
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
+    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    return picture;
+}
+
+} // namespace
+
+CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
+    const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
+    : CModalDialog(parent)
+    , m_outputs(outputs)
+    , m_doc(doc)
+    , m_routerData(routerData)
+    , m_levelMap(levelMap)
+    , m_pGrid(new CZVListCtrl(this))
+    , m_pTree(new CMultiTree(this))
+    , m_pCut(kit::Button(this, QStringLiteral("Cut"), "cutButton"))
+    , m_pCopy(kit::Button(this, QStringLiteral("Copy"), "copyButton"))
+    , m_pPaste(kit::Button(this, QStringLiteral("Paste"), "pasteButton"))
+    , m_pCaptions(new QWidget(this))
+{
+    setWindowTitle(QStringLiteral("Router Output Configuration"));
+    m_pGrid->setObjectName(QStringLiteral("outputGrid"));
+    m_pGrid->setMinimumSize(880, kRowCount * CZVListCtrl::kDefaultRowHeight + 30);
+    m_pTree->setObjectName(QStringLiteral("destinationTree"));
+    m_pTree->setHeaderHidden(true);
+    m_pTree->setMinimumWidth(220);
+
+    // The fixed captions of the level columns, above their columns (PlaceCaptions).
+    m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
+    for (int id : kFixedLevelNames) {
+        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
+        caption->setAlignment(Qt::AlignCenter);
+        m_captions.push_back(caption);
+    }
+    m_pCaptions->setFixedHeight(m_captions.front()->sizeHint().height());
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_pCaptions);
+    left->addWidget(m_pGrid, 1);
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : { m_pCut, m_pCopy, m_pPaste })
+        commands->addWidget(button);
+    commands->addStretch(1);
+    left->addLayout(commands);
+    auto* panes = new QHBoxLayout;
+    panes->addLayout(left, 3);
+    panes->addWidget(m_pTree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(panes, 1);
+    layout->addWidget(kit::OkCancel(this));
+
+    connect(m_pCut, &QPushButton::clicked, this, &CRouterOutputTreeDlg::OnCut);
+    connect(m_pCopy, &QPushButton::clicked, this, &CRouterOutputTreeDlg::OnCopy);
+    connect(m_pPaste, &QPushButton::clicked, this, &CRouterOutputTreeDlg::OnPaste);
+    connect(m_pGrid, &CZVListCtrl::CellChanged, this, &CRouterOutputTreeDlg::OnCellChanged);
+    connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterOutputTreeDlg::OnCurrentCellChanged);
+    connect(m_pGrid, &CZVListCtrl::ShiftClicked, this, &CRouterOutputTreeDlg::OnShiftClicked);
+    connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterOutputTreeDlg::OnPreviewKey);
+    connect(m_pTree, &CMultiTree::BeginDrag, this, &CRouterOutputTreeDlg::OnBeginDrag);
+    m_pTree->installEventFilter(this);
+    m_pTree->viewport()->installEventFilter(this); // double-clicks on items
+}
+
+CRouterOutputTreeDlg::~CRouterOutputTreeDlg()
+{
+    delete m_pDragImage;
+}
+
+// --- Columns and rows ------------------------------------------------------------------
+
+int CRouterOutputTreeDlg::PhysicalLevel(int column) const
+{
+    if (!IsLevelColumn(column))
+        return -1;
+    const int physical = m_levelMap[size_t(column - kFirstLevelColumn)];
+    return physical >= 0 && physical < 16 ? physical : -1;
+}
+
+bool CRouterOutputTreeDlg::IsLevelColumn(int column) const
+{
+    return column >= kFirstLevelColumn && column < kFirstLevelColumn + kLevelCount;
+}
+
+CLevelGrid CRouterOutputTreeDlg::LevelGrid() const
+{
+    CLevelGrid grid { m_pGrid->GetItemCount(), kFirstLevelColumn, {} };
+    for (int i = 0; i < kLevelCount; ++i)
+        grid.mapped.push_back(PhysicalLevel(kFirstLevelColumn + i) != -1);
+    return grid;
+}
+
+void CRouterOutputTreeDlg::CreateColumns()
+{
+    if (m_pGrid->GetColumnCount() == 1 + kLevelCount)
+        return;
+    layout()->activate(); // the grid's width decides the column widths
+    std::vector<CZVColumn> columns { { text::ToQt(strings::Get(IDS_NAME)), 10, CZVCellInfo::kReadOnly } };
+    for (int i = 0; i < kLevelCount; ++i) {
+        const int physical = PhysicalLevel(kFirstLevelColumn + i);
+        const CLevelRec* level = physical == -1 ? nullptr : m_routerData.GetLevel(physical + 1);
+        const std::string heading = level ? level->GetName() : strings::Get(kFixedLevelNames[i]);
+        columns.push_back({ text::ToQt(heading), 10,
+            physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
+    }
+    m_pGrid->LayoutColumns(columns, kWidthUnits);
+    PlaceCaptions();
+}
+
+void CRouterOutputTreeDlg::PlaceCaptions()
+{
+    if (m_pGrid->GetColumnCount() != 1 + kLevelCount)
+        return;
+    const int left = m_pGrid->mapTo(this, QPoint()).x() - m_pCaptions->x();
+    for (int i = 0; i < kLevelCount; ++i) {
+        const int column = kFirstLevelColumn + i;
+        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
+            m_pGrid->GetColumnWidth(column), m_pCaptions->height());
+    }
+}
+
+void CRouterOutputTreeDlg::resizeEvent(QResizeEvent* event)
+{
+    CModalDialog::resizeEvent(event);
+    PlaceCaptions();
+}
+
+void CRouterOutputTreeDlg::OnInitDialog()
+{
+    m_copy.Load(m_outputs);
+    m_names.clear();
+    m_nNamesShape = kNamesSingle;
+    m_targets.clear();
+    m_marks.Clear();
+    m_pGrid->setFocus();
+    m_pGrid->DeleteAllItems();
+    m_pGrid->ClearCellColors();
+    CreateColumns();
+    for (int row = 0; row < kRowCount; ++row) {
+        m_pGrid->InsertItem(row, RowLabel(row));
+        m_pGrid->SetItemData(row, kNoRecord);
+    }
+    for (int i = 0; i < m_copy.m_outputs.GetSize(); ++i) {
+        const std::string name = m_copy.m_outputs.GetAt(i)->GetName();
+        for (int row = 0; row < kRowCount; ++row)
+            if (name == kRows[row].record)
+                FillRow(row, i);
+    }
+    UpdateButtons();
+    BuildTree();
+    PlaceCaptions();
+}
+
+void CRouterOutputTreeDlg::FillRow(int row, int recordIndex)
+{
+    m_pGrid->SetItemText(row, 0, RowLabel(row));
+    m_pGrid->SetItemData(row, recordIndex);
+    const auto* record = m_copy.m_outputs.GetAtAs<CRouterPrimaryOutputRec>(recordIndex);
+    for (int i = 0; i < kLevelCount; ++i)
+        WriteValue(row, kFirstLevelColumn + i, record->m_nLevels[size_t(i)]);
+}
+
+CRouterPrimaryOutputRec* CRouterOutputTreeDlg::RecordOf(int row) const
+{
+    const qint64 index = m_pGrid->GetItemData(row);
+    return index == kNoRecord ? nullptr : m_copy.m_outputs.GetAtAs<CRouterPrimaryOutputRec>(int(index));
+}
+
+QString CRouterOutputTreeDlg::DestinationText(const CPhysDstRec* destination, int column) const
+{
+    const int physical = PhysicalLevel(column);
+    if (!destination || physical == -1 || destination->GetLevel(physical) == -1)
+        return {};
+    return text::ToQt(destination->GetName());
+}
+
+void CRouterOutputTreeDlg::WriteValue(int row, int column, int value)
+{
+    m_pGrid->SetCellText(row, column, DestinationText(m_routerData.GetPhysDst(value), column));
+}
+
+void CRouterOutputTreeDlg::WriteName(int row, int column, const std::string& name)
+{
+    // A row without a record takes no name: it would show what is stored nowhere.
+    if (!RecordOf(row))
+        return;
+    const auto* destination = static_cast<const CPhysDstRec*>(m_routerData.m_physDst.FindByName(name));
+    m_pGrid->SetCellText(row, column, DestinationText(destination, column));
+}
+
+void CRouterOutputTreeDlg::OnCellChanged(uint32_t cellCode, const QString&)
+{
+    const int row = CZVListCtrl::RowOf(cellCode);
+    const int column = CZVListCtrl::ColumnOf(cellCode);
+    CRouterPrimaryOutputRec* record = RecordOf(row);
+    if (!IsLevelColumn(column) || !record)
+        return;
+    const std::string text = text::FromQt(m_pGrid->GetItemText(row, column));
+    int& level = record->m_nLevels[size_t(column - kFirstLevelColumn)];
+    // The destination the record holds keeps its key when it bears the name: another
+    // destination of the same name must not take its place.
+    const CConfigRecord* held = m_routerData.GetPhysDst(level);
+    if (!text.empty() && held && held->GetName() == text)
+        return;
+    const CConfigRecord* destination = text.empty() ? nullptr : m_routerData.m_physDst.FindByName(text);
+    if (destination) {
+        level = destination->GetKey();
+        return;
+    }
+    level = -1;
+    m_pGrid->SetCellText(row, column, QString());
+}
+
+// --- The tree -------------------------------------------------------------------------
+
+void CRouterOutputTreeDlg::BuildTree()
+{
+    m_pTree->clear();
+    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon destinationIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    auto* root = new QTreeWidgetItem(m_pTree, QStringList { text::ToQt(m_routerData.GetRouterName()) });
+    root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
+    root->setData(0, kItemKindRole, int(kRootItem));
+    const CRouterDataTable& groups = m_routerData.m_groupNames;
+    const CRouterDataTable& destinations = m_routerData.m_physDst;
+    for (int g = 0; g < groups.GetSize(); ++g) {
+        const CConfigRecord* group = groups.GetAt(g);
+        if (group->GetName().empty())
+            continue;
+        QTreeWidgetItem* groupItem = nullptr;
+        for (int d = 0; d < destinations.GetSize(); ++d) {
+            const auto* destination = static_cast<const CPhysDstRec*>(destinations.GetAt(d));
+            if (destination->m_nGroupId != group->GetKey())
+                continue;
+            if (!groupItem) {
+                groupItem = new QTreeWidgetItem(root, QStringList { text::ToQt(group->GetName()) });
+                groupItem->setIcon(0, groupIcon);
+                groupItem->setData(0, kItemKindRole, int(kGroupItem));
+                groupItem->setData(0, kItemIndexRole, g);
+            }
+            auto* item = new QTreeWidgetItem(groupItem,
+                QStringList {
+                    text::ToQt(destination->GetName() + " (" + destination->GetShortName() + ")") });
+            item->setIcon(0, destinationIcon);
+            item->setData(0, kItemKindRole, int(kDestinationItem));
+            item->setData(0, kItemIndexRole, d);
+        }
+    }
+    root->setExpanded(true);
+}
+
+std::vector<std::string> CRouterOutputTreeDlg::GroupNames(int groupPosition) const
+{
+    std::vector<std::string> names;
+    const CConfigRecord* group = m_routerData.m_groupNames.GetAt(groupPosition);
+    if (!group)
+        return names;
+    const CRouterDataTable& destinations = m_routerData.m_physDst;
+    for (int d = 0; d < destinations.GetSize(); ++d) {
+        const auto* destination = static_cast<const CPhysDstRec*>(destinations.GetAt(d));
+        if (destination->m_nGroupId == group->GetKey())
+            names.push_back(destination->GetName());
+    }
+    return names;
+}
+
+void CRouterOutputTreeDlg::CollectTreeSelection()
+{
+    std::vector<CTreePick> picks;
+    for (QTreeWidgetItem* item = m_pTree->GetFirstSelectedItem(); item;
+         item = m_pTree->GetNextSelectedItem(item)) {
+        const int kind = item->data(0, kItemKindRole).toInt();
+        const int index = item->data(0, kItemIndexRole).toInt();
+        if (kind == kGroupItem) {
+            picks.push_back({ CTreePick::kGroup, GroupNames(index) });
+        } else if (kind == kDestinationItem) {
+            if (const CConfigRecord* destination = m_routerData.m_physDst.GetAt(index))
+                picks.push_back({ CTreePick::kEntry, { destination->GetName() } });
+        } else {
+            picks.push_back({ CTreePick::kRoot, {} });
+        }
+    }
+    m_names = CollectTreeNames(picks);
+    m_nNamesShape = kNamesSingle;
+}
+
+void CRouterOutputTreeDlg::OnTreeDoubleClicked()
+{
+    m_names.clear();
+    m_nNamesShape = kNamesSingle;
+    m_targets.clear();
+    QTreeWidgetItem* item = m_pTree->GetFirstSelectedItem();
+    if (!item || item->data(0, kItemKindRole).toInt() != kDestinationItem)
+        return;
+    const CConfigRecord* destination = m_routerData.m_physDst.GetAt(item->data(0, kItemIndexRole).toInt());
+    if (!destination)
+        return;
+    m_names = { destination->GetName() };
+    if (!m_marks.Empty()) {
+        m_targets = m_marks.Cells();
+        Distribute();
+    } else if (IsLevelColumn(m_pGrid->CurrentColumn())) {
+        m_targets = { { m_pGrid->CurrentRow(), m_pGrid->CurrentColumn() } };
+        m_pGrid->NextCell();
+        Distribute();
+    }
+    UpdateButtons();
+}
+
+// --- Drag and drop --------------------------------------------------------------------
+
+void CRouterOutputTreeDlg::OnBeginDrag(QTreeWidgetItem* item, const QPoint&, bool rightButton)
+{
+    if (rightButton || !item || m_bDragging)
+        return;
+    m_pTree->setFocus();
+    m_pTree->SelectItem(item);
+    if (!m_pDragImage) {
+        m_pDragImage = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        m_pDragImage->setObjectName(QStringLiteral("dragImage"));
+        m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_pDragImage->setPixmap(DragPicture(item->text(0), m_pTree->font()));
+    m_pDragImage->adjustSize();
+    m_pDragImage->move(QCursor::pos() + QPoint(8, 8));
+    m_pDragImage->show();
+    m_bDragging = true;
+    m_bDragCursorShown = false;
+    grabMouse();
+    grabKeyboard();
+}
+
+void CRouterOutputTreeDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bDragging) {
+        CModalDialog::mouseMoveEvent(event);
+        return;
+    }
+    if (m_pDragImage)
+        m_pDragImage->move(event->globalPosition().toPoint() + QPoint(8, 8));
+    setCursor(Qt::DragCopyCursor);
+    m_bDragCursorShown = true;
+}
+
+void CRouterOutputTreeDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_bDragging || event->button() != Qt::LeftButton) {
+        CModalDialog::mouseReleaseEvent(event);
+        return;
+    }
+    const bool drop = m_bDragCursorShown;
+    EndDrag();
+    if (drop)
+        Drop(event->position().toPoint());
+}
+
+void CRouterOutputTreeDlg::EndDrag()
+{
+    releaseMouse();
+    releaseKeyboard();
+    unsetCursor();
+    if (m_pDragImage)
+        m_pDragImage->hide();
+    m_bDragging = false;
+    m_bDragCursorShown = false;
+}
+
+void CRouterOutputTreeDlg::Drop(const QPoint& dialogPoint)
+{
+    const QPoint point = m_pGrid->viewport()->mapFrom(this, dialogPoint);
+    if (!m_pGrid->viewport()->rect().contains(point))
+        return;
+    const int row = m_pGrid->HitTestRow(point);
+    const int column = m_pGrid->HitTestColumn(point);
+    if (row < 0 || column <= 0)
+        return;
+    m_targets.clear();
+    CollectTreeSelection();
+    const CGridCell cell { row, column };
+    m_targets = m_marks.IsMarked(cell) ? m_marks.Cells() : std::vector<CGridCell> { cell };
+    Distribute();
+    UpdateButtons();
+}
+
+// --- Marks, buttons, cut, copy and paste ------------------------------------------------
+
+void CRouterOutputTreeDlg::ClearMarks()
+{
+    for (const CGridCell& cell : m_marks.Cells())
+        m_pGrid->SetCellColor(cell.row, cell.column, CZVListCtrl::kNoColor, 0x000000);
+    m_marks.Clear();
+}
+
+void CRouterOutputTreeDlg::OnCurrentCellChanged(int, int)
+{
+    ClearMarks();
+    UpdateButtons();
+}
+
+void CRouterOutputTreeDlg::OnShiftClicked(int row, int idColumn)
+{
+    const CGridCell current { m_pGrid->CurrentRow(), m_pGrid->CurrentColumn() };
+    const CGridCell clicked { row, CZVListCtrl::ColumnOfIdColumn(idColumn) };
+    CCellMarks marks = m_marks;
+    if (marks.MarkRange(LevelGrid(), current, clicked)) {
+        m_pGrid->SelectRows(-1, -1);
+        ClearMarks();
+        m_marks = marks;
+        for (const CGridCell& cell : m_marks.Cells())
+            m_pGrid->SetCellColor(
+                cell.row, cell.column, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
+    }
+    UpdateButtons();
+}
+
+void CRouterOutputTreeDlg::UpdateButtons()
+{
+    const bool marked = !m_marks.Empty();
+    const bool levelColumn = IsLevelColumn(m_pGrid->CurrentColumn());
+    m_pCut->setEnabled(m_pGrid->GetSelectedCount() > 0 || marked);
+    m_pCopy->setEnabled(marked || levelColumn);
+    m_pPaste->setEnabled(!m_names.empty() && (marked || levelColumn));
+}
+
+void CRouterOutputTreeDlg::OnCopy()
+{
+    m_targets.clear();
+    std::vector<std::string> texts;
+    for (const CGridCell& cell : m_marks.Cells())
+        texts.push_back(text::FromQt(m_pGrid->GetItemText(cell.row, cell.column)));
+    const CCopiedNames copied = CopyNames(m_marks.Cells(), texts,
+        text::FromQt(m_pGrid->GetItemText(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn())));
+    m_names = copied.names;
+    m_nNamesShape = copied.shape;
+    UpdateButtons();
+}
+
+void CRouterOutputTreeDlg::OnCut()
+{
+    if (!m_marks.Empty()) {
+        for (const CGridCell& cell : m_marks.Cells())
+            m_pGrid->SetCellText(cell.row, cell.column, QString());
+    } else if (IsLevelColumn(m_pGrid->CurrentColumn())) {
+        const int row = m_pGrid->CurrentRow();
+        const int column = m_pGrid->CurrentColumn();
+        m_pGrid->SetCellText(row, column, QString());
+        m_pGrid->GotoCell(row, column);
+    }
+    UpdateButtons();
+    m_pGrid->setFocus();
+}
+
+void CRouterOutputTreeDlg::OnPaste()
+{
+    if (!m_marks.Empty())
+        m_targets = m_marks.Cells();
+    else if (IsLevelColumn(m_pGrid->CurrentColumn()))
+        m_targets = { { m_pGrid->CurrentRow(), m_pGrid->CurrentColumn() } };
+    else
+        m_targets.clear();
+    Distribute();
+}
+
+void CRouterOutputTreeDlg::Distribute()
+{
+    const CDistribution distribution = ::Distribute(LevelGrid(), m_names, m_nNamesShape, m_targets);
+    for (const CNameWrite& write : distribution.writes)
+        WriteName(write.cell.row, write.cell.column, write.name);
+    if (distribution.hasEnd)
+        m_pGrid->GotoCell(distribution.end.row, distribution.end.column);
+}
+
+// --- Keys -----------------------------------------------------------------------------
+
+bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
+{
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        if (!m_bDragging)
+            return false;
+        EndDrag();
+        return true;
+    case Qt::Key_Insert:
+        return true;
+    case Qt::Key_Delete:
+        if (m_pCut->isEnabled() && m_pGrid->hasFocus())
+            OnCut();
+        return false;
+    case Qt::Key_C:
+        if (command && m_pCopy->isEnabled())
+            OnCopy();
+        return false;
+    case Qt::Key_V:
+        if (!command)
+            return false;
+        if (m_pPaste->isEnabled())
+            OnPaste();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CRouterOutputTreeDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
+{
+    if (!consumed && key->type() == QEvent::KeyPress)
+        consumed = HandleKey(key);
+}
+
+bool CRouterOutputTreeDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pTree && event->type() == QEvent::KeyPress)
+        return HandleKey(static_cast<QKeyEvent*>(event));
+    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_pTree->itemAt(mouse->position().toPoint()))
+            OnTreeDoubleClicked();
+    }
+    return CModalDialog::eventFilter(watched, event);
+}
+
+void CRouterOutputTreeDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleKey(event))
+        CModalDialog::keyPressEvent(event);
+}
+
+void CRouterOutputTreeDlg::OnOK()
+{
+    m_pGrid->EndEdit();
+    if (m_bDragging)
+        EndDrag();
+    m_copy.Commit(m_outputs, m_doc);
+    CModalDialog::OnOK();
+}
+
+void CRouterOutputTreeDlg::OnCancel()
+{
+    if (m_bDragging)
+        EndDrag();
+    CModalDialog::OnCancel();
+}

@@ -1,0 +1,208 @@
+#include "editors/RouterOutputDlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/ConfigSection.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/SourcesFixture.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using griddriver::ClickCell;
+using griddriver::PressKey;
+using D = CRouterOutputDlg;
+
+CRouterPrimaryOutputRec* Output(CSystemConfigTable& table, const std::string& name)
+{
+    return static_cast<CRouterPrimaryOutputRec*>(table.FindByName(name));
+}
+
+// A started application whose primary outputs hold the thirteen defaults, each with its own
+// level 1 value (10, 11, ... in table order) and level 3 of PROGRAM at 1234.
+struct COutputsFixture {
+    COutputsFixture()
+    {
+        EXPECT_TRUE(t.Start());
+        CSystemConfigTable& table = Table();
+        for (int i = 0; i < table.GetSize(); ++i)
+            table.GetAtAs<CRouterPrimaryOutputRec>(i)->m_nLevels[0] = 10 + i;
+        Output(table, "PROGRAM")->m_nLevels[2] = 1234;
+        t.Doc().SetModifiedFlag(false);
+    }
+    CSystemConfigTable& Table() const { return t.app->Config().GetTable(kSectionPrimaryOutput); }
+
+    CTestApp t;
+};
+
+struct COutputsEditor : COutputsFixture {
+    COutputsEditor() { Open(); }
+    ~COutputsEditor() { dialog.reset(); }
+
+    void Open()
+    {
+        dialog = std::make_unique<CRouterOutputDlg>(Table(), t.Doc());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        (void)QTest::qWaitForWindowActive(dialog.get());
+        griddriver::Flush();
+    }
+    CZVListCtrl* Grid(int g) const { return dialog->GetGrid(g); }
+    QStringList Labels(int g) const
+    {
+        QStringList labels;
+        for (int row = 0; row < Grid(g)->GetItemCount(); ++row)
+            labels << Grid(g)->GetItemText(row, 0);
+        return labels;
+    }
+    QStringList Column(int g, int column) const
+    {
+        QStringList cells;
+        for (int row = 0; row < Grid(g)->GetItemCount(); ++row)
+            cells << Grid(g)->GetItemText(row, column);
+        return cells;
+    }
+    void Edit(int g, int row, int column, const QString& text)
+    {
+        ClickCell(Grid(g), row, column);
+        PressKey(Grid(g), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            PressKey(Grid(g), Qt::Key_Delete);
+        else
+            griddriver::TypeText(text);
+        PressKey(Grid(g), Qt::Key_Return);
+    }
+    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+
+    std::unique_ptr<CRouterOutputDlg> dialog;
+};
+
+QStringList Texts(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+} // namespace
+
+TEST(RouterOutputDlg, ShowsTheOutputsInTheirGrids)
+{
+    COutputsEditor e;
+    EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Output Configuration"));
+    EXPECT_EQ(e.Labels(D::kPrimary), Texts({ "Program", "Preset", "Preview" }));
+    EXPECT_EQ(
+        e.Labels(D::kKey), Texts({ "Fill", "Signal", "Fill", "Signal", "Fill", "Signal", "Fill", "Signal" }));
+    EXPECT_EQ(e.Labels(D::kAux), Texts({ "Aux Bus 1", "Aux Bus 2" }));
+    // Default order: PROGRAM 10, PRESET 11, PREVIEW 12, KEY_FIL1..4 13..16, KEY_SIG1..4 17..20,
+    // AUX 21, 22.
+    EXPECT_EQ(e.Column(D::kPrimary, 1), Texts({ "10", "11", "12" }));
+    EXPECT_EQ(e.Column(D::kKey, 1), Texts({ "13", "17", "14", "18", "15", "19", "16", "20" }));
+    EXPECT_EQ(e.Column(D::kAux, 1), Texts({ "21", "22" }));
+    EXPECT_EQ(e.Grid(D::kPrimary)->GetItemText(0, 3), QStringLiteral("1234"));
+    EXPECT_EQ(e.Grid(D::kPrimary)->GetItemText(0, 2), QString());
+    EXPECT_EQ(e.Grid(D::kKey)->GetHeaderText(0), QStringLiteral("Type"));
+    EXPECT_EQ(e.Grid(D::kPrimary)->GetHeaderText(0), QStringLiteral("Name"));
+    EXPECT_EQ(e.Grid(D::kAux)->GetHeaderText(8), QStringLiteral("L8"));
+}
+
+TEST(RouterOutputDlg, OkWritesEveryRowBackToItsRecordAndMarksAChange)
+{
+    COutputsEditor e;
+    e.Edit(D::kKey, 3, 1, QStringLiteral("77")); // KEY_SIG2
+    e.Edit(D::kPrimary, 0, 3, QString()); // PROGRAM level 3 emptied
+    e.Edit(D::kAux, 1, 8, QStringLiteral("999"));
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "KEY_SIG2")->m_nLevels[0], 77);
+    EXPECT_EQ(Output(e.Table(), "KEY_FIL2")->m_nLevels[0], 14);
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[2], -1);
+    EXPECT_EQ(Output(e.Table(), "AUX_0002")->m_nLevels[7], 999);
+    EXPECT_TRUE(e.t.Doc().IsModified());
+}
+
+TEST(RouterOutputDlg, TypingTakesThreeDigitsButALongerValueStaysUntilTyped)
+{
+    COutputsEditor e;
+    e.Edit(D::kPrimary, 1, 2, QStringLiteral("4x567"));
+    EXPECT_EQ(e.Grid(D::kPrimary)->GetItemText(1, 2), QStringLiteral("456"));
+    ClickCell(e.Grid(D::kPrimary), 0, 3); // the 4-digit value, visited
+    PressKey(e.Grid(D::kPrimary), Qt::Key_Return);
+    EXPECT_EQ(e.Grid(D::kPrimary)->GetItemText(0, 3), QStringLiteral("1234"));
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[2], 1234);
+    EXPECT_EQ(Output(e.Table(), "PRESET")->m_nLevels[1], 456);
+}
+
+TEST(RouterOutputDlg, OkWithoutAChangeDoesNotMarkAndCancelKeepsTheTable)
+{
+    COutputsEditor e;
+    e.Ok();
+    EXPECT_FALSE(e.t.Doc().IsModified());
+    e.Open();
+    e.Edit(D::kPrimary, 0, 1, QStringLiteral("5"));
+    e.Cancel();
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[0], 10);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(RouterOutputDlg, RowsGoBackToTheRecordsTheyCameFromInAnyTableOrder)
+{
+    COutputsFixture f;
+    CSystemConfigTable& table = f.Table();
+    // PREVIEW first, then the signals before the fills, AUX_0002 before AUX_0001, and an
+    // output of another name that is not shown.
+    CSystemConfigTable reordered(kSectionPrimaryOutput);
+    for (const char* name : { "PREVIEW", "KEY_SIG1", "KEY_SIG2", "KEY_SIG3", "KEY_SIG4", "AUX_0002",
+             "PROGRAM", "KEY_FIL1", "KEY_FIL2", "KEY_FIL3", "KEY_FIL4", "AUX_0001", "PRESET" })
+        reordered.Add(*table.FindByName(name));
+    CRouterPrimaryOutputRec other("MONITOR", "MON");
+    other.m_nLevels[0] = 5;
+    reordered.Add(other);
+    table.Assign(reordered);
+
+    CRouterOutputDlg dialog(table, f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    CZVListCtrl* primary = dialog.GetGrid(D::kPrimary);
+    // PREVIEW comes first and takes the first label.
+    EXPECT_EQ(primary->GetItemText(0, 0), QStringLiteral("Program"));
+    EXPECT_EQ(primary->GetItemText(0, 1), QStringLiteral("12"));
+    // The first four key records (the signals) take the fill rows.
+    CZVListCtrl* key = dialog.GetGrid(D::kKey);
+    EXPECT_EQ(key->GetItemText(0, 1), QStringLiteral("17"));
+    EXPECT_EQ(key->GetItemText(1, 1), QStringLiteral("13"));
+    key->SetCellText(0, 1, QStringLiteral("40"));
+    key->SetCellText(1, 1, QStringLiteral("41"));
+    primary->SetCellText(0, 1, QStringLiteral("42"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(Output(table, "KEY_SIG1")->m_nLevels[0], 40);
+    EXPECT_EQ(Output(table, "KEY_FIL1")->m_nLevels[0], 41);
+    EXPECT_EQ(Output(table, "PREVIEW")->m_nLevels[0], 42);
+    EXPECT_EQ(Output(table, "PROGRAM")->m_nLevels[0], 10);
+    EXPECT_EQ(Output(table, "MONITOR")->m_nLevels[0], 5);
+    EXPECT_EQ(table.GetSize(), 14);
+}
+
+TEST(RouterOutputDlg, TheMenuCommandOpensItWithoutARouterDatabase)
+{
+    COutputsFixture f;
+    bool opened = false;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        opened = qobject_cast<CRouterOutputDlg*>(w) != nullptr;
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_ROUTER_OUTPUT_CONFIG)->trigger();
+    EXPECT_TRUE(opened);
+}

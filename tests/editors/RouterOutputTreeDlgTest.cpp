@@ -1,0 +1,422 @@
+#include "editors/RouterOutputTreeDlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/ConfigSection.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/SourcesFixture.h"
+#include "editors/controls/MultiTree.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using griddriver::ClickCell;
+using griddriver::PressKey;
+using T = CRouterOutputTreeDlg;
+
+// Rows of the grid.
+enum { kProgram = 0, kPreset = 1, kPreview = 2, kAux1 = 3, kKey1Fill = 5, kKey4Signal = 12 };
+
+CRouterPrimaryOutputRec* Output(const CSystemConfigTable& table, const std::string& name)
+{
+    return static_cast<CRouterPrimaryOutputRec*>(table.FindByName(name));
+}
+
+// A started application holding the outputs router database (destinations 10 PGM OUT and
+// 11 PST OUT in group MAIN, 12 AUDIO ONLY on physical level 1 only, 20-22 KEY1 F, KEY1 S,
+// KEY2 F in group KEYS, the last two on every level, 30 LOOSE in no listed group; levels
+// "VIDEO" and "AES") and the
+// identity level map. PROGRAM uses 10 on level 1 and 12 on level 2; PRESET holds 12 on
+// level 1, where that destination has no crosspoint.
+struct CTreeFixture {
+    CTreeFixture()
+    {
+        EXPECT_TRUE(t.Start());
+        EXPECT_TRUE(t.app->LoadRouterConfig(DORVANTE_TEST_DATA "/routerdata/outputs_export.txt", ""));
+        Output(Table(), "PROGRAM")->m_nLevels[0] = 10;
+        Output(Table(), "PROGRAM")->m_nLevels[1] = 12;
+        Output(Table(), "PRESET")->m_nLevels[0] = 12;
+        t.Doc().SetModifiedFlag(false);
+    }
+    CSystemConfigTable& Table() const { return t.app->Config().GetTable(kSectionPrimaryOutput); }
+    CRouterLogicalToPhysicalRec* Map() const
+    {
+        return t.app->Config()
+            .GetTable(kSectionRouterLogicalToPhysical)
+            .GetAtAs<CRouterLogicalToPhysicalRec>(0);
+    }
+
+    CTestApp t;
+};
+
+struct CTreeEditor : CTreeFixture {
+    // setup runs on the fixture before the dialog opens.
+    explicit CTreeEditor(const std::function<void(CTreeFixture&)>& setup = {})
+    {
+        if (setup)
+            setup(*this);
+        Open();
+    }
+    ~CTreeEditor() { dialog.reset(); }
+
+    void Open()
+    {
+        dialog = std::make_unique<CRouterOutputTreeDlg>(
+            Table(), CLevelMapCopy::Read(t.app->Config()), *t.app->GetRouterData(), t.Doc());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        (void)QTest::qWaitForWindowActive(dialog.get());
+        griddriver::Flush();
+    }
+    CZVListCtrl* Grid() const { return dialog->Grid(); }
+    CMultiTree* Tree() const { return dialog->Tree(); }
+    QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
+    int Level(const char* output, int level) const
+    {
+        return Output(dialog->Copy().m_outputs, output)->m_nLevels[size_t(level)];
+    }
+    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    // Clicks one of the dialog's buttons, as the user does.
+    void Press(const char* name)
+    {
+        ASSERT_TRUE(Button(name)->isEnabled()) << name;
+        QTest::mouseClick(Button(name), Qt::LeftButton);
+        griddriver::Flush();
+    }
+
+    void Edit(int row, int column, const QString& text)
+    {
+        ClickCell(Grid(), row, column);
+        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            PressKey(Grid(), Qt::Key_Delete);
+        else
+            griddriver::TypeText(text);
+        PressKey(Grid(), Qt::Key_Return);
+    }
+    void Mark(int row, int column, int toRow, int toColumn)
+    {
+        ClickCell(Grid(), row, column);
+        PressKey(Grid(), Qt::Key_Escape);
+        ClickCell(Grid(), toRow, toColumn, Qt::ShiftModifier);
+    }
+    QTreeWidgetItem* Item(const char* text) const
+    {
+        return Tree()->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    }
+    QPoint ItemPoint(const char* text) const
+    {
+        const QRect rect = Tree()->visualItemRect(Item(text));
+        return QPoint(rect.left() + 3, rect.center().y());
+    }
+    void ClickItem(const char* text)
+    {
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
+        griddriver::Flush();
+    }
+    void DoubleClickItem(const char* text)
+    {
+        ClickItem(text);
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
+        griddriver::Flush();
+    }
+    // Drags the tree item onto the cell and lets go there.
+    void Drag(const char* text, int row, int column)
+    {
+        QTest::mousePress(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
+        QTest::mouseMove(Tree()->viewport(), ItemPoint(text) + QPoint(0, 30));
+        griddriver::Flush();
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row, column));
+        const QPoint point = Grid()->viewport()->mapTo(dialog.get(), cell.center());
+        QTest::mouseMove(dialog.get(), point);
+        QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, point);
+        griddriver::Flush();
+    }
+    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+
+    std::unique_ptr<CRouterOutputTreeDlg> dialog;
+};
+
+QStringList Row(const CTreeEditor& e, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << e.Cell(row, c);
+    return cells;
+}
+
+QStringList Column(const CTreeEditor& e, int column, int from, int to)
+{
+    QStringList cells;
+    for (int r = from; r <= to; ++r)
+        cells << e.Cell(r, column);
+    return cells;
+}
+
+const QString kPgm = QStringLiteral("PGM OUT");
+const QString kPst = QStringLiteral("PST OUT");
+const QString kAudio = QStringLiteral("AUDIO ONLY");
+const QString kKey1F = QStringLiteral("KEY1 F");
+const QString kKey1S = QStringLiteral("KEY1 S");
+const QString kKey2F = QStringLiteral("KEY2 F");
+
+} // namespace
+
+TEST(RouterOutputTreeDlg, OpensWithTheOutputsTheirDestinationsAndTheTree)
+{
+    CTreeEditor e;
+    EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Output Configuration"));
+    ASSERT_EQ(e.Grid()->GetItemCount(), T::kRowCount);
+    EXPECT_EQ(e.Cell(kProgram, 0), QStringLiteral("Program"));
+    EXPECT_EQ(e.Cell(kAux1, 0), QStringLiteral("Aux Bus 1"));
+    EXPECT_EQ(e.Cell(kKey4Signal, 0), QStringLiteral("Key 4 Signal"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(1), QStringLiteral("VIDEO"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(2), QStringLiteral("AES"));
+    EXPECT_EQ(e.Cell(kProgram, 1), kPgm);
+    EXPECT_EQ(e.Cell(kProgram, 2), kAudio);
+    // No crosspoint on the level: an empty cell, while the record keeps the destination.
+    EXPECT_EQ(e.Cell(kPreset, 1), QString());
+    EXPECT_EQ(e.Level("PRESET", 0), 12);
+
+    // The router, its listed groups with their destinations; a group without a name and a
+    // destination of no listed group are left out.
+    ASSERT_EQ(e.Tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = e.Tree()->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("MCR1"));
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("MAIN"));
+    EXPECT_EQ(root->child(0)->child(0)->text(0), QStringLiteral("PGM OUT (PGM)"));
+    EXPECT_EQ(root->child(0)->childCount(), 3);
+    EXPECT_EQ(root->child(1)->childCount(), 3);
+    EXPECT_EQ(e.Item("LOOSE (LS)"), nullptr);
+
+    // Opening and OK changes nothing and does not mark the document.
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "PRESET")->m_nLevels[0], 12);
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[1], 12);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(RouterOutputTreeDlg, TypedNamesAreLookedUp)
+{
+    CTreeEditor e;
+    e.Edit(kPreview, 1, kPst);
+    EXPECT_EQ(e.Cell(kPreview, 1), kPst);
+    EXPECT_EQ(e.Level("PREVIEW", 0), 11);
+    e.Edit(kProgram, 1, QStringLiteral("NOWHERE"));
+    EXPECT_EQ(e.Cell(kProgram, 1), QString());
+    EXPECT_EQ(e.Level("PROGRAM", 0), -1);
+    // With a name copied, a V typed into a cell is a letter, not a paste.
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    e.Edit(kAux1, 1, QStringLiteral("V"));
+    EXPECT_EQ(e.Cell(kAux1, 1), QString());
+    EXPECT_EQ(e.Cell(kAux1, 2), QString());
+    e.Edit(kAux1, 2, QStringLiteral("PST OUV"));
+    EXPECT_EQ(e.Cell(kAux1, 2), QString());
+    // Delete with the grid's focus cuts the current cell.
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Grid()->setFocus();
+    PressKey(e.Grid(), Qt::Key_Delete);
+    griddriver::Flush();
+
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[0], -1);
+    EXPECT_TRUE(e.t.Doc().IsModified());
+}
+
+TEST(RouterOutputTreeDlg, CancelLeavesTheTable)
+{
+    CTreeEditor e;
+    e.Edit(kPreview, 1, kPst);
+    e.Cancel();
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(RouterOutputTreeDlg, ShiftClickMarksCellsOfOneRowOrColumnOnly)
+{
+    CTreeEditor e;
+    e.Mark(kProgram, 1, kPreview, 2);
+    EXPECT_TRUE(e.dialog->Marks().Empty());
+    e.Mark(kProgram, 3, kProgram, 1);
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 3u);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_TRUE(e.Grid()->IsCellColored(kProgram, c)) << c;
+    uint32_t background = 0;
+    uint32_t textColor = 0;
+    e.Grid()->GetCellColors(kProgram, 2, background, textColor);
+    EXPECT_EQ(background, CZVListCtrl::kMarkBackground);
+    EXPECT_EQ(textColor, CZVListCtrl::kMarkText);
+    EXPECT_TRUE(e.Button("cutButton")->isEnabled());
+    // A plain click clears the marks.
+    ClickCell(e.Grid(), kPreset, 4);
+    EXPECT_TRUE(e.dialog->Marks().Empty());
+    EXPECT_FALSE(e.Grid()->IsCellColored(kProgram, 2));
+}
+
+TEST(RouterOutputTreeDlg, CopiedColumnPastesDownAndCopiedRowPastesRightUpToTheLastRow)
+{
+    CTreeEditor e;
+    e.Edit(kPreset, 1, kPst);
+    e.Edit(kPreview, 1, kKey1F);
+    e.Mark(kProgram, 1, kPreview, 1);
+    e.Press("copyButton");
+    ClickCell(e.Grid(), 6, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("pasteButton");
+    EXPECT_EQ(Column(e, 2, 6, 8), (QStringList { kPgm, kPst, kKey1F }));
+    EXPECT_EQ(e.Level("KEY_FIL2", 1), 11);
+
+    // Three names of one row onto the last row: to the right, and no further than the row.
+    e.Edit(kProgram, 6, kKey1S);
+    e.Edit(kProgram, 7, kKey2F);
+    e.Edit(kProgram, 8, kKey1S);
+    e.Mark(kProgram, 6, kProgram, 8);
+    PressKey(e.Grid(), Qt::Key_C, Qt::ControlModifier);
+    ClickCell(e.Grid(), kKey4Signal, 7);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Row(e, kKey4Signal, 1, 8),
+        (QStringList { QString(), QString(), QString(), QString(), QString(), QString(), kKey1S, kKey2F }));
+    EXPECT_EQ(e.Level("KEY_SIG4", 6), 21);
+    EXPECT_EQ(e.Level("KEY_SIG4", 7), 22);
+    EXPECT_EQ(e.Level("KEY_SIG4", 0), -1);
+    EXPECT_EQ(e.Grid()->CurrentRow(), kKey4Signal);
+    EXPECT_EQ(e.Grid()->CurrentColumn(), 8);
+}
+
+TEST(RouterOutputTreeDlg, CutEmptiesTheMarksAndKeepsTheCopiedNames)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    e.Mark(kProgram, 1, kProgram, 2);
+    e.Press("cutButton");
+    EXPECT_EQ(Row(e, kProgram, 1, 2), (QStringList { QString(), QString() }));
+    EXPECT_EQ(e.Level("PROGRAM", 0), -1);
+    EXPECT_EQ(e.Level("PROGRAM", 1), -1);
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "PGM OUT" }));
+    ClickCell(e.Grid(), kAux1, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("pasteButton");
+    EXPECT_EQ(e.Cell(kAux1, 2), kPgm);
+    EXPECT_EQ(e.Level("AUX_0001", 1), 10);
+}
+
+TEST(RouterOutputTreeDlg, DoubleClickWritesADestinationIntoTheCurrentCellOnly)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kPreview, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.DoubleClickItem("MAIN");
+    e.DoubleClickItem("MCR1");
+    EXPECT_EQ(e.Cell(kPreview, 2), QString());
+
+    ClickCell(e.Grid(), kPreview, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Item("KEYS")->setExpanded(true);
+    e.DoubleClickItem("KEY2 F (K2F)");
+    EXPECT_EQ(e.Cell(kPreview, 2), kKey2F);
+    EXPECT_EQ(e.Level("PREVIEW", 1), 22);
+    EXPECT_EQ(e.Cell(kPreview, 3), QString());
+    EXPECT_EQ(e.Grid()->CurrentColumn(), 3);
+}
+
+TEST(RouterOutputTreeDlg, DraggingAGroupSpreadsAllItsDestinations)
+{
+    CTreeEditor e;
+    e.Drag("KEYS", kAux1, 1);
+    EXPECT_FALSE(e.dialog->IsDragging());
+    EXPECT_EQ(Row(e, kAux1, 1, 3), (QStringList { kKey1F, kKey1S, kKey2F }));
+    EXPECT_EQ(e.Level("AUX_0001", 2), 22);
+    // Onto the label column nothing lands.
+    e.Drag("PGM OUT (PGM)", kPreset, 0);
+    EXPECT_EQ(e.Cell(kPreset, 1), QString());
+}
+
+TEST(RouterOutputTreeDlg, EscapeCancelsADrag)
+{
+    CTreeEditor e;
+    QTest::mousePress(e.Tree()->viewport(), Qt::LeftButton, {}, e.ItemPoint("KEYS"));
+    QTest::mouseMove(e.Tree()->viewport(), e.ItemPoint("KEYS") + QPoint(0, 30));
+    griddriver::Flush();
+    ASSERT_TRUE(e.dialog->IsDragging());
+    QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(e.dialog->IsDragging());
+    EXPECT_TRUE(e.dialog->isVisible());
+}
+
+TEST(RouterOutputTreeDlg, WithNoLevelMappedNothingIsWritten)
+{
+    CTreeFixture f;
+    for (int i = 0; i < 16; ++i)
+        f.Map()->SetPhysicalLevel(i, -1);
+    CRouterOutputTreeDlg dialog(
+        f.Table(), CLevelMapCopy::Read(f.t.app->Config()), *f.t.app->GetRouterData(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.Grid()->GetHeaderText(1), QStringLiteral("Video"));
+    EXPECT_EQ(dialog.Grid()->GetHeaderText(8), QStringLiteral("Level 8"));
+    EXPECT_EQ(dialog.Grid()->GetItemText(kProgram, 1), QString());
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    // The unmapped levels keep what they hold.
+    EXPECT_EQ(Output(f.Table(), "PROGRAM")->m_nLevels[0], 10);
+}
+
+TEST(RouterOutputTreeDlg, UnmappedLevelsAreSkippedWhenNamesGoRight)
+{
+    CTreeEditor e([](CTreeFixture& f) { f.Map()->SetPhysicalLevel(1, -1); }); // logical level 2 unmapped
+    EXPECT_EQ(e.Grid()->GetHeaderText(2), QStringLiteral("Audio"));
+    e.Drag("MAIN", kPreview, 1);
+    // PGM OUT on level 1, level 2 skipped, PST OUT on level 3 (physical 2, where it has a
+    // crosspoint), AUDIO ONLY on level 4 (no crosspoint there: empty).
+    EXPECT_EQ(Row(e, kPreview, 1, 4), (QStringList { kPgm, QString(), kPst, QString() }));
+}
+
+TEST(RouterOutputTreeDlg, TheMenuCommandOpensItWithARouterDatabase)
+{
+    CTreeFixture f;
+    bool opened = false;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        opened = qobject_cast<CRouterOutputTreeDlg*>(w) != nullptr;
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_ROUTER_OUTPUT_CONFIG)->trigger();
+    EXPECT_TRUE(opened);
+}
+
+TEST(RouterOutputTreeDlg, ARowWithoutItsRecordTakesNoName)
+{
+    CTreeEditor e([](CTreeFixture& f) { f.Table().RemoveByName("KEY_SIG4", true); });
+    e.Drag("MAIN", kKey4Signal, 1);
+    EXPECT_EQ(Row(e, kKey4Signal, 1, 3), (QStringList { QString(), QString(), QString() }));
+    // Nothing reached the first record, whose index a row without a record must not stand for.
+    EXPECT_EQ(e.Level("PROGRAM", 0), 10);
+    EXPECT_EQ(e.Level("PROGRAM", 1), 12);
+    EXPECT_EQ(e.Level("PROGRAM", 2), -1);
+    e.Edit(kKey4Signal, 1, kPgm);
+    EXPECT_EQ(e.Level("PROGRAM", 0), 10);
+    e.Ok();
+    EXPECT_EQ(e.Table().FindByName("KEY_SIG4"), nullptr);
+}
