@@ -2,8 +2,20 @@
 
 #include <map>
 
+// The pictures live in the user interface library's resources, which a static library links
+// in only when asked to (outside any namespace, as the resource's initialiser is global).
+static void InitResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(dorvante);
+        done = true;
+    }
+}
+
 bool CBitmap::LoadBitmap(int id)
 {
+    InitResources();
     // Loaded once per run; the images are shared, not copied.
     static std::map<int, QImage> loaded;
     auto it = loaded.find(id);
