@@ -209,7 +209,8 @@ TEST_F(SourceSelTest, CommandButtonsLookPressedWhileHeld)
     std::vector<COLORREF> looks;
     area.SetRepaint([&](const CRect& rect) {
         repainted.push_back(rect);
-        const CDrawOp* text = FindText(Draw(), "Open Source Table");
+        const auto ops = Draw();
+        const CDrawOp* text = FindText(ops, "Open Source Table");
         looks.push_back(text ? text->bkColor : 0);
     });
     const CRect table = area.GetSourceTableButton();
