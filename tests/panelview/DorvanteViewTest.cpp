@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -227,4 +230,29 @@ TEST_F(DorvanteViewTest, PrintsThePictureToAFile)
         // The printout is laid out for the window's size.
         EXPECT_EQ(view.SourceSel().GetOuterRect().right, type == std::string("ZQTR_PANEL") ? 569 : 714);
     }
+}
+
+TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
+{
+    view.resize(1000, 700);
+    // The class of the window that opens; it is closed at once.
+    auto nextModal = [](std::string* seen) {
+        QTimer::singleShot(0, [seen] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<QPrintPreviewDialog*>(dialog))
+                *seen = "preview";
+            else if (qobject_cast<QPrintDialog*>(dialog))
+                *seen = "print";
+            if (dialog)
+                dialog->close();
+        });
+    };
+    std::string seen;
+    nextModal(&seen);
+    view.OnFilePrintPreview();
+    EXPECT_EQ(seen, "preview");
+    seen.clear();
+    nextModal(&seen);
+    view.OnFilePrint();
+    EXPECT_EQ(seen, "print");
 }
