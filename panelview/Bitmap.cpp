@@ -1,21 +1,20 @@
 #include "panelview/Bitmap.h"
 
+#include <QtGlobal>
+
 #include <map>
 
-// The pictures live in the user interface library's resources, which a static library links
-// in only when asked to (outside any namespace, as the resource's initialiser is global).
-static void InitResources()
+// The pictures are built into the user-interface library; a static library's resources are
+// registered by hand before the first use.
+static void RegisterPictures()
 {
-    static bool done = false;
-    if (!done) {
-        Q_INIT_RESOURCE(dorvante);
-        done = true;
-    }
+    Q_INIT_RESOURCE(dorvante);
 }
 
 bool CBitmap::LoadBitmap(int id)
 {
-    InitResources();
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
     // Loaded once per run; the images are shared, not copied.
     static std::map<int, QImage> loaded;
     auto it = loaded.find(id);
