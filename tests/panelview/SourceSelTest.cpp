@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ConfigSection.h"
+#include "config/PanelButtonRec.h"
 #include "panelview/DC.h"
 #include "panelview/PanelFixture.h"
 #include "panelview/RecordingTarget.h"
@@ -404,4 +406,38 @@ TEST_F(SourceSelTest, The917bPictureHasSixteenColumnsAndNoButtonToTellApart)
     Click(45, 630); // a button drawn outside the area
     Click(569, 500);
     EXPECT_TRUE(f.actions.Take().empty());
+}
+
+TEST_F(SourceSelTest, LabelsAndPresetsGoByTableIndexAndTheRouterSourceNotTheButtonsOwnFields)
+{
+    f.AddSource("CAM1", "C1");
+    f.AddSource("VTR1", "V1");
+    // The records name their buttons the other way round and carry short names of their own.
+    for (const char* name : { "VTR1", "CAM1" }) {
+        CPanelButtonRec button;
+        button.SetName(name);
+        button.SetShortName("XX");
+        button.SetLocation(name == std::string("VTR1") ? "2" : "1");
+        f.config.GetTable(kSectionPanelButton).Add(button);
+    }
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    auto ops = Draw();
+    const CDrawOp* first = FindText(ops, "V1");
+    const CDrawOp* second = FindText(ops, "C1");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->rect.left / 40, 1);
+    EXPECT_EQ(second->rect.left / 40, 2);
+    EXPECT_FALSE(FindText(ops, "XX"));
+    Click(45, 420);
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "buttons:VTR1" }));
+
+    f.doc.m_strPanelType = "QT7731_PANEL";
+    area.SetRects(CRect(0, 0, 900, 400), CRect(0, 0, 60, 40));
+    ops = Draw();
+    const CDrawOp* vtr = FindText(ops, "VTR");
+    ASSERT_TRUE(vtr);
+    EXPECT_LT(vtr->rect.left, 120) << "record 0 labels the first column";
+    Click(130, 150);
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "buttons:CAM1" }));
 }
