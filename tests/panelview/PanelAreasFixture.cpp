@@ -66,6 +66,27 @@ bool CentredIn(const CDrawOp& text, const CRect& rect)
         && text.rect.top == (rect.top + rect.bottom) / 2 - cy / 2 && cx < rect.Width() && cy < rect.Height();
 }
 
+bool TextCentredIn(const std::vector<CDrawOp>& ops, const std::string& text, const CRect& rect)
+{
+    const CDrawOp* op = FindText(ops, text);
+    return op && CentredIn(*op, rect);
+}
+
+bool TwoLinesIn(const std::vector<CDrawOp>& ops, const std::string& line1, const std::string& line2,
+    const CRect& rect, size_t from)
+{
+    for (size_t i = from; i + 1 < ops.size(); ++i) {
+        const CDrawOp& a = ops[i];
+        const CDrawOp& b = ops[i + 1];
+        if (a.kind != CDrawOp::kText || b.kind != CDrawOp::kText || a.text != line1 || b.text != line2)
+            continue;
+        const int mid = rect.top + rect.Height() / 2;
+        return CentredIn(a, CRect(rect.left, mid - a.rect.Height() - 1, rect.right, mid))
+            && CentredIn(b, CRect(rect.left, mid, rect.right, mid + b.rect.Height() + 1));
+    }
+    return false;
+}
+
 std::vector<std::pair<CPoint, CPoint>> Lines(const std::vector<CDrawOp>& ops, int penWidth)
 {
     std::vector<std::pair<CPoint, CPoint>> out;

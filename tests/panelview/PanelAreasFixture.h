@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,16 @@
 #include "panelview/DrawOp.h"
 #include "panelview/PanelActions.h"
 #include "panelview/RecordingTarget.h"
+
+// Readable failures.
+inline void PrintTo(const CRect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline void PrintTo(const CPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 
 // What the panel asked of the main window, in order.
 class CRecordingPanelActions : public IPanelActions {
@@ -50,14 +61,18 @@ struct CPanelAreasFixture {
         doc.m_strPanelType = type;
         view.LayoutAreas(CRect(0, 0, w, h));
     }
-    // What area draws now.
-    template <class Area> std::vector<CDrawOp> Record(Area& area)
+    // What area draws now, in the context's default font or in font.
+    template <class Area> std::vector<CDrawOp> Record(Area& area, const std::optional<CFont>& font = {})
     {
         CRecordingTarget target;
         CDC dc(target);
+        if (font)
+            dc.SelectFont(*font);
         area.Draw(dc);
         return target.Ops();
     }
+    // A small font in which the areas' texts fit their buttons at 1000 x 700.
+    static CFont SmallFont() { return CFont("System", 10); }
     // What the whole view draws on a client rectangle of w x h.
     std::vector<CDrawOp> RecordView(int w = 1000, int h = 700)
     {
@@ -91,6 +106,13 @@ const CDrawOp* FindText(const std::vector<CDrawOp>& ops, const std::string& text
 const CDrawOp* FindShape(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind, const CRect& rect);
 // Whether the text's cell lies centred in rect as the labeler centres it.
 bool CentredIn(const CDrawOp& text, const CRect& rect);
+// Whether the first text op with text lies centred in rect.
+bool TextCentredIn(const std::vector<CDrawOp>& ops, const std::string& text, const CRect& rect);
+// Whether line1 and line2 are drawn as the two lines of a label in rect: the first just above
+// its middle, the second just below, both centred across; each is the first text op with its
+// text at or after index from.
+bool TwoLinesIn(const std::vector<CDrawOp>& ops, const std::string& line1, const std::string& line2,
+    const CRect& rect, size_t from = 0);
 // The lines drawn as (from, to) in order, of the given pen width.
 std::vector<std::pair<CPoint, CPoint>> Lines(const std::vector<CDrawOp>& ops, int penWidth);
 
