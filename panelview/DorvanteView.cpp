@@ -33,6 +33,13 @@ unsigned MouseFlags(const QMouseEvent& event)
     return flags;
 }
 
+// The printer's units are screen-sized pixels, so that the picture, laid out for the window's
+// size, comes out at about its size on screen; the panel is wider than high.
+void PreparePrinter(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+}
+
 CPoint PointOf(const QMouseEvent& event)
 {
     const QPoint p = event.position().toPoint();
@@ -232,6 +239,7 @@ bool CDorvanteView::PrintTo(QPrinter& printer)
 void CDorvanteView::OnFilePrint()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         PrintTo(printer);
@@ -240,12 +248,14 @@ void CDorvanteView::OnFilePrint()
 void CDorvanteView::OnFilePrintDirect()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    PreparePrinter(printer);
     PrintTo(printer);
 }
 
 void CDorvanteView::OnFilePrintPreview()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    PreparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
     preview.exec();

@@ -1,0 +1,258 @@
+#include "panelview/DorvanteView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "panelview/PanelFixture.h"
+
+namespace {
+
+struct Layout {
+    CRect audio, lcd, channel, source, keyer, transition, breakaway, machine, take, keypad, automation,
+        utility, utility2;
+};
+
+Layout LayoutOf(CDorvanteView& v)
+{
+    return { v.AudioSelect().GetOuterRect(), v.LCDArea().GetOuterRect(), v.ChannelSelArea().GetOuterRect(),
+        v.SourceSel().GetOuterRect(), v.KeyerArea().GetOuterRect(), v.TransitionArea().GetOuterRect(),
+        v.BreakawayArea().GetOuterRect(), v.MachineCtrlArea().GetOuterRect(), v.TakeArea().GetOuterRect(),
+        v.Keypad().GetOuterRect(), v.AutomationSel().GetOuterRect(), v.UtilityArea().GetOuterRect(),
+        v.Utility2Area().GetOuterRect() };
+}
+
+std::vector<CPanelArea*> Areas(CDorvanteView& v)
+{
+    return { &v.AudioSelect(), &v.LCDArea(), &v.ChannelSelArea(), &v.SourceSel(), &v.KeyerArea(),
+        &v.TransitionArea(), &v.BreakawayArea(), &v.MachineCtrlArea(), &v.TakeArea(), &v.Keypad(),
+        &v.AutomationSel(), &v.UtilityArea(), &v.Utility2Area() };
+}
+
+void ExpectLayout(const Layout& got, const Layout& want, const std::string& what)
+{
+    const char* names[]
+        = { "audio select", "LCD", "channel select", "source select", "keyer", "transition", "breakaway",
+              "machine control", "take", "keypad", "automation select", "utility", "advanced utility" };
+    const CRect* g = &got.audio;
+    const CRect* w = &want.audio;
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(g[i], w[i]) << what << ": " << names[i];
+}
+
+// Collects the regions the view is asked to repaint.
+class PaintWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
+
+class DorvanteViewTest : public ::testing::Test {
+protected:
+    CPanelFixture f;
+    CDorvanteView view { f.context };
+};
+
+} // namespace
+
+TEST_F(DorvanteViewTest, LaysOutTheQT7731Panel)
+{
+    f.doc.m_nFrameLineY = 99;
+    view.LayoutAreas(CRect(0, 0, 1000, 700));
+    const CRect none;
+    ExpectLayout(LayoutOf(view),
+        { CRect(0, 0, 342, 350), CRect(342, 0, 770, 350), CRect(770, 0, 1000, 276), CRect(0, 350, 714, 600),
+            CRect(714, 350, 1000, 609), CRect(714, 609, 1000, 700), CRect(0, 600, 254, 700),
+            CRect(254, 600, 418, 700), CRect(418, 600, 714, 700), none, none, none, none },
+        "QT7731_PANEL");
+    for (CPanelArea* area : Areas(view)) {
+        if (!area->GetOuterRect().IsRectEmpty()) {
+            EXPECT_EQ(area->GetUnitRect(), CRect(0, 0, 37, 37));
+        }
+    }
+    EXPECT_EQ(f.doc.m_nFrameLineY, 99) << "the QT7731 layout leaves the frame line";
+}
+
+TEST_F(DorvanteViewTest, TheSevenTypesShareOneLayout)
+{
+    const CRect none;
+    const Layout seven { CRect(0, 0, 465, 350), none, none, CRect(0, 350, 569, 606), CRect(669, 0, 1000, 350),
+        CRect(569, 350, 754, 606), none, CRect(232, 611, 392, 662), CRect(562, 611, 1000, 662),
+        CRect(465, 0, 669, 350), CRect(754, 350, 1000, 606), CRect(56, 611, 216, 662),
+        CRect(411, 611, 531, 662) };
+    for (const char* type : { "ZQTR_PANEL", "917b", "DLN_PANEL", "DLN_AUTO_PANEL", "RWK_AUTO_PANEL",
+             "RWK_AUTO_REV2", "RWK_AUTO_EXTEND" }) {
+        CPanelFixture g;
+        CDorvanteView v(g.context);
+        g.doc.m_strPanelType = type;
+        v.LayoutAreas(CRect(0, 0, 1000, 700));
+        ExpectLayout(LayoutOf(v), seven, type);
+        EXPECT_EQ(v.SourceSel().GetUnitRect(), CRect(0, 0, 40, 51)) << type;
+        EXPECT_EQ(v.GetKeypadRect(), CRect(465, 0, 669, 350)) << type;
+        EXPECT_EQ(g.doc.m_nFrameLineY, 17) << type;
+    }
+}
+
+TEST_F(DorvanteViewTest, AnUnknownTypeLaysNothingOutAndAreasKeepTheirRectangles)
+{
+    for (const char* type : { "qt7731_panel", "", "ZQTR_PANEL " }) {
+        CPanelFixture g;
+        CDorvanteView v(g.context);
+        g.doc.m_strPanelType = type;
+        v.LayoutAreas(CRect(0, 0, 1000, 700));
+        for (CPanelArea* area : Areas(v))
+            EXPECT_TRUE(area->GetOuterRect() == CRect() && area->GetUnitRect() == CRect()) << type;
+    }
+    view.LayoutAreas(CRect(0, 0, 1000, 700));
+    const Layout before = LayoutOf(view);
+    f.doc.m_strPanelType = "QT7731";
+    f.doc.m_nFrameLineY = 5;
+    view.LayoutAreas(CRect(0, 0, 500, 300));
+    ExpectLayout(LayoutOf(view), before, "after an unknown type");
+    EXPECT_EQ(f.doc.m_nFrameLineY, 5);
+}
+
+TEST_F(DorvanteViewTest, ATinyWindowGivesEmptyUnitsAndNothingFails)
+{
+    for (const char* type : { "QT7731_PANEL", "ZQTR_PANEL", "917b" }) {
+        f.doc.m_strPanelType = type;
+        Record(view, 10, 10);
+        EXPECT_EQ(view.SourceSel().GetUnitRect(), CRect()) << type;
+        view.OnLButtonDown(0, CPoint(2, 7));
+        view.OnLButtonUp(0, CPoint(2, 7));
+        view.OnLButtonUp(0, CPoint(0, 5));
+    }
+}
+
+TEST_F(DorvanteViewTest, EveryPaintLaysTheAreasOutForTheClientRectangle)
+{
+    Record(view, 1000, 700);
+    EXPECT_EQ(view.SourceSel().GetOuterRect(), CRect(0, 350, 714, 600));
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    Record(view, 1000, 700, true);
+    EXPECT_EQ(view.SourceSel().GetOuterRect(), CRect(0, 350, 569, 606));
+    EXPECT_EQ(f.doc.m_nFrameLineY, 17);
+}
+
+TEST_F(DorvanteViewTest, StartsTheStartupDiscoveryOnlyWhenStartedWithARouterFile)
+{
+    view.OnInitialUpdate();
+    EXPECT_TRUE(f.actions.Take().empty());
+    CPanelContext withRouterFile = f.context;
+    withRouterFile.startedWithRouterFile = true;
+    CDorvanteView started(withRouterFile);
+    started.OnInitialUpdate();
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "discovery" }));
+}
+
+TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
+{
+    f.AddPanelButton("CAM1");
+    view.resize(1000, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    // The source table button of the QT7731 picture, then its first source button.
+    const CRect table = view.SourceSel().GetSourceTableButton();
+    ASSERT_FALSE(table.IsRectEmpty());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(table.left + 2, table.top + 2));
+    const CRect pvw = view.SourceSel().GetPvwRow();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(pvw.left + 1, pvw.top + 1));
+    QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(pvw.left + 1, pvw.top + 1));
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "sources", "buttons:CAM1" }));
+}
+
+TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
+{
+    PaintWatcher watcher;
+    view.resize(1000, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    view.installEventFilter(&watcher);
+
+    view.InvalidateKeypad();
+    QApplication::processEvents();
+    EXPECT_TRUE(watcher.regions.empty()) << "QT7731_PANEL";
+
+    view.InvalidateButtonAreas();
+    QApplication::processEvents();
+    ASSERT_EQ(watcher.regions.size(), 1u);
+    const CRect a = view.SourceSel().GetAssignmentRegion();
+    EXPECT_EQ(watcher.regions[0], QRegion(a.left, a.top, a.Width(), a.Height()));
+    watcher.regions.clear();
+
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    view.update();
+    QApplication::processEvents();
+    watcher.regions.clear();
+    view.InvalidateKeypad();
+    QApplication::processEvents();
+    ASSERT_EQ(watcher.regions.size(), 1u);
+    EXPECT_EQ(watcher.regions[0], QRegion(465, 0, 669 - 465, 350));
+
+    watcher.regions.clear();
+    f.doc.m_strPanelType = "DLN_PANEL";
+    view.InvalidateKeypad();
+    QApplication::processEvents();
+    EXPECT_TRUE(watcher.regions.empty()) << "DLN_PANEL";
+}
+
+TEST_F(DorvanteViewTest, PrintsThePictureToAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("panel.pdf"));
+    view.resize(1000, 700);
+    for (const char* type : { "QT7731_PANEL", "ZQTR_PANEL" }) {
+        f.doc.m_strPanelType = type;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        ASSERT_TRUE(view.PrintTo(printer)) << type;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << type;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << type;
+        EXPECT_GT(bytes.size(), 1000) << type;
+        // The printout is laid out for the window's size.
+        EXPECT_EQ(view.SourceSel().GetOuterRect().right, type == std::string("ZQTR_PANEL") ? 569 : 714);
+    }
+}
+
+TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
+{
+    view.resize(1000, 700);
+    // The class of the window that opens; it is closed at once.
+    auto nextModal = [](std::string* seen) {
+        QTimer::singleShot(0, [seen] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<QPrintPreviewDialog*>(dialog))
+                *seen = "preview";
+            else if (qobject_cast<QPrintDialog*>(dialog))
+                *seen = "print";
+            if (dialog)
+                dialog->close();
+        });
+    };
+    std::string seen;
+    nextModal(&seen);
+    view.OnFilePrintPreview();
+    EXPECT_EQ(seen, "preview");
+    seen.clear();
+    nextModal(&seen);
+    view.OnFilePrint();
+    EXPECT_EQ(seen, "print");
+}

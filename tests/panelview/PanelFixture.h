@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/DocumentData.h"
+#include "config/RouterDataFile.h"
+#include "config/SystemConfigFile.h"
+#include "panelview/DrawOp.h"
+#include "panelview/PanelActions.h"
+#include "panelview/PanelContext.h"
+
+class CDorvanteView;
+class CPanelArea;
+
+// Records what the panel asks of the main window, one text per call:
+// "sources", "sources tree", "buttons" (no preset), "buttons:<preset>", "keypad",
+// "post:<id>", "discovery".
+class CRecordingActions : public IPanelActions {
+public:
+    void OpenRouterSources() override { calls.push_back("sources"); }
+    void OpenRouterSourcesTree() override { calls.push_back("sources tree"); }
+    void OpenButtonAssignments(const std::optional<std::string>& preset) override
+    {
+        calls.push_back(preset ? "buttons:" + *preset : "buttons");
+    }
+    void OpenKeypadSettings() override { calls.push_back("keypad"); }
+    void PostCommand(int id) override { calls.push_back("post:" + std::to_string(id)); }
+    void StartStartupDiscovery() override { calls.push_back("discovery"); }
+
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> taken;
+        taken.swap(calls);
+        return taken;
+    }
+
+    std::vector<std::string> calls;
+};
+
+// A document, a working configuration and the panel's context on them, with the actions
+// recorded and a router database held only when a test says so.
+struct CPanelFixture {
+    CPanelFixture();
+
+    // Panel button record i names source longName; the router source table has the source
+    // with its short name (unless shortName is null: no source).
+    void AddPanelButton(const std::string& name);
+    void AddSource(const std::string& longName, const std::string& shortName);
+    void HoldRouterDatabase(bool held) { routerHeld = held; }
+
+    CDocumentData doc;
+    CSystemConfigFile config;
+    CRouterDataFile routerData;
+    bool routerHeld = false;
+    CRecordingActions actions;
+    CPanelContext context;
+};
+
+// Everything an area draws into a recording, in order.
+std::vector<CDrawOp> Record(CPanelArea& area, bool printing = false);
+// Everything the view draws for a client rectangle of w x h.
+std::vector<CDrawOp> Record(CDorvanteView& view, int w, int h, bool printing = false);
+
+// The texts drawn, in order; the operations that draw text.
+std::vector<std::string> Texts(const std::vector<CDrawOp>& ops);
+const CDrawOp* FindText(const std::vector<CDrawOp>& ops, const std::string& text);
+std::vector<CDrawOp> OfKind(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind);

@@ -1,0 +1,407 @@
+#include "panelview/SourceSel.h"
+
+#include <gtest/gtest.h>
+
+#include "panelview/DC.h"
+#include "panelview/PanelFixture.h"
+#include "panelview/RecordingTarget.h"
+
+namespace {
+
+const COLORREF kPvw = RGB(255, 255, 255);
+const COLORREF kPgm = RGB(255, 200, 200);
+const COLORREF kPst = RGB(255, 255, 200);
+const COLORREF kGroup = RGB(230, 230, 230);
+
+class SourceSelTest : public ::testing::Test {
+protected:
+    // The area at (L, T) = (100, 200) with a unit of uw x uh.
+    void Place(const char* type, int uw, int uh, int width = 900, int height = 400)
+    {
+        f.doc.m_strPanelType = type;
+        area.SetRects(CRect(100, 200, 100 + width, 200 + height), CRect(0, 0, uw, uh));
+    }
+    std::vector<CDrawOp> Draw(bool printing = false) { return Record(area, printing); }
+    void Click(int x, int y) { area.OnLButtonUp(0, CPoint(x, y)); }
+    // The rounded rectangles filled with colour, left to right as drawn.
+    static std::vector<CRect> Buttons(const std::vector<CDrawOp>& ops, COLORREF colour)
+    {
+        std::vector<CRect> rects;
+        for (const CDrawOp& op : OfKind(ops, CDrawOp::kRoundRect)) {
+            if (op.brush.color == colour)
+                rects.push_back(op.rect);
+        }
+        return rects;
+    }
+
+    CPanelFixture f;
+    CSourceSel area { f.context };
+};
+
+} // namespace
+
+TEST_F(SourceSelTest, SixteenColumnsInFourGroupsOfFour)
+{
+    Place("QT7731_PANEL", 30, 30);
+    const auto ops = Draw();
+    // g = 20, h = 15: columns at L + 30 + 30 j + 20 (j / 4).
+    const auto pvw = Buttons(ops, kPvw);
+    const auto pgm = Buttons(ops, kPgm);
+    const auto pst = Buttons(ops, kPst);
+    ASSERT_EQ(pvw.size(), 16u);
+    ASSERT_EQ(pgm.size(), 16u);
+    ASSERT_EQ(pst.size(), 16u);
+    EXPECT_EQ(pvw[0], CRect(130, 275, 160, 305));
+    EXPECT_EQ(pgm[0], CRect(130, 320, 160, 350));
+    EXPECT_EQ(pst[0], CRect(130, 365, 160, 395));
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(pvw[size_t(4 * q)].left, 100 + 30 + 140 * q) << "group " << q;
+    EXPECT_EQ(pvw[15], CRect(100 + 16 * 30 + 60, 275, 100 + 17 * 30 + 60, 305));
+    EXPECT_EQ(area.GetPvwRow(), CRect(130, 275, 670, 305));
+    EXPECT_EQ(area.GetPgmRow(), CRect(130, 320, 670, 350));
+    EXPECT_EQ(area.GetPstRow(), CRect(130, 365, 670, 395));
+    // Each column draws PST, PVW, PGM in turn.
+    const auto rounds = OfKind(ops, CDrawOp::kRoundRect);
+    EXPECT_EQ(rounds[0].brush.color, kPst);
+    EXPECT_EQ(rounds[1].brush.color, kPvw);
+    EXPECT_EQ(rounds[2].brush.color, kPgm);
+    EXPECT_EQ(rounds[0].corner, CSize(10, 10));
+
+    // The assignment groups and region, one unit below the top.
+    const auto groups = Buttons(ops, kGroup);
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_EQ(groups[0], CRect(130, 230, 250, 260));
+    EXPECT_EQ(groups[3], CRect(550, 230, 670, 260));
+    EXPECT_EQ(area.GetAssignmentRegion(), CRect(130, 230, 670, 260));
+
+    // The frame first, then the row label boxes: (L + 2, top + 5, L + 28, top + 25).
+    const auto rects = OfKind(ops, CDrawOp::kRectangle);
+    EXPECT_EQ(rects[0].rect, CRect(100, 200, 1000, 600));
+    EXPECT_EQ(rects[0].brush.color, RGB(255, 255, 255));
+    EXPECT_EQ(area.GetPvwLabel(), CRect(102, 280, 128, 300));
+    EXPECT_EQ(area.GetPgmLabel(), CRect(102, 325, 128, 345));
+    EXPECT_EQ(area.GetPstLabel(), CRect(102, 370, 128, 390));
+}
+
+TEST_F(SourceSelTest, CommandButtonsAndTitle)
+{
+    CRecordingTarget probe;
+    CDC dc(probe);
+    const int tw1 = dc.GetTextExtent("Open Source Table").cx;
+    const int tw2 = dc.GetTextExtent("Open Full Button List").cx;
+    const int titleWidth = dc.GetTextExtent("Source Select").cx;
+
+    // uw = 30: the default width 63 is too narrow for the text, which then sets the width.
+    Place("QT7731_PANEL", 30, 30);
+    ASSERT_GT(tw1 + 6, 63);
+    auto ops = Draw();
+    EXPECT_EQ(area.GetSourceTableButton(), CRect(115, 204, 115 + tw1 + 6, 224));
+    const int left2 = 115 + tw1 + 6 + 6;
+    const int w1 = tw1 + 6;
+    EXPECT_EQ(area.GetFullListButton(), CRect(left2, 204, tw2 + 3 <= w1 ? left2 + w1 : left2 + tw2 + 6, 224));
+    const CDrawOp* table = FindText(ops, "Open Source Table");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->textColor, RGB(0, 0, 0));
+    EXPECT_EQ(table->bkColor, RGB(230, 230, 230));
+    EXPECT_EQ(table->font, CDC::DefaultFont());
+    const CDrawOp* title = FindText(ops, "Source Select");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->rect.left, std::max(550 - titleWidth / 2, area.GetFullListButton().right + 20 / 5));
+    EXPECT_EQ(title->rect.top, 200 + 15 / 2);
+
+    // A wide unit keeps the default width: dw = 2 uw + uw / 10.
+    const int uw = tw1 + 10;
+    Place("QT7731_PANEL", uw, 60, 3000);
+    Draw();
+    const CRect wide = area.GetSourceTableButton();
+    EXPECT_EQ(wide, CRect(100 + uw / 2, 200 + 60 / 7, 100 + uw / 2 + 2 * uw + uw / 10, 200 + 60 / 7 + 40));
+    EXPECT_EQ(area.GetFullListButton().left, wide.right + uw / 5);
+    EXPECT_EQ(area.GetFullListButton().Width(), wide.Width());
+}
+
+TEST_F(SourceSelTest, AssignmentLabelsFollowThePanelButtonsByIndexUntilTheFirstGap)
+{
+    f.AddSource("CAM1", "C1");
+    f.AddSource("SAT_FEED", "SAT");
+    f.AddSource("NEWS", "NW");
+    f.AddPanelButton("CAM1");
+    f.AddPanelButton("SAT_FEED");
+    f.AddPanelButton("NEWS");
+    f.AddPanelButton("GONE");
+    f.AddPanelButton("CAM1");
+    Place("QT7731_PANEL", 60, 40, 1300);
+    const auto ops = Draw();
+    std::vector<const CDrawOp*> labels;
+    for (const CDrawOp& op : ops) {
+        if (op.kind == CDrawOp::kText && op.font == CFont("Sans Serif", 14))
+            labels.push_back(&op);
+    }
+    ASSERT_EQ(labels.size(), 5u);
+    const char* texts[] = { "CAM", "1", "SAT", "FEED", "NEWS" };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i]->text, texts[i]);
+        EXPECT_EQ(labels[i]->textColor, RGB(0, 100, 2));
+        EXPECT_EQ(labels[i]->bkColor, RGB(230, 230, 230));
+    }
+    // Cell i is (left(i), T + uh, left(i) + uw, T + 2 uh); g = 40.
+    EXPECT_GE(labels[0]->rect.left, 160);
+    EXPECT_LT(labels[0]->rect.right, 220);
+    EXPECT_LT(labels[0]->rect.bottom, 270);
+    EXPECT_GE(labels[1]->rect.top, 260);
+    EXPECT_GE(labels[4]->rect.left, 280);
+    EXPECT_LT(labels[4]->rect.right, 340);
+    EXPECT_GE(labels[4]->rect.top, 240);
+    EXPECT_LT(labels[4]->rect.bottom, 280);
+}
+
+TEST_F(SourceSelTest, ClicksInTheSixteenColumnPicture)
+{
+    for (int i = 0; i < 6; ++i)
+        f.AddPanelButton("B" + std::to_string(i));
+    Place("QT7731_PANEL", 30, 30);
+    Draw();
+    struct Case {
+        int x;
+        int y;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        { 130, 230, { "buttons:B0" } }, // the assignment row
+        { 159, 380, { "buttons:B0" } }, { 160, 300, { "buttons:B1" } },
+        { 250, 280, {} }, // the first gap (L + 150 to L + 170) hits no button, and is no row label
+        { 260, 280, {} }, // L + 160
+        { 269, 380, {} }, { 275, 250, { "buttons:B4" } }, // L + 175: record 4
+        { 305, 250, { "buttons:B5" } }, { 335, 250, { "buttons" } }, // record 6 is missing: no preset
+        { 669, 250, { "buttons" } }, // the last column, 15
+        { 680, 250, {} }, // the gap after it
+        { 110, 290, { "post:32817" } }, // the PVW label
+        { 110, 335, { "post:32817" } }, // PGM
+        { 110, 380, { "post:32817" } }, // PST
+        { 101, 290, {} }, // left of the label box
+        { 110, 229, {} }, // above the button region
+        { 1000, 300, {} }, // outside
+    };
+    for (const Case& c : cases) {
+        Click(c.x, c.y);
+        EXPECT_EQ(f.actions.Take(), c.calls) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(SourceSelTest, CommandButtonClicksOpenTheirEditors)
+{
+    Place("QT7731_PANEL", 30, 30);
+    Draw();
+    const CRect table = area.GetSourceTableButton();
+    const CRect list = area.GetFullListButton();
+    Click(table.left, table.top);
+    f.HoldRouterDatabase(true);
+    Click(table.right - 1, table.bottom - 1);
+    Click(list.left, list.top);
+    Click(table.right, table.top);
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "sources", "sources tree", "buttons" }));
+}
+
+TEST_F(SourceSelTest, CommandButtonsLookPressedWhileHeld)
+{
+    Place("QT7731_PANEL", 30, 30);
+    Draw();
+    std::vector<CRect> repainted;
+    std::vector<COLORREF> looks;
+    area.SetRepaint([&](const CRect& rect) {
+        repainted.push_back(rect);
+        const auto ops = Draw();
+        const CDrawOp* text = FindText(ops, "Open Source Table");
+        looks.push_back(text ? text->bkColor : 0);
+    });
+    const CRect table = area.GetSourceTableButton();
+    area.OnLButtonDown(0, CPoint(table.left + 1, table.top + 1));
+    EXPECT_EQ(repainted, (std::vector<CRect> { table }));
+    EXPECT_EQ(looks, (std::vector<COLORREF> { RGB(180, 180, 180) }));
+    const auto held = Draw();
+    const auto fills = OfKind(held, CDrawOp::kRectangle);
+    EXPECT_TRUE(std::any_of(fills.begin(), fills.end(),
+        [&](const CDrawOp& op) { return op.rect == table && op.brush.color == RGB(180, 180, 180); }));
+    EXPECT_TRUE(f.actions.calls.empty());
+
+    // Released on the button: drawn normally again, then the editor opens.
+    Click(table.left + 1, table.top + 1);
+    EXPECT_EQ(looks.back(), RGB(230, 230, 230));
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "sources" }));
+
+    // Released elsewhere: the pressed look ends too.
+    repainted.clear();
+    const CRect list = area.GetFullListButton();
+    area.OnLButtonDown(0, CPoint(list.left + 1, list.top + 1));
+    Click(0, 0);
+    EXPECT_EQ(repainted, (std::vector<CRect> { list, list }));
+    EXPECT_TRUE(f.actions.Take().empty());
+    // A button-down elsewhere changes nothing.
+    area.OnLButtonDown(0, CPoint(130, 280));
+    EXPECT_EQ(repainted.size(), 2u);
+}
+
+TEST_F(SourceSelTest, APrintoutLeavesOutTheCommandButtons)
+{
+    Place("QT7731_PANEL", 30, 30);
+    const auto printed = Draw(true);
+    EXPECT_FALSE(FindText(printed, "Open Source Table"));
+    EXPECT_FALSE(FindText(printed, "Open Full Button List"));
+    EXPECT_TRUE(FindText(printed, "Source Select"));
+    EXPECT_EQ(OfKind(printed, CDrawOp::kRectangle).size(), 4u) << "the frame and the row label boxes";
+    EXPECT_FALSE(area.GetSourceTableButton().IsRectEmpty());
+    const auto shown = Draw();
+    EXPECT_TRUE(FindText(shown, "Open Source Table"));
+    EXPECT_EQ(printed.size() + 4, shown.size());
+}
+
+TEST_F(SourceSelTest, ThirteenColumnsWithShortNamesInTheFirstEight)
+{
+    f.AddSource("CAM1", "C1");
+    f.AddSource("VTR1", "");
+    f.AddPanelButton("CAM1");
+    f.AddPanelButton("MISSING");
+    f.AddPanelButton("VTR1");
+    f.AddPanelButton("CAM1");
+    for (int i = 4; i < 10; ++i)
+        f.AddPanelButton("CAM1");
+    // The seven-type layout of a 1000 x 700 window: (0, 350, 569, 606), uw = 40, uh = 51.
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    const auto ops = Draw();
+    // q = 44, h = 25: rows at 394, 470, 546; column j at 40 (j + 1).
+    auto pvw = Buttons(ops, kPvw);
+    // The white Sel keys above the area are no PVW buttons.
+    std::erase_if(pvw, [](const CRect& r) { return r.top < 350; });
+    const auto pst = Buttons(ops, kPst);
+    ASSERT_EQ(pst.size(), 13u);
+    ASSERT_EQ(pvw.size(), 12u) << "column 10 has no PVW button";
+    ASSERT_EQ(Buttons(ops, kPgm).size(), 13u);
+    EXPECT_EQ(pst[0], CRect(40, 546, 80, 597));
+    EXPECT_EQ(pvw[0], CRect(40, 394, 80, 445));
+    EXPECT_EQ(pvw[9].left, 400);
+    EXPECT_EQ(pvw[10].left, 480);
+    EXPECT_EQ(area.GetPvwRow(), CRect(40, 394, 560, 445));
+    EXPECT_EQ(area.GetPgmRow(), CRect(40, 470, 560, 521));
+    EXPECT_EQ(area.GetPstRow(), CRect(40, 546, 560, 597));
+    EXPECT_EQ(area.GetAssignmentRegion(), CRect(0, 350, 569, 606));
+    EXPECT_TRUE(Buttons(ops, kGroup).empty());
+    EXPECT_TRUE(OfKind(ops, CDrawOp::kRectangle).front().rect != CRect(0, 350, 569, 606)) << "no frame";
+
+    // Columns 0, 3 to 7 carry "C1" in their three buttons; 1 has no source, 2 no short name.
+    std::vector<std::pair<int, COLORREF>> labelled;
+    for (const CDrawOp& op : ops) {
+        if (op.kind == CDrawOp::kText && op.text == "C1") {
+            labelled.emplace_back(op.rect.left / 40, op.bkColor);
+            EXPECT_EQ(op.textColor, RGB(0, 0, 0));
+            EXPECT_EQ(op.font, CDC::DefaultFont());
+        }
+    }
+    const std::vector<std::pair<int, COLORREF>> want = { { 1, kPst }, { 1, kPvw }, { 1, kPgm }, { 4, kPst },
+        { 4, kPvw }, { 4, kPgm }, { 5, kPst }, { 5, kPvw }, { 5, kPgm }, { 6, kPst }, { 6, kPvw },
+        { 6, kPgm }, { 7, kPst }, { 7, kPvw }, { 7, kPgm }, { 8, kPst }, { 8, kPvw }, { 8, kPgm } };
+    EXPECT_EQ(labelled, want);
+
+    // The title last, two thirds of h below the top.
+    ASSERT_EQ(ops.back().kind, CDrawOp::kText);
+    EXPECT_EQ(ops.back().text, "Source Select");
+    EXPECT_EQ(ops.back().rect.top, 350 + 16);
+}
+
+TEST_F(SourceSelTest, SelKeysAndBarsStandAboveTheThirteenColumnArea)
+{
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    const auto ops = Draw();
+    // g = 26, s = 13, p = 60, k1 = 292, k2 = 343.
+    EXPECT_EQ(area.GetBarA(), CRect(400, 286, 460, 343));
+    EXPECT_EQ(area.GetBarB(), CRect(327, 286, 387, 343));
+    EXPECT_EQ(area.GetSelLeft(), CRect(274, 292, 314, 343));
+    EXPECT_EQ(area.GetSelRight(), CRect(473, 292, 513, 343));
+    for (const CDrawOp& op : OfKind(ops, CDrawOp::kRectangle)) {
+        if (op.rect == area.GetBarA() || op.rect == area.GetBarB()) {
+            EXPECT_EQ(op.brush.color, RGB(170, 0, 0));
+        }
+    }
+    int sel = 0;
+    for (const CDrawOp& op : OfKind(ops, CDrawOp::kRoundRect)) {
+        if (op.rect == area.GetSelLeft() || op.rect == area.GetSelRight()) {
+            EXPECT_EQ(op.brush.color, RGB(255, 255, 255));
+            ++sel;
+        }
+    }
+    EXPECT_EQ(sel, 2);
+    int selTexts = 0;
+    for (const std::string& t : Texts(ops))
+        selTexts += t == "Sel";
+    EXPECT_EQ(selTexts, 2);
+
+    // The connectors, in a black pen 5 wide: bar A to column 9 (x 420), bar B to column 8 (x 380).
+    std::vector<std::pair<CPoint, CPoint>> lines;
+    for (const CDrawOp& op : OfKind(ops, CDrawOp::kLine)) {
+        EXPECT_EQ(op.pen, CPen(RGB(0, 0, 0), 5));
+        lines.emplace_back(op.from, op.to);
+    }
+    const std::vector<std::pair<CPoint, CPoint>> want = {
+        { { 430, 343 }, { 430, 360 } },
+        { { 430, 360 }, { 420, 360 } },
+        { { 420, 360 }, { 420, 394 } },
+        { { 420, 445 }, { 420, 470 } },
+        { { 420, 521 }, { 420, 546 } },
+        { { 357, 343 }, { 357, 360 } },
+        { { 357, 360 }, { 380, 360 } },
+        { { 380, 360 }, { 380, 394 } },
+        { { 380, 445 }, { 380, 470 } },
+        { { 380, 521 }, { 380, 546 } },
+    };
+    EXPECT_EQ(lines, want);
+    EXPECT_EQ(area.GetPvwLabel(), CRect(2, 402, 38, 437));
+}
+
+TEST_F(SourceSelTest, ClicksInTheThirteenColumnPicture)
+{
+    for (int i = 0; i < 12; ++i)
+        f.AddPanelButton("B" + std::to_string(i));
+    f.doc.m_strPanelType = "DLN_AUTO_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    Draw();
+    struct Case {
+        int x;
+        int y;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        { 40, 402, { "buttons:B0" } },
+        { 79, 600, { "buttons:B0" } },
+        { 80, 402, { "buttons:B1" } },
+        { 359, 402, { "buttons:B7" } },
+        { 360, 402, {} }, // column 8: nothing
+        { 500, 402, {} },
+        { 10, 410, { "post:32817" } }, // the PVW label
+        { 10, 400, {} }, // above it
+        { 10, 380, {} },
+    };
+    for (const Case& c : cases) {
+        Click(c.x, c.y);
+        EXPECT_EQ(f.actions.Take(), c.calls) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(SourceSelTest, The917bPictureHasSixteenColumnsAndNoButtonToTellApart)
+{
+    f.AddPanelButton("B0");
+    f.doc.m_strPanelType = "917b";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    const auto ops = Draw();
+    EXPECT_EQ(Buttons(ops, kPst).size(), 16u);
+    // It runs past the area's right and bottom edges.
+    EXPECT_EQ(area.GetPstRow(), CRect(40, 629, 758, 680));
+    Click(45, 500);
+    Click(300, 420);
+    Click(568, 605);
+    Click(20, 410); // the PVW row label too
+    EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "buttons", "buttons", "buttons", "buttons" }));
+    Click(300, 400);
+    Click(45, 630); // a button drawn outside the area
+    Click(569, 500);
+    EXPECT_TRUE(f.actions.Take().empty());
+}
