@@ -191,8 +191,14 @@ TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
     view.InvalidateButtonAreas();
     QApplication::processEvents();
     ASSERT_EQ(watcher.regions.size(), 1u);
-    const CRect a = view.SourceSel().GetAssignmentRegion();
-    EXPECT_EQ(watcher.regions[0], QRegion(a.left, a.top, a.Width(), a.Height()));
+    // The assignment regions of the source select, audio select and keyer areas.
+    QRegion expected;
+    for (const CRect& a : { view.SourceSel().GetAssignmentRegion(), view.AudioSelect().GetAssignmentRegion(),
+             view.KeyerArea().GetAssignmentRegion() }) {
+        ASSERT_FALSE(a.IsRectEmpty());
+        expected += QRegion(a.left, a.top, a.Width(), a.Height());
+    }
+    EXPECT_EQ(watcher.regions[0], expected);
     watcher.regions.clear();
 
     f.doc.m_strPanelType = "ZQTR_PANEL";
