@@ -3,10 +3,10 @@
 #include "panelview/DC.h"
 #include "panelview/PanelShapes.h"
 
-void DrawPanelKeyRow(CDC& dc, int left, int top, int uw, int uh, const CPanelKeySpec* keys, int count)
+void CPanelKeyRow::Draw(CDC& dc, int left, int top, int uw, int uh, const Key* keys, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const CPanelKeySpec& key = keys[i];
+        const Key& key = keys[i];
         const CRect button(left + i * uw, top, left + (i + 1) * uw, top + uh);
         if (key.useCurrentBrush)
             CPanelShapes::Button(dc, button);

@@ -4,15 +4,18 @@
 
 class CDC;
 
-// One labelled button of a fixed row of panel buttons: the label is split into its two words,
-// drawn in black on the text background; fill is the button's own brush, or the context's
-// current one when useCurrentBrush is set.
-struct CPanelKeySpec {
-    const char* label;
-    bool useCurrentBrush;
-    COLORREF fill;
-    COLORREF textBackground;
-};
+// A fixed row of labelled panel buttons, one unit each, side by side: each label is split
+// into its two words, drawn in black on the key's text background.
+class CPanelKeyRow {
+public:
+    struct Key {
+        const char* label;
+        // The context's current brush instead of fill.
+        bool useCurrentBrush;
+        COLORREF fill;
+        COLORREF textBackground;
+    };
 
-// Draws count buttons of one unit side by side from (left, top).
-void DrawPanelKeyRow(CDC& dc, int left, int top, int uw, int uh, const CPanelKeySpec* keys, int count);
+    // Draws count keys from (left, top), each uw x uh.
+    static void Draw(CDC& dc, int left, int top, int uw, int uh, const Key* keys, int count);
+};

@@ -7,7 +7,7 @@
 
 namespace {
 
-const CPanelKeySpec kKeys[3] = {
+const CPanelKeyRow::Key kKeys[3] = {
     { "Adv PGM", true, 0, panelcolor::kWhite },
     { "Adv PST", false, panelcolor::kPst, panelcolor::kPst },
     { "ADV PVW", false, panelcolor::kPgm, panelcolor::kPgm },
@@ -23,5 +23,5 @@ CUtility2Area::CUtility2Area(const CPanelContext& context)
 void CUtility2Area::Draw(CDC& dc)
 {
     if (paneltype::IsSixTypes(PanelType()))
-        DrawPanelKeyRow(dc, m_rcOuter.left, m_rcOuter.top, m_rcUnit.Width(), m_rcUnit.Height(), kKeys, 3);
+        CPanelKeyRow::Draw(dc, m_rcOuter.left, m_rcOuter.top, m_rcUnit.Width(), m_rcUnit.Height(), kKeys, 3);
 }

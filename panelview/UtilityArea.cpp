@@ -7,7 +7,7 @@
 
 namespace {
 
-const CPanelKeySpec kKeys[4] = {
+const CPanelKeyRow::Key kKeys[4] = {
     { "Audio Only", true, 0, panelcolor::kWhite },
     { "Video Only", true, 0, panelcolor::kWhite },
     { "Pst Key", false, panelcolor::kPst, panelcolor::kPst },
@@ -24,5 +24,5 @@ CUtilityArea::CUtilityArea(const CPanelContext& context)
 void CUtilityArea::Draw(CDC& dc)
 {
     if (paneltype::IsSixTypes(PanelType()))
-        DrawPanelKeyRow(dc, m_rcOuter.left, m_rcOuter.top, m_rcUnit.Width(), m_rcUnit.Height(), kKeys, 4);
+        CPanelKeyRow::Draw(dc, m_rcOuter.left, m_rcOuter.top, m_rcUnit.Width(), m_rcUnit.Height(), kKeys, 4);
 }
