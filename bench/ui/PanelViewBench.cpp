@@ -1,6 +1,6 @@
 // Painting the panel view into an image for each panel type, against painting the same
-// rectangles, rounded rectangles, ellipses, lines and texts with plain painter calls in the same
-// run. Reports the view's time, the plain painting's time and their ratio.
+// rectangles, rounded rectangles, ellipses, lines, texts and pictures with plain painter calls in
+// the same run. Reports the view's time, the plain painting's time and their ratio.
 #include <QImage>
 #include <QPainter>
 
@@ -18,6 +18,7 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/controls/ColorRef.h"
+#include "panelview/Bitmap.h"
 #include "panelview/DC.h"
 #include "panelview/DorvanteView.h"
 #include "panelview/FontCache.h"
@@ -63,10 +64,12 @@ void FillConfig(CSystemConfigFile& config)
 }
 
 // The plain painting of what the view drew: the same shapes and texts, each with one call.
-void PaintPlain(QPainter& painter, const std::vector<CDrawOp>& ops, const std::vector<QString>& texts)
+void PaintPlain(QPainter& painter, const std::vector<CDrawOp>& ops, const std::vector<QString>& texts,
+    const std::vector<QImage>& images)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     size_t text = 0;
+    size_t image = 0;
     for (const CDrawOp& op : ops) {
         const QRect r(op.rect.left, op.rect.top, op.rect.Width() - 1, op.rect.Height() - 1);
         switch (op.kind) {
@@ -90,6 +93,8 @@ void PaintPlain(QPainter& painter, const std::vector<CDrawOp>& ops, const std::v
             painter.drawText(op.rect.left, op.rect.top + 12, texts[text++]);
             break;
         case CDrawOp::kBitmap:
+            painter.drawImage(QPoint(op.rect.left, op.rect.top), images[image++],
+                QRect(op.from.x, op.from.y, op.rect.Width(), op.rect.Height()));
             break;
         }
     }
@@ -116,9 +121,13 @@ void BM_PanelViewVsPlainPainter(benchmark::State& state)
         view.OnDraw(dc, CRect(0, 0, kWidth, kHeight));
     }
     std::vector<QString> texts;
+    std::vector<QImage> images;
     for (const CDrawOp& op : recording.Ops()) {
         if (op.kind == CDrawOp::kText)
             texts.push_back(text::ToQt(op.text));
+        CBitmap bitmap;
+        if (op.kind == CDrawOp::kBitmap && bitmap.LoadBitmap(op.bitmapId))
+            images.push_back(bitmap.Image());
     }
 
     // Both paint over the same white image: the time is the painting's alone.
@@ -138,7 +147,7 @@ void BM_PanelViewVsPlainPainter(benchmark::State& state)
         plainSeconds += Seconds([&] {
             for (int i = 0; i < kPaints; ++i) {
                 QPainter painter(&image);
-                PaintPlain(painter, recording.Ops(), texts);
+                PaintPlain(painter, recording.Ops(), texts, images);
             }
         });
         benchmark::DoNotOptimize(image.constBits());

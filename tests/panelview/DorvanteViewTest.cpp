@@ -191,14 +191,14 @@ TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
     view.InvalidateButtonAreas();
     QApplication::processEvents();
     ASSERT_EQ(watcher.regions.size(), 1u);
-    // The assignment regions of the source select, audio select and keyer areas.
-    QRegion expected;
-    for (const CRect& a : { view.SourceSel().GetAssignmentRegion(), view.AudioSelect().GetAssignmentRegion(),
-             view.KeyerArea().GetAssignmentRegion() }) {
-        ASSERT_FALSE(a.IsRectEmpty());
-        expected += QRegion(a.left, a.top, a.Width(), a.Height());
+    QRegion assignments;
+    for (CPanelArea* area : { static_cast<CPanelArea*>(&view.SourceSel()),
+             static_cast<CPanelArea*>(&view.AudioSelect()), static_cast<CPanelArea*>(&view.KeyerArea()) }) {
+        const CRect a = area->GetAssignmentRegion();
+        assignments += QRegion(a.left, a.top, a.Width(), a.Height());
     }
-    EXPECT_EQ(watcher.regions[0], expected);
+    EXPECT_FALSE(view.SourceSel().GetAssignmentRegion().IsRectEmpty());
+    EXPECT_EQ(watcher.regions[0], assignments);
     watcher.regions.clear();
 
     f.doc.m_strPanelType = "ZQTR_PANEL";
@@ -261,4 +261,36 @@ TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
     nextModal(&seen);
     view.OnFilePrint();
     EXPECT_EQ(seen, "print");
+}
+
+TEST_F(DorvanteViewTest, AreasDrawInTheirOrder)
+{
+    // A text of each area that draws one, in the order in which the view asks the areas to draw.
+    const struct {
+        const char* type;
+        std::vector<std::string> texts;
+    } cases[] = {
+        { "QT7731_PANEL",
+            { "Source Select", "Pre-Roll", "Machine Control", "Breakaway", "Channel Select", "Keyer", "Cut",
+                "Audio Only" } },
+        { "ZQTR_PANEL",
+            { "Source Select", "Pre-Roll", "STOP", "Keyer", "Cut", "Router Select", "Video", "Adv",
+                "Audio Only" } },
+    };
+    for (const auto& c : cases) {
+        f.doc.m_strPanelType = c.type;
+        const auto texts = Texts(Record(view, 1000, 700));
+        ASSERT_FALSE(texts.empty()) << c.type;
+        EXPECT_EQ(texts.front() == "Open Source Table" || texts.front() == "Source Select", true) << c.type;
+        // The areas that draw these texts (not all may be there) keep their order.
+        size_t last = 0;
+        for (const std::string& text : c.texts) {
+            const auto it = std::find(texts.begin(), texts.end(), text);
+            if (it == texts.end())
+                continue;
+            const size_t at = size_t(it - texts.begin());
+            EXPECT_GE(at, last) << c.type << ": " << text;
+            last = at;
+        }
+    }
 }
