@@ -42,6 +42,12 @@ void CKeypadKey::SetShortName(const std::string& text)
     Derive(text, 4, m_strShortNorm, m_strShort4);
 }
 
+void CKeypadKey::ClearAssignedNames()
+{
+    m_strLongName.clear();
+    m_strShortName.clear();
+}
+
 void CKeypadKey::Serialize(CArchive& ar, const CNamePairTable& groups)
 {
     Exchange(ar, m_strLongName);
@@ -52,8 +58,6 @@ void CKeypadKey::Serialize(CArchive& ar, const CNamePairTable& groups)
     Exchange(ar, m_strShort4);
     Exchange(ar, m_nUnit);
     Exchange(ar, m_bAssigned);
-    if (ar.IsLoading() && !groups.ContainsLong(m_strLongName)) {
-        m_strLongName.clear();
-        m_strShortName.clear();
-    }
+    if (ar.IsLoading() && !groups.ContainsLong(m_strLongName))
+        ClearAssignedNames();
 }

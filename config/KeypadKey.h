@@ -21,6 +21,8 @@ public:
     // (long) or 4 (short) characters.
     void SetLongName(const std::string& text);
     void SetShortName(const std::string& text);
+    // Empties the long and short names as assigned; the derived names and the unit stay.
+    void ClearAssignedNames();
 
     const std::string& GetLongName() const { return m_strLongName; }
     const std::string& GetShortName() const { return m_strShortName; }

@@ -2,7 +2,7 @@
 
 #include "panelview/PanelArea.h"
 
-// The eight automation buttons.
+// The eight unlabelled automation buttons, for the seven types.
 class CAutomationSel : public CPanelArea {
 public:
     explicit CAutomationSel(const CPanelContext& context);

@@ -2,10 +2,14 @@
 
 #include "panelview/PanelArea.h"
 
-// The breakaway buttons.
+// The breakaway frame with its video and audio buttons, for "QT7731_PANEL" only.
 class CBreakawayArea : public CPanelArea {
 public:
     explicit CBreakawayArea(const CPanelContext& context);
 
     void Draw(CDC& dc) override;
+
+private:
+    // The row of buttons of the last drawing.
+    CRect m_rcButtons;
 };

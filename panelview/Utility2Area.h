@@ -2,7 +2,7 @@
 
 #include "panelview/PanelArea.h"
 
-// The advanced program, preset and preview buttons.
+// The advanced program, preset and preview buttons, for the six types only.
 class CUtility2Area : public CPanelArea {
 public:
     explicit CUtility2Area(const CPanelContext& context);

@@ -2,7 +2,7 @@
 
 #include "panelview/PanelArea.h"
 
-// The audio-only, video-only, preset-key and preview-machine buttons.
+// The audio-only, video-only, preset-key and preview-machine buttons, for the six types only.
 class CUtilityArea : public CPanelArea {
 public:
     explicit CUtilityArea(const CPanelContext& context);

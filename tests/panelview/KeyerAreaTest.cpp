@@ -1,0 +1,175 @@
+#include "panelview/KeyerArea.h"
+
+#include <gtest/gtest.h>
+
+#include "config/ConfigSection.h"
+#include "panelview/LabelRule.h"
+#include "panelview/PanelAreasFixture.h"
+
+namespace {
+
+using namespace recorded;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kPgm = RGB(255, 200, 200);
+constexpr COLORREF kPst = RGB(255, 255, 200);
+constexpr COLORREF kGroup = RGB(230, 230, 230);
+constexpr COLORREF kKnob = RGB(160, 160, 190);
+
+struct KeyerArea : CPanelAreasFixture, ::testing::Test {
+    CKeyerArea& Area() { return view.KeyerArea(); }
+};
+
+// 1000 x 700: the area is (714, 350, 1000, 609), uw = uh = 37, h = 18.
+TEST_F(KeyerArea, QT7731PictureHasTheAssignmentGroupTheKeyBlockAndTwoKnobsAboveTheArea)
+{
+    Layout("QT7731_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area());
+
+    const std::vector<CDrawOp> buttons = OfKind(ops, CDrawOp::kRoundRect);
+    ASSERT_EQ(buttons.size(), 17u);
+    EXPECT_EQ(buttons[0].rect, CRect(788, 387, 936, 424));
+    EXPECT_EQ(buttons[0].brush.color, kGroup);
+    const COLORREF rowColors[4] = { kPgm, kPst, kWhite, kWhite };
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const CDrawOp& button = buttons[size_t(1 + 4 * r + c)];
+            EXPECT_EQ(button.rect, CRect(788 + 37 * c, 442 + 37 * r, 825 + 37 * c, 479 + 37 * r)) << r << c;
+            EXPECT_EQ(button.brush.color, rowColors[r]) << r << c;
+        }
+    }
+    const std::vector<CDrawOp> knobs = OfKind(ops, CDrawOp::kEllipse);
+    ASSERT_EQ(knobs.size(), 2u);
+    EXPECT_EQ(knobs[0].rect, CRect(810, 317, 839, 346));
+    EXPECT_EQ(knobs[1].rect, CRect(885, 317, 914, 346));
+    EXPECT_EQ(knobs[0].brush.color, kKnob);
+    EXPECT_EQ(knobs[1].brush.color, kKnob);
+    EXPECT_TRUE(OfKind(ops, CDrawOp::kRectangle).empty());
+    EXPECT_EQ(Area().GetAssignmentRegion(), CRect(788, 387, 936, 424));
+
+    const CDrawOp* title = FindText(ops, "Keyer");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->rect.left, 857 - title->rect.Width() / 2);
+    EXPECT_EQ(title->rect.top, 359);
+}
+
+TEST_F(KeyerArea, QT7731KeyTextsAreOneOrTwoLinesOfTheirWordsOnTheRowColour)
+{
+    Layout("QT7731_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    struct Case {
+        const char* first;
+        const char* second;
+        CRect button;
+        COLORREF background;
+    };
+    const Case cases[] = {
+        { "Key1", "Pgm", CRect(788, 442, 825, 479), kPgm },
+        { "Key4", "Pst", CRect(899, 479, 936, 516), kPst },
+        { "Back", "Matt", CRect(899, 516, 936, 553), kWhite },
+        { "No", "Edge", CRect(788, 553, 825, 590), kWhite },
+        { "Out", "Line", CRect(899, 553, 936, 590), kWhite },
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(TwoLinesIn(ops, c.first, c.second, c.button)) << c.first;
+        EXPECT_EQ(FindText(ops, c.second)->bkColor, c.background) << c.second;
+        EXPECT_EQ(FindText(ops, c.second)->textColor, RGB(0, 0, 0)) << c.second;
+    }
+    EXPECT_TRUE(TextCentredIn(ops, "Brdr", CRect(825, 553, 862, 590)));
+    EXPECT_TRUE(TextCentredIn(ops, "Shad", CRect(862, 553, 899, 590)));
+}
+
+TEST_F(KeyerArea, QT7731LabelsTheKeyInputButtonsItHasRecordsFor)
+{
+    AddRecord(kSectionKeyInputButton, "KEY1");
+    AddRecord(kSectionKeyInputButton, "CG_2");
+    Layout("QT7731_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area());
+    EXPECT_TRUE(TwoLinesIn(ops, "KEY", "1", CRect(788, 387, 825, 424)));
+    EXPECT_TRUE(TwoLinesIn(ops, "CG", "2", CRect(825, 387, 862, 424)));
+    int labels = 0;
+    for (const CDrawOp& op : OfKind(ops, CDrawOp::kText)) {
+        if (op.font == CLabelRule::LabelFont()) {
+            ++labels;
+            EXPECT_EQ(op.textColor, RGB(0, 100, 2));
+            EXPECT_EQ(op.bkColor, kGroup);
+        }
+    }
+    EXPECT_EQ(labels, 4);
+}
+
+// "ZQTR_PANEL" at 1000 x 700: the area is (669, 0, 1000, 350), uw = 40, uh = 51, d = 26.
+TEST_F(KeyerArea, SevenTypePictureIsABlockOfUnlabelledButtonsAndKnobs)
+{
+    Layout("ZQTR_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area());
+
+    std::vector<CRect> buttons;
+    for (int row = 1; row <= 3; ++row)
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back(CRect(689 + 40 * c, 51 * row, 729 + 40 * c, 51 * row + 51));
+    buttons.push_back(CRect(689, 238, 729, 289));
+    EXPECT_EQ(Rects(ops, CDrawOp::kRoundRect), buttons);
+    for (const CDrawOp& op : OfKind(ops, CDrawOp::kRoundRect))
+        EXPECT_EQ(op.brush.color, kWhite);
+
+    const std::vector<CDrawOp> knobs = OfKind(ops, CDrawOp::kEllipse);
+    const std::vector<std::pair<CRect, COLORREF>> expected = {
+        { CRect(889, 51, 915, 77), kKnob },
+        { CRect(889, 127, 915, 153), kKnob },
+        { CRect(881, 221, 923, 263), kGroup }, // the ring
+        { CRect(889, 229, 915, 255), kGroup },
+        { CRect(789, 242, 815, 268), kGroup },
+    };
+    ASSERT_EQ(knobs.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(knobs[i].rect, expected[i].first) << i;
+        EXPECT_EQ(knobs[i].brush.color, expected[i].second) << i;
+    }
+
+    EXPECT_EQ(Texts(ops), std::vector<std::string> { "Keyer" });
+    EXPECT_TRUE(TextCentredIn(ops, "Keyer", CRect(794, 17, 874, 34)));
+    EXPECT_EQ(Area().GetAssignmentRegion(), CRect());
+}
+
+TEST_F(KeyerArea, SevenTypeTitleIsDrawnOnlyInAFontLowerThanItsBand)
+{
+    // The band is uh / 3 = 17 pixels high.
+    Layout("ZQTR_PANEL");
+    EXPECT_NE(FindText(Record(Area(), CFont("System", 16)), "Keyer"), nullptr);
+    EXPECT_EQ(FindText(Record(Area(), CFont("System", 17)), "Keyer"), nullptr);
+}
+
+TEST_F(KeyerArea, OtherPanelTypesDrawNothing)
+{
+    Layout("QT7731_PANEL");
+    doc.m_strPanelType = "QT7731";
+    EXPECT_TRUE(Record(Area()).empty());
+}
+
+TEST_F(KeyerArea, ClicksOpenButtonAssignmentsOnlyInTheLastQT7731AssignmentRow)
+{
+    Layout("ZQTR_PANEL");
+    Record(Area());
+    Area().OnLButtonUp(0, CPoint(800, 100));
+    EXPECT_TRUE(actions.calls.empty());
+
+    Layout("QT7731_PANEL");
+    Record(Area());
+    for (const CPoint p : { CPoint(787, 400), CPoint(936, 400), CPoint(800, 442), CPoint(800, 386) })
+        Area().OnLButtonUp(0, p);
+    EXPECT_TRUE(actions.calls.empty());
+    Area().OnLButtonUp(0, CPoint(788, 387));
+    Area().OnLButtonUp(0, CPoint(935, 423));
+    EXPECT_EQ(actions.calls.size(), 2u);
+
+    // After a change of panel type the old row still opens the dialog.
+    Layout("DLN_PANEL");
+    Record(Area());
+    Area().OnLButtonUp(0, CPoint(800, 400));
+    ASSERT_EQ(actions.calls.size(), 3u);
+    EXPECT_EQ(
+        actions.calls.back(), (CRecordingPanelActions::Call { "OpenButtonAssignments", std::nullopt, 0 }));
+}
+
+} // namespace

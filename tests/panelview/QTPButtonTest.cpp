@@ -1,0 +1,280 @@
+#include "panelview/QTPButton.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kRed = 0x000000C0; // 0x00BBGGRR
+constexpr uint32_t kGreen = 0x0000C000;
+constexpr uint32_t kBlue = 0x00C00000;
+
+QColor Rgb(uint32_t colorRef)
+{
+    return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+// A key of 120 x 90 placed in a parent of its own.
+struct CKeyFixture : ::testing::Test {
+    CKeyFixture()
+    {
+        parent.resize(300, 200);
+        key = new CQTPButton;
+        key->Create(QStringLiteral("ignored"), QRect(10, 20, 120, 90), &parent, 77);
+        parent.show();
+    }
+    QImage Face() const { return key->grab().toImage(); }
+    bool HasColor(const QImage& image, const QRect& band, const QColor& color) const
+    {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    }
+
+    QWidget parent;
+    CQTPButton* key = nullptr;
+};
+
+TEST(QTPButton, StartsBlankWithTheDefaultFontsAndNoLamp)
+{
+    const CQTPButton key;
+    const CQTPButton::CFace& face = key.Face();
+    EXPECT_EQ(face.id, 0);
+    for (int i = 0; i < CQTPButton::kLineCount; ++i) {
+        EXPECT_TRUE(face.lines[i].isEmpty());
+        EXPECT_EQ(face.lineColors[i], 0u);
+        EXPECT_EQ(face.lineFonts[i].face, QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(face.lineFonts[i].weight, 400);
+        EXPECT_EQ(face.lineFonts[i].height, 10);
+    }
+    EXPECT_EQ(face.toolTipMode, 0);
+    EXPECT_EQ(key.GetLampState(), 0);
+    EXPECT_EQ(key.GetFaceState(), 0);
+    EXPECT_EQ(face.margins[0], 2);
+    EXPECT_EQ(face.margins[1], 2);
+    EXPECT_EQ(face.margins[2], -1);
+    EXPECT_EQ(face.margins[3], -1);
+    EXPECT_FALSE(face.lampOn);
+    EXPECT_FALSE(face.colorFace);
+    EXPECT_EQ(face.lampColor, CQTPButton::kWhite);
+    EXPECT_EQ(face.faceColor, CQTPButton::kWhite);
+}
+
+TEST(QTPButton, IsPlacedOnceAndOnlyInAParent)
+{
+    QWidget parent;
+    CQTPButton key;
+    EXPECT_FALSE(key.Create(QString(), QRect(0, 0, 10, 10), nullptr, 5));
+    EXPECT_EQ(key.GetId(), 0);
+    EXPECT_TRUE(key.Create(QStringLiteral("caption"), QRect(4, 6, 40, 30), &parent, 5));
+    EXPECT_EQ(key.parentWidget(), &parent);
+    EXPECT_EQ(key.geometry(), QRect(4, 6, 40, 30));
+    EXPECT_EQ(key.GetId(), 5);
+    EXPECT_TRUE(key.text().isEmpty());
+    EXPECT_FALSE(key.Create(QString(), QRect(0, 0, 10, 10), &parent, 9));
+    EXPECT_EQ(key.GetId(), 5);
+    key.setParent(nullptr);
+}
+
+TEST(QTPButton, TheLampIsOnForEveryColourButWhite)
+{
+    CQTPButton key;
+    key.SetColors(CQTPButton::kWhite, kRed);
+    EXPECT_FALSE(key.Face().lampOn);
+    EXPECT_TRUE(key.Face().colorFace);
+    key.SetColors(kGreen, kRed);
+    EXPECT_TRUE(key.Face().lampOn);
+    EXPECT_EQ(key.Face().lampColor, kGreen);
+    EXPECT_EQ(key.Face().faceColor, kRed);
+    key.SetColors(0x00FFFFFE, kRed);
+    EXPECT_TRUE(key.Face().lampOn);
+}
+
+TEST(QTPButton, StatesOutsideZeroToTwoAreRefused)
+{
+    CQTPButton key;
+    key.SetStates(2, 1);
+    EXPECT_EQ(key.GetLampState(), 2);
+    EXPECT_EQ(key.GetFaceState(), 1);
+    key.SetStates(3, 0);
+    key.SetStates(0, -1);
+    EXPECT_EQ(key.GetLampState(), 2);
+    EXPECT_EQ(key.GetFaceState(), 1);
+}
+
+TEST_F(CKeyFixture, TheLampLightsTheUpperHalfAndMoreWhilePressed)
+{
+    key->SetColors(kGreen, kRed);
+    QImage image = Face();
+    // Away from the bevel: lamp colour above the middle, face colour below it.
+    EXPECT_EQ(image.pixelColor(60, 10), Rgb(kGreen));
+    EXPECT_EQ(image.pixelColor(60, 44), Rgb(kGreen));
+    EXPECT_EQ(image.pixelColor(60, 45), Rgb(kRed));
+    EXPECT_EQ(image.pixelColor(60, 80), Rgb(kRed));
+
+    // Pressed: 90 / 1.8 = 50 rows are lit.
+    key->setDown(true);
+    image = Face();
+    EXPECT_EQ(image.pixelColor(60, 49), Rgb(kGreen));
+    EXPECT_EQ(image.pixelColor(60, 50), Rgb(kRed));
+    key->setDown(false);
+
+    key->SetColors(CQTPButton::kWhite, kBlue);
+    image = Face();
+    EXPECT_EQ(image.pixelColor(60, 10), Rgb(kBlue));
+    EXPECT_EQ(image.pixelColor(60, 80), Rgb(kBlue));
+}
+
+TEST_F(CKeyFixture, WithoutColoursTheFaceIsThePictureOfItsState)
+{
+    QPixmap blue(120, 90);
+    blue.fill(Rgb(kBlue));
+    QPixmap green(120, 90);
+    green.fill(Rgb(kGreen));
+    key->SetFaceBitmap(0, blue);
+    key->SetFaceBitmap(1, green);
+    EXPECT_EQ(Face().pixelColor(60, 45), Rgb(kBlue));
+    key->SetStates(0, 1);
+    EXPECT_EQ(Face().pixelColor(60, 45), Rgb(kGreen));
+    // Colours switch to the painted face for good.
+    key->SetColors(CQTPButton::kWhite, kRed);
+    EXPECT_EQ(Face().pixelColor(60, 45), Rgb(kRed));
+}
+
+// Which lines the key shows and where: line 2 alone fills the face, three lines share it in
+// thirds, lines 1 and 3 without line 2 in halves.
+TEST_F(CKeyFixture, ShowsLineTwoAloneAllThreeOrLinesOneAndThree)
+{
+    struct Case {
+        const char* lines[3];
+        QRect bands[3];
+    };
+    const Case cases[] = {
+        { { "", "Two", "" }, { QRect(), QRect(0, 0, 120, 90), QRect() } },
+        { { "", "", "" }, { QRect(), QRect(0, 0, 120, 90), QRect() } },
+        { { "One", "Two", "Three" }, { QRect(0, 0, 120, 30), QRect(0, 30, 120, 30), QRect(0, 60, 120, 30) } },
+        { { "One", "Two", "" }, { QRect(0, 0, 120, 30), QRect(0, 30, 120, 30), QRect(0, 60, 120, 30) } },
+        { { "One", "", "Three" }, { QRect(0, 0, 120, 45), QRect(), QRect(0, 45, 120, 45) } },
+        { { "", "", "Three" }, { QRect(0, 0, 120, 45), QRect(), QRect(0, 45, 120, 45) } },
+    };
+    for (const Case& c : cases) {
+        for (int line = 1; line <= 3; ++line)
+            key->SetLineText(line, QString::fromLatin1(c.lines[line - 1]));
+        for (int line = 1; line <= 3; ++line)
+            EXPECT_EQ(key->LineRect(line), c.bands[line - 1])
+                << c.lines[0] << "/" << c.lines[1] << "/" << c.lines[2] << " line " << line;
+    }
+}
+
+TEST_F(CKeyFixture, DrawsEachLineInItsOwnColourAndFontInItsBand)
+{
+    key->SetColors(CQTPButton::kWhite, CQTPButton::kWhite);
+    key->SetLineText(1, QStringLiteral("MMM"));
+    key->SetLineText(3, QStringLiteral("WWW"));
+    key->SetLineColor(1, kRed);
+    key->SetLineColor(3, kBlue);
+    key->SetLineFont(1, QStringLiteral("DejaVu Sans"), 700, 30);
+    key->SetLineFont(3, QStringLiteral("DejaVu Sans"), 700, 30);
+    const QImage image = Face();
+    EXPECT_TRUE(HasColor(image, key->LineRect(1), Rgb(kRed)));
+    EXPECT_FALSE(HasColor(image, key->LineRect(1), Rgb(kBlue)));
+    EXPECT_TRUE(HasColor(image, key->LineRect(3), Rgb(kBlue)));
+    EXPECT_FALSE(HasColor(image, key->LineRect(3), Rgb(kRed)));
+
+    key->SetLineColors(kGreen);
+    const QImage green = Face();
+    EXPECT_TRUE(HasColor(green, key->LineRect(1), Rgb(kGreen)));
+    EXPECT_TRUE(HasColor(green, key->LineRect(3), Rgb(kGreen)));
+    EXPECT_FALSE(HasColor(green, QRect(0, 0, 120, 90), Rgb(kRed)));
+}
+
+TEST_F(CKeyFixture, RightPressTellsTheHalfAndLeftNeverPresses)
+{
+    QSignalSpy right(key, &CQTPButton::RightPressed);
+    QSignalSpy clicked(key, &QAbstractButton::clicked);
+    QTest::mousePress(key, Qt::RightButton, {}, QPoint(60, 10));
+    QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(60, 10));
+    QTest::mousePress(key, Qt::RightButton, {}, QPoint(60, 60));
+    QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(60, 60));
+    ASSERT_EQ(right.count(), 2);
+    EXPECT_EQ(right[0][0].toInt(), 77);
+    EXPECT_EQ(right[0][1].toInt(), 1);
+    EXPECT_EQ(right[1][1].toInt(), 0);
+
+    QTest::mousePress(key, Qt::LeftButton, {}, QPoint(60, 45));
+    EXPECT_FALSE(key->isDown());
+    QTest::mouseRelease(key, Qt::LeftButton, {}, QPoint(60, 45));
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(CKeyFixture, LeftDoubleClickTellsTheId)
+{
+    QSignalSpy doubled(key, &CQTPButton::LeftDoubleClicked);
+    QTest::mouseDClick(key, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled[0][0].toInt(), 77);
+    EXPECT_EQ(doubled[0][1].toInt(), 0);
+    EXPECT_FALSE(key->isDown());
+    QTest::mouseDClick(key, Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_EQ(doubled.count(), 1);
+}
+
+TEST_F(CKeyFixture, CopyTakesEverySettingButTheWindow)
+{
+    key->SetLineText(2, QStringLiteral("Cam"));
+    key->SetLineColor(2, kRed);
+    key->SetLineFont(2, QStringLiteral("DejaVu Sans"), 700, 14);
+    key->SetColors(kGreen, kBlue);
+    key->SetStates(1, 2);
+    key->SetToolTipText(QStringLiteral("tip"), 2, true);
+
+    CQTPButton copy;
+    copy.CopyFrom(*key);
+    EXPECT_EQ(copy.Face().lines[1], QStringLiteral("Cam"));
+    EXPECT_EQ(copy.Face().lineColors[1], kRed);
+    EXPECT_TRUE(
+        copy.Face().lineFonts[1] == (CQTPButton::CLineFont { QStringLiteral("DejaVu Sans"), 700, 14 }));
+    EXPECT_TRUE(copy.Face().lampOn);
+    EXPECT_EQ(copy.Face().faceColor, kBlue);
+    EXPECT_EQ(copy.GetLampState(), 1);
+    EXPECT_EQ(copy.GetFaceState(), 2);
+    EXPECT_EQ(copy.Face().toolTipText, QStringLiteral("tip"));
+    EXPECT_EQ(copy.Face().toolTipMode, 2);
+    EXPECT_EQ(copy.GetId(), 77);
+    EXPECT_EQ(copy.parentWidget(), nullptr);
+    EXPECT_FALSE(copy.IsToolTipActive());
+}
+
+TEST_F(CKeyFixture, PositionMovesTheKeyBelowItsSiblings)
+{
+    auto* other = new CQTPButton(&parent);
+    other->show();
+    ASSERT_EQ(parent.children().last(), other);
+    other->SetPosition(50, 60, 150, 100);
+    EXPECT_EQ(other->geometry(), QRect(50, 60, 100, 40));
+    EXPECT_EQ(parent.children().first(), other);
+}
+
+TEST_F(CKeyFixture, ToolTipShowsOverTheLinesWhileActive)
+{
+    key->SetLineText(2, QStringLiteral("Cam"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(60, 45), key->mapToGlobal(QPoint(60, 45)));
+    key->SetToolTipText(QStringLiteral("Inactive tip"), 1, false);
+    QApplication::sendEvent(key, &help);
+    EXPECT_NE(QToolTip::text(), QStringLiteral("Inactive tip"));
+
+    key->SetToolTipText(QStringLiteral("Camera one"), 1, true);
+    QApplication::sendEvent(key, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Camera one"));
+    QToolTip::hideText();
+}
+
+} // namespace

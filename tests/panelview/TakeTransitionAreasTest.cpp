@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "panelview/PanelAreasFixture.h"
+#include "panelview/TakeArea.h"
+#include "panelview/TransitionArea.h"
+
+namespace {
+
+using namespace recorded;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(170, 0, 0);
+
+struct Button {
+    CRect rect;
+    COLORREF fill;
+};
+
+void ExpectButtons(const std::vector<CDrawOp>& ops, const std::vector<Button>& expected)
+{
+    const std::vector<CDrawOp> buttons = OfKind(ops, CDrawOp::kRoundRect);
+    ASSERT_EQ(buttons.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(buttons[i].rect, expected[i].rect) << "button " << i;
+        EXPECT_EQ(buttons[i].brush.color, expected[i].fill) << "button " << i;
+        EXPECT_EQ(buttons[i].corner, CSize(10, 10));
+    }
+}
+
+struct TakeArea : CPanelAreasFixture, ::testing::Test {
+    CTakeArea& Area() { return view.TakeArea(); }
+};
+
+// The six types at 1000 x 700: the area is (562, 611, 1000, 662), uw = 40.
+TEST_F(TakeArea, SixTypesGetARowOfFiveButtonsOverTheAreasHeight)
+{
+    for (const char* type : { "ZQTR_PANEL", "DLN_AUTO_PANEL", "DLN_PANEL", "RWK_AUTO_REV2", "RWK_AUTO_EXTEND",
+             "RWK_AUTO_PANEL" }) {
+        Layout(type);
+        const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(OfKind(ops, CDrawOp::kRectangle).empty());
+        ExpectButtons(ops,
+            { { CRect(562, 611, 602, 662), kRed }, { CRect(622, 611, 702, 662), kRed },
+                { CRect(722, 611, 762, 662), kWhite }, { CRect(782, 611, 862, 662), kRed },
+                { CRect(882, 611, 922, 662), kRed } });
+        EXPECT_TRUE(TwoLinesIn(ops, "Black", "Roll", CRect(562, 611, 602, 662)));
+        EXPECT_TRUE(TextCentredIn(ops, "Pre-Roll", CRect(622, 611, 702, 662)));
+        EXPECT_TRUE(TwoLinesIn(ops, "Abort", "Take", CRect(722, 611, 762, 662)));
+        EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(782, 611, 862, 662)));
+        EXPECT_TRUE(TwoLinesIn(ops, "Emrgy", "Src", CRect(882, 611, 922, 662)));
+        for (const char* text : { "Black", "Roll", "Pre-Roll", "TAKE", "Emrgy", "Src" }) {
+            EXPECT_EQ(FindText(ops, text)->textColor, kWhite) << text;
+            EXPECT_EQ(FindText(ops, text)->bkColor, kRed) << text;
+        }
+        EXPECT_EQ(FindText(ops, "Abort")->textColor, kBlack);
+        EXPECT_EQ(FindText(ops, "Abort")->bkColor, kWhite);
+    }
+}
+
+TEST_F(TakeArea, RowPictureDrawsTheAbortButtonInTheCurrentBrushAndPutsBrushAndBackgroundBack)
+{
+    Layout("ZQTR_PANEL");
+    CRecordingTarget target;
+    CDC dc(target);
+    dc.SelectBrush(CBrush(RGB(1, 2, 3)));
+    dc.SetBkColor(RGB(4, 5, 6));
+    Area().Draw(dc);
+    EXPECT_EQ(dc.GetCurrentBrush(), CBrush(RGB(1, 2, 3)));
+    EXPECT_EQ(dc.GetBkColor(), RGB(4, 5, 6));
+    EXPECT_EQ(
+        FindShape(target.Ops(), CDrawOp::kRoundRect, CRect(722, 611, 762, 662))->brush.color, RGB(1, 2, 3));
+}
+
+// "QT7731_PANEL" at 1000 x 700: the area is (418, 600, 714, 700), uw = uh = 37.
+TEST_F(TakeArea, OtherTypesGetTheFramedRowOfFourButtons)
+{
+    Layout("QT7731_PANEL");
+    std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    EXPECT_EQ(Rects(ops, CDrawOp::kRectangle), std::vector<CRect> { CRect(418, 600, 714, 700) });
+    ExpectButtons(ops,
+        { { CRect(427, 637, 464, 674), kWhite }, { CRect(482, 637, 556, 674), kRed },
+            { CRect(574, 637, 611, 674), kWhite }, { CRect(629, 637, 703, 674), kRed } });
+    EXPECT_TRUE(TwoLinesIn(ops, "Back", "Up", CRect(427, 637, 464, 674)));
+    EXPECT_TRUE(TextCentredIn(ops, "Pre-Roll", CRect(482, 637, 556, 674)));
+    EXPECT_TRUE(TwoLinesIn(ops, "Abort", "Take", CRect(574, 637, 611, 674)));
+    EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(629, 637, 703, 674)));
+    EXPECT_EQ(FindText(ops, "Back")->bkColor, kWhite);
+    EXPECT_EQ(FindText(ops, "TAKE")->textColor, kWhite);
+    EXPECT_EQ(FindText(ops, "TAKE")->bkColor, kRed);
+
+    // An unknown keyword lays nothing out and draws the same frame in the old rectangles.
+    doc.m_strPanelType = "qt7731_panel";
+    EXPECT_EQ(Rects(Record(Area()), CDrawOp::kRoundRect), Rects(ops, CDrawOp::kRoundRect));
+
+    // "917b" in the seven-type rectangle (562, 611, 1000, 662), uw = 40, uh = 51.
+    Layout("917b");
+    ops = Record(Area());
+    EXPECT_EQ(Rects(ops, CDrawOp::kRectangle), std::vector<CRect> { CRect(562, 611, 1000, 662) });
+    ExpectButtons(ops,
+        { { CRect(572, 662, 612, 713), kWhite }, { CRect(632, 662, 712, 713), kRed },
+            { CRect(732, 662, 772, 713), kWhite }, { CRect(792, 662, 872, 713), kRed } });
+}
+
+TEST_F(TakeArea, ALabelThatDoesNotFitIsLeftOutButItsButtonIsDrawn)
+{
+    Layout("ZQTR_PANEL", 600, 700); // uw = 24
+    const std::vector<CDrawOp> ops = Record(Area());
+    EXPECT_EQ(OfKind(ops, CDrawOp::kRoundRect).size(), 5u);
+    EXPECT_EQ(FindText(ops, "Emrgy"), nullptr);
+    EXPECT_EQ(FindText(ops, "Black"), nullptr);
+}
+
+struct TransitionArea : CPanelAreasFixture, ::testing::Test {
+    CTransitionArea& Area() { return view.TransitionArea(); }
+};
+
+struct Blit {
+    int id;
+    CRect rect;
+};
+
+void ExpectBitmaps(const std::vector<CDrawOp>& ops, const std::vector<Blit>& expected)
+{
+    const std::vector<CDrawOp> bitmaps = OfKind(ops, CDrawOp::kBitmap);
+    ASSERT_EQ(bitmaps.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(bitmaps[i].bitmapId, expected[i].id) << i;
+        EXPECT_EQ(bitmaps[i].rect, expected[i].rect) << i;
+        EXPECT_EQ(bitmaps[i].from, CPoint(0, 0)) << i;
+    }
+}
+
+// "QT7731_PANEL" at 1000 x 700: the area is (714, 609, 1000, 700), uw = uh = 37, middle 654.
+TEST_F(TransitionArea, QT7731ShowsTheRatesOverTheTransitionSymbolsInAFrame)
+{
+    Layout("QT7731_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    EXPECT_EQ(Rects(ops, CDrawOp::kRectangle), std::vector<CRect> { CRect(714, 609, 1000, 700) });
+    std::vector<Button> buttons;
+    for (const int top : { 617, 654 })
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back({ CRect(788 + 37 * c, top, 825 + 37 * c, top + 37), kWhite });
+    ExpectButtons(ops, buttons);
+    const char* rates[4] = { "Cut", "Fast", "Med", "Slow" };
+    for (int c = 0; c < 4; ++c)
+        EXPECT_TRUE(TextCentredIn(ops, rates[c], CRect(788 + 37 * c, 617, 825 + 37 * c, 654))) << rates[c];
+    // 32 x 32 symbols, centred.
+    ExpectBitmaps(ops,
+        { { 170, CRect(790, 656, 822, 688) }, { 169, CRect(827, 656, 859, 688) },
+            { 171, CRect(864, 656, 896, 688) }, { 168, CRect(901, 656, 933, 688) } });
+}
+
+// The six types at 1000 x 700: the area is (569, 350, 754, 606), uw = 40, uh = 51.
+TEST_F(TransitionArea, SixTypesShowWipesSymbolsAndRatesWithoutAFrame)
+{
+    Layout("RWK_AUTO_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    EXPECT_TRUE(OfKind(ops, CDrawOp::kRectangle).empty());
+    std::vector<Button> buttons;
+    for (const int top : { 401, 452, 503 })
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back({ CRect(582 + 40 * c, top, 622 + 40 * c, top + 51), kWhite });
+    ExpectButtons(ops, buttons);
+    // The 42 x 42 wipe patterns are wider than a button: cut to its width less 6.
+    std::vector<Blit> blits;
+    for (int c = 0; c < 4; ++c)
+        blits.push_back({ 220 + c, CRect(585 + 40 * c, 405, 619 + 40 * c, 447) });
+    const int symbols[4] = { 170, 169, 171, 168 };
+    for (int c = 0; c < 4; ++c)
+        blits.push_back({ symbols[c], CRect(586 + 40 * c, 461, 618 + 40 * c, 493) });
+    ExpectBitmaps(ops, blits);
+    EXPECT_TRUE(TextCentredIn(ops, "Slow", CRect(702, 503, 742, 554)));
+}
+
+TEST_F(TransitionArea, OtherTypesShowNothing)
+{
+    for (const char* type : { "917b", "qt7731_panel" }) {
+        Layout(type);
+        EXPECT_TRUE(Record(Area()).empty()) << type;
+    }
+}
+
+} // namespace
