@@ -198,9 +198,11 @@ TEST_F(AudioSelect, SevenTypePictureHasFiveColumnsTheAudioOverButtonsAndThreeKno
         { { 452, 17 }, { tr + 20, 17 } },
     };
     EXPECT_EQ(Lines(ops, 6), frame);
-    for (const CDrawOp& line : OfKind(ops, CDrawOp::kLine))
-        if (line.pen.width == 6)
+    for (const CDrawOp& line : OfKind(ops, CDrawOp::kLine)) {
+        if (line.pen.width == 6) {
             EXPECT_EQ(line.pen.join, CPen::kJoinBevel);
+        }
+    }
     EXPECT_EQ(ops.back().kind, CDrawOp::kLine);
 }
 

@@ -160,8 +160,9 @@ TEST_F(Keypad, AClickInTheAreaOpensTheKeypadSettingsExceptOnQT7731)
         Area().OnLButtonUp(0, c.point);
         const size_t expected = c.opens ? 1 : 0;
         ASSERT_EQ(actions.calls.size(), expected) << c.type << " " << c.point.x << "," << c.point.y;
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(actions.calls[0].what, "OpenKeypadSettings");
+        }
     }
 }
 
