@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ModalDialog.h"
+
+class CDocumentData;
+class CSerialSettingsRow;
+class CSystemConfigFile;
+class CZVListCtrl;
+
+// "Configure Routers": the router type and, for a serially connected router, the local serial
+// port and its line settings, in one grid row. The port claims and owners reach the document's
+// serial port table as the Device Type and Port cells change, and stay after Cancel; OK
+// replaces the router serial table with the row's record and writes the row's settings into
+// its port. The document is not marked modified.
+class CConfigRoutersDlg : public CModalDialog {
+    Q_OBJECT
+public:
+    enum Column : int {
+        kColNumber = 0,
+        kColDeviceType = 1,
+        kColPort = 2,
+        kColBaudRate = 3,
+        kColRtsCts = 8,
+        kColumnCount = 9,
+    };
+
+    CConfigRoutersDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);
+    ~CConfigRoutersDlg() override;
+
+    CZVListCtrl* Grid() const { return m_pGrid; }
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void CreateColumns();
+    // The port claims of the records OK drops (those after the first) that no record keeps.
+    void ReleaseDroppedClaims(int keptPort);
+
+    CSystemConfigFile& m_config;
+    CDocumentData& m_doc;
+    CZVListCtrl* m_pGrid;
+    CSerialSettingsRow* m_pRow;
+};

@@ -1,0 +1,224 @@
+#include "editors/ConfigRoutersDlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/DorvanteDoc.h"
+#include "config/ConfigSection.h"
+#include "config/RouterSerialConfigRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using gridchoice::Choices;
+using gridchoice::Choose;
+using C = CConfigRoutersDlg;
+
+// A started application whose router serial table holds the given records, each claiming its
+// port as the section reader does.
+struct CRoutersFixture {
+    explicit CRoutersFixture(const std::vector<std::pair<std::string, int>>& records)
+    {
+        EXPECT_TRUE(t.Start());
+        CSystemConfigTable& table = Table();
+        table.RemoveAll();
+        Ports().ResetAll();
+        for (const auto& [name, port] : records) {
+            table.Add(CRouterSerialConfigRec(name, port));
+            if (port != -1) {
+                Ports().SetInUse(port, true);
+                Ports().SetOwner(port, name);
+            }
+        }
+        t.Doc().SetModifiedFlag(false);
+    }
+
+    CSystemConfigTable& Table() const { return t.app->m_config.GetTable(kSectionRouterSerialConfig); }
+    CSerialPortTable& Ports() const { return t.Doc().m_serialPorts; }
+    const CRouterSerialConfigRec* Record(int i) const { return Table().GetAtAs<CRouterSerialConfigRec>(i); }
+
+    CTestApp t;
+};
+
+struct CRoutersEditor : CRoutersFixture {
+    explicit CRoutersEditor(const std::vector<std::pair<std::string, int>>& records = {})
+        : CRoutersFixture(records)
+        , dialog(t.app->m_config, t.Doc())
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        (void)QTest::qWaitForWindowActive(&dialog);
+        griddriver::Flush();
+    }
+
+    CZVListCtrl* Grid() const { return dialog.Grid(); }
+    QStringList Row() const
+    {
+        QStringList cells;
+        for (int c = 1; c < C::kColumnCount; ++c)
+            cells.append(Grid()->GetItemText(0, c));
+        return cells;
+    }
+    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+
+    CConfigRoutersDlg dialog;
+};
+
+const QStringList kEmptyPortCells { QString(), QString(), QString(), QString(), QString(), QString(),
+    QString() };
+
+} // namespace
+
+TEST(ConfigRoutersDlg, OpensWithTheFirstRecordAndItsPortSettings)
+{
+    CRoutersEditor e({ { "VLM_RQLS", 1 }, { "VLM_KPX4C", 3 } });
+    e.Ports().SetBaud(1, 19200);
+    e.dialog.hide();
+    e.dialog.show(); // opens anew on the port's settings
+    griddriver::Flush();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 1);
+    EXPECT_EQ(e.Grid()->GetItemText(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(e.Row(),
+        (QStringList { QStringLiteral("VLM_RQLS"), QStringLiteral("2"), QStringLiteral("19200"),
+            QStringLiteral("8"), QStringLiteral("None"), QStringLiteral("1"), QStringLiteral("No"),
+            QStringLiteral("No") }));
+    EXPECT_EQ(e.Grid()->GetItemData(0), 1);
+    // Showing the port claims it for the record's type, as the reader did.
+    EXPECT_EQ(e.Ports().GetOwner(1), "VLM_RQLS");
+    EXPECT_EQ(e.Grid()->GetHeaderText(C::kColDeviceType), QStringLiteral("Device Type"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(C::kColPort), QStringLiteral("Port"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(C::kColRtsCts), QStringLiteral("RTS CTS"));
+    EXPECT_EQ(e.dialog.windowTitle(), QStringLiteral("Configure Routers"));
+}
+
+TEST(ConfigRoutersDlg, ChoicesFollowTheFreePorts)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 0 } });
+    e.Ports().SetInUse(2, true);
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColDeviceType),
+        (QStringList { QStringLiteral("VLM_RQLS"), QStringLiteral("VLM_KPX4C") }));
+    // The row's own port is taken, so the list holds the free ones and the empty entry, after
+    // the cell's own text.
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColPort),
+        (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QString() }));
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColBaudRate).size(), 9);
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColBaudRate + 2),
+        (QStringList { QStringLiteral("Even"), QStringLiteral("None"), QStringLiteral("Odd") }));
+}
+
+TEST(ConfigRoutersDlg, WithEveryPortTakenARowWithoutPortOffersNothing)
+{
+    CRoutersEditor e({ { "VLM_RQLS", -1 } });
+    for (int i = 0; i < 4; ++i) {
+        e.Ports().SetInUse(i, true);
+        e.Ports().SetOwner(i, "PANEL");
+    }
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColDeviceType), (QStringList { QStringLiteral("VLM_RQLS") }));
+    for (int c = C::kColPort; c < C::kColumnCount; ++c)
+        EXPECT_FALSE(gridchoice::OpensEditor(e.Grid(), 0, c)) << c;
+}
+
+TEST(ConfigRoutersDlg, ChoosingAPortClaimsItAndTheEmptyEntryFreesIt)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", -1 } });
+    e.Ports().SetBaud(2, 4800);
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("3")));
+    EXPECT_EQ(e.Ports().IsInUse(2), 1);
+    EXPECT_EQ(e.Ports().GetOwner(2), "VLM_KPX4C");
+    EXPECT_EQ(e.Grid()->GetItemText(0, C::kColBaudRate), QStringLiteral("4800"));
+    EXPECT_EQ(e.Grid()->GetItemData(0), 2);
+
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QString()));
+    EXPECT_EQ(e.Ports().IsInUse(2), 0);
+    EXPECT_EQ(e.Ports().GetOwner(2), "");
+    EXPECT_EQ(e.Row().mid(1), kEmptyPortCells);
+    EXPECT_EQ(e.Grid()->GetItemData(0), -1);
+}
+
+TEST(ConfigRoutersDlg, RqlsFreesThePortAtOnceAndOkStoresNoPort)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 1 } });
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColDeviceType, QStringLiteral("VLM_RQLS")));
+    EXPECT_EQ(e.Ports().IsInUse(1), 0);
+    EXPECT_EQ(e.Row().mid(1), kEmptyPortCells);
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "VLM_RQLS");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(ConfigRoutersDlg, KpxTakesOverTheRowsPort)
+{
+    CRoutersEditor e({ { "OTHER", 3 } });
+    EXPECT_EQ(e.Ports().GetOwner(3), "OTHER");
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColDeviceType, QStringLiteral("VLM_KPX4C")));
+    EXPECT_EQ(e.Ports().GetOwner(3), "VLM_KPX4C");
+    EXPECT_EQ(e.Grid()->GetItemText(0, C::kColPort), QStringLiteral("4"));
+}
+
+TEST(ConfigRoutersDlg, OkStoresTheRecordAndThePortSettings)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", -1 } });
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("2")));
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColBaudRate, QStringLiteral("9600")));
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColBaudRate + 2, QStringLiteral("Odd")));
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColRtsCts, QStringLiteral("Yes")));
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "VLM_KPX4C");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), 1);
+    EXPECT_EQ(e.Ports().GetBaudText(1), "9600");
+    EXPECT_EQ(e.Ports().GetParityKeyword(1), "ODD");
+    EXPECT_EQ(e.Ports().GetRtsCtsText(1), "Yes");
+    EXPECT_EQ(e.Ports().GetOwner(1), "VLM_KPX4C");
+    EXPECT_FALSE(e.t.Doc().IsModified());
+    EXPECT_TRUE(e.t.messages.m_shown.empty());
+}
+
+TEST(ConfigRoutersDlg, CancelKeepsTheRecordButNotThePortClaims)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 0 } });
+    e.Ports().SetBaud(3, 1200);
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("4")));
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColBaudRate, QStringLiteral("57600")));
+    e.Cancel();
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), 0);
+    // The claim of the new port and the freed old one stay; the settings were not stored.
+    EXPECT_EQ(e.Ports().IsInUse(0), 0);
+    EXPECT_EQ(e.Ports().IsInUse(3), 1);
+    EXPECT_EQ(e.Ports().GetOwner(3), "VLM_KPX4C");
+    EXPECT_EQ(e.Ports().GetBaudText(3), "1200");
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+TEST(ConfigRoutersDlg, OkReleasesThePortsOfTheRecordsItDrops)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 0 }, { "VLM_RQLS", 2 }, { "VLM_KPX4C", 0 } });
+    e.Ports().SetOwner(3, "PANEL");
+    e.Ports().SetInUse(3, true);
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Ports().IsInUse(0), 1); // kept by the one record left
+    EXPECT_EQ(e.Ports().IsInUse(2), 0);
+    EXPECT_EQ(e.Ports().IsInUse(3), 1);
+}
+
+TEST(ConfigRoutersDlg, AnEmptyTableGivesAnEmptyRecordOnOk)
+{
+    CRoutersEditor e;
+    EXPECT_EQ(e.Row(), (QStringList { QString() } + kEmptyPortCells));
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
+}
