@@ -117,7 +117,7 @@ bool CDorvanteApp::InitInstance(const std::vector<std::string>& arguments, const
     m_configDefaults.Assign(m_config);
     // A missing macro format file leaves the lists empty; the macro editor then offers none.
     m_macroFormat.Load(CPlatformPaths::Join(m_strProgramDir, CMacroFormat::kFileName));
-    m_pMainFrame->GetView()->OnStartupComplete();
+    m_pMainFrame->OnStartupComplete();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/SelectTargetDlg.h"
+#include "app/StartupDiscovery.h"
 #include "config/ConfigContext.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
@@ -48,7 +49,11 @@ CMainFrame::CMainFrame(CDorvanteApp& app)
     : m_app(app)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    m_pView = new CDorvanteView(this);
+    m_pStartupDiscovery = std::make_unique<CStartupDiscovery>(app);
+    m_pView = new CDorvanteView(CPanelContext { *app.GetDocument(), app.Config(),
+                                    [&app]() -> const CRouterDataFile* { return app.GetRouterData(); }, *this,
+                                    app.StartedWithRouterFile() },
+        this);
     setCentralWidget(m_pView);
     resize(1000, 700);
     BuildMenus();
@@ -191,6 +196,20 @@ void CMainFrame::AddAccelerators()
     help->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1) });
     connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
     addAction(help);
+    // Ctrl+P prints the panel view; the view's print commands have no menu item.
+    const std::pair<int, void (CDorvanteView::*)()> printing[] = {
+        { CDorvanteView::ID_FILE_PRINT, &CDorvanteView::OnFilePrint },
+        { CDorvanteView::ID_FILE_PRINT_DIRECT, &CDorvanteView::OnFilePrintDirect },
+        { CDorvanteView::ID_FILE_PRINT_PREVIEW, &CDorvanteView::OnFilePrintPreview },
+    };
+    for (const auto& [command, handler] : printing) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("cmd%1").arg(command));
+        connect(action, &QAction::triggered, m_pView, handler);
+        addAction(action);
+        m_actions[command] = action;
+    }
+    GetAction(CDorvanteView::ID_FILE_PRINT)->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
 }
 
 QAction* CMainFrame::GetAction(int command) const
@@ -480,4 +499,45 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OpenRouterSources()
+{
+    OnSourceTable();
+}
+
+void CMainFrame::OpenRouterSourcesTree()
+{
+    // The router sources tree editor is not part of the program yet.
+}
+
+void CMainFrame::OpenButtonAssignments(const std::optional<std::string>&)
+{
+    // The Button Assignments dialog is not part of the program yet.
+}
+
+void CMainFrame::OpenKeypadSettings()
+{
+    m_app.OnKeypadSettings();
+}
+
+void CMainFrame::PostCommand(int commandId)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, commandId] {
+            if (QAction* action = GetAction(commandId))
+                action->trigger();
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainFrame::StartStartupDiscovery()
+{
+    m_pStartupDiscovery->Start();
+}
+
+void CMainFrame::OnStartupComplete()
+{
+    m_pStartupDiscovery->OnStartupComplete();
 }

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "panelview/PanelActions.h"
+
 class CDorvanteApp;
 class CDorvanteDoc;
 class CDorvanteView;
 class CQT730VideoFormatRec;
+class CStartupDiscovery;
 class CSystemConfigTable;
 class QMenu;
 
@@ -20,7 +23,7 @@ class QMenu;
 // opens, saves and creates configuration files, selects, verifies and clears the router
 // database, starts the transfers with the targets and opens the editors. Which File items are
 // enabled is decided each time a menu opens; every other item is always enabled.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public IPanelActions {
     Q_OBJECT
 public:
     // Command numbers of the menu items and accelerators.
@@ -127,6 +130,19 @@ public:
     std::vector<std::unique_ptr<CQT730VideoFormatRec>> CopyVideoFormats() const;
     void StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages);
 
+    // What a click on the panel view asks for (IPanelActions). The editors not yet part of the
+    // program are opened by functions that do nothing.
+    void OpenRouterSources() override;
+    void OpenRouterSourcesTree() override;
+    void OpenButtonAssignments(const std::optional<std::string>& panelPreset) override;
+    void OpenKeypadSettings() override;
+    void PostCommand(int commandId) override;
+    void StartStartupDiscovery() override;
+    // Start-up has given the configuration its defaults: the start-up discovery's end may be
+    // handled from now on.
+    void OnStartupComplete();
+    CStartupDiscovery* GetStartupDiscovery() const { return m_pStartupDiscovery.get(); }
+
     std::string m_strFilePath;
 
 protected:
@@ -157,4 +173,5 @@ private:
     QAction* m_pRecentPlaceholder = nullptr;
     QAction* m_pExitSeparator = nullptr;
     std::vector<QAction*> m_recentActions;
+    std::unique_ptr<CStartupDiscovery> m_pStartupDiscovery;
 };

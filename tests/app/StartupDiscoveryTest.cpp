@@ -1,3 +1,5 @@
+#include "app/StartupDiscovery.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
-#include "panelview/DorvanteView.h"
 #include "support/core/TestReply.h"
 #include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
@@ -47,7 +48,7 @@ struct StartupFixture {
     bool Start(const std::vector<std::string>& arguments)
     {
         const bool started = t.Start(arguments);
-        t.app->GetMainFrame()->GetView()->installEventFilter(&watcher);
+        t.app->GetMainFrame()->GetStartupDiscovery()->installEventFilter(&watcher);
         return started;
     }
     bool RetrieveFailed() const
@@ -125,14 +126,14 @@ TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
     t.app->m_bStartedWithRouterFile = true;
     t.app->m_cmdInfo.m_strSubnetMask = "127.0.0.1";
     t.Doc().SetSubnetMask("127.0.0.1");
-    CDorvanteView view;
-    view.installEventFilter(&f.watcher);
-    view.OnInitialUpdate();
+    CStartupDiscovery startup(*t.app);
+    startup.installEventFilter(&f.watcher);
+    startup.Start();
     ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
     EXPECT_EQ(CTargetSnapshot::Of(t.Doc()).target1, "");
     EXPECT_TRUE(t.messages.Texts().empty());
 
-    view.OnStartupComplete();
+    startup.OnStartupComplete();
     EXPECT_EQ(CTargetSnapshot::Of(t.Doc()), (Targets { "127.0.0.2", 6749, "127.0.0.2", 6749 }));
     EXPECT_TRUE(f.RetrieveFailed());
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QBrush>
+#include <QPen>
+
+#include "panelview/DrawTarget.h"
+#include "panelview/GdiObjects.h"
+
+class QPainter;
+
+// Draws a device context's operations with a painter (window, image or printer), pixel for
+// pixel as the context's rules say: no antialiasing of shapes, right and bottom edges left
+// out, the end point of a line left out, text cells from their top-left corner.
+class CPainterTarget : public IDrawTarget {
+public:
+    explicit CPainterTarget(QPainter& painter);
+    ~CPainterTarget() override;
+
+    void Execute(const CDrawOp& op, const CBitmap* bitmap) override;
+
+private:
+    void UsePen(const CPen& pen);
+    void UseBrush(const CBrush& brush);
+    void UseFont(const CFont& font);
+    void DrawLine(const CDrawOp& op);
+    void DrawText(const CDrawOp& op);
+
+    QPainter& m_painter;
+    // What the painter holds, so that it is set only when it changes.
+    bool m_bHavePen = false;
+    CPen m_pen;
+    bool m_bHaveBrush = false;
+    CBrush m_brush;
+    bool m_bHaveFont = false;
+    CFont m_font;
+};
