@@ -13,8 +13,16 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/ButtonAssignDlg.h"
+#include "editors/DebugControlsDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
+#include "editors/KeyMarryDlg.h"
+#include "editors/PanelConfigDlg.h"
+#include "editors/PanelKeypadDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SelectYorbExportDlg.h"
+#include "editors/SysConfigDataDlg.h"
+#include "editors/model/SystemInfoValues.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -97,17 +105,18 @@ void CMainFrame::BuildMenus()
             { ID_EDIT_COPY, "&Copy\tCtrl+C" },
             { ID_EDIT_PASTE, "&Paste\tCtrl+V" },
         });
-    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [&app] { app.OnSystemInfo(); } } });
+    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [this] { OnSystemInfo(); } } });
     AddMenu("Sources",
         {
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
             { ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
-            { ID_KEY_MARRY, "Key Marry Definitions" },
+            { ID_KEY_MARRY, "Key Marry Definitions", [this] { OnKeyMarry(); } },
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
     AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [doc] { doc()->EditActiveLevels(); } } });
-    AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
+    AddMenu("Panels",
+        { { ID_CONFIGURE_PANELS, "Configure Master Control Panels", [this] { OnConfigurePanels(); } } });
     AddMenu("Routers",
         {
             { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical" },
@@ -121,14 +130,15 @@ void CMainFrame::BuildMenus()
                 [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
             { ID_LOCAL_MACHINE, "Local Machine" },
         });
-    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
+    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [this] { OnKeypadSettings(); } } });
     AddMenu("Audio",
         {
             { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" },
             { ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
             { ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies" },
         });
-    AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
+    AddMenu("Buttons",
+        { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments", [this] { OnEditButtonAssignments(); } } });
     AddMenu("Macro",
         {
             { ID_EDIT_MACROS, "Edit Macros" },
@@ -145,7 +155,7 @@ void CMainFrame::BuildMenus()
         {
             { ID_MISC_PARAMETERS, "Miscellaneous Parameters" },
             { ID_MONITOR_TEXT, "Monitor Text" },
-            { ID_DEBUG_CONTROLS, "Debug Controls" },
+            { ID_DEBUG_CONTROLS, "Debug Controls", [this] { OnDebugControls(); } },
         });
     AddMenu("EAS", { { ID_EAS, "EAS" } });
     AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
@@ -345,8 +355,12 @@ void CMainFrame::OnSelectRouterConfig()
     if (m_app.GetDocument()->IsModified()
         && CConfigContext::ShowMessage(strings::Get(IDS_SELECT_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
         return;
-    // The router export selection dialog comes with the small settings dialogs; until then
-    // the command ends here, as if it had been cancelled.
+    CSelectYorbExportDlg dialog(
+        m_app.GetRouterConfigPath(), m_app.ProgramDir(), *m_app.GetDocument(), m_app.GetFilePrompt(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_app.SetRouterConfigPath(dialog.Path());
+    ImportSelectedRouterConfig();
 }
 
 void CMainFrame::ImportSelectedRouterConfig()
@@ -540,4 +554,49 @@ void CMainFrame::StartStartupDiscovery()
 void CMainFrame::OnStartupComplete()
 {
     m_pStartupDiscovery->OnStartupComplete();
+}
+
+void CMainFrame::OnEditButtonAssignments(const std::string& panelPreset)
+{
+    CButtonAssignDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    dialog.SetPanelPreset(panelPreset);
+    if (dialog.exec() == QDialog::Accepted)
+        m_pView->InvalidateButtonAreas();
+}
+
+void CMainFrame::OnKeyMarry()
+{
+    CKeyMarryDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnKeypadSettings()
+{
+    CPanelKeypadDlg dialog(*m_app.GetDocument(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_pView->InvalidateKeypad();
+}
+
+void CMainFrame::OnConfigurePanels()
+{
+    CPanelConfigDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnDebugControls()
+{
+    CDebugControlsDlg dialog(m_app.m_config.GetTable(kSectionDebugControl), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSystemInfo()
+{
+    CSystemInfoValues values;
+    values.Load(m_app.m_config);
+    CSysConfigDataDlg dialog(values, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.Values().Store(m_app.m_config);
+    m_app.GetDocument()->SetModifiedFlag(true);
+    update();
 }

@@ -16,6 +16,11 @@ const std::map<int, std::string>& Table()
         { 102, "Audio" },
         { 103, "Level 3" },
         { 104, "Windows sockets initialization failed." },
+        // Button assignments and key marry.
+        { 121, "Name" },
+        { 207, "Assignment" },
+        { 208, "Key Video" },
+        { 209, "Key Signal" },
         { 123, "Replicate source:: %s?" },
         { 130, "PGM Tally" },
         { 131, "PST Tally" },
