@@ -1,9 +1,10 @@
 #include "editors/ButtonAssignDlg.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "config/DocumentData.h"
@@ -20,6 +21,8 @@ constexpr uint32_t kListOnlyStyle = 0x54B10003;
 constexpr int kNameLimit = 8;
 constexpr int kAssignmentLimit = 4;
 constexpr int kRowHeight = CZVListCtrl::kDefaultRowHeight;
+constexpr int kPanelVisibleRows = 16;
+constexpr int kPixelsPerUnit = 3;
 
 // The columns of one grid; the widths are given in units whose sum spans the grid, so each grid
 // shows its three columns without a scroll bar, in the proportions 12 : 55 : assignment.
@@ -74,12 +77,8 @@ CButtonAssignDlg::CButtonAssignDlg(CSystemConfigFile& config, CDocumentData& doc
     m_pAudioOnly->SetListId(kAudioOnlyList);
     for (CZVListCtrl* grid : { m_pPanel, m_pKey, m_pAudioOnly }) {
         grid->SetSingleSelection(true);
-        grid->setMinimumWidth(260);
         connect(grid, &CZVListCtrl::ChoicesRequested, this, &CButtonAssignDlg::OnChoicesRequested);
     }
-    m_pPanel->setFixedHeight(GridHeight(m_pPanel, 16));
-    m_pKey->setFixedHeight(GridHeight(m_pKey, CButtonAssignRows::kKeyRows));
-    m_pAudioOnly->setFixedHeight(GridHeight(m_pAudioOnly, CButtonAssignRows::kAudioOnlyRows));
     // The Key grid's names are typed: the dialog gives every such cell a free-text edit.
     connect(m_pKey, &CZVListCtrl::CellInfoRequested, this, [](uint32_t, CZVCellInfo& info) {
         info.type = CZVCellInfo::kEdit;
@@ -87,14 +86,19 @@ CButtonAssignDlg::CButtonAssignDlg(CSystemConfigFile& config, CDocumentData& doc
         info.limit = kNameLimit;
     });
 
-    auto* grids = new QGridLayout;
-    grids->addWidget(kit::Label(this, QStringLiteral("Panel")), 0, 0);
-    grids->addWidget(m_pPanel, 1, 0, 4, 1);
-    grids->addWidget(kit::Label(this, QStringLiteral("Key")), 0, 1);
-    grids->addWidget(m_pKey, 1, 1);
-    grids->addWidget(kit::Label(this, QStringLiteral("Audio Only")), 2, 1);
-    grids->addWidget(m_pAudioOnly, 3, 1);
-    grids->setRowStretch(4, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(kit::Label(this, QStringLiteral("Panel")));
+    left->addWidget(m_pPanel);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(kit::Label(this, QStringLiteral("Key")));
+    right->addWidget(m_pKey);
+    right->addWidget(kit::Label(this, QStringLiteral("Audio Only")));
+    right->addWidget(m_pAudioOnly);
+    right->addStretch(1);
+    auto* grids = new QHBoxLayout;
+    grids->addLayout(left);
+    grids->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grids);
     layout->addWidget(kit::OkCancel(this));
@@ -113,9 +117,25 @@ void CButtonAssignDlg::CreateColumns()
     const auto panel = Columns(choice, 43);
     const auto key = Columns(typed, 34);
     const auto audioOnly = Columns(choice, 34);
-    m_pPanel->LayoutColumns(panel, WidthSum(panel));
-    m_pKey->LayoutColumns(key, WidthSum(key));
-    m_pAudioOnly->LayoutColumns(audioOnly, WidthSum(audioOnly));
+    const std::pair<CZVListCtrl*, const std::vector<CZVColumn>*> grids[] = {
+        { m_pPanel, &panel },
+        { m_pKey, &key },
+        { m_pAudioOnly, &audioOnly },
+    };
+    // The headings decide the heights that show the rows (the Panel grid scrolls), and the
+    // heights whether a scroll bar takes part of the width: lay the columns out once more.
+    for (const auto& [grid, columns] : grids) {
+        grid->LayoutColumns(*columns, WidthSum(*columns));
+        // Whole pixels per unit, so the columns fill the grid's width exactly.
+        const int scrollBar = grid == m_pPanel ? grid->verticalScrollBar()->sizeHint().width() : 0;
+        grid->setFixedWidth(WidthSum(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
+    }
+    m_pPanel->setFixedHeight(GridHeight(m_pPanel, kPanelVisibleRows));
+    m_pKey->setFixedHeight(GridHeight(m_pKey, CButtonAssignRows::kKeyRows));
+    m_pAudioOnly->setFixedHeight(GridHeight(m_pAudioOnly, CButtonAssignRows::kAudioOnlyRows));
+    layout()->activate();
+    for (const auto& [grid, columns] : grids)
+        grid->LayoutColumns(*columns, WidthSum(*columns));
 }
 
 void CButtonAssignDlg::FillGrid(

@@ -31,8 +31,6 @@ CKeyMarryDlg::CKeyMarryDlg(CSystemConfigFile& config, CDocumentData& doc, QWidge
     m_pGrid->setObjectName(QStringLiteral("keyMarryGrid"));
     m_pGrid->SetSingleSelection(true);
     m_pGrid->setMinimumWidth(340);
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kVisibleRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
     connect(m_pGrid, &CZVListCtrl::ChoicesRequested, this, &CKeyMarryDlg::OnChoicesRequested);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
@@ -51,6 +49,9 @@ void CKeyMarryDlg::CreateColumns()
             { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
         },
         kWidthUnits);
+    // The heading's height is known once it has its titles.
+    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
+        + kVisibleRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
 }
 
 void CKeyMarryDlg::OnInitDialog()

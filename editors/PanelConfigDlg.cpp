@@ -48,9 +48,8 @@ CPanelConfigDlg::CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, 
 {
     setWindowTitle(QStringLiteral("Panel Configuration"));
     m_pGrid->setObjectName(QStringLiteral("panelGrid"));
-    m_pGrid->setMinimumWidth(700);
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+    // Whole pixels per unit, so the columns fill the grid's width exactly.
+    m_pGrid->setFixedWidth(kWidthUnits * 8 + 2 * m_pGrid->frameWidth());
     m_pGrid->SetSingleSelection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
@@ -66,6 +65,9 @@ void CPanelConfigDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     m_pGrid->LayoutColumns(
         CSerialSettingsRow::ColumnTable({ 3, 22, 7, 10, 11, 10, 9, 9, 10 }, true), kWidthUnits);
+    // The heading's height is known once it has its titles.
+    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
+        + kRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
 }
 
 void CPanelConfigDlg::OnInitDialog()
