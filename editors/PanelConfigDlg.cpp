@@ -49,7 +49,7 @@ CPanelConfigDlg::CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, 
     setWindowTitle(QStringLiteral("Panel Configuration"));
     m_pGrid->setObjectName(QStringLiteral("panelGrid"));
     // Whole pixels per unit, so the columns fill the grid's width exactly.
-    m_pGrid->setFixedWidth(kWidthUnits * 8 + 2 * m_pGrid->frameWidth());
+    m_pGrid->setFixedWidth(kWidthUnits * 8 + 2 * m_pGrid->frameWidth() + 4);
     m_pGrid->SetSingleSelection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
