@@ -558,7 +558,7 @@ void CMainFrame::OnStartupComplete()
 
 void CMainFrame::OnEditButtonAssignments(const std::string& panelPreset)
 {
-    CButtonAssignDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    CButtonAssignDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.SetPanelPreset(panelPreset);
     if (dialog.exec() == QDialog::Accepted)
         m_pView->InvalidateButtonAreas();
@@ -566,7 +566,7 @@ void CMainFrame::OnEditButtonAssignments(const std::string& panelPreset)
 
 void CMainFrame::OnKeyMarry()
 {
-    CKeyMarryDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    CKeyMarryDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
@@ -579,24 +579,24 @@ void CMainFrame::OnKeypadSettings()
 
 void CMainFrame::OnConfigurePanels()
 {
-    CPanelConfigDlg dialog(m_app.m_config, *m_app.GetDocument(), this);
+    CPanelConfigDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnDebugControls()
 {
-    CDebugControlsDlg dialog(m_app.m_config.GetTable(kSectionDebugControl), *m_app.GetDocument(), this);
+    CDebugControlsDlg dialog(m_app.Config().GetTable(kSectionDebugControl), *m_app.GetDocument(), this);
     dialog.exec();
 }
 
 void CMainFrame::OnSystemInfo()
 {
     CSystemInfoValues values;
-    values.Load(m_app.m_config);
+    values.Load(m_app.Config());
     CSysConfigDataDlg dialog(values, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    dialog.Values().Store(m_app.m_config);
+    dialog.Values().Store(m_app.Config());
     m_app.GetDocument()->SetModifiedFlag(true);
     update();
 }
