@@ -38,7 +38,7 @@ protected:
 
 private:
     void CreateColumns();
-    // Fills a grid from its rows, labelled from firstLabel; returns the preset's row or -1.
+    // Fills a grid from its rows, labelled from firstLabel.
     void FillGrid(CZVListCtrl* grid, const std::vector<CButtonAssignRows::Row>& rows, int firstLabel);
     static void ReadGrid(const CZVListCtrl* grid, std::vector<CButtonAssignRows::Row>& rows);
     void OnChoicesRequested(uint32_t cellCode, QStringList& choices);
