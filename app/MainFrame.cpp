@@ -18,24 +18,32 @@
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
 #include "editors/AudioSrcModeDlg.h"
+#include "editors/ButtonAssignDlg.h"
 #include "editors/ConfigRoutersDlg.h"
+#include "editors/DebugControlsDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/EASConfigDlg.h"
 #include "editors/GPIOptosDlg.h"
+#include "editors/KeyMarryDlg.h"
 #include "editors/LocalMachineDlg.h"
 #include "editors/LogToPhysDlg.h"
 #include "editors/MacroEditDlg.h"
 #include "editors/MiscParamDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/MonitorTextDlg.h"
+#include "editors/PanelConfigDlg.h"
+#include "editors/PanelKeypadDlg.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
 #include "editors/RouterOutputDlg.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SelectYorbExportDlg.h"
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/SrcMacroDlg.h"
+#include "editors/SysConfigDataDlg.h"
 #include "editors/model/LevelMapCopy.h"
+#include "editors/model/SystemInfoValues.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -118,17 +126,18 @@ void CMainFrame::BuildMenus()
             { ID_EDIT_COPY, "&Copy\tCtrl+C" },
             { ID_EDIT_PASTE, "&Paste\tCtrl+V" },
         });
-    AddMenu("System", { { ID_SYSTEM_INFO, "System Info" } });
+    AddMenu("System", { { ID_SYSTEM_INFO, "System Info", [this] { OnSystemInfo(); } } });
     AddMenu("Sources",
         {
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
             { ID_AUDIO_SOURCE_MODE, "Audio Source Mode", [this] { OnAudioSourceMode(); } },
-            { ID_KEY_MARRY, "Key Marry Definitions" },
+            { ID_KEY_MARRY, "Key Marry Definitions", [this] { OnKeyMarry(); } },
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration", [this] { OnRouterOutputConfig(); } },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
         });
     AddMenu("Levels", { { ID_SET_LEVELS, "Set Levels", [this] { OnSetLevels(); } } });
-    AddMenu("Panels", { { ID_CONFIGURE_PANELS, "Configure Master Control Panels" } });
+    AddMenu("Panels",
+        { { ID_CONFIGURE_PANELS, "Configure Master Control Panels", [this] { OnConfigurePanels(); } } });
     AddMenu("Routers",
         {
             { ID_LOGICAL_TO_PHYSICAL, "Logical to Physical", [this] { OnLogicalToPhysical(); } },
@@ -141,14 +150,15 @@ void CMainFrame::BuildMenus()
             { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [this] { OnSerialPortSetup(); } },
             { ID_LOCAL_MACHINE, "Local Machine", [this] { OnLocalMachine(); } },
         });
-    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings" } });
+    AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [this] { OnKeypadSettings(); } } });
     AddMenu("Audio",
         {
             { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources", [this] { OnAudioOnlySources(); } },
             { ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources", [this] { OnAudioMonitorSources(); } },
             { ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies", [this] { OnAudioModeTallies(); } },
         });
-    AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
+    AddMenu("Buttons",
+        { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments", [this] { OnEditButtonAssignments(); } } });
     AddMenu("Macro",
         {
             { ID_EDIT_MACROS, "Edit Macros", [this] { OnEditMacros(); } },
@@ -165,7 +175,7 @@ void CMainFrame::BuildMenus()
         {
             { ID_MISC_PARAMETERS, "Miscellaneous Parameters", [this] { OnMiscParameters(); } },
             { ID_MONITOR_TEXT, "Monitor Text", [this] { OnMonitorText(); } },
-            { ID_DEBUG_CONTROLS, "Debug Controls" },
+            { ID_DEBUG_CONTROLS, "Debug Controls", [this] { OnDebugControls(); } },
         });
     AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
     AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
@@ -370,7 +380,12 @@ void CMainFrame::OnSelectRouterConfig()
     if (m_app.GetDocument()->IsModified()
         && CConfigContext::ShowMessage(strings::Get(IDS_SELECT_ROUTER_CONFIG), kMsgOkCancel) != kAnswerOk)
         return;
-    // No dialog chooses the export file: the command ends after the question, as if cancelled.
+    CSelectYorbExportDlg dialog(
+        m_app.GetRouterConfigPath(), m_app.ProgramDir(), *m_app.GetDocument(), m_app.GetFilePrompt(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_app.SetRouterConfigPath(dialog.Path());
+    ImportSelectedRouterConfig();
 }
 
 void CMainFrame::ImportSelectedRouterConfig()
@@ -628,14 +643,14 @@ void CMainFrame::OpenRouterSourcesTree()
     // The router sources tree editor is not part of the program yet.
 }
 
-void CMainFrame::OpenButtonAssignments(const std::optional<std::string>&)
+void CMainFrame::OpenButtonAssignments(const std::optional<std::string>& panelPreset)
 {
-    // The Button Assignments dialog is not part of the program yet.
+    OnEditButtonAssignments(panelPreset.value_or(std::string()));
 }
 
 void CMainFrame::OpenKeypadSettings()
 {
-    GetAction(ID_KEYPAD_SETTINGS)->trigger();
+    OnKeypadSettings();
 }
 
 void CMainFrame::PostCommand(int commandId)
@@ -657,4 +672,49 @@ void CMainFrame::StartStartupDiscovery()
 void CMainFrame::OnStartupComplete()
 {
     m_pStartupDiscovery->OnStartupComplete();
+}
+
+void CMainFrame::OnEditButtonAssignments(const std::string& panelPreset)
+{
+    CButtonAssignDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.SetPanelPreset(panelPreset);
+    if (dialog.exec() == QDialog::Accepted)
+        m_pView->InvalidateButtonAreas();
+}
+
+void CMainFrame::OnKeyMarry()
+{
+    CKeyMarryDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnKeypadSettings()
+{
+    CPanelKeypadDlg dialog(*m_app.GetDocument(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_pView->InvalidateKeypad();
+}
+
+void CMainFrame::OnConfigurePanels()
+{
+    CPanelConfigDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnDebugControls()
+{
+    CDebugControlsDlg dialog(m_app.Config().GetTable(kSectionDebugControl), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSystemInfo()
+{
+    CSystemInfoValues values;
+    values.Load(m_app.Config());
+    CSysConfigDataDlg dialog(values, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.Values().Store(m_app.Config());
+    m_app.GetDocument()->SetModifiedFlag(true);
+    update();
 }

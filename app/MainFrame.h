@@ -142,6 +142,17 @@ public:
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 
+    // The editors of the panel's buttons, the key marry pairs, the keypad and the panels, and
+    // the small settings dialogs. The button assignments open with the row of the panel button
+    // named panelPreset selected (none when empty) and redraw the view's button areas after OK;
+    // the keypad settings redraw its keypad after OK.
+    void OnEditButtonAssignments(const std::string& panelPreset = {});
+    void OnKeyMarry();
+    void OnKeypadSettings();
+    void OnConfigurePanels();
+    void OnDebugControls();
+    void OnSystemInfo();
+
     // What the video-format editors are opened with, and what their OK stores: copies of the
     // first record of each video-format table, in id order (null for an empty table);
     // StoreVideoFormats copies each back into its table and marks the document.

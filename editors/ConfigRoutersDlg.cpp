@@ -9,6 +9,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "editors/model/PortClaims.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 #include "res/StringTable.h"
@@ -75,16 +76,13 @@ void CConfigRoutersDlg::OnInitDialog()
 
 void CConfigRoutersDlg::ReleaseDroppedClaims(int keptPort)
 {
-    CSystemConfigTable& table = m_config.GetTable(kSectionRouterSerialConfig);
-    CSerialPortTable& ports = m_doc.m_serialPorts;
+    const CSystemConfigTable& table = m_config.GetTable(kSectionRouterSerialConfig);
+    std::vector<CPortClaim> dropped;
     for (int i = 1; i < table.GetSize(); ++i) {
         const auto* record = table.GetAtAs<CRouterSerialConfigRec>(i);
-        const int port = record->GetPortIndex();
-        // A port another device took over since is left to that device.
-        if (port != -1 && port != keptPort && ports.IsInUse(port) == 1
-            && ports.GetOwner(port) == record->GetName())
-            ports.SetInUse(port, false);
+        dropped.push_back({ record->GetName(), record->GetPortIndex() });
     }
+    ReleaseDroppedPortClaims(m_doc.m_serialPorts, dropped, { keptPort });
 }
 
 void CConfigRoutersDlg::OnOK()

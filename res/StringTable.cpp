@@ -17,6 +17,10 @@ const std::map<int, std::string>& Table()
         { 103, "Level 3" },
         { 104, "Windows sockets initialization failed." },
         { 121, "Name" },
+        { 207, "Assignment" },
+        { 208, "Key Video" },
+        { 209, "Key Signal" },
+        // Button assignments and key marry.
         { 123, "Replicate source:: %s?" },
         { 126, "Properties" },
         { 130, "PGM Tally" },

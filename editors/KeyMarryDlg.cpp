@@ -1,0 +1,93 @@
+#include "editors/KeyMarryDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "config/DocumentData.h"
+#include "config/SystemConfigFile.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "editors/model/ButtonAssignRows.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+#include "res/StringTable.h"
+
+namespace {
+
+constexpr int kWidthUnits = 102; // the columns' 12 + 45 + 45 units span the grid
+// A sorted drop-down list in which nothing can be typed.
+constexpr uint32_t kSortedListOnlyStyle = 0x54B10103;
+constexpr int kVisibleRows = 12;
+
+} // namespace
+
+CKeyMarryDlg::CKeyMarryDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
+    : CModalDialog(parent)
+    , m_config(config)
+    , m_doc(doc)
+    , m_pGrid(new CZVListCtrl(this))
+{
+    setWindowTitle(QStringLiteral("Key Marry Definitions"));
+    m_pGrid->setObjectName(QStringLiteral("keyMarryGrid"));
+    m_pGrid->SetSingleSelection(true);
+    m_pGrid->setMinimumWidth(340);
+    connect(m_pGrid, &CZVListCtrl::ChoicesRequested, this, &CKeyMarryDlg::OnChoicesRequested);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pGrid, 1);
+    layout->addWidget(kit::OkCancel(this));
+}
+
+void CKeyMarryDlg::CreateColumns()
+{
+    if (m_pGrid->GetColumnCount() == kColumnCount)
+        return;
+    layout()->activate(); // the grid's width decides the column widths
+    m_pGrid->LayoutColumns(
+        {
+            { {}, 12, CZVCellInfo::kReadOnly },
+            { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
+            { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
+        },
+        kWidthUnits);
+    // The heading's height is known once it has its titles.
+    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
+        + kVisibleRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+}
+
+void CKeyMarryDlg::OnInitDialog()
+{
+    m_sourceChoices = CButtonAssignRows::SourceChoices(m_config);
+    m_rows.Load(m_config);
+    m_pGrid->setFocus();
+    m_pGrid->DeleteAllItems();
+    CreateColumns();
+    const int recordCount = m_config.GetTable(kSectionKeyMarrySrc).GetSize();
+    for (int r = 0; r < CKeyMarryRows::kRows; ++r) {
+        m_pGrid->InsertItem(r, QString::number(r + 1));
+        if (r >= recordCount)
+            continue;
+        m_pGrid->SetCellText(r, kColKeyVideo, text::ToQt(m_rows.m_rows[size_t(r)].keyVideo));
+        m_pGrid->SetCellText(r, kColKeySignal, text::ToQt(m_rows.m_rows[size_t(r)].keySignal));
+    }
+}
+
+void CKeyMarryDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)
+{
+    choices.clear();
+    const int column = CZVListCtrl::ColumnOf(cellCode);
+    if (column != kColKeyVideo && column != kColKeySignal)
+        return;
+    for (const std::string& name : m_sourceChoices)
+        choices.append(text::ToQt(name));
+}
+
+void CKeyMarryDlg::OnOK()
+{
+    m_pGrid->EndEdit();
+    for (int r = 0; r < CKeyMarryRows::kRows; ++r) {
+        m_rows.m_rows[size_t(r)].keyVideo = text::FromQt(m_pGrid->GetItemText(r, kColKeyVideo));
+        m_rows.m_rows[size_t(r)].keySignal = text::FromQt(m_pGrid->GetItemText(r, kColKeySignal));
+    }
+    m_rows.Commit(m_config, m_doc);
+    CModalDialog::OnOK();
+}
