@@ -12,6 +12,10 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/AudioModeTalliesDlg.h"
+#include "editors/AudioMonitorSrcDlg.h"
+#include "editors/AudioOnlySrcDlg.h"
+#include "editors/AudioSrcModeDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "panelview/DorvanteView.h"
@@ -96,7 +100,7 @@ void CMainFrame::BuildMenus()
     AddMenu("Sources",
         {
             { ID_SOURCE_TABLE, "Source Table", [this] { OnSourceTable(); } },
-            { ID_AUDIO_SOURCE_MODE, "Audio Source Mode" },
+            { ID_AUDIO_SOURCE_MODE, "Audio Source Mode", [this] { OnAudioSourceMode(); } },
             { ID_KEY_MARRY, "Key Marry Definitions" },
             { ID_ROUTER_OUTPUT_CONFIG, "Router Output Configuration" },
             { ID_DEFAULT_SRC_ATTR, "Default Source Attributes", [this] { OnDefaultSrcAttr(); } },
@@ -119,9 +123,9 @@ void CMainFrame::BuildMenus()
     AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
     AddMenu("Audio",
         {
-            { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources" },
-            { ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources" },
-            { ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies" },
+            { ID_AUDIO_ONLY_SOURCES, "Edit Audio Only Sources", [this] { OnAudioOnlySources(); } },
+            { ID_AUDIO_MONITOR_SOURCES, "Edit Audio Monitor Sources", [this] { OnAudioMonitorSources(); } },
+            { ID_AUDIO_MODE_TALLIES, "Audio Mode Tallies", [this] { OnAudioModeTallies(); } },
         });
     AddMenu("Buttons", { { ID_BUTTON_ASSIGNMENTS, "Edit Button Assignments" } });
     AddMenu("Macro",
@@ -480,4 +484,28 @@ void CMainFrame::OnDefaultSrcAttr()
 void CMainFrame::OnHelpFinder()
 {
     CHelpViewer(m_app.m_strProgramDir).Show(CHelpViewer::kHelpContext);
+}
+
+void CMainFrame::OnAudioOnlySources()
+{
+    CAudioOnlySrcDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAudioMonitorSources()
+{
+    CAudioMonitorSrcDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAudioModeTallies()
+{
+    CAudioModeTalliesDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAudioSourceMode()
+{
+    CAudioSrcModeDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
 }

@@ -111,6 +111,12 @@ public:
     void OnSourceTable();
     void OnDefaultSrcAttr();
 
+    // The audio editors.
+    void OnAudioOnlySources();
+    void OnAudioMonitorSources();
+    void OnAudioModeTallies();
+    void OnAudioSourceMode();
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 

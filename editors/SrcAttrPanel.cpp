@@ -15,24 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "editors/controls/SliderScale.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
 namespace {
 
 const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
-
-// A slider with its scale labels beneath it, each under its own value.
-QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks)
-{
-    auto* box = new QWidget(slider->parentWidget());
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(slider);
-    layout->addWidget(new CSliderScale(slider, marks, box));
-    return box;
-}
 
 } // namespace
 
@@ -45,7 +33,7 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     m_pLevelText->setObjectName(QStringLiteral("audioLevelText"));
     m_pLevelText->setMinimumWidth(30);
     auto* levelLayout = new QHBoxLayout(levelBox);
-    levelLayout->addWidget(WithScale(m_pLevel,
+    levelLayout->addWidget(kit::WithScale(m_pLevel,
                                { { 0, QStringLiteral("-48") }, { kLevelOffset, QStringLiteral("0") },
                                    { 60, QStringLiteral("+12") } }),
         1);
@@ -76,7 +64,7 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     for (int i = 0; i <= 8; ++i)
         scale.emplace_back(i, QString::number(i));
     auto* processingLayout = new QVBoxLayout(processingBox);
-    processingLayout->addWidget(WithScale(m_pProcessing, scale));
+    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
 
     auto* modeLabel = new QLabel(QStringLiteral("Audio Mode"), this);
     m_pMode = kit::Combo(this, "audioMode");

@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/SliderScale.h"
 
 namespace kit {
 
@@ -100,6 +104,16 @@ QSlider* Slider(QWidget* parent, const QString& name, int min, int max)
     slider->setRange(min, max);
     slider->setTickPosition(QSlider::TicksBelow);
     return slider;
+}
+
+QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks)
+{
+    auto* box = new QWidget(slider->parentWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider);
+    layout->addWidget(new CSliderScale(slider, marks, box));
+    return box;
 }
 
 QLabel* Label(QWidget* parent, const QString& text, const char* name)

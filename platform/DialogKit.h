@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -28,6 +31,8 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries =
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
 // A horizontal slider with ticks below.
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
+// The slider in a box with its scale beneath it: each label under its own value.
+QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks);
 // name may be null for a caption nobody looks up.
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
 // The same with names made at run time ("relay" + number, ...).

@@ -21,7 +21,7 @@ void CRelayChoiceCombo::Fill(const std::string& numberText)
     m_nClaimed = -1;
     if (numberText.empty())
         return;
-    addItem(text::ToQt(numberText));
+    addItem(QString::fromLatin1(numberText.c_str()));
     setCurrentIndex(0);
     m_nClaimed = std::atoi(numberText.c_str());
 }
@@ -33,19 +33,13 @@ void CRelayChoiceCombo::Rebuild()
     clear();
     if (!selected.isEmpty())
         addItem(selected);
-    addItem(QString());
-    if (m_pRelays) {
-        int index = 0;
-        for (std::string point = NextFree(&index); !point.empty(); point = NextFree(&index))
-            addItem(text::ToQt(point));
-    }
+    addItems(FreeChoices(m_pRelays, m_kind));
     setCurrentIndex(0);
 }
 
 void CRelayChoiceCombo::Release()
 {
-    Free(m_nClaimed);
-    m_nClaimed = -1;
+    m_nClaimed = Exchange(m_pRelays, m_kind, m_nClaimed, QString());
     const QSignalBlocker block(this);
     clear();
 }
@@ -58,31 +52,34 @@ void CRelayChoiceCombo::showPopup()
 
 void CRelayChoiceCombo::OnActivated(int index)
 {
-    Free(m_nClaimed);
-    m_nClaimed = -1;
-    const QString text = itemText(index);
-    if (!text.isEmpty() && Claim(text.toInt()))
-        m_nClaimed = text.toInt();
+    m_nClaimed = Exchange(m_pRelays, m_kind, m_nClaimed, itemText(index));
 }
 
-std::string CRelayChoiceCombo::NextFree(int* index) const
+QStringList CRelayChoiceCombo::FreeChoices(const CRelayTable* table, Kind kind)
 {
-    return m_kind == kRelay ? m_pRelays->NextFreeRelay(index) : m_pRelays->NextFreeOpto(index);
+    QStringList choices { QString() };
+    if (!table)
+        return choices;
+    int index = 0;
+    auto next = [&] { return kind == kRelay ? table->NextFreeRelay(&index) : table->NextFreeOpto(&index); };
+    for (std::string point = next(); !point.empty(); point = next())
+        choices << text::ToQt(point);
+    return choices;
 }
 
-void CRelayChoiceCombo::Free(int number)
+int CRelayChoiceCombo::Exchange(CRelayTable* table, Kind kind, int held, const QString& text)
 {
-    if (number == -1 || !m_pRelays)
-        return;
-    if (m_kind == kRelay)
-        m_pRelays->FreeRelay(number);
-    else
-        m_pRelays->FreeOpto(number);
-}
-
-bool CRelayChoiceCombo::Claim(int number)
-{
-    if (!m_pRelays)
-        return false;
-    return m_kind == kRelay ? m_pRelays->ClaimRelay(number) : m_pRelays->ClaimOpto(number);
+    if (!table)
+        return -1;
+    if (held != -1) {
+        if (kind == kRelay)
+            table->FreeRelay(held);
+        else
+            table->FreeOpto(held);
+    }
+    if (text.isEmpty())
+        return -1;
+    const int number = text.toInt();
+    const bool claimed = kind == kRelay ? table->ClaimRelay(number) : table->ClaimOpto(number);
+    return claimed ? number : -1;
 }

@@ -34,11 +34,15 @@ public:
 
     void showPopup() override;
 
+    // The same choices for lists that are not this control (a grid's drop-down cells): the
+    // empty entry, then every free point of the kind, in point order.
+    static QStringList FreeChoices(const CRelayTable* table, Kind kind);
+    // The choice of text in place of the point held: frees held (-1: none) and claims text's
+    // number. Returns the point now held, -1 for an empty text or a point that is taken.
+    static int Exchange(CRelayTable* table, Kind kind, int held, const QString& text);
+
 private:
     void OnActivated(int index);
-    std::string NextFree(int* index) const;
-    void Free(int number);
-    bool Claim(int number);
 
     Kind m_kind;
     CRelayTable* m_pRelays = nullptr;

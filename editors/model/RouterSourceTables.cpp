@@ -10,6 +10,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
+#include "editors/model/PropertyLetters.h"
 #include "editors/model/SrcNameRange.h"
 
 namespace {
@@ -123,14 +124,7 @@ void CRouterSourceTables::RemoveSource(int index)
 
 std::string CRouterSourceTables::PropertiesText(const std::string& name) const
 {
-    std::string text;
-    if (Has(m_attrs, name))
-        text += 'A';
-    if (Has(m_machCtrl, name))
-        text += 'M';
-    if (Has(m_tallies, name))
-        text += 'T';
-    return text;
+    return PropertyLetters(m_attrs, m_machCtrl, m_tallies, name);
 }
 
 std::unordered_map<std::string, std::string> CRouterSourceTables::AllPropertiesTexts() const

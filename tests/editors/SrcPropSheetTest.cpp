@@ -16,7 +16,7 @@
 #include "config/MachCtrlRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "editors/controls/RelayChoiceCombo.h"
-#include "editors/controls/SliderScale.h"
+#include "platform/SliderScale.h"
 #include "support/ui/GridDriver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editors/controls/SliderScale.h"
+#include "platform/SliderScale.h"
 
 #include <QLabel>
 #include <QSlider>

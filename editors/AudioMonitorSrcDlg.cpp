@@ -1,0 +1,183 @@
+#include "editors/AudioMonitorSrcDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "config/AsciiText.h"
+#include "config/AudioMonitorSrcRec.h"
+#include "config/DocumentData.h"
+#include "config/SystemConfigFile.h"
+#include "editors/AudioLevelMessageList.h"
+#include "editors/AudioMonitorModeDlg.h"
+#include "editors/AudioOnlySrcDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// Column widths are multiples of the grid's client width divided by this.
+constexpr int kWidthUnits = 210;
+constexpr uint32_t kListOnlyStyle = 0x54B10003;
+
+} // namespace
+
+CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
+    : CModalDialog(parent)
+    , m_config(config)
+    , m_doc(doc)
+    , m_pAudioOnly(kit::Button(this, QStringLiteral("Audio &Only"), "audioOnlyButton"))
+    , m_pAudioMonitorMode(kit::Button(this, QStringLiteral("Audio Monitor &Mode"), "audioMonitorModeButton"))
+    , m_pVerify(kit::Button(this, QStringLiteral("&Verify"), "verifyButton"))
+    , m_pGrid(new CZVListCtrl(this))
+    , m_pMessages(new CAudioLevelMessageList(m_pGrid, CAudioLevelCheck::kMonitorRules, this))
+{
+    setWindowTitle(QStringLiteral("Edit Audio Monitor Sources"));
+    m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
+    // Three width units a pixel: every column fits.
+    m_pGrid->setMinimumSize(830, 320);
+    m_pMessages->setMinimumHeight(90);
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : { m_pVerify, m_pAudioOnly, m_pAudioMonitorMode })
+        commands->addWidget(button);
+    commands->addStretch();
+    commands->addWidget(kit::OkCancel(this));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pGrid, 1);
+    layout->addWidget(m_pMessages);
+    layout->addLayout(commands);
+
+    connect(m_pVerify, &QPushButton::clicked, this, &CAudioMonitorSrcDlg::OnVerify);
+    connect(m_pAudioOnly, &QPushButton::clicked, this, &CAudioMonitorSrcDlg::OnAudioOnly);
+    connect(m_pAudioMonitorMode, &QPushButton::clicked, this, &CAudioMonitorSrcDlg::OnAudioMonitorMode);
+    connect(m_pGrid, &CZVListCtrl::CellInfoRequested, this, &CAudioMonitorSrcDlg::OnCellInfo);
+    connect(m_pGrid, &CZVListCtrl::ChoicesRequested, this, &CAudioMonitorSrcDlg::OnChoices);
+}
+
+void CAudioMonitorSrcDlg::SetOpenedFromAudioOnly(const std::string& connector, int level)
+{
+    CAudioLevelCheck& check = m_pMessages->Check();
+    check.m_bOpenedFromOther = true;
+    check.m_strConnector = connector;
+    check.m_nLevel = level;
+}
+
+void CAudioMonitorSrcDlg::OnInitDialog()
+{
+    m_sources.Assign(m_config.GetTable(kSectionAudioMonitorSrc));
+    m_pGrid->setFocus();
+    m_pGrid->DeleteAllItems();
+    CreateColumns();
+    for (int i = 0; i < m_sources.GetSize(); ++i) {
+        const auto* source = m_sources.GetAtAs<CAudioMonitorSrcRec>(i);
+        const int row = m_pGrid->InsertItem(i, QString::number(i + 1));
+        m_pGrid->SetCellText(row, kColName, text::ToQt(source->GetName()));
+        m_pGrid->SetCellText(row, kColGroup, text::ToQt(source->GetXpnt()));
+        for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
+            m_pGrid->SetCellText(row, kColFirstLevel + k, text::ToQt(source->GetLevelText(k)));
+    }
+    const CAudioLevelCheck& check = m_pMessages->Check();
+    if (check.m_bOpenedFromOther) {
+        m_pAudioOnly->hide();
+        if (!check.m_strConnector.empty())
+            OnVerify();
+    }
+}
+
+void CAudioMonitorSrcDlg::CreateColumns()
+{
+    if (m_pGrid->GetColumnCount() == kColumnCount)
+        return;
+    layout()->activate(); // the grid's width decides the column widths
+    std::vector<CZVColumn> columns {
+        { {}, 9, CZVCellInfo::kReadOnly },
+        { text::ToQt(strings::Get(IDS_NAME)), 32, CZVCellInfo::kAskParent },
+        { text::ToQt(strings::Get(IDS_INPUT_GROUP)), 19, CZVCellInfo::kAskParent },
+    };
+    for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
+        columns.push_back({ QStringLiteral("L%1").arg(k + 1), 12, CZVCellInfo::kAskParent });
+    m_pGrid->LayoutColumns(columns, kWidthUnits);
+}
+
+void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
+{
+    const int row = CZVListCtrl::RowOf(cellCode);
+    const int column = CZVListCtrl::ColumnOf(cellCode);
+    info = CZVCellInfo();
+    if (row < kFixedRows)
+        return; // the program, preset and preview inputs
+    if (column == kColName) {
+        info.type = CZVCellInfo::kEdit;
+        info.style = CZVCellInfo::kDefaultEditStyle;
+        info.limit = 8;
+        info.nameMode = 1;
+        info.refused = CZVListCtrl::kCommaFieldRefused;
+    } else if (column == kColGroup) {
+        info.type = CZVCellInfo::kDropDown;
+        info.style = kListOnlyStyle;
+        info.limit = 4;
+    } else if (column >= kColFirstLevel && column <= kColLastLevel) {
+        info.type = CZVCellInfo::kEdit;
+        info.style = CZVCellInfo::kDefaultEditStyle;
+        info.limit = 2;
+        info.allowed = QStringLiteral("0123456789");
+    }
+}
+
+void CAudioMonitorSrcDlg::OnChoices(uint32_t cellCode, QStringList& choices)
+{
+    if (CZVListCtrl::ColumnOf(cellCode) != kColGroup)
+        return;
+    for (const char* connector : CAudioLevelCheck::kConnectors)
+        choices << text::ToQt(connector);
+}
+
+std::string CAudioMonitorSrcDlg::CellText(int row, int column) const
+{
+    return text::FromQt(m_pGrid->GetItemText(row, column));
+}
+
+void CAudioMonitorSrcDlg::OnVerify()
+{
+    m_pMessages->Verify(m_config.GetTable(kSectionAudioOnlySrc));
+}
+
+void CAudioMonitorSrcDlg::OnAudioOnly()
+{
+    const CAudioLevelCheck& check = m_pMessages->Check();
+    CAudioOnlySrcDlg audioOnly(m_config, m_doc, this);
+    audioOnly.SetOpenedFromMonitor(check.m_strConnector, check.m_nLevel);
+    audioOnly.exec();
+}
+
+void CAudioMonitorSrcDlg::OnAudioMonitorMode()
+{
+    CAudioMonitorModeDlg modes(m_config, m_doc, this);
+    modes.exec();
+}
+
+void CAudioMonitorSrcDlg::OnOK()
+{
+    m_pGrid->EndEdit();
+    if (!m_pMessages->CheckRange())
+        return;
+    CSystemConfigTable& table = m_config.GetTable(kSectionAudioMonitorSrc);
+    table.RemoveAll();
+    for (int row = 0; row < m_pGrid->GetItemCount(); ++row) {
+        CAudioMonitorSrcRec source;
+        source.SetName(CellText(row, kColName));
+        source.m_strXpnt = CellText(row, kColGroup);
+        for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k) {
+            const std::string level = CellText(row, kColFirstLevel + k);
+            source.m_nLevels[size_t(k)] = level.empty() ? -1 : ascii::AtoI(level);
+        }
+        table.Add(source);
+    }
+    m_doc.SetModifiedFlag();
+    CModalDialog::OnOK();
+}

@@ -1,0 +1,218 @@
+#include "editors/AudioOnlyPropDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+#include "config/FieldText.h"
+#include "editors/controls/ComboSelect.h"
+#include "editors/controls/RelayChoiceCombo.h"
+#include "platform/DialogKit.h"
+#include "platform/TextBoundary.h"
+
+namespace {
+
+constexpr int kLevelOffset = 48; // slider position of 0 dB
+
+CRelayChoiceCombo* RelayList(QWidget* parent, const char* name)
+{
+    auto* list = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, parent);
+    list->setObjectName(QString::fromLatin1(name));
+    return list;
+}
+
+QComboBox* TypeList(QWidget* parent, const char* name)
+{
+    return kit::Combo(parent, name, { QString(), QStringLiteral("LATCH"), QStringLiteral("PULSE") });
+}
+
+void ShowRelay(CRelayChoiceCombo* list, int relay)
+{
+    list->Fill(fieldtext::NumberOrEmpty(relay));
+    list->Rebuild();
+}
+
+// The text of the entry that is selected; empty when the shown text is none of the entries.
+std::string SelectedEntry(const QComboBox* list)
+{
+    const int index = list->currentIndex();
+    if (index < 0 || list->itemText(index) != list->currentText())
+        return {};
+    return text::FromQt(list->itemText(index));
+}
+
+} // namespace
+
+CAudioOnlyPropDlg::CAudioOnlyPropDlg(QWidget* parent)
+    : CModalDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Audio Only Properties"));
+
+    auto* sourceBox = new QGroupBox(QStringLiteral("Source"), this);
+    m_pSource = kit::Combo(sourceBox, "source", {}, true);
+    auto* sourceLayout = new QHBoxLayout(sourceBox);
+    sourceLayout->addWidget(m_pSource);
+
+    auto* attributes = new QGroupBox(QStringLiteral("Attributes"), this);
+    m_pMode = kit::Combo(attributes, "audioMode",
+        { QStringLiteral("MONO"), QStringLiteral("STEREO"), QStringLiteral("SAP"), QStringLiteral("DOLBY"),
+            QStringLiteral("DOLBY E") },
+        true);
+    auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), attributes);
+    m_pLevel = kit::Slider(levelBox, "audioLevel", 0, 60);
+    m_pLevelText = kit::Label(levelBox, QString(), "audioLevelText");
+    m_pLevel->setMinimumWidth(180);
+    m_pLevelText->setMinimumWidth(30);
+    auto* levelLayout = new QHBoxLayout(levelBox);
+    levelLayout->addWidget(kit::WithScale(m_pLevel,
+                               { { 0, QStringLiteral("-48") }, { kLevelOffset, QStringLiteral("0") },
+                                   { 60, QStringLiteral("+12") } }),
+        1);
+    levelLayout->addWidget(m_pLevelText, 0, Qt::AlignTop);
+    auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), attributes);
+    m_pProcessing = kit::Slider(processingBox, "levelProcessing", 0, 8);
+    std::vector<std::pair<int, QString>> scale;
+    for (int i = 0; i <= 8; ++i)
+        scale.emplace_back(i, QString::number(i));
+    auto* processingLayout = new QVBoxLayout(processingBox);
+    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
+    auto* modeLayout = new QHBoxLayout;
+    modeLayout->addWidget(kit::Label(attributes, QStringLiteral("Audio Mode")));
+    modeLayout->addWidget(m_pMode, 1);
+    auto* attributesLayout = new QVBoxLayout(attributes);
+    attributesLayout->addLayout(modeLayout);
+    attributesLayout->addWidget(levelBox);
+    attributesLayout->addWidget(processingBox);
+
+    auto* tally = new QGroupBox(QStringLiteral("Tally"), this);
+    m_pPgmRelay = RelayList(tally, "pgmRelay");
+    m_pPgmType = TypeList(tally, "pgmType");
+    m_pPstRelay = RelayList(tally, "pstRelay");
+    m_pPstType = TypeList(tally, "pstType");
+    auto* tallyLayout = new QGridLayout(tally);
+    tallyLayout->addWidget(kit::Label(tally, QStringLiteral("Relay")), 0, 1);
+    tallyLayout->addWidget(kit::Label(tally, QStringLiteral("Type")), 0, 2);
+    tallyLayout->addWidget(kit::Label(tally, QStringLiteral("Program:")), 1, 0);
+    tallyLayout->addWidget(m_pPgmRelay, 1, 1);
+    tallyLayout->addWidget(m_pPgmType, 1, 2);
+    tallyLayout->addWidget(kit::Label(tally, QStringLiteral("Preset:")), 2, 0);
+    tallyLayout->addWidget(m_pPstRelay, 2, 1);
+    tallyLayout->addWidget(m_pPstType, 2, 2);
+
+    auto* machine = new QGroupBox(QStringLiteral("Machine Control"), this);
+    m_pMp3 = kit::Check(machine, QStringLiteral("MP3"), "mp3");
+    m_pPlayRelay = RelayList(machine, "playRelay");
+    auto* preroll = new QGroupBox(QStringLiteral("Pre-Roll Time"), machine);
+    m_pSeconds = kit::Spin(preroll, "prerollSeconds", 0, 9);
+    m_pFrames = kit::Spin(preroll, "prerollFrames", 0, 29);
+    auto* prerollLayout = new QGridLayout(preroll);
+    prerollLayout->addWidget(kit::Label(preroll, QStringLiteral("Seconds:")), 0, 0);
+    prerollLayout->addWidget(m_pSeconds, 0, 1);
+    prerollLayout->addWidget(kit::Label(preroll, QStringLiteral("Frames:")), 1, 0);
+    prerollLayout->addWidget(m_pFrames, 1, 1);
+    auto* machineLayout = new QGridLayout(machine);
+    machineLayout->addWidget(m_pMp3, 0, 0, 1, 2);
+    machineLayout->addWidget(kit::Label(machine, QStringLiteral("Play Relay:")), 1, 0);
+    machineLayout->addWidget(m_pPlayRelay, 1, 1);
+    machineLayout->addWidget(preroll, 2, 0, 1, 2);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(tally);
+    right->addWidget(machine);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(attributes, 1);
+    columns->addLayout(right, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sourceBox);
+    layout->addLayout(columns);
+    layout->addWidget(kit::OkCancel(this));
+
+    connect(m_pSource, &QComboBox::activated, this, &CAudioOnlyPropDlg::OnSourceChosen);
+    connect(m_pMp3, &QCheckBox::clicked, this, &CAudioOnlyPropDlg::ApplyMp3Rule);
+    connect(m_pLevel, &QSlider::valueChanged, this, &CAudioOnlyPropDlg::ShowLevel);
+}
+
+void CAudioOnlyPropDlg::OnInitDialog()
+{
+    m_pSource->clear();
+    for (const std::string& name : m_sourceNames)
+        m_pSource->addItem(text::ToQt(name));
+    CComboSelect::SelectText(m_pSource, m_strSourceName);
+    for (CRelayChoiceCombo* list : { m_pPgmRelay, m_pPstRelay, m_pPlayRelay })
+        list->SetRelayTable(&m_props.m_relays);
+    LoadSource();
+}
+
+void CAudioOnlyPropDlg::LoadSource()
+{
+    const CAudioOnlyPropValues values = m_props.Load(m_strSourceName);
+    m_pLevel->setValue(values.levelDb + kLevelOffset);
+    m_pLevelText->setText(QString::number(values.levelDb));
+    m_pProcessing->setValue(values.levelCount);
+    if (CComboSelect::SelectText(m_pMode, values.modeText) < 0)
+        m_pMode->setCurrentIndex(-1);
+    m_pLevel->setFocus();
+
+    ShowRelay(m_pPgmRelay, values.pgmRelay);
+    m_pPgmType->setCurrentIndex(m_pPgmType->findText(text::ToQt(values.pgmType)));
+    ShowRelay(m_pPstRelay, values.pstRelay);
+    m_pPstType->setCurrentIndex(m_pPstType->findText(text::ToQt(values.pstType)));
+
+    m_pMp3->setChecked(values.mp3);
+    ShowRelay(m_pPlayRelay, values.playRelay);
+    m_pSeconds->setValue(values.prerollSeconds);
+    m_pFrames->setValue(values.prerollFrames);
+    ApplyMp3Rule();
+}
+
+void CAudioOnlyPropDlg::StoreSource()
+{
+    CAudioOnlyPropValues shown;
+    shown.modeText = SelectedEntry(m_pMode);
+    shown.levelDb = m_pLevel->value() - kLevelOffset;
+    shown.levelCount = m_pProcessing->value();
+    shown.pgmRelay = m_pPgmRelay->GetClaimed();
+    shown.pgmType = SelectedEntry(m_pPgmType);
+    shown.pstRelay = m_pPstRelay->GetClaimed();
+    shown.pstType = SelectedEntry(m_pPstType);
+    shown.mp3 = m_pMp3->isChecked();
+    shown.playRelay = fieldtext::LeadingNumber(text::FromQt(m_pPlayRelay->currentText()), -1);
+    shown.prerollSeconds = m_pSeconds->value();
+    shown.prerollFrames = m_pFrames->value();
+    m_props.Store(m_strSourceName, shown);
+}
+
+void CAudioOnlyPropDlg::OnSourceChosen(int index)
+{
+    StoreSource();
+    m_strSourceName = text::FromQt(m_pSource->itemText(index));
+    LoadSource();
+}
+
+void CAudioOnlyPropDlg::ApplyMp3Rule()
+{
+    m_pPlayRelay->setEnabled(!m_pMp3->isChecked());
+}
+
+void CAudioOnlyPropDlg::ShowLevel()
+{
+    m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset));
+}
+
+void CAudioOnlyPropDlg::OnOK()
+{
+    StoreSource();
+    CModalDialog::OnOK();
+}

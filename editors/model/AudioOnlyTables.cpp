@@ -1,0 +1,49 @@
+#include "editors/model/AudioOnlyTables.h"
+
+#include "config/AudioOnlySrcRec.h"
+#include "config/DocumentData.h"
+#include "config/SystemConfigFile.h"
+#include "editors/model/PropertyLetters.h"
+
+void CAudioOnlyTables::Load(const CSystemConfigFile& config, const CRelayTable& relays)
+{
+    m_sources.Assign(config.GetTable(kSectionAudioOnlySrc));
+    m_attrs.Assign(config.GetTable(kSectionAudioOnlySrcAttr));
+    m_tallies.Assign(config.GetTable(kSectionDeviceTally));
+    m_machCtrl.Assign(config.GetTable(kSectionMachCtrl));
+    m_buttons.Assign(config.GetTable(kSectionAudioOnlyButton));
+    m_relays.Copy(relays);
+}
+
+void CAudioOnlyTables::Commit(CSystemConfigFile& config, CDocumentData& doc) const
+{
+    config.GetTable(kSectionAudioOnlySrc).Assign(m_sources);
+    config.GetTable(kSectionAudioOnlySrcAttr).Assign(m_attrs);
+    config.GetTable(kSectionMachCtrl).Assign(m_machCtrl);
+    config.GetTable(kSectionDeviceTally).Assign(m_tallies);
+    config.GetTable(kSectionAudioOnlyButton).Assign(m_buttons);
+    doc.m_relays.Copy(m_relays);
+    doc.SetModifiedFlag();
+}
+
+CAudioOnlySrcRec* CAudioOnlyTables::Source(int index) const
+{
+    return m_sources.GetAtAs<CAudioOnlySrcRec>(index);
+}
+
+void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string& newName)
+{
+    const std::string oldName = source.GetName();
+    if (newName == oldName)
+        return;
+    source.SetName(newName);
+    // RenameAll leaves records alone for an empty old name: a source named for the first time
+    // takes over none of the unnamed records (unassigned buttons, removed blanks).
+    for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
+        table->RenameAll(oldName, newName);
+}
+
+std::string CAudioOnlyTables::PropertiesText(const std::string& name) const
+{
+    return PropertyLetters(m_attrs, m_machCtrl, m_tallies, name);
+}
