@@ -17,7 +17,14 @@
 #include "editors/AudioOnlySrcDlg.h"
 #include "editors/AudioSrcModeDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
+#include "editors/EASConfigDlg.h"
+#include "editors/GPIOptosDlg.h"
+#include "editors/LocalMachineDlg.h"
+#include "editors/MiscRelayDlg.h"
+#include "editors/RelayInfoDlg.h"
+#include "editors/RelayPropDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SerialPortSetupDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -116,9 +123,8 @@ void CMainFrame::BuildMenus()
         {
             { ID_SELECT_TARGET, "Select Target to Configure", [this] { OnSelectTarget(); } },
             { ID_TARGET_IP_ADDRESS, "Target IP Address", [&app] { app.OnTargetIPAddress(); } },
-            { ID_SERIAL_PORT_SETUP, "Serial Port Setup",
-                [&app] { app.OnSerialPortSetup("Serial Port Setup"); } },
-            { ID_LOCAL_MACHINE, "Local Machine" },
+            { ID_SERIAL_PORT_SETUP, "Serial Port Setup", [this] { OnSerialPortSetup(); } },
+            { ID_LOCAL_MACHINE, "Local Machine", [this] { OnLocalMachine(); } },
         });
     AddMenu("Keypad", { { ID_KEYPAD_SETTINGS, "Settings", [&app] { app.OnKeypadSettings(); } } });
     AddMenu("Audio",
@@ -135,10 +141,10 @@ void CMainFrame::BuildMenus()
         });
     AddMenu("Relay/Opto",
         {
-            { ID_HARDWARE_TYPE, "Hardware Type", [&app] { app.OnHardwareType(); } },
-            { ID_VIEW_RELAY_TABLE, "View Relay Table", [&app] { app.OnViewRelayTable(); } },
-            { ID_MISC_RELAYS, "Miscellaneous Relays" },
-            { ID_GPI_OPTOS, "GPI Optos" },
+            { ID_HARDWARE_TYPE, "Hardware Type", [this] { OnHardwareType(); } },
+            { ID_VIEW_RELAY_TABLE, "View Relay Table", [this] { OnViewRelayTable(); } },
+            { ID_MISC_RELAYS, "Miscellaneous Relays", [this] { OnMiscRelays(); } },
+            { ID_GPI_OPTOS, "GPI Optos", [this] { OnGPIOptos(); } },
         });
     AddMenu("Misc",
         {
@@ -146,7 +152,7 @@ void CMainFrame::BuildMenus()
             { ID_MONITOR_TEXT, "Monitor Text" },
             { ID_DEBUG_CONTROLS, "Debug Controls" },
         });
-    AddMenu("EAS", { { ID_EAS, "EAS" } });
+    AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
     AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
     AddMenu("&Help",
         {
@@ -507,5 +513,47 @@ void CMainFrame::OnAudioModeTallies()
 void CMainFrame::OnAudioSourceMode()
 {
     CAudioSrcModeDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnMiscRelays()
+{
+    CMiscRelayDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnGPIOptos()
+{
+    CGPIOptosDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnViewRelayTable()
+{
+    CRelayInfoDlg dialog(m_app.GetDocument()->m_relays, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnHardwareType()
+{
+    CRelayPropDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnEAS()
+{
+    CEASConfigDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSerialPortSetup()
+{
+    CSerialPortSetupDlg dialog(m_app.GetDocument()->m_serialPorts, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnLocalMachine()
+{
+    CLocalMachineDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
 }

@@ -116,6 +116,14 @@ public:
     void OnAudioMonitorSources();
     void OnAudioModeTallies();
     void OnAudioSourceMode();
+    // The relay, GPI, serial port and EAS editors.
+    void OnMiscRelays();
+    void OnGPIOptos();
+    void OnViewRelayTable();
+    void OnHardwareType();
+    void OnEAS();
+    void OnSerialPortSetup();
+    void OnLocalMachine();
 
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();

@@ -33,8 +33,13 @@ void CRelayChoiceCombo::Rebuild()
     clear();
     if (!selected.isEmpty())
         addItem(selected);
-    addItems(FreeChoices(m_pRelays, m_kind));
-    setCurrentIndex(0);
+    QStringList choices = FreeChoices(m_pRelays, m_kind);
+    if (!m_bNoneOffered)
+        choices.removeFirst();
+    addItems(choices);
+    // Without a choice and without the empty entry nothing is selected: a free point shown
+    // first is not taken until it is chosen.
+    setCurrentIndex(selected.isEmpty() && !m_bNoneOffered ? -1 : 0);
 }
 
 void CRelayChoiceCombo::Release()
@@ -46,6 +51,7 @@ void CRelayChoiceCombo::Release()
 
 void CRelayChoiceCombo::showPopup()
 {
+    emit PopupAboutToShow();
     Rebuild();
     QComboBox::showPopup();
 }

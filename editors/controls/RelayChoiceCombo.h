@@ -22,6 +22,9 @@ public:
 
     // The table the points are claimed in; must outlive the list.
     void SetRelayTable(CRelayTable* table) { m_pRelays = table; }
+    // Whether the list offers the empty entry that gives the point up (on by default). Without
+    // it a point is given up only by Release.
+    void SetNoneOffered(bool offered) { m_bNoneOffered = offered; }
     // Shows a record's number (its text, "" for none) as the held point. The record already
     // holds the claim, so nothing is claimed here.
     void Fill(const std::string& numberText);
@@ -40,6 +43,9 @@ public:
     // The choice of text in place of the point held: frees held (-1: none) and claims text's
     // number. Returns the point now held, -1 for an empty text or a point that is taken.
     static int Exchange(CRelayTable* table, Kind kind, int held, const QString& text);
+signals:
+    // The list is about to drop down, before it is listed anew.
+    void PopupAboutToShow();
 
 private:
     void OnActivated(int index);
@@ -47,4 +53,5 @@ private:
     Kind m_kind;
     CRelayTable* m_pRelays = nullptr;
     int m_nClaimed = -1;
+    bool m_bNoneOffered = true;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "editors/controls/ZVCellInfo.h"
 
@@ -22,3 +23,14 @@ struct CZVColumn {
     std::optional<int> min;
     std::optional<int> max;
 };
+
+// The units to divide a grid's width into so that every column of the table fits: the dialog's
+// own count, or the sum of the column widths when that is larger (the columns then keep their
+// proportions and no column is cut off at the right).
+inline int FitUnits(const std::vector<CZVColumn>& columns, int unitsPerWidth)
+{
+    int total = 0;
+    for (const CZVColumn& column : columns)
+        total += column.widthUnits;
+    return total > unitsPerWidth ? total : unitsPerWidth;
+}

@@ -1,0 +1,45 @@
+#include "editors/model/RelayHardwareChoice.h"
+
+#include "config/ConfigSection.h"
+#include "config/DocumentData.h"
+#include "config/MiscRec.h"
+#include "config/RelayTable.h"
+#include "config/SystemConfigFile.h"
+
+std::string CRelayHardwareChoice::CardType(const CSystemConfigFile& config)
+{
+    const auto* misc
+        = static_cast<const CMiscRec*>(config.GetTable(kSectionMisc).FindByName(kCardTypeKeyword));
+    return misc ? misc->GetDisplayValue() : std::string();
+}
+
+CRelayHardwareChoice::Shown CRelayHardwareChoice::Open(const std::string& cardType, CRelayTable& relays)
+{
+    if (cardType == "RELAY") {
+        relays.SetHardwareType(CRelayTable::kTypeAllRelays);
+        return { false, kAllRelays };
+    }
+    if (cardType == "16/5_MIX") {
+        relays.SetHardwareType(CRelayTable::kTypeRelaysOptos);
+        return { false, kRelaysOptos };
+    }
+    if (cardType == "NOT_INSTALLED")
+        return { false, kNone };
+    if (cardType == "UNKNOWN")
+        relays.SetHardwareType(CRelayTable::kTypeUnknown);
+    // A QT730 system's eight points are relay or opto as wired: nothing to choose.
+    if (relays.GetHardwareType() == CRelayTable::kTypeEightEither)
+        return { true, kNone };
+    return { false, kAllRelays };
+}
+
+bool CRelayHardwareChoice::Apply(int choice, CRelayTable& relays, CDocumentData& doc)
+{
+    const int wanted = TypeOf(choice);
+    if (wanted == relays.GetHardwareType())
+        return true;
+    if (!relays.SetHardwareType(wanted))
+        return false;
+    doc.SetModifiedFlag(true);
+    return true;
+}

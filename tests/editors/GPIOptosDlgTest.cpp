@@ -1,0 +1,99 @@
+#include "editors/GPIOptosDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "app/DorvanteDoc.h"
+#include "config/GPIRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/RelayFixture.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+struct CGPIEditor : CRelayFixture {
+    CGPIEditor()
+        : dialog(Config(), Doc())
+    {
+        Open(dialog);
+    }
+
+    CZVListCtrl* Grid() const { return dialog.Grid(); }
+    QStringList Row(int row) const
+    {
+        QStringList cells;
+        for (int c = 1; c < CGPIOptosDlg::kColumnCount; ++c)
+            cells << Grid()->GetItemText(row, c);
+        return cells;
+    }
+    std::vector<std::string> Records() const
+    {
+        std::vector<std::string> lines;
+        const CSystemConfigTable& gpi = Config().GetTable(kSectionGPI);
+        for (int i = 0; i < gpi.GetSize(); ++i) {
+            const auto* r = gpi.GetAtAs<CGPIRec>(i);
+            lines.push_back(
+                r->GetNumberText() + "|" + r->m_strFunction + "|" + r->GetValueText() + "|" + r->m_strType);
+        }
+        return lines;
+    }
+
+    CGPIOptosDlg dialog;
+};
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST(GPIOptosDlg, OpensWithTheEightInputs)
+{
+    CGPIEditor e;
+    CRelayFixture::Grab(e.dialog, "GPIOptosDlg");
+    EXPECT_EQ(e.dialog.windowTitle(), "GPI Optos");
+    ASSERT_EQ(e.Grid()->GetItemCount(), 8);
+    EXPECT_EQ(e.Grid()->GetItemText(7, 0), "8");
+    const QStringList headers = { "", "Opto", "Function", "Value", "Type" };
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(e.Grid()->GetHeaderText(c), headers[c]);
+    EXPECT_EQ(e.Row(0), (QStringList { "17", "TAKE", "0", "LATCH" }));
+    EXPECT_EQ(e.Row(1), (QStringList { "18", "MACRO", "2", "PULSE" }));
+    EXPECT_EQ(e.Row(2), (QStringList { "", "", "", "" }));
+    // A row's own opto comes first, then the free optos.
+    EXPECT_EQ(gridchoice::Choices(e.Grid(), 0, CGPIOptosDlg::kColOpto),
+        (QStringList { "17", "", "19", "20", "21" }));
+    EXPECT_EQ(
+        gridchoice::Choices(e.Grid(), 2, CGPIOptosDlg::kColOpto), (QStringList { "", "19", "20", "21" }));
+    EXPECT_EQ(gridchoice::Choices(e.Grid(), 2, CGPIOptosDlg::kColFunction),
+        (QStringList { "", "TAKE", "PREROLL", "MACRO" }));
+    EXPECT_EQ(
+        gridchoice::Choices(e.Grid(), 2, CGPIOptosDlg::kColType), (QStringList { "", "PULSE", "LATCH" }));
+}
+
+TEST(GPIOptosDlg, OptoClaimsReachTheDocumentOnOkOnly)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CGPIEditor e;
+        ASSERT_TRUE(gridchoice::Choose(e.Grid(), 0, CGPIOptosDlg::kColOpto, ""));
+        // The freed opto is offered again in the other rows.
+        EXPECT_EQ(gridchoice::Choices(e.Grid(), 3, CGPIOptosDlg::kColOpto),
+            (QStringList { "", "17", "19", "20", "21" }));
+        ASSERT_TRUE(gridchoice::Choose(e.Grid(), 3, CGPIOptosDlg::kColOpto, "20"));
+        ASSERT_TRUE(gridchoice::Choose(e.Grid(), 3, CGPIOptosDlg::kColFunction, "PREROLL"));
+        griddriver::ClickCell(e.Grid(), 3, CGPIOptosDlg::kColValue);
+        griddriver::TypeText("9x5");
+        griddriver::PressKey(e.Grid(), Qt::Key_Return);
+        EXPECT_EQ(e.Grid()->GetItemText(3, CGPIOptosDlg::kColValue), "5") << "one digit of 1 to 8";
+        ASSERT_TRUE(gridchoice::Choose(e.Grid(), 3, CGPIOptosDlg::kColType, "LATCH"));
+        EXPECT_TRUE(e.OptoUsed(17));
+        EXPECT_FALSE(e.OptoUsed(20));
+        ok ? e.Ok(e.dialog) : e.Cancel(e.dialog);
+        EXPECT_EQ(e.Records(),
+            ok ? (Lines { "18|MACRO|2|PULSE", "20|PREROLL|5|LATCH" })
+               : (Lines { "17|TAKE|0|LATCH", "18|MACRO|2|PULSE" }));
+        EXPECT_EQ(e.OptoUsed(17), !ok);
+        EXPECT_EQ(e.OptoUsed(20), ok);
+        EXPECT_EQ(e.Doc().IsModified(), ok);
+    }
+}
