@@ -12,6 +12,7 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/730PropSheet.h"
 #include "editors/AudioModeTalliesDlg.h"
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
@@ -24,6 +25,7 @@
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/RouterSourcesTreeDlg.h"
 #include "editors/SerialPortSetupDlg.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
@@ -153,7 +155,7 @@ void CMainFrame::BuildMenus()
             { ID_DEBUG_CONTROLS, "Debug Controls" },
         });
     AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
-    AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
+    AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730", [this] { OnVideoFormat(); } } });
     AddMenu("&Help",
         {
             { ID_HELP_FINDER, "&Help Topics", [this] { OnHelpFinder(); } },
@@ -351,8 +353,6 @@ namespace {
 
 const int kPrimaryOutputTable = 0;
 const int kLogicalToPhysicalTable = 22;
-const int kFirstVideoFormatTable = 30;
-const int kVideoFormatCount = 6;
 
 } // namespace
 
@@ -384,31 +384,6 @@ void CMainFrame::StoreRouterOutputs(const CSystemConfigTable& copy)
     if (!copy.IsEqual(outputs))
         m_app.GetDocument()->SetModifiedFlag(true);
     outputs.Assign(copy);
-}
-
-std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats() const
-{
-    std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
-    for (int id = kFirstVideoFormatTable; id < kFirstVideoFormatTable + kVideoFormatCount; ++id) {
-        const CSystemConfigTable& table = m_app.m_config.GetTable(id);
-        std::unique_ptr<CQT730VideoFormatRec> page;
-        if (const CConfigRecord* first = table.GetAt(0)) {
-            page.reset(static_cast<CQT730VideoFormatRec*>(table.CreateElement()));
-            table.CopyElement(*page, *first);
-        }
-        pages.push_back(std::move(page));
-    }
-    return pages;
-}
-
-void CMainFrame::StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages)
-{
-    for (size_t i = 0; i < pages.size() && i < size_t(kVideoFormatCount); ++i) {
-        CSystemConfigTable& table = m_app.m_config.GetTable(kFirstVideoFormatTable + int(i));
-        if (CConfigRecord* first = table.GetAt(0); first && pages[i])
-            table.CopyElement(*first, *pages[i]);
-    }
-    m_app.GetDocument()->SetModifiedFlag(true);
 }
 
 void CMainFrame::OnVerifyRouterConfig()
@@ -556,4 +531,19 @@ void CMainFrame::OnLocalMachine()
 {
     CLocalMachineDlg dialog(m_app.Config(), *m_app.GetDocument(), this);
     dialog.exec();
+}
+
+void CMainFrame::OpenRouterSourcesTree()
+{
+    const CRouterDataFile* routerData = m_app.GetRouterData();
+    if (!routerData)
+        return;
+    CRouterSourcesTreeDlg dialog(m_app.Config(), *m_app.GetDocument(), *routerData, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnVideoFormat()
+{
+    C730PropSheet sheet(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
+    sheet.exec();
 }

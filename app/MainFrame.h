@@ -12,7 +12,6 @@
 class CDorvanteApp;
 class CDorvanteDoc;
 class CDorvanteView;
-class CQT730VideoFormatRec;
 class CSystemConfigTable;
 class QMenu;
 
@@ -125,21 +124,23 @@ public:
     void OnSerialPortSetup();
     void OnLocalMachine();
 
+    // The router sources tree editor and the video-format sheet. OpenRouterSourcesTree is what a
+    // click on the panel's source select area runs while a router database is held: the tree
+    // editor on it (nothing without one).
+    void OpenRouterSourcesTree();
+    void OnVideoFormat();
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 
-    // What the level map, router output and video-format editors are opened with, and what
-    // their OK stores. The level map is that of the first logical-to-physical record (-1
-    // everywhere when there is none, and then OK stores nothing).
+    // What the level map and router output editors are opened with, and what their OK stores. The level map
+    // is that of the first logical-to-physical record (-1 everywhere when there is none, and then OK stores
+    // nothing).
     std::array<int, 16> GetLogicalToPhysical() const;
     void StoreLogicalToPhysical(const std::array<int, 16>& levels);
     // Marks the document modified when the edited copy differs from the primary outputs, then
     // copies it back.
     void StoreRouterOutputs(const CSystemConfigTable& copy);
-    // Copies of the first record of each video-format table, in id order (null for an empty
-    // table); StoreVideoFormats copies each back into its table and marks the document.
-    std::vector<std::unique_ptr<CQT730VideoFormatRec>> CopyVideoFormats() const;
-    void StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages);
 
     std::string m_strFilePath;
 

@@ -567,24 +567,4 @@ TEST_F(MainFrameTest, RouterOutputsMarkTheDocumentOnlyWhenTheyDiffer)
     EXPECT_EQ(t.app->m_config.GetTable(0).GetAt(0)->GetName(), "MAIN_PGM");
 }
 
-TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
-{
-    auto pages = Frame().CopyVideoFormats();
-    ASSERT_EQ(pages.size(), 6u);
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_NE(pages[size_t(i)], nullptr);
-        EXPECT_EQ(pages[size_t(i)]->GetSectionHeader(), t.app->m_config.GetTable(30 + i).GetSectionHeader());
-    }
-    auto held = [&] { return t.app->m_config.GetTable(34).GetAtAs<CQT730VideoFormatRec>(0); };
-    const int outputs = held()->m_outputs.GetSize();
-    ASSERT_GT(outputs, 0);
-    pages[4]->m_outputs.RemoveAndDelete(0);
-    EXPECT_EQ(held()->m_outputs.GetSize(), outputs) << "the page edits a copy";
-
-    Frame().StoreVideoFormats(pages);
-    EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(held()->m_outputs.GetSize(), outputs - 1);
-    EXPECT_EQ(t.app->m_config.GetTable(33).GetAtAs<CQT730VideoFormatRec>(0)->m_outputs.GetSize(), outputs);
-}
-
 } // namespace
