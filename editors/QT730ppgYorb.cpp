@@ -5,8 +5,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +28,10 @@ namespace {
 // grids' in ninetieths (or the sums of their widths, when larger, so every column fits).
 constexpr int kMappingUnits = 210;
 constexpr int kGridUnits = 90;
+// The sums of the grids' column widths.
+constexpr int kMappingSum = 8 * 35;
+constexpr int kOutputsSum = 84 + 80;
+constexpr int kButtonsSum = 12 + 55 + 49;
 
 QStringList ToQt(const std::vector<std::string>& texts)
 {
@@ -49,6 +55,7 @@ QGroupBox* Group(QWidget* parent, const QString& title, QWidget* content)
     auto* box = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(content);
+    layout->addStretch(1); // a taller box keeps its content at the top
     return box;
 }
 
@@ -65,10 +72,19 @@ CQT730ppgYorb::CQT730ppgYorb(const QString& caption, CQT730VideoFormatRec& recor
     , m_pOutputs(MakeGrid(this, "outputsGrid", kOutputsListId))
     , m_pButtons(MakeGrid(this, "buttonsGrid", kButtonsListId))
 {
-    m_pMapping->setMinimumSize(620, 2 * CZVListCtrl::kDefaultRowHeight + 8);
-    m_pMapping->setMaximumHeight(2 * CZVListCtrl::kDefaultRowHeight + 12);
-    m_pOutputs->setMinimumSize(260, 300);
-    m_pButtons->setMinimumSize(320, 300);
+    // Each grid is as wide as its columns at a whole number of pixels per width unit, so the
+    // columns fill it however the page is laid out (CreateColumns gives the heights).
+    const int frame = 2 * m_pMapping->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_pMapping->setFixedWidth(kMappingSum * 2 + frame);
+    m_pMapping->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pMapping->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pOutputs->setFixedWidth(kOutputsSum * 2 + frame);
+    m_pOutputs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pOutputs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pButtons->setFixedWidth(kButtonsSum * 3 + frame + scrollBar);
+    m_pButtons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pButtons->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* reference = new QWidget(this);
     auto* referenceLayout = new QHBoxLayout(reference);
@@ -167,6 +183,13 @@ void CQT730ppgYorb::CreateColumns()
         { text::ToQt(strings::Get(IDS_ASSIGNMENT)), 49, CZVCellInfo::kDropDown, listOnly, 4 },
     };
     m_pButtons->LayoutColumns(buttons, FitUnits(buttons, kGridUnits));
+
+    const int header = m_pMapping->horizontalHeader()->sizeHint().height();
+    const int frame = 2 * m_pMapping->frameWidth();
+    m_pMapping->setFixedHeight(header + CZVListCtrl::kDefaultRowHeight + frame);
+    const int rows = header + CVideoFormatPage::kOutputRows * CZVListCtrl::kDefaultRowHeight + frame;
+    m_pOutputs->setFixedHeight(rows);
+    m_pButtons->setFixedHeight(rows);
 }
 
 void CQT730ppgYorb::FillOutputs()
