@@ -166,28 +166,36 @@ CLevelGrid CRouterSourcesTreeDlg::LevelGrid() const
 
 int CRouterSourcesTreeDlg::AppendRow(int recordIndex, const std::string* propertiesText)
 {
-    const int row = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QStringLiteral(" "));
-    m_pGrid->SetItemText(row, kColNumber, QString::number(row + 1));
+    // Appended rows are numbered at once; only an insertion would renumber the rows after it.
+    const int row
+        = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
     m_pGrid->SetItemData(row, m_tables.Source(recordIndex) ? recordIndex : kNoRecord);
     FillRow(row, propertiesText);
     return row;
 }
 
-// Each cell is set with notification: the change finds the record's own value and changes
-// nothing, as an edit of the same text would.
-void CRouterSourcesTreeDlg::FillRow(int row, const std::string* propertiesText)
+// A row shows its record's names, the router sources of its levels and its properties. Every
+// cell of a new row is empty, so the cells are set without notification: the change each would
+// announce finds the record's own value and changes nothing. A row that had another source
+// (a router source brought into it) is set with notification, as an edit would be.
+void CRouterSourcesTreeDlg::FillRow(int row, const std::string* propertiesText, bool fresh)
 {
     const CRouterSrcRec* source = RecordOf(row);
     if (!source)
         return;
-    m_pGrid->SetCellText(row, kColName, text::ToQt(source->GetName()));
-    m_pGrid->SetCellText(row, kColShortName, text::ToQt(source->GetShortName()));
+    const auto set = [this, row, fresh](int column, const std::string& text) {
+        if (!fresh)
+            m_pGrid->SetCellText(row, column, text::ToQt(text));
+        else if (!text.empty())
+            m_pGrid->SetItemText(row, column, text::ToQt(text));
+    };
+    set(kColName, source->GetName());
+    set(kColShortName, source->GetShortName());
     if (!source->GetName().empty()) {
         for (int i = 0; i < kLevelCount; ++i)
-            m_pGrid->SetCellText(row, kColFirstLevel + i, text::ToQt(m_treeTables.LevelText(*source, i)));
+            set(kColFirstLevel + i, m_treeTables.LevelText(*source, i));
     }
-    const std::string letters = propertiesText ? *propertiesText : m_tables.PropertiesText(source->GetName());
-    m_pGrid->SetCellText(row, kColProperties, text::ToQt(letters));
+    set(kColProperties, propertiesText ? *propertiesText : m_tables.PropertiesText(source->GetName()));
 }
 
 void CRouterSourcesTreeDlg::AppendPlaceholderRow()
@@ -288,7 +296,7 @@ bool CRouterSourcesTreeDlg::InsertRouterSource(int row, const CPhysSrcRec& route
         return false;
     }
     m_pGrid->SetItemData(row, index);
-    FillRow(row);
+    FillRow(row, nullptr, false);
     if (wasBlank) {
         m_treeTables.NewPlaceholder();
         AppendPlaceholderRow();

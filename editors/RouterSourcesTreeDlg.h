@@ -81,7 +81,7 @@ private:
     bool IsLevelColumn(int column) const { return column >= kColFirstLevel && column <= kColLastLevel; }
     // Appends a row for the record (labelled " ", numbered after).
     int AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
-    void FillRow(int row, const std::string* propertiesText = nullptr);
+    void FillRow(int row, const std::string* propertiesText = nullptr, bool fresh = true);
     void AppendPlaceholderRow();
     void Renumber(int from = 0);
     CRouterSrcRec* RecordOf(int row) const;
