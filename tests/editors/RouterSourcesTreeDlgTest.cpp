@@ -3,6 +3,7 @@
 #include "editors/RouterSourcesTreeDlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SourcesFixture.h"
+#include "editors/SrcPropSheet.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
@@ -458,4 +460,32 @@ TEST(RouterSourcesTreeDlg, FrameOpensTheTreeEditorOnlyWithARouterDatabase)
     });
     frame->GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger();
     EXPECT_TRUE(plain) << "Source Table always opens the plain editor";
+}
+
+TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDocument)
+{
+    for (const bool ok : { true, false }) {
+        CTreeEditor e;
+        e.t.Doc().SetModifiedFlag(false);
+        e.Open();
+        ClickCell(e.Grid(), 1, 0);
+        ASSERT_TRUE(e.Button("propertiesButton")->isEnabled());
+        QString caption;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+            ASSERT_TRUE(sheet);
+            caption = sheet->windowTitle();
+            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false);
+            sheet->accept();
+        });
+        e.Button("propertiesButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(caption, "Properties for Source { VTR    1 : V  1 }");
+        EXPECT_EQ(e.Cell(1, Dlg::kColProperties), "A");
+        EXPECT_FALSE(e.t.Doc().IsModified()) << "the sheet's OK does not mark the document";
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_EQ(e.t.Doc().IsModified(), ok);
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr),
+            ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
+    }
 }
