@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/SystemConfigTable.h"
@@ -143,9 +144,10 @@ void CQT730ppgYorb::Fill()
     m_levelNames = m_page.LevelNames();
     FillMapping();
 
-    // A sorted list, the empty entry first.
+    // A sorted list without regard to case, the empty entry first.
     std::vector<std::string> choices = m_page.SourceChoices();
-    std::stable_sort(choices.begin() + 1, choices.end());
+    std::stable_sort(choices.begin() + 1, choices.end(),
+        [](const std::string& a, const std::string& b) { return ascii::CompareNoCase(a, b) < 0; });
     const QSignalBlocker block(m_pRefSignal);
     m_pRefSignal->clear();
     m_pRefSignal->addItems(ToQt(choices));

@@ -25,6 +25,8 @@ const CPhysSrcRec* CPhysSrcIndex::At(int position) const
 
 const CPhysSrcRec* CPhysSrcIndex::ByKey(int key) const
 {
+    if (key == -1)
+        return nullptr; // -1 stands for no router source
     const auto it = m_byKey.find(key);
     return it == m_byKey.end() ? nullptr : At(it->second);
 }

@@ -16,7 +16,7 @@ public:
     explicit CPhysSrcIndex(const CRouterDataFile& routerData);
 
     const CRouterDataFile& RouterData() const { return m_routerData; }
-    // Null when none has the key.
+    // Null when none has the key, and for -1 (none).
     const CPhysSrcRec* ByKey(int key) const;
     // Null for the empty name and when none bears it.
     const CPhysSrcRec* ByName(const std::string& name) const;
