@@ -13,6 +13,7 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
+#include "editors/730PropSheet.h"
 #include "editors/ActiveLevelsDlg.h"
 #include "editors/AudioModeTalliesDlg.h"
 #include "editors/AudioMonitorSrcDlg.h"
@@ -38,12 +39,14 @@
 #include "editors/RouterOutputDlg.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/RouterSourcesTreeDlg.h"
 #include "editors/SelectYorbExportDlg.h"
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/SrcMacroDlg.h"
 #include "editors/SysConfigDataDlg.h"
 #include "editors/model/LevelMapCopy.h"
 #include "editors/model/SystemInfoValues.h"
+#include "editors/model/VideoFormatPage.h"
 #include "panelview/DorvanteView.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
@@ -178,7 +181,7 @@ void CMainFrame::BuildMenus()
             { ID_DEBUG_CONTROLS, "Debug Controls", [this] { OnDebugControls(); } },
         });
     AddMenu("EAS", { { ID_EAS, "EAS", [this] { OnEAS(); } } });
-    AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730" } });
+    AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730", [this] { OnVideoFormat(); } } });
     AddMenu("&Help",
         {
             { ID_HELP_FINDER, "&Help Topics", [this] { OnHelpFinder(); } },
@@ -395,39 +398,6 @@ void CMainFrame::ImportSelectedRouterConfig()
     m_app.LoadRouterConfig(m_app.GetRouterConfigPath(), "");
 }
 
-namespace {
-
-// The video-format sections follow each other, from the first to the last id.
-const int kFirstVideoFormatTable = kSectionVideoFormatHD1080I;
-const int kVideoFormatCount = kSectionVideoFormatSD625 - kSectionVideoFormatHD1080I + 1;
-
-} // namespace
-
-std::vector<std::unique_ptr<CQT730VideoFormatRec>> CMainFrame::CopyVideoFormats() const
-{
-    std::vector<std::unique_ptr<CQT730VideoFormatRec>> pages;
-    for (int id = kFirstVideoFormatTable; id < kFirstVideoFormatTable + kVideoFormatCount; ++id) {
-        const CSystemConfigTable& table = m_app.Config().GetTable(id);
-        std::unique_ptr<CQT730VideoFormatRec> page;
-        if (const CConfigRecord* first = table.GetAt(0)) {
-            page.reset(static_cast<CQT730VideoFormatRec*>(table.CreateElement()));
-            table.CopyElement(*page, *first);
-        }
-        pages.push_back(std::move(page));
-    }
-    return pages;
-}
-
-void CMainFrame::StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages)
-{
-    for (size_t i = 0; i < pages.size() && i < size_t(kVideoFormatCount); ++i) {
-        CSystemConfigTable& table = m_app.Config().GetTable(kFirstVideoFormatTable + int(i));
-        if (CConfigRecord* first = table.GetAt(0); first && pages[i])
-            table.CopyElement(*first, *pages[i]);
-    }
-    m_app.GetDocument()->SetModifiedFlag(true);
-}
-
 void CMainFrame::OnVerifyRouterConfig()
 {
     const CRouterDataFile* held = m_app.GetRouterData();
@@ -509,17 +479,21 @@ void CMainFrame::OnHelpFinder()
     CHelpViewer(m_app.ProgramDir()).Show(CHelpViewer::kHelpContext);
 }
 
+bool CMainFrame::EditRouterOutputs(QWidget* parent, CSystemConfigTable& outputs,
+    const CRouterDataFile* routerData, const CLevelMap& levelMap)
+{
+    if (routerData) {
+        CRouterOutputTreeDlg dialog(outputs, levelMap, *routerData, *m_app.GetDocument(), parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    CRouterOutputDlg dialog(outputs, *m_app.GetDocument(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void CMainFrame::OnRouterOutputConfig()
 {
-    CSystemConfigTable& outputs = m_app.Config().GetTable(kSectionPrimaryOutput);
-    if (const CRouterDataFile* routerData = m_app.GetRouterData()) {
-        CRouterOutputTreeDlg dialog(
-            outputs, CLevelMapCopy::Read(m_app.Config()), *routerData, *m_app.GetDocument(), this);
-        dialog.exec();
-    } else {
-        CRouterOutputDlg dialog(outputs, *m_app.GetDocument(), this);
-        dialog.exec();
-    }
+    EditRouterOutputs(this, m_app.Config().GetTable(kSectionPrimaryOutput), m_app.GetRouterData(),
+        CLevelMapCopy::Read(m_app.Config()));
 }
 
 void CMainFrame::OnSetLevels()
@@ -638,11 +612,6 @@ void CMainFrame::OpenRouterSources()
     OnSourceTable();
 }
 
-void CMainFrame::OpenRouterSourcesTree()
-{
-    // The router sources tree editor is not part of the program yet.
-}
-
 void CMainFrame::OpenButtonAssignments(const std::optional<std::string>& panelPreset)
 {
     OnEditButtonAssignments(panelPreset.value_or(std::string()));
@@ -717,4 +686,26 @@ void CMainFrame::OnSystemInfo()
     dialog.Values().Store(m_app.Config());
     m_app.GetDocument()->SetModifiedFlag(true);
     update();
+}
+
+void CMainFrame::OpenRouterSourcesTree()
+{
+    const CRouterDataFile* routerData = m_app.GetRouterData();
+    if (!routerData)
+        return;
+    CRouterSourcesTreeDlg dialog(m_app.Config(), *m_app.GetDocument(), *routerData, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnVideoFormat()
+{
+    C730PropSheet sheet(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
+    // Edit Outputs opens the same output editors as Router Output Configuration, on the page's
+    // working copy of its outputs.
+    sheet.SetOutputsEditor(
+        [this](QWidget* parent, CSystemConfigTable& outputs, const CRouterDataFile* routerData,
+            const CVideoFormatPage::CLevelMap& levelMap) {
+            return EditRouterOutputs(parent, outputs, routerData, levelMap);
+        });
+    sheet.exec();
 }

@@ -14,8 +14,8 @@
 class CDorvanteApp;
 class CDorvanteDoc;
 class CDorvanteView;
-class CQT730VideoFormatRec;
 class CStartupDiscovery;
+class CRouterDataFile;
 class CSystemConfigTable;
 class QMenu;
 
@@ -139,6 +139,13 @@ public:
     void OnMiscParameters();
     void OnMonitorText();
 
+    // The video-format sheet.
+    void OnVideoFormat();
+    // The router output editor for outputs: beside the router database tree when one is held,
+    // the three grids otherwise. TRUE after OK.
+    bool EditRouterOutputs(QWidget* parent, CSystemConfigTable& outputs, const CRouterDataFile* routerData,
+        const std::array<int, 16>& levelMap);
+
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();
 
@@ -153,14 +160,8 @@ public:
     void OnDebugControls();
     void OnSystemInfo();
 
-    // What the video-format editors are opened with, and what their OK stores: copies of the
-    // first record of each video-format table, in id order (null for an empty table);
-    // StoreVideoFormats copies each back into its table and marks the document.
-    std::vector<std::unique_ptr<CQT730VideoFormatRec>> CopyVideoFormats() const;
-    void StoreVideoFormats(const std::vector<std::unique_ptr<CQT730VideoFormatRec>>& pages);
-
-    // What a click on the panel view asks for (IPanelActions). The editors not yet part of the
-    // program are opened by functions that do nothing.
+    // What a click on the panel view asks for (IPanelActions). OpenRouterSourcesTree opens the
+    // router sources tree editor on the router database held (nothing without one).
     void OpenRouterSources() override;
     void OpenRouterSourcesTree() override;
     void OpenButtonAssignments(const std::optional<std::string>& panelPreset) override;

@@ -123,18 +123,28 @@ void CRouterSourcesDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     const CZVColumn level { {}, 8, CZVCellInfo::kEdit, CZVCellInfo::kDefaultEditStyle, 4,
         QStringLiteral("0123456789") };
-    std::vector<CZVColumn> columns {
-        { {}, 4, CZVCellInfo::kReadOnly },
-        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
-        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
-    };
+    std::vector<CZVColumn> columns = NameColumns();
     for (int i = 0; i < kLevelCount; ++i) {
         columns.push_back(level);
         columns.back().title = LevelHeading(m_config, i);
     }
-    columns.push_back({ QStringLiteral("Properties"), 9, CZVCellInfo::kReadOnly, 0, 10 });
+    columns.push_back(PropertiesColumn());
     m_pGrid->LayoutColumns(columns, kWidthUnits);
     PlaceCaptions();
+}
+
+std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
+{
+    return {
+        { {}, 4, CZVCellInfo::kReadOnly },
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
+        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
+    };
+}
+
+CZVColumn CRouterSourcesDlg::PropertiesColumn()
+{
+    return { QStringLiteral("Properties"), 9, CZVCellInfo::kReadOnly, 0, 10 };
 }
 
 void CRouterSourcesDlg::PlaceCaptions()

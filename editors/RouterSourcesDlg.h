@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "editors/controls/ZVColumn.h"
 #include "editors/model/RouterSourceTables.h"
 #include "editors/model/SrcNameRange.h"
 #include "platform/ModalDialog.h"
@@ -33,6 +34,11 @@ public:
     };
 
     CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);
+
+    // The columns both router sources editors share: row number, Name and Name 4 (columns 0 to
+    // 2), and Properties (column 11).
+    static std::vector<CZVColumn> NameColumns();
+    static CZVColumn PropertiesColumn();
 
     CZVListCtrl* Grid() const { return m_pGrid; }
     const CRouterSourceTables& Tables() const { return m_tables; }

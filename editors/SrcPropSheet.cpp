@@ -37,7 +37,7 @@ void CSrcPropSheet::OnInitDialog()
 }
 
 bool CSrcPropSheet::Edit(QWidget* parent, CRouterSourceTables& tables, const std::string& name,
-    const std::string& shortName, CDocumentData& doc)
+    const std::string& shortName, CDocumentData& doc, bool markModified)
 {
     CSrcPropSheet sheet(parent);
     sheet.m_strName = name;
@@ -48,6 +48,7 @@ bool CSrcPropSheet::Edit(QWidget* parent, CRouterSourceTables& tables, const std
     sheet.m_relays.Copy(tables.m_relays);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    tables.TakeProperties(sheet.m_attrs, sheet.m_tallies, sheet.m_machCtrl, sheet.m_relays, doc);
+    tables.TakeProperties(
+        sheet.m_attrs, sheet.m_tallies, sheet.m_machCtrl, sheet.m_relays, doc, markModified);
     return true;
 }

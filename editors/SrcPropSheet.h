@@ -22,9 +22,10 @@ public:
     explicit CSrcPropSheet(QWidget* parent = nullptr);
 
     // Opens the sheet of one source on copies of the router sources editors' tables; after OK
-    // the copies go back (a change marks the document modified at once). TRUE after OK.
+    // the copies go back (with markModified a change marks the document modified at once).
+    // TRUE after OK.
     static bool Edit(QWidget* parent, CRouterSourceTables& tables, const std::string& name,
-        const std::string& shortName, CDocumentData& doc);
+        const std::string& shortName, CDocumentData& doc, bool markModified = true);
 
     std::string m_strName;
     std::string m_strShortName;

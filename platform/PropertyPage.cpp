@@ -21,10 +21,20 @@ void CPropertyPage::Activate()
         m_shownState = ControlState();
 }
 
+bool CPropertyPage::IsOwnState(const QWidget* child) const
+{
+    for (const QWidget* w = child; w && w != this; w = w->parentWidget())
+        if (w->property(kOwnStateProperty).toBool())
+            return true;
+    return false;
+}
+
 QStringList CPropertyPage::ControlState() const
 {
     QStringList state;
     for (const QWidget* child : findChildren<QWidget*>()) {
+        if (IsOwnState(child))
+            continue;
         if (const auto* combo = qobject_cast<const QComboBox*>(child))
             state << QString::number(combo->currentIndex()) + u':' + combo->currentText();
         else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(child))

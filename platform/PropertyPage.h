@@ -15,8 +15,13 @@ public:
 
     QString Caption() const { return m_strCaption; }
     bool WasShown() const { return m_bShown; }
-    // Shown, and a control now holds another value than when the page was first filled.
-    bool IsChanged() const { return m_bShown && ControlState() != m_shownState; }
+    // Shown, and a control now holds another value than when the page was first filled (or
+    // the page reports a change of its own, such as an edited grid cell).
+    bool IsChanged() const { return m_bShown && (HasOwnChanges() || ControlState() != m_shownState); }
+
+    // A widget with this property set to true (a grid) keeps its own state: its editors are
+    // left out of the controls compared, and the page reports its edits (HasOwnChanges).
+    static constexpr const char* kOwnStateProperty = "pageOwnState";
 
     // Called by the sheet.
     void Activate();
@@ -24,10 +29,13 @@ public:
 
 protected:
     virtual void OnSetActive() { }
+    // Changes the input controls do not show: a page with grids tells of the user's cell edits.
+    virtual bool HasOwnChanges() const { return false; }
 
 private:
     // The values of the page's input controls, in child order.
     QStringList ControlState() const;
+    bool IsOwnState(const QWidget* child) const;
 
     QString m_strCaption;
     QStringList m_shownState;

@@ -131,7 +131,7 @@ int CZVListCtrl::InsertItem(int row, const QString& label)
     HideEditors();
     row = std::clamp(row, 0, rowCount());
     insertRow(row);
-    Item(row, 0, true)->setText(label);
+    SetItemText(row, 0, label);
     return row;
 }
 
@@ -154,7 +154,11 @@ bool CZVListCtrl::SetItemText(int row, int column, const QString& text)
 {
     if (!CellExists(row, column))
         return false;
-    Item(row, column, true)->setText(text);
+    // A new cell is made with its text: one change for the view instead of two.
+    if (QTableWidgetItem* cell = item(row, column))
+        cell->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
     return true;
 }
 

@@ -114,6 +114,8 @@ void CRouterSourceTables::RemoveSource(int index)
         m_tallies.GetAtAs<CDeviceTallyRec>(i)->ReleaseRelays(m_relays);
     m_tallies.RemoveByName(name, false);
     m_panelButtons.RenameAll(name, {});
+    if (m_bWithKeyInputs)
+        m_keyInputs.RenameAll(name, {});
     m_keyMarry.RemoveByName(name, false);
     for (int i = std::min(m_keyMarry.GetSize(), kKeyMarryChecked) - 1; i >= 0; --i) {
         const auto* pair = m_keyMarry.GetAtAs<CKeyMarrySrcRec>(i);
@@ -207,10 +209,11 @@ std::vector<int> CRouterSourceTables::Replicate(
 }
 
 void CRouterSourceTables::TakeProperties(const CSystemConfigTable& attrs, const CSystemConfigTable& tallies,
-    const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc)
+    const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc, bool markModified)
 {
-    if (!attrs.IsEqual(m_attrs) || !tallies.IsEqual(m_tallies) || !machCtrl.IsEqual(m_machCtrl)
-        || !relays.IsEqual(m_relays))
+    if (markModified
+        && (!attrs.IsEqual(m_attrs) || !tallies.IsEqual(m_tallies) || !machCtrl.IsEqual(m_machCtrl)
+            || !relays.IsEqual(m_relays)))
         doc.SetModifiedFlag();
     m_attrs.Assign(attrs);
     m_tallies.Assign(tallies);

@@ -36,8 +36,9 @@ public:
     // The short name, also in the machine-control record of the source.
     void SetShortName(CRouterSrcRec& source, const std::string& shortName);
     // Marks the source deleted and removes what hangs on its name: attributes, machine control
-    // and device tallies (their relays and optos freed), key-marry pairs; panel buttons lose
-    // the source but stay. A source without a name takes nothing else with it.
+    // and device tallies (their relays and optos freed), key-marry pairs; panel buttons (and
+    // key-input buttons where they are kept in step) lose the source but stay. A source without a name takes
+    // nothing else with it.
     void RemoveSource(int index);
 
     // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
@@ -56,10 +57,11 @@ public:
     std::vector<int> Replicate(int index, const CSrcNameRange& range, int count, bool assignLevels);
     static constexpr size_t kReplicatedLevels = 8;
 
-    // Takes back the copies a source's property sheet edited after its OK; a change marks the
-    // document modified at once.
+    // Takes back the copies a source's property sheet edited after its OK; with markModified a
+    // change marks the document modified at once.
     void TakeProperties(const CSystemConfigTable& attrs, const CSystemConfigTable& tallies,
-        const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc);
+        const CSystemConfigTable& machCtrl, const CRelayTable& relays, CDocumentData& doc,
+        bool markModified = true);
 
     CSystemConfigTable m_sources { kSectionRouterSrc };
     CSystemConfigTable m_attrs { kSectionRouterSrcAttr };

@@ -534,33 +534,3 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(MainFrameTest, VideoFormatPagesEditCopiesThatOkStoresBack)
-{
-    auto pages = Frame().CopyVideoFormats();
-    ASSERT_EQ(pages.size(), 6u);
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_NE(pages[size_t(i)], nullptr);
-        EXPECT_EQ(pages[size_t(i)]->GetSectionHeader(),
-            t.app->Config().GetTable(kSectionVideoFormatHD1080I + i).GetSectionHeader());
-    }
-    auto held
-        = [&] { return t.app->Config().GetTable(kSectionVideoFormatSD525).GetAtAs<CQT730VideoFormatRec>(0); };
-    const int outputs = held()->m_outputs.GetSize();
-    ASSERT_GT(outputs, 0);
-    pages[4]->m_outputs.RemoveAndDelete(0);
-    EXPECT_EQ(held()->m_outputs.GetSize(), outputs) << "the page edits a copy";
-
-    Frame().StoreVideoFormats(pages);
-    EXPECT_TRUE(t.Doc().IsModified());
-    EXPECT_EQ(held()->m_outputs.GetSize(), outputs - 1);
-    EXPECT_EQ(t.app->Config()
-                  .GetTable(kSectionVideoFormatHD720P50)
-                  .GetAtAs<CQT730VideoFormatRec>(0)
-                  ->m_outputs.GetSize(),
-        outputs);
-}
-
-} // namespace

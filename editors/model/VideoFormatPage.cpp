@@ -1,0 +1,235 @@
+#include "editors/model/VideoFormatPage.h"
+
+#include <cstdio>
+
+#include "config/ButtonAssignmentsRec.h"
+#include "config/LevelRec.h"
+#include "config/LogToPhyRec.h"
+#include "config/OutputsRec.h"
+#include "config/PhysDstRec.h"
+#include "config/QT730VideoFormatRec.h"
+#include "config/RefSignalRec.h"
+#include "config/RouterDataFile.h"
+#include "config/RouterSrcRec.h"
+#include "config/VideoFormatMiscRec.h"
+#include "res/StringTable.h"
+
+namespace {
+
+const int kFixedLevelNames[CVideoFormatPage::kMappedColumns]
+    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
+          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
+
+struct OutputRowName {
+    const char* record;
+    int labelId; // 0: label
+    const char* label;
+};
+const OutputRowName kOutputRowNames[CVideoFormatPage::kOutputRows] = {
+    { "PROGRAM", IDS_OUTPUT_PROGRAM, nullptr },
+    { "PRESET", IDS_OUTPUT_PRESET, nullptr },
+    { "PREVIEW", IDS_OUTPUT_PREVIEW, nullptr },
+    { "AUX_0001", IDS_OUTPUT_AUX_BUS_1, nullptr },
+    { "AUX_0002", IDS_OUTPUT_AUX_BUS_2, nullptr },
+    { "KEY_FIL1", 0, "Key 1 Fill" },
+    { "KEY_SIG1", 0, "Key 1 Signal" },
+    { "KEY_FIL2", 0, "Key 2 Fill" },
+    { "KEY_SIG2", 0, "Key 2 Signal" },
+    { "KEY_FIL3", 0, "Key 3 Fill" },
+    { "KEY_SIG3", 0, "Key 3 Signal" },
+    { "KEY_FIL4", 0, "Key 4 Fill" },
+    { "KEY_SIG4", 0, "Key 4 Signal" },
+};
+
+std::string Number(int value)
+{
+    return std::to_string(value);
+}
+
+} // namespace
+
+CVideoFormatPage::CVideoFormatPage(
+    CQT730VideoFormatRec& record, const CConfigTable& sources, const CRouterDataFile* routerData)
+    : m_record(record)
+    , m_sources(sources)
+    , m_pRouterData(routerData)
+{
+}
+
+bool CVideoFormatPage::HasMisc() const
+{
+    return m_record.m_misc.GetSize() > 0;
+}
+
+bool CVideoFormatPage::IsEnabled() const
+{
+    const auto* misc = m_record.m_misc.GetAtAs<CVideoFormatMiscRec>(0);
+    return misc && misc->IsEnabled();
+}
+
+std::vector<std::string> CVideoFormatPage::SourceChoices() const
+{
+    std::vector<std::string> choices { std::string() };
+    for (int i = 0; i < m_sources.GetSize(); ++i)
+        if (const CConfigRecord* source = m_sources.GetAt(i))
+            choices.push_back(source->GetName());
+    return choices;
+}
+
+std::array<std::string, CVideoFormatPage::kLevels> CVideoFormatPage::LevelNames() const
+{
+    std::array<std::string, kLevels> names;
+    for (int n = 1; n <= kLevels; ++n) {
+        std::string& name = names[size_t(n - 1)];
+        if (!m_pRouterData) {
+            name = Number(n);
+            continue;
+        }
+        if (n <= kMappedColumns)
+            name = strings::Get(kFixedLevelNames[n - 1]);
+        if (const CLevelRec* level = m_pRouterData->GetLevel(n))
+            name = level->GetName();
+    }
+    return names;
+}
+
+CVideoFormatPage::CLevelMap CVideoFormatPage::StoredMapping() const
+{
+    CLevelMap mapping;
+    const auto* stored = m_record.m_logToPhy.GetAtAs<CLogToPhyRec>(0);
+    for (int i = 0; i < kLevels; ++i)
+        mapping[size_t(i)] = stored ? stored->m_nPhysical[i] : i;
+    return mapping;
+}
+
+std::string CVideoFormatPage::LevelName(int physical) const
+{
+    if (physical < 0 || physical >= kLevels)
+        return {};
+    return LevelNames()[size_t(physical)];
+}
+
+int CVideoFormatPage::LevelOfName(const std::string& text) const
+{
+    if (text.empty())
+        return -1;
+    const auto names = LevelNames();
+    for (int i = 0; i < kLevels; ++i)
+        if (names[size_t(i)] == text)
+            return i;
+    return -1;
+}
+
+std::string CVideoFormatPage::OutputLabel(int row)
+{
+    if (row < 0 || row >= kOutputRows)
+        return {};
+    const OutputRowName& r = kOutputRowNames[row];
+    return r.labelId ? strings::Get(r.labelId) : std::string(r.label);
+}
+
+int CVideoFormatPage::OutputRow(const std::string& recordName)
+{
+    for (int row = 0; row < kOutputRows; ++row)
+        if (recordName == kOutputRowNames[row].record)
+            return row;
+    return -1;
+}
+
+int CVideoFormatPage::StoredVideoLevel() const
+{
+    const auto* stored = m_record.m_logToPhy.GetAtAs<CLogToPhyRec>(0);
+    return stored ? stored->m_nPhysical[0] : -1;
+}
+
+std::array<std::string, CVideoFormatPage::kOutputRows> CVideoFormatPage::OutputValues() const
+{
+    std::array<std::string, kOutputRows> values;
+    const int video = StoredVideoLevel();
+    for (int i = 0; i < m_record.m_outputs.GetSize(); ++i) {
+        const auto* output = m_record.m_outputs.GetAtAs<COutputsRec>(i);
+        const int row = output ? OutputRow(output->GetName()) : -1;
+        if (row < 0)
+            continue;
+        // The destination the output takes on the video level.
+        const int destination = output->m_nLevels[0];
+        std::string& value = values[size_t(row)];
+        if (!m_pRouterData) {
+            value = destination < 0 ? std::string() : Number(destination);
+            continue;
+        }
+        const CPhysDstRec* routed = m_pRouterData->GetPhysDst(destination);
+        value = routed && routed->GetLevel(video) != -1 ? routed->GetName() : std::string();
+    }
+    return values;
+}
+
+std::string CVideoFormatPage::OutputsTitle() const
+{
+    const int video = StoredVideoLevel();
+    return video < 0 || video >= kLevels ? std::string("N/A") : LevelName(video);
+}
+
+std::array<CVideoFormatPage::CButtonRow, CVideoFormatPage::kButtonRows> CVideoFormatPage::ButtonRows() const
+{
+    std::array<CButtonRow, kButtonRows> rows;
+    for (int i = 0; i < kButtonRows && i < m_record.m_buttonAssignments.GetSize(); ++i) {
+        const auto* button = m_record.m_buttonAssignments.GetAtAs<CButtonAssignmentsRec>(i);
+        if (button)
+            rows[size_t(i)] = { button->GetName(), button->GetAssignmentText() };
+    }
+    return rows;
+}
+
+std::vector<std::string> CVideoFormatPage::AssignmentChoices()
+{
+    return { "Soft", "Fixed", "Auto" };
+}
+
+std::string CVideoFormatPage::RefSignalName() const
+{
+    const CConfigRecord* reference = m_record.m_refSignal.GetAt(0);
+    return reference ? reference->GetName() : std::string();
+}
+
+const CConfigRecord* CVideoFormatPage::Source(const std::string& name) const
+{
+    return name.empty() ? nullptr : m_sources.FindByName(name);
+}
+
+void CVideoFormatPage::Store(bool enabled, const std::string& refName,
+    const std::array<CButtonRow, kButtonRows>& buttons, const CLevelMap& mapping) const
+{
+    m_record.m_misc.RemoveAll();
+    m_record.m_misc.Add(CVideoFormatMiscRec("ENABLED", enabled ? "TRUE" : "FALSE"));
+
+    CRefSignalRec reference;
+    reference.SetDefaults();
+    if (const auto* source = static_cast<const CRouterSrcRec*>(Source(refName))) {
+        reference.SetName(source->GetName());
+        reference.SetShortName(source->GetShortName());
+        reference.m_nLevel = source->m_nLevels;
+    }
+    m_record.m_refSignal.RemoveAll();
+    m_record.m_refSignal.Add(reference);
+
+    m_record.m_buttonAssignments.RemoveAll();
+    for (int i = 0; i < kButtonRows; ++i) {
+        const CButtonRow& row = buttons[size_t(i)];
+        CButtonAssignmentsRec button;
+        char location[8];
+        std::snprintf(location, sizeof location, "%02d", i);
+        button.SetLocation(location);
+        button.SetName(row.name);
+        const auto* source = static_cast<const CRouterSrcRec*>(Source(row.name));
+        button.SetShortName(source ? source->GetShortName() : std::string());
+        button.SetAssignmentText(row.assignment);
+        m_record.m_buttonAssignments.Add(button);
+    }
+
+    int32_t physical[CLogToPhyRec::kLevelCount];
+    for (int i = 0; i < CLogToPhyRec::kLevelCount; ++i)
+        physical[i] = mapping[size_t(i)];
+    m_record.m_logToPhy.RemoveAll();
+    m_record.m_logToPhy.Add(CLogToPhyRec(physical));
+}

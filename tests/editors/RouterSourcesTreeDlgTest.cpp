@@ -1,0 +1,491 @@
+// The router sources editor with a router database, driven through its grid and its tree with
+// real mouse and key events.
+#include "editors/RouterSourcesTreeDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/ConfigSection.h"
+#include "config/KeyMarrySrcRec.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/SourcesFixture.h"
+#include "editors/SrcPropSheet.h"
+#include "editors/controls/MultiTree.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/Fixture.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+using griddriver::ClickCell;
+using griddriver::PressKey;
+using Names = std::vector<std::string>;
+using Dlg = CRouterSourcesTreeDlg;
+
+// The sources fixture (CAM 1, VTR 1, STUDIO) with the router database of
+// routerdata/sources_tree.txt held: CAM 1 (1), CAM 2 (2) in CAMERAS; VTR 1 (3, video only),
+// VTR 2 (4), AUDIO (5, audio only) in VTRS; HIDDEN (6) in an unnamed group. Logical levels map
+// to physical levels one to one, so level 1 is "VIDEO" and level 2 "AES 1".
+struct CTreeEditor : CSourcesFixture {
+    CTreeEditor()
+    {
+        const std::string path
+            = t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt"));
+        EXPECT_TRUE(t.app->LoadRouterConfig(path, ""));
+    }
+    void Open()
+    {
+        dialog = std::make_unique<Dlg>(Config(), t.Doc(), *t.app->GetRouterData());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        (void)QTest::qWaitForWindowActive(dialog.get());
+        griddriver::Flush();
+    }
+
+    CZVListCtrl* Grid() const { return dialog->Grid(); }
+    CMultiTree* Tree() const { return dialog->Tree(); }
+    QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
+    QStringList Row(int row) const
+    {
+        QStringList cells;
+        for (int c = Dlg::kColName; c <= Dlg::kColProperties; ++c)
+            cells << Cell(row, c);
+        return cells;
+    }
+    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    void Edit(int row, int column, const QString& text)
+    {
+        ClickCell(Grid(), row, column);
+        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            PressKey(Grid(), Qt::Key_Delete);
+        else
+            griddriver::TypeText(text);
+        PressKey(Grid(), Qt::Key_Return);
+    }
+    QTreeWidgetItem* Item(const QString& text) const
+    {
+        const auto found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.value(0);
+    }
+    QPoint ItemPoint(const QString& text) const
+    {
+        QTreeWidgetItem* item = Item(text);
+        Tree()->scrollToItem(item);
+        const QRect rect = Tree()->visualItemRect(item);
+        return QPoint(rect.left() + 3, rect.center().y()); // on the item's picture and label
+    }
+    void DoubleClick(const QString& text)
+    {
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
+        griddriver::Flush();
+    }
+    // Drags the tree item onto the cell and lets go there.
+    void Drag(const QString& text, int row, int column)
+    {
+        QTest::mousePress(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
+        QTest::mouseMove(Tree()->viewport(), ItemPoint(text) + QPoint(0, 30));
+        griddriver::Flush();
+        ASSERT_TRUE(dialog->IsDragging());
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row, column));
+        const QPoint point = Grid()->viewport()->mapTo(dialog.get(), cell.center());
+        QTest::mouseMove(dialog.get(), point);
+        QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, point);
+        griddriver::Flush();
+    }
+    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    const CRouterSrcRec* Saved(const std::string& name) const
+    {
+        return static_cast<const CRouterSrcRec*>(Config().GetTable(kSectionRouterSrc).FindByName(name));
+    }
+
+    std::unique_ptr<Dlg> dialog;
+};
+
+} // namespace
+
+TEST(RouterSourcesTreeDlg, OpensWithRouterNamesTheBlankRowAndTheTreeByGroup)
+{
+    CTreeEditor e;
+    e.Open();
+    EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Sources"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(3), QStringLiteral("VIDEO"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(4), QStringLiteral("AES 1"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(5), QStringLiteral("Level 3"));
+    ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+    // CAM 1 holds input 12 on level 1, which no router source has: the cell is empty.
+    EXPECT_EQ(e.Row(0).mid(0, 4), (QStringList { "CAM    1", "C  1", "", "" }));
+    EXPECT_EQ(e.Cell(0, Dlg::kColProperties), QStringLiteral("AMT"));
+    EXPECT_EQ(e.Row(3), QStringList(11, QString())) << "the blank last row";
+    EXPECT_EQ(e.Cell(3, 0), QStringLiteral("4"));
+
+    QTreeWidgetItem* root = e.Tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("MCR1"));
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2) << "the unnamed group and the group without sources are left out";
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("CAMERAS"));
+    EXPECT_EQ(root->child(1)->child(2)->text(0), QStringLiteral("AUDIO (AUD)"));
+    EXPECT_EQ(root->child(1)->childCount(), 3);
+
+    // OK without a change keeps every source as it was, levels without a router source too.
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[0], 12);
+    EXPECT_EQ(e.Saved("VTR    1")->m_nLevels[0], 20);
+    EXPECT_TRUE(e.t.Doc().IsModified());
+}
+
+TEST(RouterSourcesTreeDlg, DoubleClickBringsARouterSourceIntoTheBlankRow)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 3, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.DoubleClick(QStringLiteral("CAM    2 (C  2)"));
+    ASSERT_EQ(e.Grid()->GetItemCount(), 5) << "a new blank row";
+    EXPECT_EQ(e.Row(3).mid(0, 4), (QStringList { "CAM    2", "C  2", "CAM    2", "CAM    2" }));
+    EXPECT_EQ(e.Cell(3, 5), QString()) << "no input on physical level 2";
+    EXPECT_EQ(e.Cell(4, Dlg::kColName), QString());
+    EXPECT_EQ(e.Cell(4, 0), QStringLiteral("5"));
+
+    // Double-clicking the root or a group writes nothing.
+    e.DoubleClick(QStringLiteral("MCR1"));
+    e.DoubleClick(QStringLiteral("VTRS"));
+    EXPECT_EQ(e.Grid()->GetItemCount(), 5);
+
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO", "CAM    2" }))
+        << "the placeholder never reaches the configuration";
+    const CRouterSrcRec* cam2 = e.Saved("CAM    2");
+    EXPECT_EQ(cam2->m_nUid8, 2);
+    EXPECT_EQ(cam2->m_nLevels[7], 2);
+}
+
+TEST(RouterSourcesTreeDlg, ADuplicateRouterSourceIsRefusedWithTheMessage)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 3, Dlg::kColShortName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.t.messages.Clear();
+    e.DoubleClick(QStringLiteral("CAM    1 (C  1)"));
+    EXPECT_EQ(e.t.messages.Texts(), (Names { "CAM    1 is already in the Router Source List." }));
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Cell(3, Dlg::kColName), QString());
+    e.Cancel();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
+}
+
+TEST(RouterSourcesTreeDlg, DropOnANameReplacesTheSourceAndOnALevelSpreadsTheGroup)
+{
+    CTreeEditor e;
+    e.Open();
+    // VTR 2 onto STUDIO's name: STUDIO goes, with its key-input and panel-button names.
+    e.Drag(QStringLiteral("VTR    2 (V  2)"), 2, Dlg::kColName);
+    EXPECT_EQ(e.Row(2).mid(0, 4), (QStringList { "VTR    2", "V  2", "VTR    2", "VTR    2" }));
+    EXPECT_FALSE(e.dialog->IsDragging());
+    EXPECT_EQ(e.Grid()->CurrentRow(), 3) << "the row after the last inserted one";
+
+    // The group VTRS onto VTR 2's first level: VTR 1, VTR 2, AUDIO to the right; AUDIO has no
+    // input on physical level 2, VTR 1 none on physical level 1 either.
+    e.Tree()->SetItemState(e.Item(QStringLiteral("VTR    2 (V  2)")), 0, CMultiTree::kSelected);
+    e.Tree()->SetItemState(e.Item(QStringLiteral("VTRS")), CMultiTree::kSelected, CMultiTree::kSelected);
+    e.Drag(QStringLiteral("VTRS"), 2, 3);
+    EXPECT_EQ(e.Row(2).mid(2, 3), (QStringList { "VTR    1", "VTR    2", "" }));
+    e.Ok();
+    const CRouterSrcRec* vtr2 = e.Saved("VTR    2");
+    ASSERT_NE(vtr2, nullptr);
+    EXPECT_EQ(vtr2->m_nLevels[0], 3);
+    EXPECT_EQ(vtr2->m_nLevels[1], 4);
+    EXPECT_EQ(vtr2->m_nLevels[2], 4) << "AUDIO gives the empty text the cell already showed";
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "VTR    2" }));
+    EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "CAM    1" }));
+    EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "CAM    1", "VTR    1" }));
+}
+
+TEST(RouterSourcesTreeDlg, EscapeCancelsADrag)
+{
+    CTreeEditor e;
+    e.Open();
+    QTest::mousePress(e.Tree()->viewport(), Qt::LeftButton, {}, e.ItemPoint(QStringLiteral("AUDIO (AUD)")));
+    QTest::mouseMove(e.Tree()->viewport(), e.ItemPoint(QStringLiteral("AUDIO (AUD)")) + QPoint(0, 30));
+    griddriver::Flush();
+    ASSERT_TRUE(e.dialog->IsDragging());
+    QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(e.dialog->IsDragging());
+    EXPECT_TRUE(e.dialog->isVisible()) << "Escape ends the drag, not the dialog";
+    const QRect cell = e.Grid()->visualRect(e.Grid()->model()->index(3, 1));
+    QTest::mouseRelease(
+        e.dialog.get(), Qt::LeftButton, {}, e.Grid()->viewport()->mapTo(e.dialog.get(), cell.center()));
+    griddriver::Flush();
+    EXPECT_EQ(e.Cell(3, 1), QString());
+}
+
+TEST(RouterSourcesTreeDlg, TypedNamesFindRouterSourcesOrBecomeCustomNames)
+{
+    CTreeEditor e;
+    e.Open();
+    // A router source's name brings that source in.
+    e.Edit(2, Dlg::kColName, QStringLiteral("VTR    2"));
+    EXPECT_EQ(e.Row(2).mid(0, 4), (QStringList { "VTR    2", "V  2", "VTR    2", "VTR    2" }));
+    // Any other name is a custom name; what follows the source is renamed.
+    e.Edit(0, Dlg::kColName, QStringLiteral("STAGE"));
+    EXPECT_EQ(e.Cell(0, Dlg::kColName), QStringLiteral("STAGE"));
+    // An empty name is refused and put back.
+    e.t.messages.Clear();
+    e.Edit(1, Dlg::kColName, QString());
+    EXPECT_EQ(e.t.messages.Texts(), (Names { "The source name cannot be empty." }));
+    EXPECT_EQ(e.Cell(1, Dlg::kColName), QStringLiteral("VTR    1"));
+    // A name typed into the blank row makes it a source and a new blank row follows.
+    e.Edit(3, Dlg::kColName, QStringLiteral("NEWONE"));
+    ASSERT_EQ(e.Grid()->GetItemCount(), 5);
+    EXPECT_EQ(e.Cell(4, Dlg::kColName), QString());
+    // Level cells take router source names; another text empties the cell and the level.
+    e.Edit(0, 4, QStringLiteral("CAM    2"));
+    EXPECT_EQ(e.Cell(0, 4), QStringLiteral("CAM    2"));
+    e.Edit(0, 3, QStringLiteral("NOBODY"));
+    EXPECT_EQ(e.Cell(0, 3), QString());
+    e.Ok();
+
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "STAGE", "VTR    1", "NEWONE", "VTR    2" }));
+    const CRouterSrcRec* stage = e.Saved("STAGE");
+    EXPECT_EQ(stage->m_nUid8, CRouterSrcRec::kCustomName);
+    EXPECT_EQ(stage->m_nLevels[0], -1);
+    EXPECT_EQ(stage->m_nLevels[1], 2);
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "STAGE" }));
+    EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "STAGE" }));
+    EXPECT_EQ(
+        e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "STAGE");
+    EXPECT_EQ(e.Saved("NEWONE")->m_nUid8, CRouterSrcRec::kCustomName);
+}
+
+TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
+{
+    CTreeEditor e;
+    e.Open();
+    // Three sources from the tree into rows 0 to 2 (replacing them), then their video cells
+    // marked with a Shift+click in one column and copied.
+    ClickCell(e.Grid(), 0, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Tree()->expandAll(); // only items that are shown can be selected
+    for (const char* item : { "CAM    2 (C  2)", "VTR    1 (V  1)", "VTR    2 (V  2)" })
+        e.Tree()->SetItemState(
+            e.Item(QString::fromLatin1(item)), CMultiTree::kSelected, CMultiTree::kSelected);
+    // Pressing on a selected item drags the whole selection, in tree order.
+    e.Drag(QStringLiteral("VTR    2 (V  2)"), 0, Dlg::kColName);
+    EXPECT_EQ(e.Grid()->CurrentRow(), 3);
+    ASSERT_EQ(e.Cell(0, 1), QStringLiteral("CAM    2"));
+    ASSERT_EQ(e.Cell(1, 1), QStringLiteral("VTR    1"));
+    ASSERT_EQ(e.Cell(2, 1), QStringLiteral("VTR    2"));
+
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 2, 3, Qt::ShiftModifier);
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 3u);
+    uint32_t background = 0;
+    uint32_t text = 0;
+    e.Grid()->GetCellColors(1, 3, background, text);
+    EXPECT_EQ(background, CZVListCtrl::kMarkBackground);
+    PressKey(e.Grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2", "VTR    1", "VTR    2" }));
+    EXPECT_EQ(e.dialog->NamesShape(), kNamesFromColumn);
+
+    // Pasted onto one cell: downwards from it.
+    ClickCell(e.Grid(), 0, 4);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_TRUE(e.dialog->Marks().Empty()) << "a plain click clears the marks";
+    PressKey(e.Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Cell(0, 4), QStringLiteral("CAM    2"));
+    EXPECT_EQ(e.Cell(1, 4), QString()) << "VTR 1 has no input on AES 1";
+    EXPECT_EQ(e.Cell(2, 4), QStringLiteral("VTR    2"));
+
+    // A row of names copied, pasted onto one cell: rightwards, wrapping into the next row.
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.Button("copyButton")->click();
+    EXPECT_EQ(e.dialog->NamesShape(), kNamesFromRow);
+    ClickCell(e.Grid(), 1, 10);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Button("pasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Cell(1, 10), QString()) << "CAM 2 has no input on physical level 7";
+    EXPECT_EQ(e.Cell(2, 3), QStringLiteral("CAM    2")) << "wrapped into the next row";
+
+    // Cut empties the marked cells; their levels go with them.
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.Button("cutButton")->click();
+    EXPECT_EQ(e.Cell(0, 3), QString());
+    EXPECT_EQ(e.Cell(0, 4), QString());
+    e.Ok();
+    const CRouterSrcRec* cam2 = e.Saved("CAM    2");
+    EXPECT_EQ(cam2->m_nLevels[0], -1);
+    EXPECT_EQ(cam2->m_nLevels[1], -1);
+    EXPECT_EQ(e.Saved("VTR    2")->m_nLevels[0], 2) << "CAM 2 wrapped onto VTR 2's video level";
+}
+
+TEST(RouterSourcesTreeDlg, AShiftClickInAnotherRowAndColumnMarksNothing)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 1, 4, Qt::ShiftModifier);
+    EXPECT_TRUE(e.dialog->Marks().Empty());
+    ClickCell(e.Grid(), 1, 4);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 1, 6, Qt::ShiftModifier);
+    EXPECT_EQ(e.dialog->Marks().Cells(), (std::vector<CGridCell> { { 1, 4 }, { 1, 5 }, { 1, 6 } }));
+}
+
+TEST(RouterSourcesTreeDlg, DeletingRowsRemovesTheirSourcesAndKeepsTheBlankRow)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 0, 0);
+    EXPECT_TRUE(e.Button("deleteButton")->isEnabled());
+    EXPECT_TRUE(e.Button("propertiesButton")->isEnabled());
+    // The Delete key cuts level cells only; a row goes with the Delete button.
+    PressKey(e.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Grid()->GetItemCount(), 3);
+    EXPECT_EQ(e.Cell(0, 1), QStringLiteral("VTR    1"));
+    EXPECT_EQ(e.Cell(0, 0), QStringLiteral("1")) << "renumbered";
+    EXPECT_FALSE(e.Config().GetTable(kSectionKeyInputButton).GetAt(0)->GetName().empty()) << "not before OK";
+
+    // The blank last row stays.
+    ClickCell(e.Grid(), 2, 0);
+    e.Button("deleteButton")->click();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "VTR    1", "STUDIO" }));
+    EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "" }));
+    EXPECT_TRUE(e.Names(kSectionMachCtrl).empty());
+    EXPECT_FALSE(e.t.Doc().m_relays.IsRelayUsed(2)) << "relay 3 freed";
+}
+
+TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
+{
+    CTreeEditor e;
+    auto* studio = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(2));
+    studio->m_nUid8 = CRouterSrcRec::kCustomName;
+    studio->m_nLevels[1] = 4;
+    e.Open();
+    e.Button("synchronizeButton")->click();
+    EXPECT_EQ(e.Row(2).mid(0, 2), (QStringList { "VTR    2", "V  2" }));
+    e.Cancel();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" })) << "Cancel keeps it";
+    e.Open();
+    e.Button("synchronizeButton")->click();
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "VTR    2" }));
+    EXPECT_EQ(e.Saved("VTR    2")->m_nUid8, 4);
+}
+
+TEST(RouterSourcesTreeDlg, SortingByALevelKeepsTheBlankRowLastAndTheSavedOrder)
+{
+    CTreeEditor e;
+    e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[0] = 4; // VTR 2
+    e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(1)->m_nLevels[0] = 1; // CAM 1
+    e.Open();
+    QTest::mouseClick(e.Grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(e.Grid()->columnViewportPosition(3) + 5, e.Grid()->horizontalHeader()->height() / 2));
+    griddriver::Flush();
+    // STUDIO (no level: the empty name), VTR 1 (CAM 1), CAM 1 (VTR 2), then the blank row.
+    ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Cell(0, 1), QStringLiteral("STUDIO"));
+    EXPECT_EQ(e.Cell(1, 1), QStringLiteral("VTR    1"));
+    EXPECT_EQ(e.Cell(2, 1), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Cell(3, 1), QString());
+    EXPECT_EQ(e.Cell(3, 0), QStringLiteral("4"));
+    e.Edit(0, Dlg::kColName, QStringLiteral("STAGE"));
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STAGE" })) << "record order";
+}
+
+TEST(RouterSourcesTreeDlg, WithoutMappedLevelsNothingIsDistributed)
+{
+    CTreeEditor e;
+    auto* map = e.Config().GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0);
+    for (int i = 0; i < 16; ++i)
+        map->SetPhysicalLevel(i, -1);
+    e.Open();
+    EXPECT_EQ(e.Grid()->GetHeaderText(3), QStringLiteral("Video"));
+    e.Drag(QStringLiteral("CAM    2 (C  2)"), 3, Dlg::kColName);
+    ASSERT_EQ(e.Grid()->GetItemCount(), 5);
+    e.Drag(QStringLiteral("VTR    2 (V  2)"), 3, 3);
+    EXPECT_EQ(e.Cell(3, 3), QString());
+    e.Ok();
+    EXPECT_EQ(e.Saved("CAM    2")->m_nLevels[0], 2)
+        << "a source made from the router source keeps its levels";
+}
+
+TEST(RouterSourcesTreeDlg, FrameOpensTheTreeEditorOnlyWithARouterDatabase)
+{
+    CTreeEditor e;
+    CMainFrame* frame = e.t.app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    bool opened = false;
+    CSourcesFixture::OnNextModal([&](QWidget* modal) {
+        opened = qobject_cast<CRouterSourcesTreeDlg*>(modal) != nullptr;
+        modal->close();
+    });
+    frame->OpenRouterSourcesTree();
+    EXPECT_TRUE(opened);
+
+    bool plain = false;
+    CSourcesFixture::OnNextModal([&](QWidget* modal) {
+        plain = qobject_cast<CRouterSourcesDlg*>(modal) != nullptr;
+        modal->close();
+    });
+    frame->GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger();
+    EXPECT_TRUE(plain) << "Source Table always opens the plain editor";
+}
+
+TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDocument)
+{
+    for (const bool ok : { true, false }) {
+        CTreeEditor e;
+        e.t.Doc().SetModifiedFlag(false);
+        e.Open();
+        ClickCell(e.Grid(), 1, 0);
+        ASSERT_TRUE(e.Button("propertiesButton")->isEnabled());
+        QString caption;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+            ASSERT_TRUE(sheet);
+            caption = sheet->windowTitle();
+            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false);
+            sheet->accept();
+        });
+        e.Button("propertiesButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(caption, "Properties for Source { VTR    1 : V  1 }");
+        EXPECT_EQ(e.Cell(1, Dlg::kColProperties), "A");
+        EXPECT_FALSE(e.t.Doc().IsModified()) << "the sheet's OK does not mark the document";
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_EQ(e.t.Doc().IsModified(), ok);
+        EXPECT_EQ(e.Names(kSectionRouterSrcAttr),
+            ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
+    }
+}
