@@ -11,10 +11,10 @@
 
 #include <string>
 
-#include "config/DocumentData.h"
 #include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
 #include "config/ConfigSection.h"
+#include "config/DocumentData.h"
 #include "config/GroupNamesRec.h"
 #include "config/PhysSrcRec.h"
 #include "config/RouterDataFile.h"
