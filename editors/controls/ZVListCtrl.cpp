@@ -135,6 +135,26 @@ int CZVListCtrl::InsertItem(int row, const QString& label)
     return row;
 }
 
+int CZVListCtrl::InsertRow(int row, const QString& label, const QStringList& texts, qint64 data)
+{
+    const int columns = columnCount();
+    if (columns == 0)
+        return -1;
+    HideEditors();
+    row = std::clamp(row, 0, rowCount());
+    insertRow(row);
+    // Items get their texts before they join the table: one change per cell instead of an
+    // empty item and then its text. Empty cells get no item, as SetCellText leaves them.
+    auto* labelItem = new QTableWidgetItem(label);
+    labelItem->setData(kItemDataRole, data);
+    setItem(row, 0, labelItem);
+    const int filled = std::min(int(texts.size()), columns - 1);
+    for (int i = 0; i < filled; ++i)
+        if (!texts[i].isEmpty())
+            setItem(row, i + 1, new QTableWidgetItem(texts[i]));
+    return row;
+}
+
 bool CZVListCtrl::CellExists(int row, int column) const
 {
     return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();

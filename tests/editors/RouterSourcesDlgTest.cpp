@@ -26,6 +26,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -397,6 +398,30 @@ TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
     dialog.accept();
     EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(299)->m_nLevels[0], 42);
     EXPECT_EQ(sources.GetAt(299)->GetName(), "S299");
+}
+
+// Filling the list changes no record, whatever its levels hold: opening and OK write back the
+// configuration as it was.
+TEST(RouterSourcesDlg, OpeningAndOkKeepEveryRecord)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    CRouterSrcRec extreme;
+    extreme.SetName("EXTREME1");
+    extreme.SetShortName("EX1");
+    extreme.m_nLevels = { INT32_MIN, INT32_MAX, 0, -2, 9999, 10000, -1, 7 };
+    sources.Add(extreme);
+    const std::string before = WrittenConfig(f.Config());
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    const int row = dialog.Grid()->GetItemCount() - 1;
+    const QStringList shown
+        = { "EXTREME1", "EX1", "-2147483648", "2147483647", "0", "-2", "9999", "10000", "", "7" };
+    for (int c = 0; c < shown.size(); ++c)
+        EXPECT_EQ(dialog.Grid()->GetItemText(row, c + 1), shown[c]) << c;
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(WrittenConfig(f.Config()), before);
 }
 
 TEST(RouterSourcesDlg, LevelHeadingsFollowTheLevelMap)

@@ -402,6 +402,31 @@ TEST_F(GridTest, SortItemsMovesTextsAndDataTogether)
     EXPECT_EQ(h.grid->GetItemData(2), 10);
 }
 
+// A row filled at once holds what InsertItem and SetCellText would give it, and tells nothing.
+TEST_F(GridTest, InsertRowFillsAWholeRowWithoutNotifying)
+{
+    h.Click(1, 1); // an open editor is closed, as InsertItem closes it
+    h.events.clear();
+    EXPECT_EQ(h.grid->InsertRow(1, "new", { "SRCX", "", "70", "I", "past the last column" }, 42), 1);
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(h.grid->GetItemCount(), 4);
+    const QStringList shown = { "new", "SRCX", "", "70", "I" };
+    for (int c = 0; c < shown.size(); ++c)
+        EXPECT_EQ(h.Cell(1, c), shown[c]) << c;
+    EXPECT_EQ(h.grid->item(1, 2), nullptr) << "an empty cell is left as SetCellText leaves it";
+    EXPECT_EQ(h.grid->GetItemData(1), 42);
+    EXPECT_EQ(h.Cell(2, 1), "SRCB") << "the rows below move down";
+    EXPECT_EQ(h.grid->InsertRow(99, "end", { "SRCZ" }), 4) << "past the end appends";
+    EXPECT_EQ(h.Cell(4, 1), "SRCZ");
+    EXPECT_EQ(h.Cell(4, 3), "");
+    EXPECT_EQ(h.grid->GetItemData(4), 0);
+    EXPECT_EQ(h.grid->InsertRow(0, "only the label", {}), 0);
+    EXPECT_EQ(h.Cell(0, 0), "only the label");
+    griddriver::Flush();
+    EXPECT_TRUE(h.events.isEmpty()) << h.events.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(CZVListCtrl().InsertRow(0, "1", { "A" }), -1) << "a grid without columns";
+}
+
 TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
 {
     h.Click(0, 1);
