@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -143,8 +144,11 @@ int CZVListCtrl::InsertRow(int row, const QString& label, const QStringList& tex
     HideEditors();
     row = std::clamp(row, 0, rowCount());
     insertRow(row);
-    // Items get their texts before they join the table: one change per cell instead of an
-    // empty item and then its text. Empty cells get no item, as SetCellText leaves them.
+    // Items get their texts before they join the table, and the model's change signal for each
+    // is held back: the inserted row is laid out and painted anew whatever its cells hold, and
+    // the grid gives out no signal of the table underneath. Empty cells get no item, as
+    // SetCellText leaves them.
+    const QSignalBlocker quiet(model());
     auto* labelItem = new QTableWidgetItem(label);
     labelItem->setData(kItemDataRole, data);
     setItem(row, 0, labelItem);

@@ -3,16 +3,37 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "support/ui/GridHarness.h"
 
 namespace {
+
+// Shows every event a widget gets to a function, before the widget handles it.
+class CEventWatch : public QObject {
+public:
+    CEventWatch(QObject* target, std::function<void(QEvent*)> seen)
+        : m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_seen;
+};
 
 class GridTest : public ::testing::Test {
 protected:
@@ -425,6 +446,23 @@ TEST_F(GridTest, InsertRowFillsAWholeRowWithoutNotifying)
     griddriver::Flush();
     EXPECT_TRUE(h.events.isEmpty()) << h.events.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(CZVListCtrl().InsertRow(0, "1", { "A" }), -1) << "a grid without columns";
+}
+
+// A row inserted into a grid on screen is painted with its texts.
+TEST_F(GridTest, InsertRowRepaintsTheNewRow)
+{
+    griddriver::Flush();
+    QRegion painted;
+    CEventWatch watch(h.grid->viewport(), [&](QEvent* event) {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+    });
+    h.grid->InsertRow(1, "new", { "SRCX", "PGM", "70" });
+    griddriver::Flush();
+    for (int c = 0; c < 4; ++c) {
+        const QRect cell = h.grid->visualRect(h.grid->model()->index(1, c));
+        EXPECT_TRUE(painted.contains(cell)) << c;
+    }
 }
 
 TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
