@@ -424,6 +424,26 @@ TEST(RouterSourcesDlg, OpeningAndOkKeepEveryRecord)
     EXPECT_EQ(WrittenConfig(f.Config()), before);
 }
 
+// A name that holds a NUL byte (an archive can bring one) shows up to the NUL, and the source and
+// the tables that follow it take the name shown, as every cell's notification gives it.
+TEST(RouterSourcesDlg, ANameCutAtANulByteIsTakenAsShown)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    const std::string cut("CAM\0X", 5);
+    sources.GetAt(0)->SetName(cut);
+    f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->SetName(cut);
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColName), "CAM");
+    EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColProperties), "A");
+    EXPECT_EQ(dialog.Grid()->GetItemText(1, CRouterSourcesDlg::kColName), "VTR    1");
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(sources.GetAt(0)->GetName(), "CAM");
+    EXPECT_EQ(f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "CAM");
+}
+
 TEST(RouterSourcesDlg, LevelHeadingsFollowTheLevelMap)
 {
     CSourcesFixture f;
