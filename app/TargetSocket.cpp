@@ -56,7 +56,13 @@ bool CTargetSocket::Connect()
     CConnectWaitDlg wait(m_strHost);
     wait.show();
     PaintPending();
+    return Open();
+}
 
+bool CTargetSocket::Open()
+{
+    Close();
+    m_nLastError = 0;
     QHostAddress host;
     if (!host.setAddress(text::ToQt(m_strHost)) || host.protocol() != QAbstractSocket::IPv4Protocol
         || m_nPort < 1 || m_nPort > 65535)

@@ -36,6 +36,9 @@ public:
     // when the address is not an IPv4 address, the port is out of range, or the connection is
     // refused or not made in time. Shows no message.
     bool Connect();
+    // Connect without its dialog: the connection alone, as Connect makes it once the dialog
+    // shows (for timing the socket's own work).
+    bool Open();
     // Sends bytes and waits until the system has taken all of them; returns how many it took
     // (fewer when the connection broke or stalled past the deadline). Virtual so that a test
     // can break a connection at a byte of its choosing.

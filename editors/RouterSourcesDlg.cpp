@@ -165,16 +165,41 @@ void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)
     PlaceCaptions();
 }
 
-// Each cell is set with notification: the change finds the record's own value and changes
-// nothing, as an edit of the same text would.
+// A row's cells show its record's texts. Set with notification, each text would come back to
+// OnCellChanged as the record's own value and change nothing, as long as the cell shows the
+// whole text: so the row is filled in one go without notification. A name or short name that
+// holds a NUL byte shows only what comes before it, and the notification would give the source
+// that shortened name; such a row is still filled cell by cell with notification.
 void CRouterSourcesDlg::AppendRow(int recordIndex, const std::string* propertiesText)
+{
+    const CRouterSrcRec* source = m_tables.Source(recordIndex);
+    const int end = m_pGrid->GetItemCount();
+    const QString label = QString::number(end + 1);
+    if (!source) {
+        m_pGrid->InsertRow(end, label, {}, kNoRecord);
+        return;
+    }
+    const std::string name = source->GetName();
+    const std::string shortName = source->GetShortName();
+    if (name.find('\0') != std::string::npos || shortName.find('\0') != std::string::npos) {
+        AppendRowNotified(recordIndex, propertiesText);
+        return;
+    }
+    QStringList texts;
+    texts.reserve(kColumnCount - 1);
+    texts << text::ToQt(name) << text::ToQt(shortName);
+    for (int i = 0; i < kLevelCount; ++i)
+        texts << text::ToQt(source->GetLevelText(i));
+    texts << text::ToQt(propertiesText ? *propertiesText : m_tables.PropertiesText(name));
+    m_pGrid->InsertRow(end, label, texts, recordIndex);
+}
+
+void CRouterSourcesDlg::AppendRowNotified(int recordIndex, const std::string* propertiesText)
 {
     const CRouterSrcRec* source = m_tables.Source(recordIndex);
     const int row
         = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
-    m_pGrid->SetItemData(row, source ? recordIndex : kNoRecord);
-    if (!source)
-        return;
+    m_pGrid->SetItemData(row, recordIndex);
     m_pGrid->SetCellText(row, kColName, text::ToQt(source->GetName()));
     m_pGrid->SetCellText(row, kColShortName, text::ToQt(source->GetShortName()));
     for (int i = 0; i < kLevelCount; ++i)

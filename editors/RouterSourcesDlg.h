@@ -60,6 +60,9 @@ private:
     void PlaceCaptions();
     // propertiesText: the Properties cell when known (filling a whole list), else worked out.
     void AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
+    // The same row, each cell set with notification (a record whose names the cells cannot
+    // show whole).
+    void AppendRowNotified(int recordIndex, const std::string* propertiesText);
     void SetPropertiesCell(int row, bool notify);
     void OnCellChanged(uint32_t cellCode, const QString& oldText);
     void OnPreviewKey(QKeyEvent* key, bool& consumed);

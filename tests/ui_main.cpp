@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/NMSLauncher.h"
+#include "support/ui/OffscreenPlatform.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreen::Prepare();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // No test may send a discovery query off this machine, whatever its settings hold.

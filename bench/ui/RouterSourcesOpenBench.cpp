@@ -1,13 +1,19 @@
 // Opening the router sources editor on the largest source list (5,000 sources, each with its
-// levels and an attributes record), against filling a plain QTableWidget with the same texts
-// in the same run. Reports both times and their ratio.
+// levels and an attributes record) against filling a plain QTableWidget with the same texts, in
+// the same run. The editor's time runs from its construction until its grid is painted (working
+// copies loaded, columns laid out, rows filled, dialog shown); the table's from its
+// construction, through its columns, headings and rows, until it is shown and painted. The
+// table's texts are made before it is timed. Destroying either is not timed. Reports both times
+// and their ratio.
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchTiming.h"
 #include "bench/ui/BenchGui.h"
@@ -25,7 +31,6 @@ using benchgui::GuiApplication;
 using benchtiming::Seconds;
 
 constexpr int kSources = 5000;
-constexpr int kColumns = 12;
 
 void FillSources(CSystemConfigFile& config)
 {
@@ -42,18 +47,53 @@ void FillSources(CSystemConfigFile& config)
     }
 }
 
-void FillTable(QTableWidget& table, const CRouterSourcesDlg& dialog)
+// What the editor's grid shows: headings, column widths and every row's texts.
+struct CShownTable {
+    QStringList headings;
+    std::vector<int> widths;
+    std::vector<QStringList> rows;
+    QSize size;
+};
+
+CShownTable ShownBy(const CZVListCtrl& grid)
 {
-    const CZVListCtrl* grid = dialog.Grid();
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(CZVListCtrl::kDefaultRowHeight);
-    table.setColumnCount(kColumns);
-    for (int r = 0; r < grid->GetItemCount(); ++r) {
-        table.insertRow(r);
-        for (int c = 0; c < kColumns; ++c)
-            table.setItem(r, c, new QTableWidgetItem(grid->GetItemText(r, c)));
+    CShownTable shown;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        shown.headings << grid.GetHeaderText(c);
+        shown.widths.push_back(grid.GetColumnWidth(c));
     }
-    table.viewport()->repaint();
+    for (int r = 0; r < grid.GetItemCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.GetColumnCount(); ++c)
+            row << grid.GetItemText(r, c);
+        shown.rows.push_back(row);
+    }
+    shown.size = grid.size();
+    return shown;
+}
+
+// A plain table with the same texts, the same geometry and the same row height.
+std::unique_ptr<QTableWidget> PlainTable(const CShownTable& shown)
+{
+    auto table = std::make_unique<QTableWidget>();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(CZVListCtrl::kDefaultRowHeight);
+    table->setColumnCount(int(shown.headings.size()));
+    for (int c = 0; c < shown.headings.size(); ++c) {
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem(shown.headings[c]));
+        table->setColumnWidth(c, shown.widths[size_t(c)]);
+    }
+    table->setRowCount(int(shown.rows.size()));
+    for (int r = 0; r < int(shown.rows.size()); ++r) {
+        const QStringList& row = shown.rows[size_t(r)];
+        for (int c = 0; c < row.size(); ++c)
+            if (!row[c].isEmpty())
+                table->setItem(r, c, new QTableWidgetItem(row[c]));
+    }
+    table->resize(shown.size);
+    table->show();
+    table->viewport()->repaint();
+    return table;
 }
 
 void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
@@ -65,19 +105,28 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
     CSystemConfigFile config;
     FillSources(config);
     CDocumentData doc;
+    CShownTable shown;
+    {
+        CRouterSourcesDlg dialog(config, doc);
+        dialog.show();
+        shown = ShownBy(*dialog.Grid());
+    }
+    if (shown.rows.size() != size_t(kSources)) {
+        state.SkipWithError("the editor does not show every source");
+        return;
+    }
     double dialogTotal = 0;
     double tableTotal = 0;
     for (auto _ : state) {
-        CRouterSourcesDlg dialog(config, doc);
+        std::unique_ptr<CRouterSourcesDlg> dialog;
         const double dialogTime = Seconds([&] {
-            dialog.show();
-            dialog.Grid()->viewport()->repaint();
+            dialog = std::make_unique<CRouterSourcesDlg>(config, doc);
+            dialog->show();
+            dialog->Grid()->viewport()->repaint();
         });
-        QTableWidget table;
-        table.resize(dialog.Grid()->size());
-        table.show();
+        std::unique_ptr<QTableWidget> table;
+        const double tableTime = Seconds([&] { table = PlainTable(shown); });
         QCoreApplication::processEvents();
-        const double tableTime = Seconds([&] { FillTable(table, dialog); });
         dialogTotal += dialogTime;
         tableTotal += tableTime;
         state.SetIterationTime(dialogTime);
@@ -86,6 +135,6 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
         state, "dialog_ms", dialogTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
 }
 
-BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -132,6 +133,29 @@ int CZVListCtrl::InsertItem(int row, const QString& label)
     row = std::clamp(row, 0, rowCount());
     insertRow(row);
     SetItemText(row, 0, label);
+    return row;
+}
+
+int CZVListCtrl::InsertRow(int row, const QString& label, const QStringList& texts, qint64 data)
+{
+    const int columns = columnCount();
+    if (columns == 0)
+        return -1;
+    HideEditors();
+    row = std::clamp(row, 0, rowCount());
+    insertRow(row);
+    // Items get their texts before they join the table, and the model's change signal for each
+    // is held back: the inserted row is laid out and painted anew whatever its cells hold, and
+    // the grid gives out no signal of the table underneath. Empty cells get no item, as
+    // SetCellText leaves them.
+    const QSignalBlocker quiet(model());
+    auto* labelItem = new QTableWidgetItem(label);
+    labelItem->setData(kItemDataRole, data);
+    setItem(row, 0, labelItem);
+    const int filled = std::min(int(texts.size()), columns - 1);
+    for (int i = 0; i < filled; ++i)
+        if (!texts[i].isEmpty())
+            setItem(row, i + 1, new QTableWidgetItem(texts[i]));
     return row;
 }
 

@@ -82,6 +82,12 @@ public:
     // Inserts a row before row (appends when row is past the end) with its label in column 0;
     // returns the new row's index, -1 when the grid has no columns.
     int InsertItem(int row, const QString& label);
+    // Inserts a whole row as InsertItem does: the label in column 0, texts[i] in column i + 1
+    // (texts past the last column are dropped, columns past the texts stay empty) and data as
+    // the row's number. Each cell is made once with its text and nothing is notified, so a
+    // parent that loads its own records fills a list at the cost of a plain table. Returns the
+    // new row's index, -1 when the grid has no columns.
+    int InsertRow(int row, const QString& label, const QStringList& texts, qint64 data = 0);
     // Sets a cell's text without any notification; false for a cell that does not exist.
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;

@@ -26,6 +26,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -397,6 +398,50 @@ TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
     dialog.accept();
     EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(299)->m_nLevels[0], 42);
     EXPECT_EQ(sources.GetAt(299)->GetName(), "S299");
+}
+
+// Filling the list changes no record, whatever its levels hold: opening and OK write back the
+// configuration as it was.
+TEST(RouterSourcesDlg, OpeningAndOkKeepEveryRecord)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    CRouterSrcRec extreme;
+    extreme.SetName("EXTREME1");
+    extreme.SetShortName("EX1");
+    extreme.m_nLevels = { INT32_MIN, INT32_MAX, 0, -2, 9999, 10000, -1, 7 };
+    sources.Add(extreme);
+    const std::string before = WrittenConfig(f.Config());
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    const int row = dialog.Grid()->GetItemCount() - 1;
+    const QStringList shown
+        = { "EXTREME1", "EX1", "-2147483648", "2147483647", "0", "-2", "9999", "10000", "", "7" };
+    for (int c = 0; c < shown.size(); ++c)
+        EXPECT_EQ(dialog.Grid()->GetItemText(row, c + 1), shown[c]) << c;
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(WrittenConfig(f.Config()), before);
+}
+
+// A name that holds a NUL byte (an archive can bring one) shows up to the NUL, and the source and
+// the tables that follow it take the name shown, as every cell's notification gives it.
+TEST(RouterSourcesDlg, ANameCutAtANulByteIsTakenAsShown)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    const std::string cut("CAM\0X", 5);
+    sources.GetAt(0)->SetName(cut);
+    f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->SetName(cut);
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColName), "CAM");
+    EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColProperties), "A");
+    EXPECT_EQ(dialog.Grid()->GetItemText(1, CRouterSourcesDlg::kColName), "VTR    1");
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(sources.GetAt(0)->GetName(), "CAM");
+    EXPECT_EQ(f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "CAM");
 }
 
 TEST(RouterSourcesDlg, LevelHeadingsFollowTheLevelMap)

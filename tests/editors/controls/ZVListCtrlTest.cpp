@@ -3,16 +3,37 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "support/ui/GridHarness.h"
 
 namespace {
+
+// Shows every event a widget gets to a function, before the widget handles it.
+class CEventWatch : public QObject {
+public:
+    CEventWatch(QObject* target, std::function<void(QEvent*)> seen)
+        : m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_seen;
+};
 
 class GridTest : public ::testing::Test {
 protected:
@@ -400,6 +421,48 @@ TEST_F(GridTest, SortItemsMovesTextsAndDataTogether)
     EXPECT_EQ(h.grid->GetItemData(0), 8);
     EXPECT_EQ(h.Cell(2, 1), "SRCA");
     EXPECT_EQ(h.grid->GetItemData(2), 10);
+}
+
+// A row filled at once holds what InsertItem and SetCellText would give it, and tells nothing.
+TEST_F(GridTest, InsertRowFillsAWholeRowWithoutNotifying)
+{
+    h.Click(1, 1); // an open editor is closed, as InsertItem closes it
+    h.events.clear();
+    EXPECT_EQ(h.grid->InsertRow(1, "new", { "SRCX", "", "70", "I", "past the last column" }, 42), 1);
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(h.grid->GetItemCount(), 4);
+    const QStringList shown = { "new", "SRCX", "", "70", "I" };
+    for (int c = 0; c < shown.size(); ++c)
+        EXPECT_EQ(h.Cell(1, c), shown[c]) << c;
+    EXPECT_EQ(h.grid->item(1, 2), nullptr) << "an empty cell is left as SetCellText leaves it";
+    EXPECT_EQ(h.grid->GetItemData(1), 42);
+    EXPECT_EQ(h.Cell(2, 1), "SRCB") << "the rows below move down";
+    EXPECT_EQ(h.grid->InsertRow(99, "end", { "SRCZ" }), 4) << "past the end appends";
+    EXPECT_EQ(h.Cell(4, 1), "SRCZ");
+    EXPECT_EQ(h.Cell(4, 3), "");
+    EXPECT_EQ(h.grid->GetItemData(4), 0);
+    EXPECT_EQ(h.grid->InsertRow(0, "only the label", {}), 0);
+    EXPECT_EQ(h.Cell(0, 0), "only the label");
+    griddriver::Flush();
+    EXPECT_TRUE(h.events.isEmpty()) << h.events.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(CZVListCtrl().InsertRow(0, "1", { "A" }), -1) << "a grid without columns";
+}
+
+// A row inserted into a grid on screen is painted with its texts.
+TEST_F(GridTest, InsertRowRepaintsTheNewRow)
+{
+    griddriver::Flush();
+    QRegion painted;
+    CEventWatch watch(h.grid->viewport(), [&](QEvent* event) {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+    });
+    h.grid->InsertRow(1, "new", { "SRCX", "PGM", "70" });
+    griddriver::Flush();
+    for (int c = 0; c < 4; ++c) {
+        const QRect cell = h.grid->visualRect(h.grid->model()->index(1, c));
+        EXPECT_TRUE(painted.contains(cell)) << c;
+    }
 }
 
 TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
