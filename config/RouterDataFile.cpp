@@ -117,7 +117,38 @@ int CRouterDataFile::GetRevision() const
 
 CPhysSrcRec* CRouterDataFile::GetPhysSrc(int index) const
 {
+    if (m_pPhysSrcByKey) {
+        const auto found = m_pPhysSrcByKey->find(index);
+        return found == m_pPhysSrcByKey->end() ? nullptr : found->second;
+    }
     return static_cast<CPhysSrcRec*>(m_physSrc.GetByKey(index));
+}
+
+namespace {
+
+// Tables up to this size are scanned: building an index costs more than it saves.
+constexpr int kSmallestIndexedTable = 16;
+
+} // namespace
+
+CRouterDataFile::CSourceIndex::CSourceIndex(const CRouterDataFile& routerData)
+    : m_routerData(routerData)
+{
+    // An index already held (a pass within a pass) stays the one in force.
+    if (routerData.m_pPhysSrcByKey || routerData.m_physSrc.GetSize() <= kSmallestIndexedTable)
+        return;
+    m_byKey.reserve(size_t(routerData.m_physSrc.GetSize()));
+    for (const auto& record : routerData.m_physSrc.Records())
+        if (record)
+            m_byKey.emplace(record->m_nKey, static_cast<CPhysSrcRec*>(record.get()));
+    routerData.m_pPhysSrcByKey = &m_byKey;
+    m_held = true;
+}
+
+CRouterDataFile::CSourceIndex::~CSourceIndex()
+{
+    if (m_held)
+        m_routerData.m_pPhysSrcByKey = nullptr;
 }
 
 CPhysDstRec* CRouterDataFile::GetPhysDst(int index) const
