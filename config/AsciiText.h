@@ -17,6 +17,7 @@ char ToLower(char c);
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 std::string Trim(std::string_view s); // white space at both ends
+std::string_view TrimView(std::string_view s); // the same, as a view into s
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);

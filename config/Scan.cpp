@@ -1,6 +1,13 @@
 #include "config/Scan.h"
 
+#include "config/PlanCache.h"
+
 namespace scan_detail {
+
+const CScanPlan* PlanFor(const char* format)
+{
+    return CPlanCache<CScanPlan>::For(format);
+}
 
 size_t LargestWidth(const char* format)
 {

@@ -13,6 +13,7 @@
 #include "config/DocumentData.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/ScanDifferential.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +230,18 @@ void FixtureSeeds()
     Write(grammar, "no_end.txt", std::string("[START]\n[BETA]\nF,5"));
 }
 
+// A few lines for each record scan format, the first byte naming the format.
+void ScanSeeds()
+{
+    const auto& formats = scandiff::RecordScanFormats();
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const auto lines = scandiff::LinesFor(formats[i], unsigned(i + 1), 2);
+        for (size_t n = 0; n < lines.size(); ++n)
+            Write("fuzz_scan_plan", "format" + std::to_string(i) + "_" + std::to_string(n) + ".txt",
+                std::string(1, char(i)) + lines[n]);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,5 +257,6 @@ int main(int argc, char** argv)
     CommandLineSeeds();
     DottedSeeds();
     FixtureSeeds();
+    ScanSeeds();
     return 0;
 }
