@@ -13,6 +13,7 @@
 #include "config/DocumentData.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/FormatDifferential.h"
 #include "support/core/ScanDifferential.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -242,6 +243,23 @@ void ScanSeeds()
     }
 }
 
+// Arguments for each writer format, the first byte naming the format: numbers of four bytes,
+// texts of a length byte and their bytes.
+void FormatSeeds()
+{
+    const auto& formats = formatdiff::RecordPrintFormats();
+    const std::string arguments[] = {
+        std::string("\x08SRC    1\x00\x00\x00\x07\x04S  1\xFF\xFF\xFF\xFF", 23),
+        std::string("\x00\x7F\xFF\xFF\xFF\x1E"
+                    "a name wider than any column\x80\x00\x00\x00",
+            39),
+    };
+    for (size_t i = 0; i < formats.size(); ++i)
+        for (size_t n = 0; n < std::size(arguments); ++n)
+            Write("fuzz_format_plan", "format" + std::to_string(i) + "_" + std::to_string(n) + ".bin",
+                std::string(1, char(i)) + arguments[n]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,5 +276,6 @@ int main(int argc, char** argv)
     DottedSeeds();
     FixtureSeeds();
     ScanSeeds();
+    FormatSeeds();
     return 0;
 }
