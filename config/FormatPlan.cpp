@@ -47,6 +47,7 @@ char* Digits(uint64_t value, unsigned base, bool upper, char* end)
 bool CFormatPlan::Compile(const char* format)
 {
     m_literals.clear();
+    m_crlfLiterals.clear();
     m_steps.clear();
     m_arguments.clear();
     const auto literal = [&](const char* from, size_t length) {
@@ -119,6 +120,14 @@ bool CFormatPlan::Compile(const char* format)
         m_arguments.push_back(kind);
         m_steps.push_back(step);
     }
+    m_crlfLiterals.clear();
+    for (Step& step : m_steps) {
+        if (step.conversion != 0)
+            continue;
+        step.crlfOffset = uint32_t(m_crlfLiterals.size());
+        Append(m_crlfLiterals, std::string_view(m_literals).substr(step.offset, step.length), true);
+        step.crlfLength = uint32_t(m_crlfLiterals.size() - step.crlfOffset);
+    }
     return true;
 }
 
@@ -126,7 +135,10 @@ template <class Next> void CFormatPlan::RunWith(std::string& out, Next& next, bo
 {
     for (const Step& step : m_steps) {
         if (step.conversion == 0) {
-            Append(out, std::string_view(m_literals).substr(step.offset, step.length), crlf);
+            if (crlf)
+                out.append(m_crlfLiterals, step.crlfOffset, step.crlfLength);
+            else
+                out.append(m_literals, step.offset, step.length);
             continue;
         }
         bool left = step.left;

@@ -45,10 +45,13 @@ private:
         int width = 0;
         uint32_t offset = 0; // the literal piece in m_literals
         uint32_t length = 0;
+        uint32_t crlfOffset = 0; // the same with its line feeds translated, in m_crlfLiterals
+        uint32_t crlfLength = 0;
     };
     template <class Next> void RunWith(std::string& out, Next& next, bool crlf) const;
 
     std::string m_literals;
+    std::string m_crlfLiterals;
     std::vector<Step> m_steps;
     std::vector<Kind> m_arguments;
 };

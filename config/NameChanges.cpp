@@ -61,9 +61,24 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     , m_size(changes.size())
     , m_previous(g_current)
 {
-    for (size_t i = 0; i < changes.size(); ++i)
-        if (Concerns(changes[i]))
-            m_positions[changes[i].m_strOldLong].push_back(uint32_t(i));
+    // Count each name's entries, place the groups one after the other, then fill them in order.
+    m_groups.reserve(changes.size());
+    for (const CSrcNameChange& change : changes)
+        if (Concerns(change))
+            ++m_groups[change.m_strOldLong].second;
+    uint32_t next = 0;
+    for (auto& [name, group] : m_groups) {
+        group.first = next;
+        next += group.second;
+        group.second = 0;
+    }
+    m_positions.resize(next);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!Concerns(changes[i]))
+            continue;
+        auto& group = m_groups.find(changes[i].m_strOldLong)->second;
+        m_positions[group.first + group.second++] = uint32_t(i);
+    }
     g_current = this;
 }
 
@@ -82,12 +97,13 @@ const CIndex* CIndex::For(const CSrcNameChangeList* changes)
 
 size_t CIndex::NextFor(const std::string& name, size_t from) const
 {
-    const auto found = m_positions.find(name);
-    if (found == m_positions.end())
+    const auto found = m_groups.find(name);
+    if (found == m_groups.end())
         return m_changes.size();
-    const auto& positions = found->second;
-    const auto at = std::lower_bound(positions.begin(), positions.end(), from);
-    return at == positions.end() ? m_changes.size() : size_t(*at);
+    const auto begin = m_positions.begin() + found->second.first;
+    const auto end = begin + found->second.second;
+    const auto at = std::lower_bound(begin, end, from);
+    return at == end ? m_changes.size() : size_t(*at);
 }
 
 bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "config/SrcNameChange.h"
@@ -40,7 +41,10 @@ public:
 private:
     const CSrcNameChangeList& m_changes;
     size_t m_size;
-    std::unordered_map<std::string_view, std::vector<uint32_t>> m_positions;
+    // The positions of the entries that rename or remove, grouped by old name in list order;
+    // each name's group as its first position and its count.
+    std::vector<uint32_t> m_positions;
+    std::unordered_map<std::string_view, std::pair<uint32_t, uint32_t>> m_groups;
     const CIndex* m_previous;
 };
 
