@@ -7,8 +7,15 @@
 // byte above 0x7F must never change with the machine's locale.
 namespace ascii {
 
-bool IsSpace(char c); // blank, tab, line feed, vertical tab, form feed, carriage return
-bool IsDigit(char c);
+// blank, tab, line feed, vertical tab, form feed, carriage return
+inline bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 bool IsAlpha(char c);
 bool IsXDigit(char c);
 char ToUpper(char c);
