@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "config/RouterDataTable.h"
@@ -70,8 +71,15 @@ public:
         CSourceIndex(const CSourceIndex&) = delete;
         CSourceIndex& operator=(const CSourceIndex&) = delete;
 
+        // The first source with the key, or null.
+        CPhysSrcRec* Find(int key) const;
+
     private:
         const CRouterDataFile& m_routerData;
+        // Keys close together (the usual 0 to 4999) index a table directly, from m_lowestKey;
+        // others go through the map.
+        std::vector<CPhysSrcRec*> m_dense;
+        int64_t m_lowestKey = 0;
         std::unordered_map<int, CPhysSrcRec*> m_byKey;
         bool m_held = false;
     };
@@ -99,5 +107,5 @@ private:
     bool IsSelected(int id, uint32_t mask) const;
 
     // The index a CSourceIndex holds, or null.
-    mutable const std::unordered_map<int, CPhysSrcRec*>* m_pPhysSrcByKey = nullptr;
+    mutable const CSourceIndex* m_pPhysSrcIndex = nullptr;
 };

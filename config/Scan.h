@@ -115,3 +115,10 @@ template <class... Args> int ScanText(std::string_view text, const char* format,
     ((i < filled ? scan_detail::Store(outs, fields[i]) : void(), ++i), ...);
     return result;
 }
+
+// The same scan giving each string conversion as a view into text, for readers that convert
+// the fields further and need no copy of them. Only for a format of string conversions that
+// CScanPlan compiles, count of them: returns kNoPlan for any other, and the caller then scans
+// with ScanText.
+constexpr int kNoPlan = -2;
+int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count);

@@ -117,16 +117,22 @@ TEST(RouterPassIndex, AnswersAsTheScanningPassOnGeneratedDatabases)
 
 TEST(RouterPassIndex, SourceIndexFindsTheFirstRecordOfAKeyAsTheScanDoes)
 {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        Generator generate(seed);
-        CRouterDataFile router;
-        generate.FillRouter(router);
-        std::vector<const CPhysSrcRec*> scanned;
-        for (int key = -2; key <= 42; ++key)
-            scanned.push_back(router.GetPhysSrc(key));
-        const CRouterDataFile::CSourceIndex index(router);
-        for (int key = -2; key <= 42; ++key)
-            EXPECT_EQ(router.GetPhysSrc(key), scanned[size_t(key + 2)]) << "seed " << seed << " key " << key;
+    // Keys close together are indexed directly, keys far apart through a map.
+    for (const int spread : { 1, 1000003 }) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            Generator generate(seed);
+            CRouterDataFile router;
+            generate.FillRouter(router);
+            for (int i = 0; i < router.m_physSrc.GetSize(); ++i)
+                router.m_physSrc.GetAt(i)->m_nKey *= spread;
+            std::vector<const CPhysSrcRec*> scanned;
+            for (int key = -2; key <= 42; ++key)
+                scanned.push_back(router.GetPhysSrc(key * spread));
+            const CRouterDataFile::CSourceIndex index(router);
+            for (int key = -2; key <= 42; ++key)
+                EXPECT_EQ(router.GetPhysSrc(key * spread), scanned[size_t(key + 2)])
+                    << "seed " << seed << " key " << key * spread;
+        }
     }
 }
 
