@@ -11,13 +11,13 @@ namespace {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-    template <class... A> std::string Library(const char* spec, A... args)
+    template <class... A> std::string Library(const char* conversion, A... args)
     {
-        const int n = std::snprintf(nullptr, 0, spec, args...);
+        const int n = std::snprintf(nullptr, 0, conversion, args...);
         if (n <= 0)
             return {};
         std::string out(size_t(n) + 1, '\0');
-        std::snprintf(out.data(), out.size(), spec, args...);
+        std::snprintf(out.data(), out.size(), conversion, args...);
         out.resize(size_t(n));
         return out;
     }
@@ -48,19 +48,19 @@ namespace {
             while (*f >= '0' && *f <= '9')
                 ++f;
             const char conversion = *f++;
-            const std::string spec(start, size_t(f - start));
+            const std::string piece(start, size_t(f - start));
             int width = 0;
             if (star)
                 width = int(args.at(next++).number);
             const CFormatPlan::Arg& arg = args.at(next++);
             if (conversion == 's')
-                out += star ? Library(spec.c_str(), width, arg.text) : Library(spec.c_str(), arg.text);
+                out += star ? Library(piece.c_str(), width, arg.text) : Library(piece.c_str(), arg.text);
             else if (conversion == 'd')
-                out += star ? Library(spec.c_str(), width, int(arg.number))
-                            : Library(spec.c_str(), int(arg.number));
+                out += star ? Library(piece.c_str(), width, int(arg.number))
+                            : Library(piece.c_str(), int(arg.number));
             else
-                out += star ? Library(spec.c_str(), width, unsigned(arg.number))
-                            : Library(spec.c_str(), unsigned(arg.number));
+                out += star ? Library(piece.c_str(), width, unsigned(arg.number))
+                            : Library(piece.c_str(), unsigned(arg.number));
         }
         return out;
     }
