@@ -1,6 +1,9 @@
 // Opening and saving the largest main configuration file that the source, router, audio and
-// panel sections allow, against reading the same file, splitting it into lines and writing
-// the same bytes back, in the same run.
+// panel sections allow, each against its own baseline in the same run: the open against reading
+// the file and splitting it into lines, the save against one atomic write (with its flush) of
+// the same bytes. Then the open while a router database is held whose every source the file
+// links and names differently, against the same open without one, at several source counts so
+// that the cost per source shows whether the pass grows linearly.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +15,8 @@
 #include "config/AsciiText.h"
 #include "config/FileIo.h"
 #include "config/KeypadData.h"
+#include "config/PhysSrcRec.h"
+#include "config/RouterDataFile.h"
 #include "support/core/ConfigText.h"
 #include "support/core/DocumentTables.h"
 #include "support/core/ScriptedMessages.h"
@@ -28,6 +33,8 @@ const int kAudioOnlyButtons = 4;
 const int kKeyMarryPairs = 25;
 const int kKeypadKeys = 16;
 const int kSourceMacros = 128;
+// The most sources a router database links: every index below the custom-name value.
+const int kRouterSources = 5000;
 
 std::string Levels(int value)
 {
@@ -58,15 +65,16 @@ std::string SourceName(int i)
     return ascii::Format("SRC%5d", i);
 }
 
-std::string LargestConfiguration()
+// The largest configuration with the given number of sources, each linked to the router
+// database index i with its levels on input i.
+std::string LargestConfiguration(int sources)
 {
     std::string sections;
-    sections += Section("[ROUTER_SOURCE_DEFINITIONS_START]", Lines(kSources, [](int i) {
+    sections += Section("[ROUTER_SOURCE_DEFINITIONS_START]", Lines(sources, [](int i) {
         return SourceName(i) + ascii::Format(",S%3d", i % 1000) + Levels(i)
             + ascii::Format(",%-4d,%-4d", i, i);
     }));
-    auto attributes
-        = Lines(kSources, [](int i) { return SourceName(i) + ",AES ,STEREO  ,-12,F  ,N  ,00FF"; });
+    auto attributes = Lines(sources, [](int i) { return SourceName(i) + ",AES ,STEREO  ,-12,F  ,N  ,00FF"; });
     attributes.push_back("DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF");
     sections += Section("[ROUTER_SOURCE_ATTRIBUTES_START]", attributes);
     sections += Section("[PANEL_BUTTON_DEFINITIONS_START]",
@@ -95,62 +103,170 @@ std::string LargestConfiguration()
     return ConfigText(sections);
 }
 
-// Reads the file, splits it into lines and writes the same bytes: what any reader and writer
-// of the file must do at least.
-void ReadSplitWrite(const std::string& from, const std::string& to)
+// A router database whose sources 0 to count - 1 exist on the levels the configuration uses,
+// each under names that differ from the configuration's, so that every linked source is renamed.
+void FillRouterDatabase(CRouterDataFile& router, int count)
+{
+    CPhysSrcRec::Levels levels;
+    levels.fill(-1);
+    for (int i = 0; i < count; ++i) {
+        for (int l = 0; l < 8; ++l)
+            levels[size_t(l)] = i;
+        router.m_physSrc.Add(
+            CPhysSrcRec(ascii::Format("RTR%05d", i), ascii::Format("R%03d", i % 1000), i, levels));
+    }
+}
+
+// A folder of its own for the files of one benchmark, removed with it.
+class CBenchDir {
+public:
+    CBenchDir()
+        : m_dir(std::filesystem::temp_directory_path()
+            / ("dorvante_bench_" + std::to_string(::getpid()) + "_" + std::to_string(s_next++)))
+    {
+        std::filesystem::create_directories(m_dir);
+    }
+    ~CBenchDir() { std::filesystem::remove_all(m_dir); }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+
+private:
+    static inline int s_next = 0;
+    std::filesystem::path m_dir;
+};
+
+// The document's tables and keypad, made current, as the program has them when it opens a file.
+struct CBenchDocument {
+    CBenchDocument() { ctx.context.keypad = &keypad; }
+    CTestContext ctx;
+    CDocumentTables tables { ctx.context };
+    CKeypadData keypad;
+};
+
+// Writes the configuration of the given source count as the program writes it, so that open and
+// save handle the same bytes; returns those bytes.
+std::string WriteConfiguration(const std::string& path, int sources)
+{
+    CSystemConfigFile config;
+    config.SetDefaults();
+    ParseConfig(config, LargestConfiguration(sources));
+    config.Save(path);
+    std::string bytes;
+    fileio::ReadWhole(path, bytes);
+    return bytes;
+}
+
+// What any reader of the file must do at least: read it and split it into lines.
+size_t ReadAndSplit(const std::string& path)
 {
     std::string bytes;
-    fileio::ReadWhole(from, bytes);
+    fileio::ReadWhole(path, bytes);
     std::vector<std::string_view> lines;
     std::string_view rest(bytes);
     for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
         lines.push_back(rest.substr(0, end));
     benchmark::DoNotOptimize(lines.data());
-    fileio::WriteAtomic(to, bytes);
+    return lines.size();
 }
 
-void BM_LargestConfigOpenSaveAgainstReadSplitWrite(benchmark::State& state)
+double OpenSeconds(benchmark::State& state, const std::string& path)
 {
-    CTestContext ctx;
-    CDocumentTables tables(ctx.context);
-    CKeypadData keypad;
-    ctx.context.keypad = &keypad;
-    const auto dir
-        = std::filesystem::temp_directory_path() / ("dorvante_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string input = (dir / "largest.confqtp").string();
-    const std::string saved = (dir / "saved.confqtp").string();
-    const std::string copy = (dir / "copy.confqtp").string();
-
-    // The file as the program writes it, so that open and save handle the same bytes.
-    {
+    return benchtiming::Seconds([&] {
         CSystemConfigFile config;
-        config.SetDefaults();
-        const std::string text = LargestConfiguration();
-        ParseConfig(config, text);
-        config.Save(input);
-    }
-    std::string bytes;
-    fileio::ReadWhole(input, bytes);
+        if (!config.Load(path))
+            state.SkipWithError("open failed");
+    });
+}
 
-    double configTime = 0, baselineTime = 0;
+void BM_LargestConfigOpenAgainstReadAndSplit(benchmark::State& state)
+{
+    CBenchDocument document;
+    CBenchDir dir;
+    const std::string input = dir.Path("largest.confqtp");
+    const std::string bytes = WriteConfiguration(input, kSources);
+
+    double openTime = 0, baselineTime = 0;
     for (auto _ : state) {
-        configTime += benchtiming::Seconds([&] {
-            CSystemConfigFile config;
-            if (!config.Load(input) || !config.Save(saved))
-                state.SkipWithError("open or save failed");
-        });
-        baselineTime += benchtiming::Seconds([&] { ReadSplitWrite(input, copy); });
+        openTime += OpenSeconds(state, input);
+        baselineTime += benchtiming::Seconds([&] { benchmark::DoNotOptimize(ReadAndSplit(input)); });
     }
-    if (!ctx.messages.m_shown.empty())
+    if (!document.ctx.messages.m_shown.empty())
         state.SkipWithError("the largest configuration has bad lines");
-    std::filesystem::remove_all(dir);
-
     state.counters["bytes"] = double(bytes.size());
     benchtiming::ReportRatio(
-        state, "open_save_us", configTime, "read_split_write_us", baselineTime, benchtiming::kMicroseconds);
+        state, "open_us", openTime, "read_split_us", baselineTime, benchtiming::kMicroseconds);
+}
+
+void BM_LargestConfigSaveAgainstAtomicWrite(benchmark::State& state)
+{
+    CBenchDocument document;
+    CBenchDir dir;
+    const std::string input = dir.Path("largest.confqtp");
+    const std::string saved = dir.Path("saved.confqtp");
+    const std::string copy = dir.Path("copy.confqtp");
+    const std::string bytes = WriteConfiguration(input, kSources);
+    CSystemConfigFile config;
+    if (!config.Load(input))
+        state.SkipWithError("open failed");
+
+    double saveTime = 0, baselineTime = 0;
+    for (auto _ : state) {
+        saveTime += benchtiming::Seconds([&] {
+            if (!config.Save(saved))
+                state.SkipWithError("save failed");
+        });
+        baselineTime += benchtiming::Seconds([&] {
+            if (!fileio::WriteAtomic(copy, bytes))
+                state.SkipWithError("write failed");
+        });
+    }
+    state.counters["bytes"] = double(bytes.size());
+    benchtiming::ReportRatio(
+        state, "save_us", saveTime, "atomic_write_us", baselineTime, benchtiming::kMicroseconds);
+}
+
+// The open of a configuration of state.range(0) sources while a router database of as many
+// sources is held, every one linked and renamed, against the same open without a database.
+// "us_per_source" is the open with the database per source: it stays level when the pass is
+// linear in the number of sources.
+void BM_OpenWithRouterDatabaseAgainstWithout(benchmark::State& state)
+{
+    const int sources = int(state.range(0));
+    CBenchDocument document;
+    CBenchDir dir;
+    const std::string input = dir.Path("linked.confqtp");
+    WriteConfiguration(input, sources);
+    CRouterDataFile router;
+    FillRouterDatabase(router, sources);
+
+    double withTime = 0, withoutTime = 0;
+    size_t renamed = 0;
+    for (auto _ : state) {
+        document.ctx.context.routerData = nullptr;
+        withoutTime += OpenSeconds(state, input);
+        document.ctx.context.routerData = &router;
+        withTime += benchtiming::Seconds([&] {
+            CSystemConfigFile config;
+            if (!config.Load(input))
+                state.SkipWithError("open failed");
+            renamed = config.GetChangeList().size();
+        });
+    }
+    document.ctx.context.routerData = nullptr;
+    if (renamed != size_t(sources))
+        state.SkipWithError("not every source was renamed");
+    state.counters["sources"] = sources;
+    state.counters["us_per_source"]
+        = state.iterations() > 0 ? withTime / 1e-6 / double(state.iterations()) / sources : 0.0;
+    benchtiming::ReportRatio(
+        state, "with_db_ms", withTime, "without_db_ms", withoutTime, benchtiming::kMilliseconds);
 }
 
 } // namespace
 
-BENCHMARK(BM_LargestConfigOpenSaveAgainstReadSplitWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestConfigOpenAgainstReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestConfigSaveAgainstAtomicWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithRouterDatabaseAgainstWithout)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(kRouterSources)
+    ->Unit(benchmark::kMillisecond);

@@ -5,17 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "config/FormatPlan.h"
+#include "config/PlanCache.h"
+
 namespace ascii {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool IsAlpha(char c)
 {
@@ -53,25 +46,44 @@ std::string Lower(std::string_view s)
     return r;
 }
 
+namespace {
+
+    std::string_view TrimLeftView(std::string_view s)
+    {
+        size_t b = 0;
+        while (b < s.size() && IsSpace(s[b]))
+            ++b;
+        return s.substr(b);
+    }
+
+    std::string_view TrimRightView(std::string_view s)
+    {
+        size_t e = s.size();
+        while (e > 0 && IsSpace(s[e - 1]))
+            --e;
+        return s.substr(0, e);
+    }
+
+} // namespace
+
 std::string TrimLeft(std::string_view s)
 {
-    size_t b = 0;
-    while (b < s.size() && IsSpace(s[b]))
-        ++b;
-    return std::string(s.substr(b));
+    return std::string(TrimLeftView(s));
 }
 
 std::string TrimRight(std::string_view s)
 {
-    size_t e = s.size();
-    while (e > 0 && IsSpace(s[e - 1]))
-        --e;
-    return std::string(s.substr(0, e));
+    return std::string(TrimRightView(s));
+}
+
+std::string_view TrimView(std::string_view s)
+{
+    return TrimLeftView(TrimRightView(s));
 }
 
 std::string Trim(std::string_view s)
 {
-    return TrimLeft(TrimRight(s));
+    return std::string(TrimView(s));
 }
 
 int CompareNoCase(std::string_view a, std::string_view b)
@@ -128,11 +140,16 @@ std::string Format(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
+    std::string out;
+    if (const CFormatPlan* plan = CPlanCache<CFormatPlan>::For(fmt)) {
+        plan->Run(out, args, false);
+        va_end(args);
+        return out;
+    }
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
-    std::string out;
     if (n > 0) {
         std::vector<char> buf(size_t(n) + 1);
         std::vsnprintf(buf.data(), buf.size(), fmt, args);

@@ -7,8 +7,15 @@
 // byte above 0x7F must never change with the machine's locale.
 namespace ascii {
 
-bool IsSpace(char c); // blank, tab, line feed, vertical tab, form feed, carriage return
-bool IsDigit(char c);
+// blank, tab, line feed, vertical tab, form feed, carriage return
+inline bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 bool IsAlpha(char c);
 bool IsXDigit(char c);
 char ToUpper(char c);
@@ -17,6 +24,7 @@ char ToLower(char c);
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 std::string Trim(std::string_view s); // white space at both ends
+std::string_view TrimView(std::string_view s); // the same, as a view into s
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -77,7 +77,7 @@ bool CConfigRecord::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*)
 
 int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
 {
-    const std::string trimmed = ascii::Trim(text);
+    const std::string_view trimmed = ascii::TrimView(text);
     if (trimmed.empty())
         return defaultValue;
     return ascii::AtoI(trimmed);
@@ -85,7 +85,7 @@ int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
 
 unsigned CConfigRecord::ParseHex(std::string_view text, unsigned defaultValue)
 {
-    const std::string trimmed = ascii::Trim(text);
+    const std::string_view trimmed = ascii::TrimView(text);
     if (trimmed.empty())
         return defaultValue;
     unsigned value = 0;
@@ -96,8 +96,12 @@ unsigned CConfigRecord::ParseHex(std::string_view text, unsigned defaultValue)
 
 std::string CConfigRecord::ParseText(std::string_view text, const std::string& defaultValue)
 {
+    const std::string_view trimmed = ascii::TrimView(text);
+    if (trimmed.empty())
+        return defaultValue;
     std::string result;
-    for (char c : ascii::Trim(text))
+    result.reserve(trimmed.size());
+    for (char c : trimmed)
         if (c != '"')
             result += c;
     return result.empty() ? defaultValue : result;

@@ -1,5 +1,7 @@
 #include "config/ConfigTable.h"
 
+#include <cstring>
+
 #include "config/Archive.h"
 #include "config/AsciiText.h"
 #include "config/ConfigContext.h"
@@ -166,16 +168,20 @@ void CConfigTable::PurgeDeleted()
     std::erase_if(m_records, [](const auto& r) { return r && r->m_bDeleted; });
 }
 
-std::string CConfigTable::ReadLine(const char* cursor)
+std::string_view CConfigTable::LineAt(const char* cursor)
 {
     if (*cursor == '\0')
         return {};
     if (*cursor == '\n')
-        return "\n";
-    const char* end = cursor;
-    while (*end != '\0' && *end != '\n')
-        ++end;
-    return std::string(cursor, size_t(end - cursor));
+        return std::string_view(cursor, 1);
+    // The piece ends at the line feed or at the text's terminating NUL, whichever is first.
+    const size_t length = std::strcspn(cursor, "\n");
+    return std::string_view(cursor, length);
+}
+
+std::string CConfigTable::ReadLine(const char* cursor)
+{
+    return std::string(LineAt(cursor));
 }
 
 std::string CConfigTable::ReadSection(const char** cursor, bool* error)
@@ -186,18 +192,21 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
     RemoveAll();
     int version = 0;
     int recordIndex = 0;
+    // One line's text, its buffer kept from line to line.
+    std::string raw;
     for (;;) {
-        const std::string raw = ReadLine(*cursor);
-        if (raw.empty())
+        const std::string_view piece = LineAt(*cursor);
+        if (piece.empty())
             return {};
-        *cursor += raw.size();
-        const std::string trimmed = ascii::Trim(raw);
+        *cursor += piece.size();
+        const std::string_view trimmed = ascii::TrimView(piece);
         if (trimmed.empty())
             continue;
-        if (raw[0] == '#' || raw[0] == '\n')
+        if (piece[0] == '#' || piece[0] == '\n')
             continue;
-        if (raw[0] == '[' || raw[0] == '{')
-            return ascii::TrimRight(raw);
+        if (piece[0] == '[' || piece[0] == '{')
+            return ascii::TrimRight(piece);
+        raw.assign(piece);
         if (trimmed.find("Version_") != std::string::npos) {
             ScanText(trimmed, "Version_%d", &version);
             continue;

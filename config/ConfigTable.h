@@ -3,6 +3,7 @@
 #include <cassert>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/ConfigRecord.h"
@@ -100,6 +101,8 @@ public:
     // The next piece of text at cursor: the characters up to the next line feed, the line feed
     // alone, or "" at the end of the text.
     static std::string ReadLine(const char* cursor);
+    // The same piece as a view into the text.
+    static std::string_view LineAt(const char* cursor);
     void WriteSection(CTextWriter& out);
 
     const CRecordArray& Records() const { return m_records; }

@@ -68,6 +68,12 @@ void Parse(CLevelArray& levels, const std::string* texts)
         levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
 }
 
+void Parse(CLevelArray& levels, const std::string_view* texts)
+{
+    for (int i = 0; i < kCount; ++i)
+        levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
+}
+
 void Exchange(CArchive& ar, CLevelArray& levels)
 {
     for (int32_t& level : levels)

@@ -28,6 +28,7 @@ void SetText(CLevelArray& levels, int i, std::string_view text);
 int First(const CLevelArray& levels);
 // Each of the sixteen texts through ParseInt with default -1.
 void Parse(CLevelArray& levels, const std::string* texts);
+void Parse(CLevelArray& levels, const std::string_view* texts);
 void Exchange(CArchive& ar, CLevelArray& levels);
 
 // The line of a name, a second text and sixteen levels, written with

@@ -1,8 +1,12 @@
 #include "config/NameChanges.h"
 
+#include <algorithm>
+
 namespace namechanges {
 
 namespace {
+
+    const CIndex* g_current = nullptr;
 
     bool Refers(std::initializer_list<std::string*> longNames, const std::string& name)
     {
@@ -12,18 +16,16 @@ namespace {
         return false;
     }
 
-} // namespace
+    bool Concerns(const CSrcNameChange& change)
+    {
+        return change.m_nKind == CSrcNameChange::kRemoved || change.m_nKind == CSrcNameChange::kRenamed;
+    }
 
-bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
-    std::string* shortName, OnRemoved onRemoved)
-{
-    if (!changes)
-        return true;
-    for (const CSrcNameChange& change : *changes) {
+    // Applies one entry that refers to one of the names; FALSE when the record must go.
+    bool ApplyOne(const CSrcNameChange& change, std::initializer_list<std::string*> longNames,
+        std::string* shortName, OnRemoved onRemoved)
+    {
         const bool removed = change.m_nKind == CSrcNameChange::kRemoved;
-        if ((!removed && change.m_nKind != CSrcNameChange::kRenamed)
-            || !Refers(longNames, change.m_strOldLong))
-            continue;
         if (removed && onRemoved == OnRemoved::RemoveRecord)
             return false;
         for (std::string* name : longNames)
@@ -31,6 +33,99 @@ bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*
                 *name = removed ? std::string() : change.m_strNewLong;
         if (shortName)
             *shortName = removed ? std::string() : change.m_strNewShort;
+        return true;
+    }
+
+    // Names change only when an entry applies, so the next entry that applies is the first
+    // one after the last applied whose old name is one of the record's names as they are now.
+    bool ApplyIndexed(const CIndex& index, std::initializer_list<std::string*> longNames,
+        std::string* shortName, OnRemoved onRemoved)
+    {
+        const CSrcNameChangeList& changes = index.Changes();
+        for (size_t from = 0;;) {
+            size_t next = changes.size();
+            for (const std::string* name : longNames)
+                next = std::min(next, index.NextFor(*name, from));
+            if (next == changes.size())
+                return true;
+            if (!ApplyOne(changes[next], longNames, shortName, onRemoved))
+                return false;
+            from = next + 1;
+        }
+    }
+
+} // namespace
+
+CIndex::CIndex(const CSrcNameChangeList& changes)
+    : m_changes(changes)
+    , m_size(changes.size())
+    , m_previous(g_current)
+{
+    // Count each name's entries, place the groups one after the other, then fill them in order.
+    m_groups.reserve(changes.size());
+    for (const CSrcNameChange& change : changes)
+        if (Concerns(change))
+            ++m_groups[change.m_strOldLong].second;
+    uint32_t next = 0;
+    for (auto& [name, group] : m_groups) {
+        group.first = next;
+        next += group.second;
+        group.second = 0;
+    }
+    m_positions.resize(next);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!Concerns(changes[i]))
+            continue;
+        auto& group = m_groups.find(changes[i].m_strOldLong)->second;
+        m_positions[group.first + group.second++] = uint32_t(i);
+    }
+    g_current = this;
+}
+
+CIndex::~CIndex()
+{
+    g_current = m_previous;
+}
+
+const CIndex* CIndex::For(const CSrcNameChangeList* changes)
+{
+    for (const CIndex* index = g_current; index; index = index->m_previous)
+        if (&index->m_changes == changes)
+            return index->m_size == changes->size() ? index : nullptr;
+    return nullptr;
+}
+
+size_t CIndex::NextFor(const std::string& name, size_t from) const
+{
+    const auto found = m_groups.find(name);
+    if (found == m_groups.end())
+        return m_changes.size();
+    const auto begin = m_positions.begin() + found->second.first;
+    const auto end = begin + found->second.second;
+    const auto at = std::lower_bound(begin, end, from);
+    return at == end ? m_changes.size() : size_t(*at);
+}
+
+bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
+    std::string* shortName, OnRemoved onRemoved)
+{
+    if (!changes)
+        return true;
+    if (const CIndex* index = CIndex::For(changes))
+        return ApplyIndexed(*index, longNames, shortName, onRemoved);
+    return ApplyByScan(changes, longNames, shortName, onRemoved);
+}
+
+bool ApplyByScan(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
+    std::string* shortName, OnRemoved onRemoved)
+{
+    if (!changes)
+        return true;
+    for (const CSrcNameChange& change : *changes) {
+        if (!Concerns(change) || !Refers(longNames, change.m_strOldLong))
+            continue;
+        if (!ApplyOne(change, longNames, shortName, onRemoved))
+            return false;
     }
     return true;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "config/SrcNameChange.h"
 
@@ -15,10 +20,43 @@ enum class OnRemoved {
     EmptyNames, // the record stays with empty names
 };
 
+// The renames and removals of one list by the long name they replace, each name with the list
+// positions of its entries in list order, so that a record finds the entries that concern it
+// without going through the whole list. Made current for its lifetime: Apply on that same list
+// then goes through it. The list must not change while the index is held.
+class CIndex {
+public:
+    explicit CIndex(const CSrcNameChangeList& changes);
+    ~CIndex();
+    CIndex(const CIndex&) = delete;
+    CIndex& operator=(const CIndex&) = delete;
+
+    // The index in force for changes, or null.
+    static const CIndex* For(const CSrcNameChangeList* changes);
+    // The position of the first entry at or after from whose old long name is name; the list's
+    // size when there is none.
+    size_t NextFor(const std::string& name, size_t from) const;
+    const CSrcNameChangeList& Changes() const { return m_changes; }
+
+private:
+    const CSrcNameChangeList& m_changes;
+    size_t m_size;
+    // The positions of the entries that rename or remove, grouped by old name in list order;
+    // each name's group as its first position and its count.
+    std::vector<uint32_t> m_positions;
+    std::unordered_map<std::string_view, std::pair<uint32_t, uint32_t>> m_groups;
+    const CIndex* m_previous;
+};
+
 // Applies changes (may be null) to the long names a record refers to and, when given, to the
 // short name that goes with them. Renames replace every long name equal to the entry's old
 // long name; level drops change nothing. Returns FALSE when the record must be removed.
+// Goes through the index in force for changes, if any, else through the whole list.
 bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
+    std::string* shortName, OnRemoved onRemoved);
+
+// The same, always through the whole list: what the index must answer alike.
+bool ApplyByScan(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,
     std::string* shortName, OnRemoved onRemoved);
 
 } // namespace namechanges

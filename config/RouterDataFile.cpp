@@ -1,5 +1,7 @@
 #include "config/RouterDataFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "config/LevelRec.h"
@@ -117,7 +119,65 @@ int CRouterDataFile::GetRevision() const
 
 CPhysSrcRec* CRouterDataFile::GetPhysSrc(int index) const
 {
+    if (m_pPhysSrcIndex)
+        return m_pPhysSrcIndex->Find(index);
     return static_cast<CPhysSrcRec*>(m_physSrc.GetByKey(index));
+}
+
+namespace {
+
+// Tables up to this size are scanned: building an index costs more than it saves.
+constexpr int kSmallestIndexedTable = 16;
+
+} // namespace
+
+CRouterDataFile::CSourceIndex::CSourceIndex(const CRouterDataFile& routerData)
+    : m_routerData(routerData)
+{
+    // An index already held (a pass within a pass) stays the one in force.
+    const CRouterDataTable& sources = routerData.m_physSrc;
+    if (routerData.m_pPhysSrcIndex || sources.GetSize() <= kSmallestIndexedTable)
+        return;
+    int64_t lowest = INT64_MAX, highest = INT64_MIN;
+    for (const auto& record : sources.Records()) {
+        if (record) {
+            lowest = std::min<int64_t>(lowest, record->m_nKey);
+            highest = std::max<int64_t>(highest, record->m_nKey);
+        }
+    }
+    const int64_t span = highest - lowest + 1;
+    if (lowest <= highest && span <= 4 * int64_t(sources.GetSize()) + 64) {
+        m_lowestKey = lowest;
+        m_dense.assign(size_t(span), nullptr);
+        for (const auto& record : sources.Records()) {
+            CPhysSrcRec*& slot = m_dense[size_t(record ? record->m_nKey - lowest : 0)];
+            if (record && !slot)
+                slot = static_cast<CPhysSrcRec*>(record.get());
+        }
+    } else {
+        m_byKey.reserve(size_t(sources.GetSize()));
+        for (const auto& record : sources.Records())
+            if (record)
+                m_byKey.emplace(record->m_nKey, static_cast<CPhysSrcRec*>(record.get()));
+    }
+    routerData.m_pPhysSrcIndex = this;
+    m_held = true;
+}
+
+CRouterDataFile::CSourceIndex::~CSourceIndex()
+{
+    if (m_held)
+        m_routerData.m_pPhysSrcIndex = nullptr;
+}
+
+CPhysSrcRec* CRouterDataFile::CSourceIndex::Find(int key) const
+{
+    if (!m_dense.empty()) {
+        const int64_t at = int64_t(key) - m_lowestKey;
+        return at >= 0 && at < int64_t(m_dense.size()) ? m_dense[size_t(at)] : nullptr;
+    }
+    const auto found = m_byKey.find(key);
+    return found == m_byKey.end() ? nullptr : found->second;
 }
 
 CPhysDstRec* CRouterDataFile::GetPhysDst(int index) const

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "config/RouterDataTable.h"
@@ -58,6 +60,30 @@ public:
 
     CRouterDataFile& Assign(const CRouterDataFile& src);
 
+    // Indexes the physical sources by key for as long as it lives, and GetPhysSrc finds them
+    // through the index: a pass that looks up every source of a large database stays linear.
+    // The index answers as the table's scan does (the first record with the key); a small table
+    // keeps its scan. The physical source table must not change while the index is held.
+    class CSourceIndex {
+    public:
+        explicit CSourceIndex(const CRouterDataFile& routerData);
+        ~CSourceIndex();
+        CSourceIndex(const CSourceIndex&) = delete;
+        CSourceIndex& operator=(const CSourceIndex&) = delete;
+
+        // The first source with the key, or null.
+        CPhysSrcRec* Find(int key) const;
+
+    private:
+        const CRouterDataFile& m_routerData;
+        // Keys close together (the usual 0 to 4999) index a table directly, from m_lowestKey;
+        // others go through the map.
+        std::vector<CPhysSrcRec*> m_dense;
+        int64_t m_lowestKey = 0;
+        std::unordered_map<int, CPhysSrcRec*> m_byKey;
+        bool m_held = false;
+    };
+
 protected:
     // The tables whose bit is set in the write mask (SetOptionWord2).
     void WriteSections(CTextWriter& out) override;
@@ -79,4 +105,7 @@ public:
 private:
     static CRouterDataTable CRouterDataFile::*const kTableMembers[CRouterDataTable::kKindCount];
     bool IsSelected(int id, uint32_t mask) const;
+
+    // The index a CSourceIndex holds, or null.
+    mutable const CSourceIndex* m_pPhysSrcIndex = nullptr;
 };

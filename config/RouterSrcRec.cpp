@@ -1,11 +1,14 @@
 #include "config/RouterSrcRec.h"
 
+#include <algorithm>
+
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
 #include "config/PhysSrcRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLevelCheck.h"
+#include "config/Scan.h"
 
 namespace {
 
@@ -73,8 +76,14 @@ void CRouterSrcRec::Serialize(CArchive& ar)
 
 int CRouterSrcRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, kFieldCount> fields;
-    const int converted = fieldscan::Scan(line, kScan, fields);
+    // The fields as views into the line; copied only when the plan cannot scan the format.
+    std::array<std::string_view, kFieldCount> fields;
+    std::array<std::string, kFieldCount> copies;
+    int converted = ScanViews(line, kScan, fields.data(), fields.size());
+    if (converted == kNoPlan) {
+        converted = fieldscan::Scan(line, kScan, copies);
+        std::copy(copies.begin(), copies.end(), fields.begin());
+    }
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {
         m_nUid8 = ParseInt(fields[18], -1);

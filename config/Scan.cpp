@@ -1,5 +1,33 @@
 #include "config/Scan.h"
 
+#include "config/PlanCache.h"
+
+namespace scan_detail {
+
+const CScanPlan* PlanFor(const char* format)
+{
+    return CPlanCache<CScanPlan>::For(format);
+}
+
+} // namespace scan_detail
+
+int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count)
+{
+    const CScanPlan* plan = scan_detail::PlanFor(format);
+    if (!plan || plan->Kinds().size() != count)
+        return kNoPlan;
+    for (CScanPlan::Kind kind : plan->Kinds())
+        if (kind != CScanPlan::Kind::Text)
+            return kNoPlan;
+    thread_local std::vector<CScanPlan::Field> fields;
+    fields.resize(count + 1);
+    size_t filled = 0;
+    const int result = plan->Run(text, fields.data(), &filled);
+    for (size_t i = 0; i < filled; ++i)
+        views[i] = fields[i].text;
+    return result;
+}
+
 namespace scan_detail {
 
 size_t LargestWidth(const char* format)

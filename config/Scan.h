@@ -4,20 +4,60 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "config/ScanPlan.h"
 
 // Reads a text with a scanf format, exactly as the standard scanf conversions do, but safely.
 //
-// Every string conversion (%s, %[...], %Nc) writes into a std::string target through a buffer
-// that is at least as long as the text itself, so no conversion can write past its buffer,
-// whatever the text holds; the widths in the format keep their meaning. Numeric targets are
-// passed on unchanged. A target that no conversion reached keeps its value, as with scanf.
-// Returns what sscanf returns: the number of conversions assigned, or EOF when the text ended
-// before the first conversion.
+// Formats of the grammar CScanPlan knows are compiled once (per thread) and run over the text in
+// place: string targets take the characters converted, without a buffer of any fixed size.
+// Other formats go to sscanf itself, where every string conversion (%s, %[...], %Nc) writes
+// into a std::string target through a buffer at least as long as the text, so no conversion can
+// write past its buffer, whatever the text holds; the widths in the format keep their meaning.
+// Either way a target that no conversion reached keeps its value, as with scanf, and the result
+// is what sscanf returns: the number of conversions assigned, or EOF when the text ended before
+// the first conversion.
 //
 //   int level; std::string name;
 //   int n = ScanText(line, "%8[^,],%d", &name, &level);
 namespace scan_detail {
+
+// The compiled plan of format, or null when it is outside the plan's grammar. Plans are kept
+// per format text: the same pointer with other text compiles again.
+const CScanPlan* PlanFor(const char* format);
+
+template <class T> constexpr bool TakesKind(CScanPlan::Kind kind)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return kind == CScanPlan::Kind::Text;
+    else if constexpr (std::is_same_v<T, int>)
+        return kind == CScanPlan::Kind::Signed || kind == CScanPlan::Kind::Count
+            || kind == CScanPlan::Kind::Unsigned;
+    else if constexpr (std::is_same_v<T, unsigned>)
+        return kind == CScanPlan::Kind::Unsigned;
+    else
+        return false;
+}
+
+// TRUE when the plan's assigned conversions are the targets' types, one for one.
+template <class... Args> bool Fits(const CScanPlan& plan)
+{
+    const auto& kinds = plan.Kinds();
+    if (kinds.size() != sizeof...(Args))
+        return false;
+    size_t i = 0;
+    return (TakesKind<Args>(kinds[i++]) && ...);
+}
+
+template <class T> void Store(T* target, const CScanPlan::Field& field)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        target->assign(field.text.data(), field.text.size());
+    else
+        *target = static_cast<T>(field.number);
+}
 
 struct StringSlot {
     std::string* target;
@@ -44,11 +84,12 @@ template <> struct Pass<std::string> {
 
 } // namespace scan_detail
 
+// The same scan done by the C library's sscanf, for the formats the plan does not know.
 // (No local is named "slots": the header is also included by Qt code, where that is a macro.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-template <class... Args> int ScanText(std::string_view text, const char* format, Args*... outs)
+template <class... Args> int ScanTextByLibrary(std::string_view text, const char* format, Args*... outs)
 {
     const std::string zeroTerminated(text);
     std::vector<scan_detail::StringSlot> stringSlots;
@@ -61,3 +102,23 @@ template <class... Args> int ScanText(std::string_view text, const char* format,
     return result;
 }
 #pragma GCC diagnostic pop
+
+template <class... Args> int ScanText(std::string_view text, const char* format, Args*... outs)
+{
+    const CScanPlan* plan = scan_detail::PlanFor(format);
+    if (!plan || !scan_detail::Fits<Args...>(*plan))
+        return ScanTextByLibrary(text, format, outs...);
+    CScanPlan::Field fields[sizeof...(Args) + 1];
+    size_t filled = 0;
+    const int result = plan->Run(text, fields, &filled);
+    size_t i = 0;
+    ((i < filled ? scan_detail::Store(outs, fields[i]) : void(), ++i), ...);
+    return result;
+}
+
+// The same scan giving each string conversion as a view into text, for readers that convert
+// the fields further and need no copy of them. Only for a format of string conversions that
+// CScanPlan compiles, count of them: returns kNoPlan for any other, and the caller then scans
+// with ScanText.
+constexpr int kNoPlan = -2;
+int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count);

@@ -1,6 +1,7 @@
 #include "config/SystemConfigFile.h"
 
 #include <memory>
+#include <optional>
 
 #include "config/Archive.h"
 #include "config/AudioMonitorModeRec.h"
@@ -13,9 +14,11 @@
 #include "config/FlashVersionDataRec.h"
 #include "config/MiscRec.h"
 #include "config/MonitorTextRec.h"
+#include "config/NameChanges.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
+#include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
@@ -231,7 +234,7 @@ void CSystemConfigFile::EnsureVideoFormatDefaults(bool force)
     }
 }
 
-void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData)
+void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData, Lookup lookup)
 {
     // The records that check levels reach this file's level mapping through the context.
     CConfigContext context = CConfigContext::Current();
@@ -239,8 +242,15 @@ void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData)
     CScopedContext scope(context);
 
     m_changeList.clear();
+    std::optional<CRouterDataFile::CSourceIndex> sources;
+    if (routerData && lookup == Lookup::Indexed)
+        sources.emplace(*routerData);
     GetTable(kSectionPrimaryOutput).UpdateReferences(routerData, nullptr);
     GetTable(kSectionRouterSrc).UpdateReferences(routerData, &m_changeList);
+    // The list is complete: the sections that follow it only read it.
+    std::optional<namechanges::CIndex> changes;
+    if (lookup == Lookup::Indexed)
+        changes.emplace(m_changeList);
     for (int id : { kSectionRouterSrcAttr, kSectionPanelButton, kSectionKeyMarrySrc, kSectionMachCtrl,
              kSectionDeviceTally })
         GetTable(id).UpdateReferences(routerData, &m_changeList);

@@ -42,8 +42,11 @@ public:
     void EnsureVideoFormatDefaults(bool force);
     // Brings the tables in line with a router database: checks the outputs' crosspoints,
     // synchronises the source list and passes the renames and removals it finds to the
-    // sections that refer to sources.
-    void ApplyRouterData(CRouterDataFile* routerData);
+    // sections that refer to sources. The pass looks sources up by index and renames up by
+    // name through indexes it builds once (Lookup::Indexed); Lookup::Scan goes through the
+    // tables and the list instead, the reference that the indexed pass answers alike.
+    enum class Lookup { Indexed, Scan };
+    void ApplyRouterData(CRouterDataFile* routerData, Lookup lookup = Lookup::Indexed);
 
     // Copies the loaded flag, the option words and every table (marked records dropped).
     void Assign(const CSystemConfigFile& src);

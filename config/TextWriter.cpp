@@ -4,10 +4,18 @@
 #include <cstdio>
 #include <vector>
 
+#include "config/FormatPlan.h"
+#include "config/PlanCache.h"
+
 void CTextWriter::Printf(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
+    if (const CFormatPlan* plan = CPlanCache<CFormatPlan>::For(fmt)) {
+        plan->Run(m_bytes, args, true);
+        va_end(args);
+        return;
+    }
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(nullptr, 0, fmt, copy);

@@ -26,7 +26,12 @@ for seeds in fuzz/corpus/*/; do
   work="$dir/fuzz-work/$target"
   rm -rf "$work" && mkdir -p "$work"
   log="$dir/fuzz-work/$target.log"
-  if "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The main file target takes inputs as large as the largest configuration (every table at its
+  # largest: 170,060 bytes as the program writes it, see bench/LargestConfigBench.cpp) and its
+  # first byte; other targets keep libFuzzer's bound (their largest seed).
+  limits=()
+  [ "$target" = fuzz_main_config_file ] && limits=(-max_len=180000)
+  if "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 "${limits[@]}" \
       -artifact_prefix="$artifacts/$target-" "$work" "$seeds" >"$log" 2>&1; then
     echo "run-fuzz: $target: $(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$') runs"
   else

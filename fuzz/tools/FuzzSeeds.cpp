@@ -13,6 +13,8 @@
 #include "config/DocumentData.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/FormatDifferential.h"
+#include "support/core/ScanDifferential.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +231,35 @@ void FixtureSeeds()
     Write(grammar, "no_end.txt", std::string("[START]\n[BETA]\nF,5"));
 }
 
+// A few lines for each record scan format, the first byte naming the format.
+void ScanSeeds()
+{
+    const auto& formats = scandiff::RecordScanFormats();
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const auto lines = scandiff::LinesFor(formats[i], unsigned(i + 1), 2);
+        for (size_t n = 0; n < lines.size(); ++n)
+            Write("fuzz_scan_plan", "format" + std::to_string(i) + "_" + std::to_string(n) + ".txt",
+                std::string(1, char(i)) + lines[n]);
+    }
+}
+
+// Arguments for each writer format, the first byte naming the format: numbers of four bytes,
+// texts of a length byte and their bytes.
+void FormatSeeds()
+{
+    const auto& formats = formatdiff::RecordPrintFormats();
+    const std::string arguments[] = {
+        std::string("\x08SRC    1\x00\x00\x00\x07\x04S  1\xFF\xFF\xFF\xFF", 23),
+        std::string("\x00\x7F\xFF\xFF\xFF\x1E"
+                    "a name wider than any column\x80\x00\x00\x00",
+            39),
+    };
+    for (size_t i = 0; i < formats.size(); ++i)
+        for (size_t n = 0; n < std::size(arguments); ++n)
+            Write("fuzz_format_plan", "format" + std::to_string(i) + "_" + std::to_string(n) + ".bin",
+                std::string(1, char(i)) + arguments[n]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,5 +275,7 @@ int main(int argc, char** argv)
     CommandLineSeeds();
     DottedSeeds();
     FixtureSeeds();
+    ScanSeeds();
+    FormatSeeds();
     return 0;
 }

@@ -1,0 +1,165 @@
+// The compiled scan plan against the C library's sscanf: every format the record readers use,
+// over edge cases and generated lines, must give the same return and the same conversions.
+#include "config/ScanPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "config/FieldScan.h"
+#include "config/Scan.h"
+#include "support/core/ScanDifferential.h"
+
+namespace {
+
+const char* const kEdgeLines[] = {
+    "",
+    " ",
+    "\t\r\n",
+    ",",
+    ",,,,",
+    "-",
+    "+",
+    "0",
+    "0x",
+    "0X1f",
+    "-0x",
+    "+0",
+    "-",
+    "00000000000000000000000000000000000000007",
+    "2147483647",
+    "2147483648",
+    "-2147483649",
+    "4294967296",
+    "99999999999999999999999",
+    "-99999999999999999999999",
+    "ffffffff",
+    "1ffffffff",
+    "-1",
+    "SRC    1,S  1,1   ,2   ,    ,",
+    "CAM1    ,AES ,STEREO  ,-12,F  ,N  ,00FF",
+    "CAM1    ,    , STEREO , 12 , 0x1F, N , 0xFF ",
+    "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF\r",
+    "        ,C  1,0 ,Y\r",
+    "SYSTEM_MODEL: @QT730 \r",
+    "Line 3, Column 4 is used more than once.",
+    "1.2.3.4",
+    "Version_12",
+    "Version_",
+    "[NETWORKING] FILE_FORMAT: @abc def",
+    "ABC,12:34",
+    "a\xA0\xFF,b",
+};
+
+} // namespace
+
+TEST(ScanPlan, CompilesEveryRecordFormat)
+{
+    for (const char* format : scandiff::RecordScanFormats()) {
+        CScanPlan plan;
+        EXPECT_TRUE(plan.Compile(format)) << format;
+    }
+}
+
+TEST(ScanPlan, MatchesTheLibraryOnEdgeCases)
+{
+    for (const char* format : scandiff::RecordScanFormats()) {
+        for (const char* line : kEdgeLines) {
+            const std::string difference = scandiff::Compare(format, line);
+            EXPECT_EQ(difference, "");
+        }
+        // A NUL ends the text for both.
+        const std::string withNul("12\0,34", 6);
+        EXPECT_EQ(scandiff::Compare(format, withNul), "");
+    }
+}
+
+TEST(ScanPlan, MatchesTheLibraryOnGeneratedLines)
+{
+    unsigned seed = 1;
+    size_t compared = 0;
+    for (const char* format : scandiff::RecordScanFormats()) {
+        for (const std::string& line : scandiff::LinesFor(format, seed++, 3000)) {
+            const std::string difference = scandiff::Compare(format, line);
+            ASSERT_EQ(difference, "");
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100000U);
+}
+
+// The grammar's corners that the records do not use but the plan accepts.
+TEST(ScanPlan, MatchesTheLibraryOnTheGrammarItKnows)
+{
+    const char* const formats[] = {
+        "%[]a]",
+        "%[-a]",
+        "%[a-]",
+        "%[^]x]",
+        "%[a-c-e]",
+        "%[z-a]",
+        "%[--/]",
+        "%3s%n",
+        "%n%d%n",
+        " %n",
+        "%s %s",
+        "%0d",
+        "%2d%2x",
+        "%*d%d",
+        "%*s,%n",
+        "a%[^a]a",
+        "%X",
+        " , ",
+        "%5[0-9a-fA-F]x%2d",
+    };
+    const char* const lines[] = { "", " ", "]]a-b", "-a", "ab-c", "xyz]x", "abcdez", "./-", "abcdef", "12 34",
+        " 1234", "-12ff", "0x12", "a b c", "abca", "a,", " ,b", "  , ", "FfX12", "+0x" };
+    for (const char* format : formats)
+        for (const char* line : lines)
+            EXPECT_EQ(scandiff::Compare(format, line), "");
+}
+
+TEST(ScanPlan, LeavesWhatItDoesNotKnowToTheLibrary)
+{
+    for (const char* format :
+        { "%ld", "%c", "%5c", "%%", "%1$d", "%i", "%u", "%f", "%[abc", "%", "%hd", "\xC3\xA9%d" }) {
+        CScanPlan plan;
+        EXPECT_FALSE(plan.Compile(format)) << format;
+    }
+    // ScanText still gives the library's answer for them.
+    int value = 0;
+    EXPECT_EQ(ScanText("0x1f", "%i", &value), 1);
+    EXPECT_EQ(value, 31);
+}
+
+// Through the typed entry point: strings, ints and unsigned targets, targets not reached keep
+// their values, and the answers are the library's.
+TEST(ScanPlan, ScanTextStoresAsTheLibraryDoes)
+{
+    struct Case {
+        const char* line;
+    };
+    const char* const lines[] = { "CAM1    ,AES ,STEREO  ,-12,F  ,N  ,00FF",
+        "CAM1    ,AES ,STEREO  ,-12,FFFFF", "CAM1", "", "  ,AES", "CAM1    ,AES ,STEREO  ,1x2,F,N,1" };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        std::string name = "old", type = "old", mode = "old", libName = "old", libType = "old",
+                    libMode = "old";
+        int level = 7, libLevel = 7;
+        unsigned keys = 9, levelsMask = 9, libKeys = 9, libLevelsMask = 9;
+        const char* format = "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n";
+        const int result = ScanText(line, format, &name, &type, &mode, &level, &keys, &levelsMask);
+        const int library = ScanTextByLibrary(
+            line, format, &libName, &libType, &libMode, &libLevel, &libKeys, &libLevelsMask);
+        EXPECT_EQ(result, library);
+        EXPECT_EQ(name, libName);
+        EXPECT_EQ(type, libType);
+        EXPECT_EQ(mode, libMode);
+        EXPECT_EQ(level, libLevel);
+        EXPECT_EQ(keys, libKeys);
+        EXPECT_EQ(levelsMask, libLevelsMask);
+    }
+    std::array<std::string, 4> fields { "a", "b", "c", "d" };
+    EXPECT_EQ(fieldscan::Scan("SRC1    ,S1  ,5", "%8[^,],%4[^,],%4[^,],%4[^,]\n", fields), 3);
+    EXPECT_EQ(fields, (std::array<std::string, 4> { "SRC1    ", "S1  ", "5", "d" }));
+}
