@@ -12,6 +12,7 @@
 #include "config/RouterSerialConfigRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -53,10 +54,7 @@ struct CRoutersEditor : CRoutersFixture {
         : CRoutersFixture(records)
         , dialog(t.app->Config(), t.Doc())
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
@@ -67,8 +65,8 @@ struct CRoutersEditor : CRoutersFixture {
             cells.append(Grid()->GetItemText(0, c));
         return cells;
     }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
     CConfigRoutersDlg dialog;
 };

@@ -15,6 +15,7 @@
 #include "config/ControlPanelTypeRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -56,16 +57,13 @@ struct CPanelsEditor : CPanelsFixture {
         : CPanelsFixture(records)
         , dialog(t.app->Config(), t.Doc())
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
     CPanelConfigDlg dialog;
 };

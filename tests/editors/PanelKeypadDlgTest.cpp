@@ -13,6 +13,7 @@
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -179,9 +180,7 @@ TEST(PanelKeypadDlg, TheKeypadSettingsCommandOpensIt)
     CTestApp t;
     ASSERT_TRUE(t.Start());
     QString title;
-    QTimer::singleShot(0, [&title] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
+    dialogdriver::OnNextModal([&title](QWidget* dialog) {
         title = dialog->windowTitle();
         static_cast<QDialog*>(dialog)->accept();
     });

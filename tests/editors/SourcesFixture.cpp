@@ -15,6 +15,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -104,9 +105,5 @@ std::vector<std::string> CSourcesFixture::Names(int section) const
 
 void CSourcesFixture::OnNextModal(const std::function<void(QWidget*)>& check)
 {
-    QTimer::singleShot(0, [check] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
-        check(dialog);
-    });
+    dialogdriver::OnNextModal(check);
 }
