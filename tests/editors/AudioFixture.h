@@ -13,6 +13,7 @@
 
 #include "app/DorvanteDoc.h"
 #include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
@@ -65,6 +66,17 @@ template <class Dialog> struct CAudioEditor : CAudioFixture {
         griddriver::Flush();
     }
 
+    // Whether a click on the cell opens an editor; the edit is then left with Escape and a
+    // click on the row's label.
+    bool Editable(int row, int column)
+    {
+        griddriver::ClickCell(Grid(), row, column);
+        const bool open = (Grid()->InPlaceEdit() && Grid()->InPlaceEdit()->isVisible())
+            || (Grid()->InPlaceCombo() && Grid()->InPlaceCombo()->isVisible());
+        griddriver::PressKey(Grid(), Qt::Key_Escape);
+        griddriver::ClickCell(Grid(), row, 0);
+        return open;
+    }
     // Clicks the cell, replaces its text as a user would and ends the edit with Return.
     void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     // The entries the cell's drop-down offers.
