@@ -44,7 +44,12 @@ CMacroEditorFixture::CMacroEditorFixture()
         source.SetName(name);
         sources.Add(source);
     }
-    SetMacros({
+    SetMacros(InitialMacros());
+}
+
+const std::vector<std::string>& CMacroEditorFixture::InitialMacros()
+{
+    static const std::vector<std::string> macros = {
         "1|DESC||||||Start show",
         "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|",
         "1||CONTROL|WAIT|5|||",
@@ -53,7 +58,8 @@ CMacroEditorFixture::CMacroEditorFixture()
         "2||CONTROL|DONE||||",
         "5|DESC||||||Late",
         "5|ON|CONTROL|DONE||||",
-    });
+    };
+    return macros;
 }
 
 CSystemConfigFile& CMacroEditorFixture::Config() const

@@ -27,6 +27,8 @@ struct CMacroEditorFixture {
     std::vector<std::string> MacroLines() const;
     // Replaces the macro table by these lines (the form of MacroLines).
     void SetMacros(const std::vector<std::string>& lines) const;
+    // The macro table as the fixture sets it up, before any edit.
+    static const std::vector<std::string>& InitialMacros();
 
     CTestApp t;
 };
