@@ -40,10 +40,7 @@ struct CKeypadEditor {
         keypad.SetKeyShortName(2, "XX");
         t.Doc().SetModifiedFlag(false);
         dialog = std::make_unique<CPanelKeypadDlg>(t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
 
     CKeypadData& Keypad() const { return t.Doc().m_keypad; }
@@ -65,8 +62,8 @@ struct CKeypadEditor {
         ASSERT_EQ(box->currentIndex(), target);
     }
     void Click(const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
-    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 
     CTestApp t;
     std::unique_ptr<CPanelKeypadDlg> dialog;
