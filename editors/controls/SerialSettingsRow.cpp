@@ -38,6 +38,11 @@ std::vector<CZVColumn> CSerialSettingsRow::ColumnTable(const std::vector<int>& w
     return columns;
 }
 
+std::vector<CZVColumn> CSerialDeviceGrid::Columns()
+{
+    return CSerialSettingsRow::ColumnTable({ 3, 22, 7, 10, 11, 10, 9, 9, 10 }, true);
+}
+
 int CSerialSettingsRow::AppendRow(const QString& label)
 {
     const int row = m_pGrid->InsertItem(m_pGrid->GetItemCount(), label);
