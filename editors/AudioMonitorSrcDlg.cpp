@@ -1,7 +1,5 @@
 #include "editors/AudioMonitorSrcDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 

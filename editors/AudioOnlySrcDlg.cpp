@@ -1,7 +1,5 @@
 #include "editors/AudioOnlySrcDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 

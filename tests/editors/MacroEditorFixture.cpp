@@ -1,8 +1,5 @@
 #include "editors/MacroEditorFixture.h"
 
-#include <QApplication>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
@@ -11,7 +8,6 @@
 #include "config/MacroRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/GridDriver.h"

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QString>
-
 #include <string>
 #include <vector>
 

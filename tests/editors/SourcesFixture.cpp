@@ -1,8 +1,5 @@
 #include "editors/SourcesFixture.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
