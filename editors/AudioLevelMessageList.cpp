@@ -1,11 +1,18 @@
 #include "editors/AudioLevelMessageList.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -22,6 +29,65 @@ CAudioLevelMessageList::CAudioLevelMessageList(
     setObjectName(QStringLiteral("messageList"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, &CAudioLevelMessageList::OnSelectionChanged);
+}
+
+void CAudioLevelMessageList::SetOpenedFromOther(const std::string& connector, int level)
+{
+    m_check.m_bOpenedFromOther = true;
+    m_check.m_strConnector = connector;
+    m_check.m_nLevel = level;
+}
+
+void CAudioLevelMessageList::ShowOpenedFromOther(QPushButton* otherButton, const CConfigTable& other)
+{
+    if (!m_check.m_bOpenedFromOther)
+        return;
+    otherButton->hide();
+    if (!m_check.m_strConnector.empty())
+        Verify(other);
+}
+
+void CAudioLevelMessageList::LayOut(QDialog* dialog, std::initializer_list<QPushButton*> commands)
+{
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : commands)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(kit::OkCancel(dialog));
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(m_pGrid, 1);
+    layout->addWidget(this);
+    layout->addLayout(buttons);
+}
+
+std::vector<CZVColumn> CAudioLevelMessageList::Columns(int nameWidth, int groupWidth, int levelWidth)
+{
+    std::vector<CZVColumn> columns {
+        { {}, 9, CZVCellInfo::kReadOnly },
+        { text::ToQt(strings::Get(IDS_NAME)), nameWidth, CZVCellInfo::kAskParent },
+        { text::ToQt(strings::Get(IDS_INPUT_GROUP)), groupWidth, CZVCellInfo::kAskParent },
+    };
+    for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
+        columns.push_back({ QStringLiteral("L%1").arg(k + 1), levelWidth, CZVCellInfo::kAskParent });
+    return columns;
+}
+
+void CAudioLevelMessageList::NameCell(CZVCellInfo& info)
+{
+    info.type = CZVCellInfo::kEdit;
+    info.style = CZVCellInfo::kDefaultEditStyle;
+    info.limit = 8;
+    info.nameMode = 1;
+    info.refused = CZVListCtrl::kCommaFieldRefused;
+}
+
+void CAudioLevelMessageList::LevelCell(CZVCellInfo& info)
+{
+    info.type = CZVCellInfo::kEdit;
+    info.style = CZVCellInfo::kDefaultEditStyle;
+    info.limit = 2;
+    info.allowed = QStringLiteral("0123456789");
 }
 
 std::vector<CAudioLevelRow> CAudioLevelMessageList::ReadRows() const

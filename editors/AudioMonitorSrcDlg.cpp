@@ -1,7 +1,5 @@
 #include "editors/AudioMonitorSrcDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,16 +39,7 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
     m_pGrid->setMinimumSize(830, 320);
     m_pMessages->setMinimumHeight(90);
 
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* button : { m_pVerify, m_pAudioOnly, m_pAudioMonitorMode })
-        commands->addWidget(button);
-    commands->addStretch();
-    commands->addWidget(kit::OkCancel(this));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pGrid, 1);
-    layout->addWidget(m_pMessages);
-    layout->addLayout(commands);
+    m_pMessages->LayOut(this, { m_pVerify, m_pAudioOnly, m_pAudioMonitorMode });
 
     connect(m_pVerify, &QPushButton::clicked, this, &CAudioMonitorSrcDlg::OnVerify);
     connect(m_pAudioOnly, &QPushButton::clicked, this, &CAudioMonitorSrcDlg::OnAudioOnly);
@@ -61,10 +50,7 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
 
 void CAudioMonitorSrcDlg::SetOpenedFromAudioOnly(const std::string& connector, int level)
 {
-    CAudioLevelCheck& check = m_pMessages->Check();
-    check.m_bOpenedFromOther = true;
-    check.m_strConnector = connector;
-    check.m_nLevel = level;
+    m_pMessages->SetOpenedFromOther(connector, level);
 }
 
 void CAudioMonitorSrcDlg::OnInitDialog()
@@ -81,12 +67,7 @@ void CAudioMonitorSrcDlg::OnInitDialog()
         for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
             m_pGrid->SetCellText(row, kColFirstLevel + k, text::ToQt(source->GetLevelText(k)));
     }
-    const CAudioLevelCheck& check = m_pMessages->Check();
-    if (check.m_bOpenedFromOther) {
-        m_pAudioOnly->hide();
-        if (!check.m_strConnector.empty())
-            OnVerify();
-    }
+    m_pMessages->ShowOpenedFromOther(m_pAudioOnly, m_config.GetTable(kSectionAudioOnlySrc));
 }
 
 void CAudioMonitorSrcDlg::CreateColumns()
@@ -94,14 +75,7 @@ void CAudioMonitorSrcDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    std::vector<CZVColumn> columns {
-        { {}, 9, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), 32, CZVCellInfo::kAskParent },
-        { text::ToQt(strings::Get(IDS_INPUT_GROUP)), 19, CZVCellInfo::kAskParent },
-    };
-    for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
-        columns.push_back({ QStringLiteral("L%1").arg(k + 1), 12, CZVCellInfo::kAskParent });
-    m_pGrid->LayoutColumns(columns, kWidthUnits);
+    m_pGrid->LayoutColumns(CAudioLevelMessageList::Columns(32, 19, 12), kWidthUnits);
 }
 
 void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
@@ -112,20 +86,13 @@ void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
     if (row < kFixedRows)
         return; // the program, preset and preview inputs
     if (column == kColName) {
-        info.type = CZVCellInfo::kEdit;
-        info.style = CZVCellInfo::kDefaultEditStyle;
-        info.limit = 8;
-        info.nameMode = 1;
-        info.refused = CZVListCtrl::kCommaFieldRefused;
+        CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
         info.style = kListOnlyStyle;
         info.limit = 4;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
-        info.type = CZVCellInfo::kEdit;
-        info.style = CZVCellInfo::kDefaultEditStyle;
-        info.limit = 2;
-        info.allowed = QStringLiteral("0123456789");
+        CAudioLevelMessageList::LevelCell(info);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/FieldText.h"
+#include "editors/AudioLevelSliders.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "platform/DialogKit.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kLevelOffset = 48; // slider position of 0 dB
+constexpr int kLevelOffset = CAudioLevelSliders::kLevelOffset;
 
 CRelayChoiceCombo* RelayList(QWidget* parent, const char* name)
 {
@@ -68,24 +69,9 @@ CAudioOnlyPropDlg::CAudioOnlyPropDlg(QWidget* parent)
         { QStringLiteral("MONO"), QStringLiteral("STEREO"), QStringLiteral("SAP"), QStringLiteral("DOLBY"),
             QStringLiteral("DOLBY E") },
         true);
-    auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), attributes);
-    m_pLevel = kit::Slider(levelBox, "audioLevel", 0, 60);
-    m_pLevelText = kit::Label(levelBox, QString(), "audioLevelText");
+    QGroupBox* levelBox = CAudioLevelSliders::LevelBox(attributes, m_pLevel, m_pLevelText);
     m_pLevel->setMinimumWidth(180);
-    m_pLevelText->setMinimumWidth(30);
-    auto* levelLayout = new QHBoxLayout(levelBox);
-    levelLayout->addWidget(kit::WithScale(m_pLevel,
-                               { { 0, QStringLiteral("-48") }, { kLevelOffset, QStringLiteral("0") },
-                                   { 60, QStringLiteral("+12") } }),
-        1);
-    levelLayout->addWidget(m_pLevelText, 0, Qt::AlignTop);
-    auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), attributes);
-    m_pProcessing = kit::Slider(processingBox, "levelProcessing", 0, 8);
-    std::vector<std::pair<int, QString>> scale;
-    for (int i = 0; i <= 8; ++i)
-        scale.emplace_back(i, QString::number(i));
-    auto* processingLayout = new QVBoxLayout(processingBox);
-    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
+    QGroupBox* processingBox = CAudioLevelSliders::ProcessingBox(attributes, m_pProcessing);
     auto* modeLayout = new QHBoxLayout;
     modeLayout->addWidget(kit::Label(attributes, QStringLiteral("Audio Mode")));
     modeLayout->addWidget(m_pMode, 1);
@@ -141,7 +127,6 @@ CAudioOnlyPropDlg::CAudioOnlyPropDlg(QWidget* parent)
 
     connect(m_pSource, &QComboBox::activated, this, &CAudioOnlyPropDlg::OnSourceChosen);
     connect(m_pMp3, &QCheckBox::clicked, this, &CAudioOnlyPropDlg::ApplyMp3Rule);
-    connect(m_pLevel, &QSlider::valueChanged, this, &CAudioOnlyPropDlg::ShowLevel);
 }
 
 void CAudioOnlyPropDlg::OnInitDialog()
@@ -204,11 +189,6 @@ void CAudioOnlyPropDlg::OnSourceChosen(int index)
 void CAudioOnlyPropDlg::ApplyMp3Rule()
 {
     m_pPlayRelay->setEnabled(!m_pMp3->isChecked());
-}
-
-void CAudioOnlyPropDlg::ShowLevel()
-{
-    m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset));
 }
 
 void CAudioOnlyPropDlg::OnOK()

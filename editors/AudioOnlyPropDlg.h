@@ -36,7 +36,6 @@ private:
     void StoreSource();
     void OnSourceChosen(int index);
     void ApplyMp3Rule();
-    void ShowLevel();
 
     QCheckBox* m_pMp3;
     QSpinBox* m_pFrames;

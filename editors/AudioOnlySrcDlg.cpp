@@ -1,7 +1,5 @@
 #include "editors/AudioOnlySrcDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,16 +42,7 @@ CAudioOnlySrcDlg::CAudioOnlySrcDlg(CSystemConfigFile& config, CDocumentData& doc
     m_pGrid->setMinimumSize(830, 390);
     m_pMessages->setMinimumHeight(90);
 
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* button : { m_pVerify, m_pProperties, m_pAudioMonitor })
-        commands->addWidget(button);
-    commands->addStretch();
-    commands->addWidget(kit::OkCancel(this));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pGrid, 1);
-    layout->addWidget(m_pMessages);
-    layout->addLayout(commands);
+    m_pMessages->LayOut(this, { m_pVerify, m_pProperties, m_pAudioMonitor });
 
     connect(m_pVerify, &QPushButton::clicked, this, &CAudioOnlySrcDlg::OnVerify);
     connect(m_pProperties, &QPushButton::clicked, this, &CAudioOnlySrcDlg::OnProperties);
@@ -66,10 +55,7 @@ CAudioOnlySrcDlg::CAudioOnlySrcDlg(CSystemConfigFile& config, CDocumentData& doc
 
 void CAudioOnlySrcDlg::SetOpenedFromMonitor(const std::string& connector, int level)
 {
-    CAudioLevelCheck& check = m_pMessages->Check();
-    check.m_bOpenedFromOther = true;
-    check.m_strConnector = connector;
-    check.m_nLevel = level;
+    m_pMessages->SetOpenedFromOther(connector, level);
 }
 
 void CAudioOnlySrcDlg::OnInitDialog()
@@ -89,12 +75,7 @@ void CAudioOnlySrcDlg::OnInitDialog()
             m_pGrid->SetCellText(row, kColFirstLevel + k, text::ToQt(source->GetLevelText(k)));
         SetPropertiesCell(row);
     }
-    const CAudioLevelCheck& check = m_pMessages->Check();
-    if (check.m_bOpenedFromOther) {
-        m_pAudioMonitor->hide();
-        if (!check.m_strConnector.empty())
-            OnVerify();
-    }
+    m_pMessages->ShowOpenedFromOther(m_pAudioMonitor, m_config.GetTable(kSectionAudioMonitorSrc));
     UpdatePropertiesButton();
 }
 
@@ -103,13 +84,7 @@ void CAudioOnlySrcDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    std::vector<CZVColumn> columns {
-        { {}, 9, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), 36, CZVCellInfo::kAskParent },
-        { text::ToQt(strings::Get(IDS_INPUT_GROUP)), 27, CZVCellInfo::kAskParent },
-    };
-    for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
-        columns.push_back({ QStringLiteral("L%1").arg(k + 1), 11, CZVCellInfo::kAskParent });
+    std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(36, 27, 11);
     columns.push_back({ text::ToQt(strings::Get(IDS_PROPERTIES)), 24, CZVCellInfo::kReadOnly });
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }
@@ -124,19 +99,12 @@ void CAudioOnlySrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
     if (column == kColName) {
         if (row >= kUserRows)
             return; // the router inputs keep their names
-        info.type = CZVCellInfo::kEdit;
-        info.style = CZVCellInfo::kDefaultEditStyle;
-        info.limit = 8;
-        info.nameMode = 1;
-        info.refused = CZVListCtrl::kCommaFieldRefused;
+        CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
         info.style = kListOnlyStyle;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
-        info.type = CZVCellInfo::kEdit;
-        info.style = CZVCellInfo::kDefaultEditStyle;
-        info.limit = 2;
-        info.allowed = QStringLiteral("0123456789");
+        CAudioLevelMessageList::LevelCell(info);
     }
 }
 

@@ -16,9 +16,7 @@
 
 namespace {
 
-// The columns' widths add up to 91 units of a ninetieth; dividing the width by their sum keeps
-// every column in view without a scroll bar, in the same proportions.
-constexpr int kWidthUnits = 91;
+constexpr int kWidthUnits = CSerialDeviceGrid::kWidthUnits;
 
 CSerialDeviceRules RouterRules()
 {
@@ -57,8 +55,7 @@ void CConfigRoutersDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        CSerialSettingsRow::ColumnTable({ 3, 22, 7, 10, 11, 10, 9, 9, 10 }, true), kWidthUnits);
+    m_pGrid->LayoutColumns(CSerialDeviceGrid::Columns(), kWidthUnits);
 }
 
 void CConfigRoutersDlg::OnInitDialog()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editors/controls/SerialSettingsRow.h"
 #include "platform/ModalDialog.h"
 
 class CDocumentData;
-class CSerialSettingsRow;
 class CSystemConfigFile;
 class CZVListCtrl;
 
@@ -15,14 +15,8 @@ class CZVListCtrl;
 class CConfigRoutersDlg : public CModalDialog {
     Q_OBJECT
 public:
-    enum Column : int {
-        kColNumber = 0,
-        kColDeviceType = 1,
-        kColPort = 2,
-        kColBaudRate = 3,
-        kColRtsCts = 8,
-        kColumnCount = 9,
-    };
+    using Column = CSerialDeviceGrid::Column;
+    using enum CSerialDeviceGrid::Column;
 
     CConfigRoutersDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);
     ~CConfigRoutersDlg() override;

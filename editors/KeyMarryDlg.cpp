@@ -77,8 +77,7 @@ void CKeyMarryDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column != kColKeyVideo && column != kColKeySignal)
         return;
-    for (const std::string& name : m_sourceChoices)
-        choices.append(text::ToQt(name));
+    choices.append(text::ToQt(m_sourceChoices));
 }
 
 void CKeyMarryDlg::OnOK()

@@ -64,7 +64,7 @@ void CMiscParamDlg::OnInitDialog()
     const auto shown
         = CMiscParamTable::Load(m_config.GetTable(kSectionMisc), m_config.GetTable(kSectionMacro));
     for (int row = 0; row < CMiscParamTable::kRowCount; ++row) {
-        m_pGrid->InsertItem(row, QString::fromLatin1(CMiscParamTable::Rows()[size_t(row)].description));
+        m_pGrid->InsertItem(row, text::ToQt(CMiscParamTable::Rows()[size_t(row)].description));
         if (shown[size_t(row)])
             m_pGrid->SetCellText(row, kColValue, text::ToQt(*shown[size_t(row)]));
     }
@@ -83,7 +83,7 @@ void CMiscParamDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
     }
     info.type = CZVCellInfo::kEdit;
     info.style = CZVCellInfo::kDefaultEditStyle;
-    info.allowed = QString::fromLatin1(param.allowed);
+    info.allowed = text::ToQt(param.allowed);
     info.refused = kValueRefused;
     info.limit = param.limit;
     info.hasMin = param.min.has_value();
@@ -99,7 +99,7 @@ void CMiscParamDlg::OnChoices(uint32_t cellCode, QStringList& choices)
     if (CZVListCtrl::ColumnOf(cellCode) != kColValue || row < 0 || row >= CMiscParamTable::kRowCount)
         return;
     for (const char* choice : CMiscParamTable::Rows()[size_t(row)].choices)
-        choices.append(QString::fromLatin1(choice));
+        choices.append(text::ToQt(choice));
 }
 
 void CMiscParamDlg::OnOK()

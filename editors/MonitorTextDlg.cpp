@@ -28,12 +28,6 @@ QString Title(int id)
     return text::ToQt(strings::Get(id));
 }
 
-void Append(QStringList& choices, const std::vector<std::string>& texts)
-{
-    for (const std::string& text : texts)
-        choices.append(text::ToQt(text));
-}
-
 } // namespace
 
 CMonitorTextDlg::CMonitorTextDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -115,10 +109,10 @@ void CMonitorTextDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         choices = QStringList { QStringLiteral("Yes"), QStringLiteral("No") };
         break;
     case kColForeground:
-        Append(choices, CMonitorTextRows::ForegroundChoices());
+        choices.append(text::ToQt(CMonitorTextRows::ForegroundChoices()));
         break;
     case kColBackground:
-        Append(choices, CMonitorTextRows::BackgroundChoices());
+        choices.append(text::ToQt(CMonitorTextRows::BackgroundChoices()));
         break;
     default:
         break;

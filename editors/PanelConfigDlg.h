@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editors/controls/SerialSettingsRow.h"
 #include "platform/ModalDialog.h"
 
 class CDocumentData;
-class CSerialSettingsRow;
 class CSystemConfigFile;
 class CZVListCtrl;
 
@@ -16,14 +16,8 @@ class CZVListCtrl;
 class CPanelConfigDlg : public CModalDialog {
     Q_OBJECT
 public:
-    enum Column : int {
-        kColNumber = 0,
-        kColDeviceType = 1,
-        kColPort = 2,
-        kColBaudRate = 3,
-        kColRtsCts = 8,
-        kColumnCount = 9,
-    };
+    using Column = CSerialDeviceGrid::Column;
+    using enum CSerialDeviceGrid::Column;
     static constexpr int kRows = 8;
 
     CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);

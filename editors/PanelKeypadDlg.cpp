@@ -23,9 +23,7 @@ constexpr int kColumns = 4;
 
 QStringList SortedEntries(const std::vector<std::string>& texts)
 {
-    QStringList entries;
-    for (const std::string& text : texts)
-        entries.append(text::ToQt(text));
+    QStringList entries = text::ToQt(texts);
     CComboSelect::Sort(entries);
     return entries;
 }

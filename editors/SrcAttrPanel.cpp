@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/AudioLevelSliders.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
@@ -27,18 +27,7 @@ const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
 CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
     : QWidget(parent)
 {
-    auto* levelBox = new QGroupBox(QStringLiteral("Audio Source Level"), this);
-    m_pLevel = kit::Slider(levelBox, "audioLevel", 0, 60);
-    m_pLevelText = new QLabel(levelBox);
-    m_pLevelText->setObjectName(QStringLiteral("audioLevelText"));
-    m_pLevelText->setMinimumWidth(30);
-    auto* levelLayout = new QHBoxLayout(levelBox);
-    levelLayout->addWidget(kit::WithScale(m_pLevel,
-                               { { 0, QStringLiteral("-48") }, { kLevelOffset, QStringLiteral("0") },
-                                   { 60, QStringLiteral("+12") } }),
-        1);
-    levelLayout->addWidget(m_pLevelText, 0, Qt::AlignTop);
-    connect(m_pLevel, &QSlider::valueChanged, this, &CSrcAttrPanel::ShowLevel);
+    QGroupBox* levelBox = CAudioLevelSliders::LevelBox(this, m_pLevel, m_pLevelText);
 
     auto* typeBox = new QGroupBox(QStringLiteral("Audio Source Type"), this);
     m_pEmbedded = kit::Radio(typeBox, QStringLiteral("Embedded"), "embedded");
@@ -58,13 +47,7 @@ CSrcAttrPanel::CSrcAttrPanel(QWidget* parent)
         keyerLayout->addWidget(m_pKeyers[i]);
     }
 
-    auto* processingBox = new QGroupBox(QStringLiteral("Level Processing Enable"), this);
-    m_pProcessing = kit::Slider(processingBox, "levelProcessing", 0, 8);
-    std::vector<std::pair<int, QString>> scale;
-    for (int i = 0; i <= 8; ++i)
-        scale.emplace_back(i, QString::number(i));
-    auto* processingLayout = new QVBoxLayout(processingBox);
-    processingLayout->addWidget(kit::WithScale(m_pProcessing, scale));
+    QGroupBox* processingBox = CAudioLevelSliders::ProcessingBox(this, m_pProcessing);
 
     auto* modeLabel = new QLabel(QStringLiteral("Audio Mode"), this);
     m_pMode = kit::Combo(this, "audioMode");
@@ -110,9 +93,4 @@ CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
 void CSrcAttrPanel::FocusLevel()
 {
     m_pLevel->setFocus();
-}
-
-void CSrcAttrPanel::ShowLevel()
-{
-    m_pLevelText->setText(QString::number(m_pLevel->value() - kLevelOffset));
 }

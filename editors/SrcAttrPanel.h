@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/RouterSrcAttrRec.h"
+#include "editors/AudioLevelSliders.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -27,11 +28,9 @@ public:
     // Gives the level slider the focus, as the pages do when they open.
     void FocusLevel();
 
-    static constexpr int kLevelOffset = 48; // slider position of 0 dB
+    static constexpr int kLevelOffset = CAudioLevelSliders::kLevelOffset;
 
 private:
-    void ShowLevel();
-
     QSlider* m_pLevel;
     QLabel* m_pLevelText;
     QRadioButton* m_pEmbedded;

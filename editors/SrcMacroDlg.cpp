@@ -26,12 +26,6 @@ QString Title(int id)
     return text::ToQt(strings::Get(id));
 }
 
-void Append(QStringList& choices, const std::vector<std::string>& texts)
-{
-    for (const std::string& text : texts)
-        choices.append(text::ToQt(text));
-}
-
 } // namespace
 
 CSrcMacroDlg::CSrcMacroDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -93,7 +87,7 @@ void CSrcMacroDlg::OnChoices(uint32_t cellCode, QStringList& choices)
     choices.clear();
     switch (CZVListCtrl::ColumnOf(cellCode)) {
     case kColSource:
-        Append(choices, m_sourceChoices);
+        choices.append(text::ToQt(m_sourceChoices));
         break;
     case kColBus:
         choices = QStringList { {}, QStringLiteral("PGM"), QStringLiteral("PST"), QStringLiteral("PVW") };
@@ -103,7 +97,7 @@ void CSrcMacroDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         choices = QStringList { {}, QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("BOTH") };
         break;
     case kColMacro:
-        Append(choices, m_macroChoices);
+        choices.append(text::ToQt(m_macroChoices));
         break;
     default:
         break;

@@ -27,20 +27,20 @@ bool CLabeler::DrawTwoLines(CDC& dc, const CRect& rect, const std::string& line1
 bool CLabeler::DrawFitTextColored(
     CDC& dc, const CRect& rect, const std::string& text, COLORREF textColor, COLORREF bkColor)
 {
-    const COLORREF oldText = dc.SetTextColor(textColor);
-    const COLORREF oldBk = dc.SetBkColor(bkColor);
-    const bool drawn = DrawFitText(dc, rect, text);
-    dc.SetBkColor(oldBk);
-    dc.SetTextColor(oldText);
-    return drawn;
+    return WithColors(dc, textColor, bkColor, [&] { return DrawFitText(dc, rect, text); });
 }
 
 bool CLabeler::DrawTwoLinesColored(CDC& dc, const CRect& rect, const std::string& line1,
     const std::string& line2, COLORREF textColor, COLORREF bkColor)
 {
+    return WithColors(dc, textColor, bkColor, [&] { return DrawTwoLines(dc, rect, line1, line2); });
+}
+
+bool CLabeler::WithColors(CDC& dc, COLORREF textColor, COLORREF bkColor, const std::function<bool()>& draw)
+{
     const COLORREF oldText = dc.SetTextColor(textColor);
     const COLORREF oldBk = dc.SetBkColor(bkColor);
-    const bool drawn = DrawTwoLines(dc, rect, line1, line2);
+    const bool drawn = draw();
     dc.SetBkColor(oldBk);
     dc.SetTextColor(oldText);
     return drawn;

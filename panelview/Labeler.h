@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
         CDC& dc, const CRect& rect, const std::string& text, COLORREF textColor, COLORREF bkColor);
     static bool DrawTwoLinesColored(CDC& dc, const CRect& rect, const std::string& line1,
         const std::string& line2, COLORREF textColor, COLORREF bkColor);
+    // Runs draw in the given text and background colours, then puts the context's colours
+    // back; what draw returns.
+    static bool WithColors(CDC& dc, COLORREF textColor, COLORREF bkColor, const std::function<bool()>& draw);
     // Copies bitmap id centred into rect, cut to the rectangle less 6 pixels when larger,
     // never scaled. FALSE when there is no such bitmap.
     static bool DrawBitmapCentered(CDC& dc, const CRect& rect, int id);

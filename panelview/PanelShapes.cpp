@@ -57,12 +57,8 @@ bool CPanelShapes::DrawWordLines(
 bool CPanelShapes::DrawWordLabel(
     CDC& dc, const CRect& rect, const std::string& text, int maxWords, COLORREF textColor, COLORREF bkColor)
 {
-    const COLORREF oldText = dc.SetTextColor(textColor);
-    const COLORREF oldBk = dc.SetBkColor(bkColor);
-    const bool drawn = DrawWordLabel(dc, rect, text, maxWords);
-    dc.SetBkColor(oldBk);
-    dc.SetTextColor(oldText);
-    return drawn;
+    return CLabeler::WithColors(
+        dc, textColor, bkColor, [&] { return DrawWordLabel(dc, rect, text, maxWords); });
 }
 
 bool CPanelShapes::DrawWordLabel(CDC& dc, const CRect& rect, const std::string& text, int maxWords)

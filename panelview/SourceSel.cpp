@@ -9,6 +9,7 @@
 #include "panelview/LabelRule.h"
 #include "panelview/Labeler.h"
 #include "panelview/PanelActions.h"
+#include "panelview/PanelShapes.h"
 #include "panelview/PanelTypes.h"
 
 namespace {
@@ -16,20 +17,7 @@ namespace {
 const char* const kSourceTableText = "Open Source Table";
 const char* const kFullListText = "Open Full Button List";
 const char* const kTitle = "Source Select";
-const COLORREF kBlack = RGB(0, 0, 0);
-
-void RoundButton(CDC& dc, const CRect& rect, COLORREF fill)
-{
-    const CBrush old = dc.SelectBrush(CBrush(fill));
-    dc.RoundRect(rect, 10, 10);
-    dc.SelectBrush(old);
-}
-
-void Line(CDC& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
+using panelcolor::kBlack;
 
 } // namespace
 
@@ -152,9 +140,9 @@ void CSourceSel::DrawSixteenColumns(CDC& dc)
     const int pgmTop = T + 2 * h + 3 * uh;
     const int pstTop = T + 3 * h + 4 * uh;
     for (int j = 0; j < 16; ++j) {
-        RoundButton(dc, CRect(left(j), pstTop, left(j) + uw, pstTop + uh), kPstColor);
-        RoundButton(dc, CRect(left(j), pvwTop, left(j) + uw, pvwTop + uh), kPvwColor);
-        RoundButton(dc, CRect(left(j), pgmTop, left(j) + uw, pgmTop + uh), kPgmColor);
+        CPanelShapes::Button(dc, CRect(left(j), pstTop, left(j) + uw, pstTop + uh), kPstColor);
+        CPanelShapes::Button(dc, CRect(left(j), pvwTop, left(j) + uw, pvwTop + uh), kPvwColor);
+        CPanelShapes::Button(dc, CRect(left(j), pgmTop, left(j) + uw, pgmTop + uh), kPgmColor);
     }
     DrawRowLabels(dc, pvwTop, pgmTop, pstTop);
     m_rcPvwRow = CRect(left(0), pvwTop, left(15) + uw, pvwTop + uh);
@@ -162,7 +150,7 @@ void CSourceSel::DrawSixteenColumns(CDC& dc)
     m_rcPstRow = CRect(left(0), pstTop, left(15) + uw, pstTop + uh);
 
     for (int q = 0; q < 4; ++q)
-        RoundButton(dc, CRect(left(4 * q), T + uh, left(4 * q + 3) + uw, T + 2 * uh), kGroupColor);
+        CPanelShapes::Button(dc, CRect(left(4 * q), T + uh, left(4 * q + 3) + uw, T + 2 * uh), kGroupColor);
     m_rcAssignment = CRect(left(0), T + uh, left(15) + uw, T + 2 * uh);
 
     // The labels stop at the first button without a record or a source.
@@ -189,10 +177,10 @@ void CSourceSel::DrawThirteenColumns(CDC& dc)
     const int pgmTop = T + q + h + uh;
     const int pstTop = T + q + 2 * h + 2 * uh;
     for (int j = 0; j < 13; ++j) {
-        RoundButton(dc, CRect(left(j), pstTop, left(j) + uw, pstTop + uh), kPstColor);
+        CPanelShapes::Button(dc, CRect(left(j), pstTop, left(j) + uw, pstTop + uh), kPstColor);
         if (j != 10)
-            RoundButton(dc, CRect(left(j), pvwTop, left(j) + uw, pvwTop + uh), kPvwColor);
-        RoundButton(dc, CRect(left(j), pgmTop, left(j) + uw, pgmTop + uh), kPgmColor);
+            CPanelShapes::Button(dc, CRect(left(j), pvwTop, left(j) + uw, pvwTop + uh), kPvwColor);
+        CPanelShapes::Button(dc, CRect(left(j), pgmTop, left(j) + uw, pgmTop + uh), kPgmColor);
     }
     // A column without a record or a source stays unlabelled; the next ones are still labelled.
     for (int j = 0; j < 8; ++j) {
@@ -246,8 +234,8 @@ void CSourceSel::DrawThirteenColumns(CDC& dc)
         dc.LineTo(c.start, k2 + uh / 3);
         dc.LineTo(c.column, k2 + uh / 3);
         dc.LineTo(c.column, pvwTop);
-        Line(dc, c.column, pvwBottom, c.column, pgmTop);
-        Line(dc, c.column, pgmBottom, c.column, pstTop);
+        CPanelShapes::Line(dc, c.column, pvwBottom, c.column, pgmTop);
+        CPanelShapes::Line(dc, c.column, pgmBottom, c.column, pstTop);
     }
     dc.SelectPen(oldPen);
 

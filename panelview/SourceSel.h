@@ -5,6 +5,7 @@
 
 #include "panelview/GdiObjects.h"
 #include "panelview/PanelArea.h"
+#include "panelview/PanelShapes.h"
 
 // The source select section: the preview, program and preset rows of source buttons, the
 // assignments of sources to the buttons, and the "Open Source Table" and "Open Full Button
@@ -17,11 +18,11 @@ class CSourceSel : public CPanelArea {
 public:
     static constexpr COLORREF kButtonColor = RGB(230, 230, 230);
     static constexpr COLORREF kPressedColor = RGB(180, 180, 180);
-    static constexpr COLORREF kPvwColor = RGB(255, 255, 255);
-    static constexpr COLORREF kPgmColor = RGB(255, 200, 200);
-    static constexpr COLORREF kPstColor = RGB(255, 255, 200);
-    static constexpr COLORREF kGroupColor = RGB(230, 230, 230);
-    static constexpr COLORREF kSelBarColor = RGB(170, 0, 0);
+    static constexpr COLORREF kPvwColor = panelcolor::kPvw;
+    static constexpr COLORREF kPgmColor = panelcolor::kPgm;
+    static constexpr COLORREF kPstColor = panelcolor::kPst;
+    static constexpr COLORREF kGroupColor = panelcolor::kGroup;
+    static constexpr COLORREF kSelBarColor = panelcolor::kRed;
     // The router output configuration command, posted by a click on a row label.
     static constexpr int kRouterOutputCommand = 32817;
 

@@ -16,6 +16,15 @@ QString ToQt(const char* bytes)
     return bytes ? QString::fromLatin1(bytes, qsizetype(std::strlen(bytes))) : QString();
 }
 
+QStringList ToQt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts)
+        list.append(ToQt(text));
+    return list;
+}
+
 std::string FromQt(const QString& text)
 {
     std::string bytes;

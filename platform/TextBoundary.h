@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 // The one place where the configuration's byte text meets Qt's text. The files' text is 8-bit
 // and kept as bytes; every byte value maps to one character and back (Latin-1), so an edit
@@ -14,6 +16,8 @@ namespace text {
 // Bytes to characters, one for one, up to the first NUL.
 QString ToQt(const std::string& bytes);
 QString ToQt(const char* bytes);
+// Each text of a list, as ToQt.
+QStringList ToQt(const std::vector<std::string>& texts);
 // Characters to bytes, one for one, up to the first NUL; a character beyond Latin-1 (only
 // pasting can bring one) becomes '?'.
 std::string FromQt(const QString& text);

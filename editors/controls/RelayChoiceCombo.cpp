@@ -21,7 +21,7 @@ void CRelayChoiceCombo::Fill(const std::string& numberText)
     m_nClaimed = -1;
     if (numberText.empty())
         return;
-    addItem(QString::fromLatin1(numberText.c_str()));
+    addItem(text::ToQt(numberText));
     setCurrentIndex(0);
     m_nClaimed = std::atoi(numberText.c_str());
 }

@@ -8,18 +8,6 @@
 #include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
-namespace {
-
-QStringList ToQtList(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list.append(text::ToQt(text));
-    return list;
-}
-
-} // namespace
-
 CSerialSettingsRow::CSerialSettingsRow(
     CZVListCtrl* grid, CSerialPortTable& ports, CSerialDeviceRules rules, Layout layout, QObject* parent)
     : QObject(parent)
@@ -48,6 +36,11 @@ std::vector<CZVColumn> CSerialSettingsRow::ColumnTable(const std::vector<int>& w
             { text::ToQt(strings::Get(titles[i])), width, i == 0 ? int(CZVCellInfo::kDropDown) : portType });
     }
     return columns;
+}
+
+std::vector<CZVColumn> CSerialDeviceGrid::Columns()
+{
+    return CSerialSettingsRow::ColumnTable({ 3, 22, 7, 10, 11, 10, 9, 9, 10 }, true);
 }
 
 int CSerialSettingsRow::AppendRow(const QString& label)
@@ -135,7 +128,7 @@ void CSerialSettingsRow::OnChoicesRequested(uint32_t cellCode, QStringList& choi
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column == m_layout.device) {
         const bool hasPort = m_layout.port != kNoPortColumn && !CellText(row, m_layout.port).empty();
-        choices = ToQtList(m_rules.DeviceChoices(hasPort));
+        choices = text::ToQt(m_rules.DeviceChoices(hasPort));
         return;
     }
     if (!IsPortCell(column))
@@ -144,9 +137,9 @@ void CSerialSettingsRow::OnChoicesRequested(uint32_t cellCode, QStringList& choi
     if (!m_rules.PortCellsHaveChoices(DeviceText(row)))
         return;
     if (column == m_layout.port)
-        choices = ToQtList(m_rules.PortChoices());
+        choices = text::ToQt(m_rules.PortChoices());
     else
-        choices = ToQtList(CSerialRowRules::SettingChoices(SettingOf(column)));
+        choices = text::ToQt(CSerialRowRules::SettingChoices(SettingOf(column)));
 }
 
 void CSerialSettingsRow::OnCellInfoRequested(uint32_t cellCode, CZVCellInfo& info)

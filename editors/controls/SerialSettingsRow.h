@@ -83,3 +83,21 @@ private:
     CSerialRowRules m_rules;
     Layout m_layout;
 };
+
+// The grid of the dialogs whose rows each give one device a local port (routers, control
+// panels): the row label, Device Type, Port and the six settings, in the default layout.
+struct CSerialDeviceGrid {
+    enum Column : int {
+        kColNumber = 0,
+        kColDeviceType = 1,
+        kColPort = 2,
+        kColBaudRate = 3,
+        kColRtsCts = 8,
+        kColumnCount = 9,
+    };
+    // The columns' widths add up to 91 units of a ninetieth; dividing the width by their sum
+    // keeps every column in view without a scroll bar, in the same proportions.
+    static constexpr int kWidthUnits = 91;
+
+    static std::vector<CZVColumn> Columns();
+};

@@ -4,29 +4,16 @@
 
 #include "config/Archive.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/HeldDocument.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
 
-// A document and a configuration with the document's tables in the context, as the
-// application wires them.
-struct Held {
-    Held()
-    {
-        ctx.context.relays = &data.m_relays;
-        ctx.context.serialPorts = &data.m_serialPorts;
-        ctx.context.keypad = &data.m_keypad;
-        ctx.context.config = &config;
-        data.ResetData("127.0.0.1");
-        config.SetDefaults();
-    }
-
+struct Held : CHeldDocument {
     // Everything that the archive holds, as bytes: equal bytes mean equal contents.
     std::vector<uint8_t> Bytes() { return data.StoreArchive(config); }
 
-    CTestContext ctx;
-    CDocumentData data;
-    CSystemConfigFile config;
+    CDocumentData& data = doc;
 };
 
 void FillNonDefault(Held& h)

@@ -13,7 +13,9 @@
 
 #include "app/DorvanteDoc.h"
 #include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -42,10 +44,7 @@ template <class Dialog> struct CAudioEditor : CAudioFixture {
     CAudioEditor()
         : dialog(Config(), t.Doc())
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
@@ -67,17 +66,19 @@ template <class Dialog> struct CAudioEditor : CAudioFixture {
         griddriver::Flush();
     }
 
-    // Clicks the cell, replaces its text as a user would and ends the edit with Return.
-    void Edit(int row, int column, const QString& text)
+    // Whether a click on the cell opens an editor; the edit is then left with Escape and a
+    // click on the row's label.
+    bool Editable(int row, int column)
     {
         griddriver::ClickCell(Grid(), row, column);
-        griddriver::PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            griddriver::PressKey(Grid(), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        griddriver::PressKey(Grid(), Qt::Key_Return);
+        const bool open = (Grid()->InPlaceEdit() && Grid()->InPlaceEdit()->isVisible())
+            || (Grid()->InPlaceCombo() && Grid()->InPlaceCombo()->isVisible());
+        griddriver::PressKey(Grid(), Qt::Key_Escape);
+        griddriver::ClickCell(Grid(), row, 0);
+        return open;
     }
+    // Clicks the cell, replaces its text as a user would and ends the edit with Return.
+    void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     // The entries the cell's drop-down offers.
     QStringList Choices(int row, int column)
     {
@@ -101,11 +102,8 @@ template <class Dialog> struct CAudioEditor : CAudioFixture {
             griddriver::PressKey(Grid(), combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
         griddriver::PressKey(Grid(), Qt::Key_Return);
     }
-    void Ok() { dialog.template findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel()
-    {
-        dialog.template findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-    }
+    void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
     Dialog dialog;
 };

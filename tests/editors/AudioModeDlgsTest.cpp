@@ -11,6 +11,7 @@
 #include "editors/AudioMonitorModeDlg.h"
 #include "editors/AudioSrcModeDlg.h"
 #include "editors/SourcesFixture.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -36,30 +37,15 @@ template <class Dialog> struct CModeCase : CAudioFixture {
         table.Add(CAudioSrcModeRec("EXTRA1", extra));
         table.Add(CAudioSrcModeRec("EXTRA2", extra));
         dialog = std::make_unique<Dialog>(Config(), t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog->Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
     const CAudioModeRec* Record(int i) const { return Mode(Config(), section, i); }
-    void Type(int row, int column, const QString& text)
-    {
-        ClickCell(Grid(), row, column);
-        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            PressKey(Grid(), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        PressKey(Grid(), Qt::Key_Return);
-    }
-    void Ok() { dialog->template findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel()
-    {
-        dialog->template findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-    }
+    void Type(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
+    void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 
     int section;
     std::unique_ptr<Dialog> dialog;

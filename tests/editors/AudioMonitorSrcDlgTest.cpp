@@ -22,16 +22,6 @@ const CAudioMonitorSrcRec* Monitor(const CSystemConfigFile& config, int i)
     return config.GetTable(kSectionAudioMonitorSrc).GetAtAs<CAudioMonitorSrcRec>(i);
 }
 
-bool Editable(Editor& e, int row, int column)
-{
-    ClickCell(e.Grid(), row, column);
-    const bool open = (e.Grid()->InPlaceEdit() && e.Grid()->InPlaceEdit()->isVisible())
-        || (e.Grid()->InPlaceCombo() && e.Grid()->InPlaceCombo()->isVisible());
-    griddriver::PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), row, 0);
-    return open;
-}
-
 } // namespace
 
 TEST(AudioMonitorSrcDlg, OpensWithTheMonitorSourcesAndTheFixedThreeLocked)
@@ -46,8 +36,8 @@ TEST(AudioMonitorSrcDlg, OpensWithTheMonitorSourcesAndTheFixedThreeLocked)
         EXPECT_EQ(e.Cell(0, c), row0[c]) << c;
     EXPECT_EQ(e.Cell(3, 1), "MON1");
     for (int column : { 1, 2, 3, 18 }) {
-        EXPECT_FALSE(Editable(e, 2, column)) << column;
-        EXPECT_TRUE(Editable(e, 3, column)) << column;
+        EXPECT_FALSE(e.Editable(2, column)) << column;
+        EXPECT_TRUE(e.Editable(3, column)) << column;
     }
     EXPECT_EQ(e.Choices(3, 2), (QStringList { "PGM", "PST", "PVW", "EXT1", "EXT2", "EXT3" }));
 }

@@ -32,17 +32,6 @@ const CAudioOnlySrcRec* Source(const CSystemConfigFile& config, int i)
     return config.GetTable(kSectionAudioOnlySrc).GetAtAs<CAudioOnlySrcRec>(i);
 }
 
-// Whether a click on the cell opens an editor.
-bool Editable(Editor& e, int row, int column)
-{
-    ClickCell(e.Grid(), row, column);
-    const bool open = (e.Grid()->InPlaceEdit() && e.Grid()->InPlaceEdit()->isVisible())
-        || (e.Grid()->InPlaceCombo() && e.Grid()->InPlaceCombo()->isVisible());
-    griddriver::PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), row, 0);
-    return open;
-}
-
 // Picks a relay in one of the properties dialog's relay lists as a user does.
 void PickRelay(QWidget* dialog, const char* list, const QString& relay)
 {
@@ -110,7 +99,7 @@ TEST(AudioOnlySrcDlg, WhichCellsCanBeEdited)
         { 0, 0, false },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Editable(e, c.row, c.column), c.editable) << c.row << "," << c.column;
+        EXPECT_EQ(e.Editable(c.row, c.column), c.editable) << c.row << "," << c.column;
     EXPECT_EQ(e.Choices(0, 2), (QStringList { "PVWE", "PGM", "PST", "PVW", "EXT1", "EXT2", "EXT3", "MP3" }));
 }
 

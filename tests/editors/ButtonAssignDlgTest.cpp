@@ -19,6 +19,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -72,10 +73,7 @@ struct CButtonsEditor : CButtonsFixture {
         : dialog(Config(), t.Doc())
     {
         dialog.SetPanelPreset(panelPreset);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* PanelGrid() const { return dialog.PanelGrid(); }
@@ -88,8 +86,8 @@ struct CButtonsEditor : CButtonsFixture {
         griddriver::TypeText(text);
         PressKey(grid, Qt::Key_Return);
     }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
     CButtonAssignDlg dialog;
 };

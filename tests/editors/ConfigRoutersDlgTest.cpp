@@ -11,7 +11,9 @@
 #include "config/ConfigSection.h"
 #include "config/RouterSerialConfigRec.h"
 #include "config/SystemConfigFile.h"
+#include "editors/PortTableFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -22,44 +24,14 @@ using gridchoice::Choices;
 using gridchoice::Choose;
 using C = CConfigRoutersDlg;
 
-// A started application whose router serial table holds the given records, each claiming its
-// port as the section reader does.
-struct CRoutersFixture {
-    explicit CRoutersFixture(const std::vector<std::pair<std::string, int>>& records)
-    {
-        EXPECT_TRUE(t.Start());
-        CSystemConfigTable& table = Table();
-        table.RemoveAll();
-        Ports().ResetAll();
-        for (const auto& [name, port] : records) {
-            table.Add(CRouterSerialConfigRec(name, port));
-            if (port != -1) {
-                Ports().SetInUse(port, true);
-                Ports().SetOwner(port, name);
-            }
-        }
-        t.Doc().SetModifiedFlag(false);
-    }
+using CRoutersFixture = CPortTableFixture<CRouterSerialConfigRec, kSectionRouterSerialConfig>;
 
-    CSystemConfigTable& Table() const { return t.app->Config().GetTable(kSectionRouterSerialConfig); }
-    CSerialPortTable& Ports() const { return t.Doc().m_serialPorts; }
-    const CRouterSerialConfigRec* Record(int i) const { return Table().GetAtAs<CRouterSerialConfigRec>(i); }
-
-    CTestApp t;
-};
-
-struct CRoutersEditor : CRoutersFixture {
+struct CRoutersEditor : CPortTableEditor<CRoutersFixture, CConfigRoutersDlg> {
     explicit CRoutersEditor(const std::vector<std::pair<std::string, int>>& records = {})
-        : CRoutersFixture(records)
-        , dialog(t.app->Config(), t.Doc())
+        : CPortTableEditor(records)
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
     }
 
-    CZVListCtrl* Grid() const { return dialog.Grid(); }
     QStringList Row() const
     {
         QStringList cells;
@@ -67,10 +39,6 @@ struct CRoutersEditor : CRoutersFixture {
             cells.append(Grid()->GetItemText(0, c));
         return cells;
     }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
-
-    CConfigRoutersDlg dialog;
 };
 
 const QStringList kEmptyPortCells { QString(), QString(), QString(), QString(), QString(), QString(),

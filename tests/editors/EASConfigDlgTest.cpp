@@ -15,6 +15,7 @@
 #include "config/MiscRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RelayFixture.h"
+#include "support/core/MachineDevices.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -65,13 +66,7 @@ struct CEASEditor : CRelayFixture {
     }
     std::vector<std::string> Devices() const
     {
-        std::vector<std::string> names;
-        const CSystemConfigTable& devices = Config().GetTable(kSectionMachCtrlSerialPort);
-        for (int i = 0; i < devices.GetSize(); ++i) {
-            const auto* d = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
-            names.push_back(d->GetName() + "@" + std::to_string(d->GetPortIndex()));
-        }
-        return names;
+        return DeviceNames(Config().GetTable(kSectionMachCtrlSerialPort));
     }
     const CEASDisplayConfigRec* Display(const char* name) const
     {

@@ -15,6 +15,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -29,10 +30,7 @@ struct CMarryEditor : CSourcesFixture {
         : dialog(Config(), t.Doc())
     {
         t.Doc().SetModifiedFlag(false);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
@@ -46,8 +44,8 @@ struct CMarryEditor : CSourcesFixture {
         }
         return pairs;
     }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
     CKeyMarryDlg dialog;
 };

@@ -16,6 +16,7 @@
 #include "editors/LogToPhysDlg.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -125,10 +126,7 @@ struct CMappingEditor : CLevelsApp {
     void Open()
     {
         dialog = std::make_unique<CLogToPhysDlg>(t.app->Config(), t.Doc(), t.app->GetRouterData());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
     QStringList Cells() const
     {

@@ -25,16 +25,7 @@ using Lines = std::vector<std::string>;
 using D = CMacroEditDlg;
 
 // The fixture's macro table as it stands before any edit.
-const Lines kFixtureMacros = {
-    "1|DESC||||||Start show",
-    "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|",
-    "1||CONTROL|WAIT|5|||",
-    "1||CONTROL|DONE||||",
-    "2|ON|OLDAREA|OLDFCN|X|Y|Z|",
-    "2||CONTROL|DONE||||",
-    "5|DESC||||||Late",
-    "5|ON|CONTROL|DONE||||",
-};
+const Lines& kFixtureMacros = CMacroEditorFixture::InitialMacros();
 
 struct CMacroEditor : CMacroEditorFixture {
     CMacroEditor()

@@ -1,8 +1,5 @@
 #include "editors/MacroEditorFixture.h"
 
-#include <QApplication>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
@@ -11,7 +8,6 @@
 #include "config/MacroRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/GridDriver.h"
@@ -44,7 +40,12 @@ CMacroEditorFixture::CMacroEditorFixture()
         source.SetName(name);
         sources.Add(source);
     }
-    SetMacros({
+    SetMacros(InitialMacros());
+}
+
+const std::vector<std::string>& CMacroEditorFixture::InitialMacros()
+{
+    static const std::vector<std::string> macros = {
         "1|DESC||||||Start show",
         "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|",
         "1||CONTROL|WAIT|5|||",
@@ -53,7 +54,8 @@ CMacroEditorFixture::CMacroEditorFixture()
         "2||CONTROL|DONE||||",
         "5|DESC||||||Late",
         "5|ON|CONTROL|DONE||||",
-    });
+    };
+    return macros;
 }
 
 CSystemConfigFile& CMacroEditorFixture::Config() const
@@ -91,83 +93,3 @@ void CMacroEditorFixture::SetMacros(const std::vector<std::string>& lines) const
         table.Add(record);
     }
 }
-
-namespace dialogdriver {
-
-void Open(QDialog& dialog)
-{
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    (void)QTest::qWaitForWindowActive(&dialog);
-    griddriver::Flush();
-}
-
-void Ok(QDialog& dialog)
-{
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    griddriver::Flush();
-}
-
-void Cancel(QDialog& dialog)
-{
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-    griddriver::Flush();
-}
-
-QPushButton* Button(const QDialog& dialog, const char* name)
-{
-    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-bool Choose(CZVListCtrl* grid, int row, int column, const QString& text)
-{
-    griddriver::ClickCell(grid, row, column);
-    CInPlaceCombo* combo = grid->InPlaceCombo();
-    if (!combo || !combo->isVisible())
-        return false;
-    const int target = combo->findText(text, Qt::MatchExactly);
-    if (target < 0) {
-        griddriver::PressKey(grid, Qt::Key_Escape);
-        griddriver::PressKey(grid, Qt::Key_Return);
-        return false;
-    }
-    while (combo->currentIndex() < target)
-        griddriver::PressKey(grid, Qt::Key_Down);
-    while (combo->currentIndex() > target)
-        griddriver::PressKey(grid, Qt::Key_Up);
-    griddriver::PressKey(grid, Qt::Key_Return);
-    return true;
-}
-
-QStringList Offered(CZVListCtrl* grid, int row, int column)
-{
-    griddriver::ClickCell(grid, row, column);
-    QStringList entries;
-    CInPlaceCombo* combo = grid->InPlaceCombo();
-    if (!combo || !combo->isVisible())
-        return entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    griddriver::PressKey(grid, Qt::Key_Escape);
-    grid->EndEdit();
-    griddriver::Flush();
-    return entries;
-}
-
-void Type(CZVListCtrl* grid, int row, int column, const QString& text)
-{
-    griddriver::ClickCell(grid, row, column);
-    griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        griddriver::PressKey(grid, Qt::Key_Delete);
-    else
-        griddriver::TypeText(text);
-    griddriver::PressKey(grid, Qt::Key_Return);
-}
-
-void Grab(QWidget& widget, const char* name)
-{
-    widget.grab().save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(name)));
-}
-
-} // namespace dialogdriver

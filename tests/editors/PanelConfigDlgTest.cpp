@@ -14,7 +14,9 @@
 #include "config/ConfigSection.h"
 #include "config/ControlPanelTypeRec.h"
 #include "config/SystemConfigFile.h"
+#include "editors/PortTableFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -26,48 +28,15 @@ using gridchoice::Choose;
 using gridchoice::OpensEditor;
 using C = CPanelConfigDlg;
 
-// A started application whose control panel type table holds the given records, each claiming
-// its port as the section reader does.
-struct CPanelsFixture {
-    explicit CPanelsFixture(const std::vector<std::pair<std::string, int>>& records)
-    {
-        EXPECT_TRUE(t.Start());
-        Table().RemoveAll();
-        Ports().ResetAll();
-        for (const auto& [name, port] : records) {
-            Table().Add(CControlPanelTypeRec(name, port));
-            if (port != -1) {
-                Ports().SetInUse(port, true);
-                Ports().SetOwner(port, name);
-            }
-        }
-        t.Doc().SetModifiedFlag(false);
-    }
+using CPanelsFixture = CPortTableFixture<CControlPanelTypeRec, kSectionControlPanelType>;
 
-    CSystemConfigTable& Table() const { return t.app->Config().GetTable(kSectionControlPanelType); }
-    CSerialPortTable& Ports() const { return t.Doc().m_serialPorts; }
-    const CControlPanelTypeRec* Record(int i) const { return Table().GetAtAs<CControlPanelTypeRec>(i); }
-
-    CTestApp t;
-};
-
-struct CPanelsEditor : CPanelsFixture {
+struct CPanelsEditor : CPortTableEditor<CPanelsFixture, CPanelConfigDlg> {
     explicit CPanelsEditor(const std::vector<std::pair<std::string, int>>& records = {})
-        : CPanelsFixture(records)
-        , dialog(t.app->Config(), t.Doc())
+        : CPortTableEditor(records)
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
     }
 
-    CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
-
-    CPanelConfigDlg dialog;
 };
 
 const QStringList kAllTypes { QStringLiteral("ZQTR_PANEL"), QStringLiteral("DLN_PANEL"),

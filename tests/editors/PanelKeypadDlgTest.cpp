@@ -13,6 +13,7 @@
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -39,10 +40,7 @@ struct CKeypadEditor {
         keypad.SetKeyShortName(2, "XX");
         t.Doc().SetModifiedFlag(false);
         dialog = std::make_unique<CPanelKeypadDlg>(t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
 
     CKeypadData& Keypad() const { return t.Doc().m_keypad; }
@@ -64,8 +62,8 @@ struct CKeypadEditor {
         ASSERT_EQ(box->currentIndex(), target);
     }
     void Click(const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
-    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 
     CTestApp t;
     std::unique_ptr<CPanelKeypadDlg> dialog;
@@ -179,9 +177,7 @@ TEST(PanelKeypadDlg, TheKeypadSettingsCommandOpensIt)
     CTestApp t;
     ASSERT_TRUE(t.Start());
     QString title;
-    QTimer::singleShot(0, [&title] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
+    dialogdriver::OnNextModal([&title](QWidget* dialog) {
         title = dialog->windowTitle();
         static_cast<QDialog*>(dialog)->accept();
     });

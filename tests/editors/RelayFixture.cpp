@@ -9,6 +9,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/SystemConfigFile.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 CRelayFixture::CRelayFixture()
@@ -38,10 +39,7 @@ bool CRelayFixture::OptoUsed(int number) const
 
 void CRelayFixture::Open(QDialog& dialog)
 {
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    (void)QTest::qWaitForWindowActive(&dialog);
-    griddriver::Flush();
+    dialogdriver::Open(dialog);
 }
 
 void CRelayFixture::Grab(QWidget& dialog, const char* name)

@@ -14,6 +14,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -52,10 +53,7 @@ struct COutputsEditor : COutputsFixture {
     void Open()
     {
         dialog = std::make_unique<CRouterOutputDlg>(Table(), t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
     CZVListCtrl* Grid(int g) const { return dialog->GetGrid(g); }
     QStringList Labels(int g) const
@@ -82,8 +80,8 @@ struct COutputsEditor : COutputsFixture {
             griddriver::TypeText(text);
         PressKey(Grid(g), Qt::Key_Return);
     }
-    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 
     std::unique_ptr<CRouterOutputDlg> dialog;
 };

@@ -19,6 +19,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -77,10 +78,7 @@ struct CTreeEditor : CTreeFixture {
     {
         dialog = std::make_unique<CRouterOutputTreeDlg>(
             Table(), CLevelMapCopy::Read(t.app->Config()), *t.app->GetRouterData(), t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
     CZVListCtrl* Grid() const { return dialog->Grid(); }
     CMultiTree* Tree() const { return dialog->Tree(); }
@@ -98,16 +96,7 @@ struct CTreeEditor : CTreeFixture {
         griddriver::Flush();
     }
 
-    void Edit(int row, int column, const QString& text)
-    {
-        ClickCell(Grid(), row, column);
-        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            PressKey(Grid(), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        PressKey(Grid(), Qt::Key_Return);
-    }
+    void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     void Mark(int row, int column, int toRow, int toColumn)
     {
         ClickCell(Grid(), row, column);
@@ -146,8 +135,8 @@ struct CTreeEditor : CTreeFixture {
         QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, point);
         griddriver::Flush();
     }
-    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
+    void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 
     std::unique_ptr<CRouterOutputTreeDlg> dialog;
 };

@@ -7,6 +7,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/MachineDevices.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -30,13 +31,7 @@ QStringList Headers(const CZVListCtrl* grid)
 
 std::vector<std::string> Devices(const CSystemConfigFile& config)
 {
-    std::vector<std::string> names;
-    const CSystemConfigTable& devices = config.GetTable(kSectionMachCtrlSerialPort);
-    for (int i = 0; i < devices.GetSize(); ++i) {
-        const auto* d = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
-        names.push_back(d->GetName() + "@" + std::to_string(d->GetPortIndex()));
-    }
-    return names;
+    return DeviceNames(config.GetTable(kSectionMachCtrlSerialPort));
 }
 
 using Names = std::vector<std::string>;

@@ -22,6 +22,7 @@
 #include "editors/DebugControlsDlg.h"
 #include "editors/SelectYorbExportDlg.h"
 #include "editors/SysConfigDataDlg.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -30,14 +31,11 @@ namespace {
 // Runs act on the next modal dialog that opens, then closes it with OK or Cancel.
 void OnNextModal(const std::function<void(QDialog*)>& act, bool accept = true)
 {
-    QTimer::singleShot(0, [act, accept] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    dialogdriver::OnNextModal([act, accept](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
         ASSERT_TRUE(dialog);
         act(dialog);
-        if (accept)
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        else
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        dialogdriver::Click(*dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
     });
 }
 

@@ -1,8 +1,5 @@
 #include "editors/SourcesFixture.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include "app/DorvanteDoc.h"
@@ -15,6 +12,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -104,9 +102,5 @@ std::vector<std::string> CSourcesFixture::Names(int section) const
 
 void CSourcesFixture::OnNextModal(const std::function<void(QWidget*)>& check)
 {
-    QTimer::singleShot(0, [check] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
-        check(dialog);
-    });
+    dialogdriver::OnNextModal(check);
 }

@@ -25,6 +25,19 @@ protected:
     }
     std::vector<CDrawOp> Draw(bool printing = false) { return Record(area, printing); }
     void Click(int x, int y) { area.OnLButtonUp(0, CPoint(x, y)); }
+    // A click at (x, y) and the actions it must take, in order.
+    struct ClickCase {
+        int x;
+        int y;
+        std::vector<std::string> calls;
+    };
+    void ExpectClicks(const std::vector<ClickCase>& cases)
+    {
+        for (const ClickCase& c : cases) {
+            Click(c.x, c.y);
+            EXPECT_EQ(f.actions.Take(), c.calls) << c.x << ", " << c.y;
+        }
+    }
     // The rounded rectangles filled with colour, left to right as drawn.
     static std::vector<CRect> Buttons(const std::vector<CDrawOp>& ops, COLORREF colour)
     {
@@ -162,12 +175,7 @@ TEST_F(SourceSelTest, ClicksInTheSixteenColumnPicture)
         f.AddPanelButton("B" + std::to_string(i));
     Place("QT7731_PANEL", 30, 30);
     Draw();
-    struct Case {
-        int x;
-        int y;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
+    ExpectClicks({
         { 130, 230, { "buttons:B0" } }, // the assignment row
         { 159, 380, { "buttons:B0" } }, { 160, 300, { "buttons:B1" } },
         { 250, 280, {} }, // the first gap (L + 150 to L + 170) hits no button, and is no row label
@@ -182,11 +190,7 @@ TEST_F(SourceSelTest, ClicksInTheSixteenColumnPicture)
         { 101, 290, {} }, // left of the label box
         { 110, 229, {} }, // above the button region
         { 1000, 300, {} }, // outside
-    };
-    for (const Case& c : cases) {
-        Click(c.x, c.y);
-        EXPECT_EQ(f.actions.Take(), c.calls) << c.x << ", " << c.y;
-    }
+    });
 }
 
 TEST_F(SourceSelTest, CommandButtonClicksOpenTheirEditors)
@@ -366,12 +370,7 @@ TEST_F(SourceSelTest, ClicksInTheThirteenColumnPicture)
     f.doc.m_strPanelType = "DLN_AUTO_PANEL";
     area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
     Draw();
-    struct Case {
-        int x;
-        int y;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
+    ExpectClicks({
         { 40, 402, { "buttons:B0" } },
         { 79, 600, { "buttons:B0" } },
         { 80, 402, { "buttons:B1" } },
@@ -381,11 +380,7 @@ TEST_F(SourceSelTest, ClicksInTheThirteenColumnPicture)
         { 10, 410, { "post:32817" } }, // the PVW label
         { 10, 400, {} }, // above it
         { 10, 380, {} },
-    };
-    for (const Case& c : cases) {
-        Click(c.x, c.y);
-        EXPECT_EQ(f.actions.Take(), c.calls) << c.x << ", " << c.y;
-    }
+    });
 }
 
 TEST_F(SourceSelTest, The917bPictureHasSixteenColumnsAndNoButtonToTellApart)

@@ -6,6 +6,7 @@
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/MiscRec.h"
 #include "editors/model/EditorConfig.h"
+#include "support/core/MachineDevices.h"
 
 namespace {
 
@@ -13,16 +14,6 @@ const char* const kSerialDevices
     = "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]\n"
       "PINDRO 1,PORT_03 ,19200   ,7       ,ODD     ,2       ,DISABLE ,ENABLE  \n"
       "EAS_STD ,PORT_02 ,9600    ,7       ,EVEN    ,2       ,ENABLE  ,DISABLE \n";
-
-std::vector<std::string> Devices(const CSystemConfigTable& devices)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < devices.GetSize(); ++i) {
-        const auto* d = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
-        names.push_back(d->GetName() + "@" + std::to_string(d->GetPortIndex()));
-    }
-    return names;
-}
 
 using Names = std::vector<std::string>;
 
@@ -212,7 +203,7 @@ TEST(EASSettings, SerialDeviceStored)
         CEditorConfig c(kSerialDevices);
         CSerialPortTable& ports = c.doc.m_serialPorts;
         eas::StoreSerial(c.Table(kSectionMachCtrlSerialPort), ports, 1, k.mode, Settings(k.port));
-        EXPECT_EQ(Devices(c.Table(kSectionMachCtrlSerialPort)), k.devices);
+        EXPECT_EQ(DeviceNames(c.Table(kSectionMachCtrlSerialPort)), k.devices);
         EXPECT_EQ(ports.GetOwner(2), "PINDRO 1");
         EXPECT_EQ(ports.GetBaudText(2), "19200");
         for (int i = 0; i < CSerialPortTable::kLocalPortCount; ++i) {
@@ -239,5 +230,5 @@ TEST(EASSettings, ARemovedNetworkDeviceGivesBackItsPort)
     ASSERT_EQ(ports.IsInUse(3), 1);
     eas::StoreSerial(c.Table(kSectionMachCtrlSerialPort), ports, -1, eas::kDisabled, Settings(""));
     EXPECT_EQ(ports.IsInUse(3), 0);
-    EXPECT_TRUE(Devices(c.Table(kSectionMachCtrlSerialPort)).empty());
+    EXPECT_TRUE(DeviceNames(c.Table(kSectionMachCtrlSerialPort)).empty());
 }

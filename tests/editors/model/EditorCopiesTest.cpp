@@ -6,25 +6,14 @@
 #include "config/SystemConfigFile.h"
 #include "editors/model/LevelMapCopy.h"
 #include "editors/model/RouterOutputCopy.h"
+#include "support/core/HeldDocument.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
 
-struct Held {
-    Held()
-    {
-        ctx.context.relays = &doc.m_relays;
-        ctx.context.serialPorts = &doc.m_serialPorts;
-        ctx.context.keypad = &doc.m_keypad;
-        ctx.context.config = &config;
-        doc.ResetData("127.0.0.1");
-        config.SetDefaults();
-        doc.SetModifiedFlag(false);
-    }
-
-    CTestContext ctx;
-    CDocumentData doc;
-    CSystemConfigFile config;
+// The held document, not modified.
+struct Held : CHeldDocument {
+    Held() { doc.SetModifiedFlag(false); }
 };
 
 } // namespace

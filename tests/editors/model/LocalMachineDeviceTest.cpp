@@ -4,6 +4,7 @@
 
 #include "config/MachCtrlSerialPortRec.h"
 #include "editors/model/EditorConfig.h"
+#include "support/core/MachineDevices.h"
 
 namespace {
 
@@ -13,16 +14,6 @@ const char* const kDevices = "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]\n"
                              "PINDRO 1,PORT_03 ,19200   ,7       ,ODD     ,2       ,DISABLE ,ENABLE  \n"
                              "EAS_STD ,PORT_02 ,9600    ,7       ,EVEN    ,2       ,ENABLE  ,DISABLE \n"
                              "EAS_NET \n";
-
-std::vector<std::string> Devices(const CSystemConfigTable& devices)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < devices.GetSize(); ++i) {
-        const auto* d = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
-        names.push_back(d->GetName() + "@" + std::to_string(d->GetPortIndex()));
-    }
-    return names;
-}
 
 using Names = std::vector<std::string>;
 
@@ -63,7 +54,7 @@ TEST(LocalMachineDevice, OkReplacesTheLocalDevicesAndGivesBackTheirPorts)
         CSerialPortTable& ports = c.doc.m_serialPorts;
         EXPECT_EQ(
             localmachine::Commit(c.Table(kSectionMachCtrlSerialPort), ports, k.device, k.port), k.stored);
-        EXPECT_EQ(Devices(c.Table(kSectionMachCtrlSerialPort)), k.devices);
+        EXPECT_EQ(DeviceNames(c.Table(kSectionMachCtrlSerialPort)), k.devices);
         for (int i = 0; i < CSerialPortTable::kLocalPortCount; ++i) {
             const bool used = std::find(k.inUse.begin(), k.inUse.end(), i) != k.inUse.end();
             EXPECT_EQ(ports.IsInUse(i), used ? 1 : 0) << i;

@@ -1,0 +1,105 @@
+#include "support/ui/DialogDriver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "editors/controls/InPlaceCombo.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridDriver.h"
+
+namespace dialogdriver {
+
+void Open(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    (void)QTest::qWaitForWindowActive(&dialog);
+    griddriver::Flush();
+}
+
+void Click(QDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+void Ok(QDialog& dialog)
+{
+    Click(dialog, QDialogButtonBox::Ok);
+    griddriver::Flush();
+}
+
+void Cancel(QDialog& dialog)
+{
+    Click(dialog, QDialogButtonBox::Cancel);
+    griddriver::Flush();
+}
+
+void OnNextModal(const std::function<void(QWidget*)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        check(dialog);
+    });
+}
+
+QPushButton* Button(const QDialog& dialog, const char* name)
+{
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+bool Choose(CZVListCtrl* grid, int row, int column, const QString& text)
+{
+    griddriver::ClickCell(grid, row, column);
+    CInPlaceCombo* combo = grid->InPlaceCombo();
+    if (!combo || !combo->isVisible())
+        return false;
+    const int target = combo->findText(text, Qt::MatchExactly);
+    if (target < 0) {
+        griddriver::PressKey(grid, Qt::Key_Escape);
+        griddriver::PressKey(grid, Qt::Key_Return);
+        return false;
+    }
+    while (combo->currentIndex() < target)
+        griddriver::PressKey(grid, Qt::Key_Down);
+    while (combo->currentIndex() > target)
+        griddriver::PressKey(grid, Qt::Key_Up);
+    griddriver::PressKey(grid, Qt::Key_Return);
+    return true;
+}
+
+QStringList Offered(CZVListCtrl* grid, int row, int column)
+{
+    griddriver::ClickCell(grid, row, column);
+    QStringList entries;
+    CInPlaceCombo* combo = grid->InPlaceCombo();
+    if (!combo || !combo->isVisible())
+        return entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    griddriver::PressKey(grid, Qt::Key_Escape);
+    grid->EndEdit();
+    griddriver::Flush();
+    return entries;
+}
+
+void Type(CZVListCtrl* grid, int row, int column, const QString& text)
+{
+    griddriver::ClickCell(grid, row, column);
+    griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        griddriver::PressKey(grid, Qt::Key_Delete);
+    else
+        griddriver::TypeText(text);
+    griddriver::PressKey(grid, Qt::Key_Return);
+}
+
+void Grab(QWidget& widget, const char* name)
+{
+    widget.grab().save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(name)));
+}
+
+} // namespace dialogdriver

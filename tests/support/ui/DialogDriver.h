@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CZVListCtrl;
+
+// What every dialog test does with a dialog: show it as the active window, and press its
+// buttons.
+namespace dialogdriver {
+
+void Open(QDialog& dialog);
+// Clicks a button of the dialog's OK and Cancel box; Ok and Cancel then run the queued events.
+void Click(QDialog& dialog, QDialogButtonBox::StandardButton which);
+void Ok(QDialog& dialog);
+void Cancel(QDialog& dialog);
+// Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
+void OnNextModal(const std::function<void(QWidget*)>& check);
+QPushButton* Button(const QDialog& dialog, const char* name);
+// Opens the drop-down of a cell, moves to the entry text with the arrow keys and ends the edit
+// with Return, as a user does. False when the entry is not offered.
+bool Choose(CZVListCtrl* grid, int row, int column, const QString& text);
+// The entries the drop-down of a cell offers (the edit is then ended with Escape and a click
+// elsewhere).
+QStringList Offered(CZVListCtrl* grid, int row, int column);
+// Clicks the cell, replaces its text by typing and ends the edit with Return.
+void Type(CZVListCtrl* grid, int row, int column, const QString& text);
+// Saves a picture of the widget under /tmp for a look at it.
+void Grab(QWidget& widget, const char* name);
+
+} // namespace dialogdriver
