@@ -32,6 +32,24 @@ const char kLongNames[]
       "1,PROGRAM OUTPUT TO THE TRANSMITTER CHAIN,PGM OUT LONG,0,0,T,T, , , , , , , , , , , , "
       ", , \n[END_INI]\n";
 
+// Reads one of the router databases; done once for the whole run, since they do not depend on
+// the input and the reader only looks names up in them.
+CRouterDataFile* ReadRouterData(const char* text)
+{
+    auto* router = new CRouterDataFile;
+    const std::string bytes = text;
+    router->SetOptionWord1(CRouterDataFile::kAllSections);
+    router->Parse(bytes.c_str(), bytes.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
+    return router;
+}
+
+CRouterDataFile* RouterData(int mode)
+{
+    static CRouterDataFile* const shortNames = ReadRouterData(kShortNames);
+    static CRouterDataFile* const longNames = ReadRouterData(kLongNames);
+    return mode == 0 ? nullptr : mode == 2 ? longNames : shortNames;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -44,13 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CDocumentTables tables(ctx.context);
     CKeypadData keypad;
     ctx.context.keypad = &keypad;
-    CRouterDataFile router;
-    if (mode != 0) {
-        const std::string text = mode == 2 ? kLongNames : kShortNames;
-        router.SetOptionWord1(CRouterDataFile::kAllSections);
-        router.Parse(text.c_str(), text.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag);
-        ctx.context.routerData = &router;
-    }
+    ctx.context.routerData = RouterData(mode);
 
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     CSystemConfigFile config;
