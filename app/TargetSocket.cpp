@@ -78,8 +78,12 @@ bool CTargetSocket::Open()
         || m_nPort < 1 || m_nPort > 65535)
         return false;
 
-    m_socket = std::make_unique<QTcpSocket>();
-    QObject::connect(m_socket.get(), &QTcpSocket::bytesWritten, [this](qint64 n) { m_nWritten += n; });
+    // One socket object serves every connection: making and destroying one per connection
+    // costs more than the connection itself on a fast link.
+    if (!m_socket) {
+        m_socket = std::make_unique<QTcpSocket>();
+        QObject::connect(m_socket.get(), &QTcpSocket::bytesWritten, [this](qint64 n) { m_nWritten += n; });
+    }
     m_socket->connectToHost(host, quint16(m_nPort));
     const QDeadlineTimer deadline(m_connectTimeoutMs);
     while (m_socket->state() != QAbstractSocket::ConnectedState) {
@@ -154,5 +158,4 @@ void CTargetSocket::Close()
     if (!m_socket)
         return;
     m_socket->abort();
-    m_socket.reset();
 }

@@ -52,7 +52,7 @@ public:
     std::string Receive(size_t size);
     // The error code of the last failed Send, 0 when none failed since Connect.
     int GetLastError() const { return m_nLastError; }
-    // Ends the connection; harmless when there is none.
+    // Ends the connection at once, without waiting for the close; harmless when there is none.
     void Close();
 
 protected:
