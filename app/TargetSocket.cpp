@@ -46,7 +46,16 @@ void CTargetSocket::WaitSlice(bool forWrite)
         m_socket->waitForBytesWritten(kSliceMs);
     else
         m_socket->waitForReadyRead(kSliceMs);
+    PaintWhenDue();
+}
+
+void CTargetSocket::PaintWhenDue()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_painted && now - *m_painted < std::chrono::milliseconds(kSliceMs))
+        return;
     PaintPending();
+    m_painted = std::chrono::steady_clock::now();
 }
 
 bool CTargetSocket::Connect()
@@ -55,7 +64,8 @@ bool CTargetSocket::Connect()
     m_nLastError = 0;
     CConnectWaitDlg wait(m_strHost);
     wait.show();
-    PaintPending();
+    m_painted.reset(); // the dialog paints before the connection is tried
+    PaintWhenDue();
     return Open();
 }
 
@@ -68,8 +78,12 @@ bool CTargetSocket::Open()
         || m_nPort < 1 || m_nPort > 65535)
         return false;
 
-    m_socket = std::make_unique<QTcpSocket>();
-    QObject::connect(m_socket.get(), &QTcpSocket::bytesWritten, [this](qint64 n) { m_nWritten += n; });
+    // One socket object serves every connection: making and destroying one per connection
+    // costs more than the connection itself on a fast link.
+    if (!m_socket) {
+        m_socket = std::make_unique<QTcpSocket>();
+        QObject::connect(m_socket.get(), &QTcpSocket::bytesWritten, [this](qint64 n) { m_nWritten += n; });
+    }
     m_socket->connectToHost(host, quint16(m_nPort));
     const QDeadlineTimer deadline(m_connectTimeoutMs);
     while (m_socket->state() != QAbstractSocket::ConnectedState) {
@@ -78,7 +92,7 @@ bool CTargetSocket::Open()
             return false;
         }
         m_socket->waitForConnected(kSliceMs);
-        PaintPending();
+        PaintWhenDue();
     }
     return true;
 }
@@ -92,6 +106,8 @@ size_t CTargetSocket::Send(std::string_view bytes)
     const int64_t start = m_nWritten;
     const auto done = [&] { return size_t(m_nWritten - start); };
     m_socket->write(bytes.data(), qint64(bytes.size()));
+    // Hands the bytes to the system now; the loop waits only for what it did not take.
+    m_socket->flush();
     QDeadlineTimer deadline(m_waitTimeoutMs);
     while (done() < bytes.size()) {
         if (!IsConnected()) {
@@ -142,5 +158,4 @@ void CTargetSocket::Close()
     if (!m_socket)
         return;
     m_socket->abort();
-    m_socket.reset();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +52,7 @@ public:
     std::string Receive(size_t size);
     // The error code of the last failed Send, 0 when none failed since Connect.
     int GetLastError() const { return m_nLastError; }
-    // Ends the connection; harmless when there is none.
+    // Ends the connection at once, without waiting for the close; harmless when there is none.
     void Close();
 
 protected:
@@ -58,8 +60,11 @@ protected:
 
 private:
     bool IsConnected() const;
-    // Waits up to sliceMs for the socket, then lets the windows paint.
+    // Waits up to a slice for the socket, then lets the windows paint when they are due.
     void WaitSlice(bool forWrite);
+    // Lets the windows paint once a slice has passed since they last did here: a wait that
+    // keeps making progress does not pay for an event pass on every step.
+    void PaintWhenDue();
 
     std::unique_ptr<QTcpSocket> m_socket;
     std::string m_strHost;
@@ -68,4 +73,5 @@ private:
     int m_waitTimeoutMs = kDefaultWaitTimeoutMs;
     int m_nLastError = 0;
     int64_t m_nWritten = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_painted;
 };
