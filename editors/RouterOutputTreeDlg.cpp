@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,6 +15,7 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -60,20 +58,6 @@ QString RowLabel(int row)
 {
     const OutputRow& r = kRows[row];
     return r.labelId ? text::ToQt(strings::Get(r.labelId)) : QString::fromLatin1(r.label);
-}
-
-// The picture that follows the pointer while a name is dragged from the tree.
-QPixmap DragPicture(const QString& text, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 4);
-    picture.fill(QColor(255, 255, 225));
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
-    return picture;
 }
 
 } // namespace
@@ -130,14 +114,17 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterOutputTreeDlg::OnCurrentCellChanged);
     connect(m_pGrid, &CZVListCtrl::ShiftClicked, this, &CRouterOutputTreeDlg::OnShiftClicked);
     connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterOutputTreeDlg::OnPreviewKey);
-    connect(m_pTree, &CMultiTree::BeginDrag, this, &CRouterOutputTreeDlg::OnBeginDrag);
+    m_pDrag = new CTreeGridDrag(
+        this, m_pTree, m_pGrid, [this](int row, int column) { Drop(row, column); },
+        [this](QTreeWidgetItem*) { OnTreeDoubleClicked(); });
     m_pTree->installEventFilter(this);
-    m_pTree->viewport()->installEventFilter(this); // double-clicks on items
 }
 
-CRouterOutputTreeDlg::~CRouterOutputTreeDlg()
+CRouterOutputTreeDlg::~CRouterOutputTreeDlg() = default;
+
+bool CRouterOutputTreeDlg::IsDragging() const
 {
-    delete m_pDragImage;
+    return m_pDrag->IsDragging();
 }
 
 // --- Columns and rows ------------------------------------------------------------------
@@ -382,70 +369,9 @@ void CRouterOutputTreeDlg::OnTreeDoubleClicked()
 
 // --- Drag and drop --------------------------------------------------------------------
 
-void CRouterOutputTreeDlg::OnBeginDrag(QTreeWidgetItem* item, const QPoint&, bool rightButton)
+void CRouterOutputTreeDlg::Drop(int row, int column)
 {
-    if (rightButton || !item || m_bDragging)
-        return;
-    m_pTree->setFocus();
-    m_pTree->SelectItem(item);
-    if (!m_pDragImage) {
-        m_pDragImage = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        m_pDragImage->setObjectName(QStringLiteral("dragImage"));
-        m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    m_pDragImage->setPixmap(DragPicture(item->text(0), m_pTree->font()));
-    m_pDragImage->adjustSize();
-    m_pDragImage->move(QCursor::pos() + QPoint(8, 8));
-    m_pDragImage->show();
-    m_bDragging = true;
-    m_bDragCursorShown = false;
-    grabMouse();
-    grabKeyboard();
-}
-
-void CRouterOutputTreeDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) {
-        CModalDialog::mouseMoveEvent(event);
-        return;
-    }
-    if (m_pDragImage)
-        m_pDragImage->move(event->globalPosition().toPoint() + QPoint(8, 8));
-    setCursor(Qt::DragCopyCursor);
-    m_bDragCursorShown = true;
-}
-
-void CRouterOutputTreeDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_bDragging || event->button() != Qt::LeftButton) {
-        CModalDialog::mouseReleaseEvent(event);
-        return;
-    }
-    const bool drop = m_bDragCursorShown;
-    EndDrag();
-    if (drop)
-        Drop(event->position().toPoint());
-}
-
-void CRouterOutputTreeDlg::EndDrag()
-{
-    releaseMouse();
-    releaseKeyboard();
-    unsetCursor();
-    if (m_pDragImage)
-        m_pDragImage->hide();
-    m_bDragging = false;
-    m_bDragCursorShown = false;
-}
-
-void CRouterOutputTreeDlg::Drop(const QPoint& dialogPoint)
-{
-    const QPoint point = m_pGrid->viewport()->mapFrom(this, dialogPoint);
-    if (!m_pGrid->viewport()->rect().contains(point))
-        return;
-    const int row = m_pGrid->HitTestRow(point);
-    const int column = m_pGrid->HitTestColumn(point);
-    if (row < 0 || column <= 0)
+    if (column <= 0)
         return;
     m_targets.clear();
     CollectTreeSelection();
@@ -550,9 +476,9 @@ bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
     const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (!m_bDragging)
+        if (!m_pDrag->IsDragging())
             return false;
-        EndDrag();
+        m_pDrag->EndDrag();
         return true;
     case Qt::Key_Insert:
         return true;
@@ -585,11 +511,6 @@ bool CRouterOutputTreeDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pTree && event->type() == QEvent::KeyPress)
         return HandleKey(static_cast<QKeyEvent*>(event));
-    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_pTree->itemAt(mouse->position().toPoint()))
-            OnTreeDoubleClicked();
-    }
     return CModalDialog::eventFilter(watched, event);
 }
 
@@ -602,15 +523,15 @@ void CRouterOutputTreeDlg::keyPressEvent(QKeyEvent* event)
 void CRouterOutputTreeDlg::OnOK()
 {
     m_pGrid->EndEdit();
-    if (m_bDragging)
-        EndDrag();
+    if (m_pDrag->IsDragging())
+        m_pDrag->EndDrag();
     m_copy.Commit(m_outputs, m_doc);
     CModalDialog::OnOK();
 }
 
 void CRouterOutputTreeDlg::OnCancel()
 {
-    if (m_bDragging)
-        EndDrag();
+    if (m_pDrag->IsDragging())
+        m_pDrag->EndDrag();
     CModalDialog::OnCancel();
 }
