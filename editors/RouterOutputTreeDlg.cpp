@@ -17,6 +17,7 @@
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "editors/model/OutputRowNames.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 #include "res/StringTable.h"
@@ -28,39 +29,15 @@ constexpr int kWidthUnits = 90;
 // Item data of a row that no record bears; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
 
-struct OutputRow {
-    const char* record;
-    int labelId; // 0: label
-    const char* label;
-};
-// The thirteen rows, always in this order; records are matched to them by exact name.
-const OutputRow kRows[CRouterOutputTreeDlg::kRowCount] = {
-    { "PROGRAM", IDS_OUTPUT_PROGRAM, nullptr },
-    { "PRESET", IDS_OUTPUT_PRESET, nullptr },
-    { "PREVIEW", IDS_OUTPUT_PREVIEW, nullptr },
-    { "AUX_0001", IDS_OUTPUT_AUX_BUS_1, nullptr },
-    { "AUX_0002", IDS_OUTPUT_AUX_BUS_2, nullptr },
-    { "KEY_FIL1", 0, "Key 1 Fill" },
-    { "KEY_SIG1", 0, "Key 1 Signal" },
-    { "KEY_FIL2", 0, "Key 2 Fill" },
-    { "KEY_SIG2", 0, "Key 2 Signal" },
-    { "KEY_FIL3", 0, "Key 3 Fill" },
-    { "KEY_SIG3", 0, "Key 3 Signal" },
-    { "KEY_FIL4", 0, "Key 4 Fill" },
-    { "KEY_SIG4", 0, "Key 4 Signal" },
-};
-
-const int kFixedLevelNames[CRouterOutputTreeDlg::kLevelCount]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 QString RowLabel(int row)
 {
-    const OutputRow& r = kRows[row];
-    return r.labelId ? text::ToQt(strings::Get(r.labelId)) : QString::fromLatin1(r.label);
+    return text::ToQt(outputrows::Label(row));
 }
 
 } // namespace
+
+static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
+static_assert(CRouterOutputTreeDlg::kLevelCount == outputrows::kFixedLevelCount);
 
 CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
     const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
@@ -85,8 +62,8 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
 
     // The fixed captions of the level columns, above their columns (PlaceCaptions).
     m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int id : kFixedLevelNames) {
-        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
+    for (int i = 0; i < kLevelCount; ++i) {
+        auto* caption = new QLabel(text::ToQt(outputrows::FixedLevelName(i)), m_pCaptions);
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
     }
@@ -159,7 +136,7 @@ void CRouterOutputTreeDlg::CreateColumns()
     for (int i = 0; i < kLevelCount; ++i) {
         const int physical = PhysicalLevel(kFirstLevelColumn + i);
         const CLevelRec* level = physical == -1 ? nullptr : m_routerData.GetLevel(physical + 1);
-        const std::string heading = level ? level->GetName() : strings::Get(kFixedLevelNames[i]);
+        const std::string heading = level ? level->GetName() : outputrows::FixedLevelName(i);
         columns.push_back({ text::ToQt(heading), 10,
             physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
     }
@@ -202,9 +179,8 @@ void CRouterOutputTreeDlg::OnInitDialog()
     }
     for (int i = 0; i < m_copy.m_outputs.GetSize(); ++i) {
         const std::string name = m_copy.m_outputs.GetAt(i)->GetName();
-        for (int row = 0; row < kRowCount; ++row)
-            if (name == kRows[row].record)
-                FillRow(row, i);
+        if (const int row = outputrows::RowOf(name); row != -1)
+            FillRow(row, i);
     }
     UpdateButtons();
     BuildTree();
