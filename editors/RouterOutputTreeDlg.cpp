@@ -452,10 +452,7 @@ bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
     const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (!m_pDrag->IsDragging())
-            return false;
-        m_pDrag->EndDrag();
-        return true;
+        return m_pDrag->CancelDrag();
     case Qt::Key_Insert:
         return true;
     case Qt::Key_Delete:
@@ -499,15 +496,13 @@ void CRouterOutputTreeDlg::keyPressEvent(QKeyEvent* event)
 void CRouterOutputTreeDlg::OnOK()
 {
     m_pGrid->EndEdit();
-    if (m_pDrag->IsDragging())
-        m_pDrag->EndDrag();
+    m_pDrag->CancelDrag();
     m_copy.Commit(m_outputs, m_doc);
     CModalDialog::OnOK();
 }
 
 void CRouterOutputTreeDlg::OnCancel()
 {
-    if (m_pDrag->IsDragging())
-        m_pDrag->EndDrag();
+    m_pDrag->CancelDrag();
     CModalDialog::OnCancel();
 }

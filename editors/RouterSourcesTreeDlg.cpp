@@ -483,16 +483,14 @@ void CRouterSourcesTreeDlg::OnSort(int column)
 void CRouterSourcesTreeDlg::OnOK()
 {
     m_pGrid->EndEdit();
-    if (m_pDrag->IsDragging())
-        m_pDrag->EndDrag();
+    m_pDrag->CancelDrag();
     m_treeTables.Commit(m_config, m_doc);
     CModalDialog::OnOK();
 }
 
 void CRouterSourcesTreeDlg::OnCancel()
 {
-    if (m_pDrag->IsDragging())
-        m_pDrag->EndDrag();
+    m_pDrag->CancelDrag();
     CModalDialog::OnCancel();
 }
 
@@ -505,10 +503,7 @@ bool CRouterSourcesTreeDlg::HandleKey(QKeyEvent* key)
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (!m_pDrag->IsDragging())
-            return false;
-        m_pDrag->EndDrag();
-        return true;
+        return m_pDrag->CancelDrag();
     case Qt::Key_Insert:
         return modifiers == Qt::NoModifier; // taken, and nothing happens
     case Qt::Key_Delete:

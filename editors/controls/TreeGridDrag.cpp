@@ -96,6 +96,14 @@ void CTreeGridDrag::EndDrag()
     m_bDragCursorShown = false;
 }
 
+bool CTreeGridDrag::CancelDrag()
+{
+    if (!m_bDragging)
+        return false;
+    EndDrag();
+    return true;
+}
+
 void CTreeGridDrag::Drop(const QPoint& hostPoint)
 {
     const QPoint point = m_pGrid->viewport()->mapFrom(m_pHost, hostPoint);

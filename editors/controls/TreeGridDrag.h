@@ -16,9 +16,9 @@ class QWidget;
 // Drags items of a tree onto the cells of a grid beside it, within one dialog (the host): a
 // drag begun on a tree item selects it, shows its text in a small picture that follows the
 // pointer and holds the host's mouse and keyboard until the left button is released or the
-// drag is ended. A release after the pointer has moved over the host drops on the grid cell
+// drag is cancelled. A release after the pointer has moved over the host drops on the grid cell
 // under it (OnDrop with the cell's row and column). Left double-clicks on the tree's items
-// come out as OnDoubleClick. The host keeps its own keys: it ends a drag with EndDrag.
+// come out as OnDoubleClick. The host keeps its own keys: it cancels a drag with CancelDrag.
 class CTreeGridDrag : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +31,8 @@ public:
     ~CTreeGridDrag() override;
 
     bool IsDragging() const { return m_bDragging; }
-    void EndDrag();
+    // Ends a drag under way without a drop; false when there was none.
+    bool CancelDrag();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +41,7 @@ private:
     void OnBeginDrag(QTreeWidgetItem* item, const QPoint& pressPoint, bool rightButton);
     void OnMouseMove(QMouseEvent* event);
     void OnMouseRelease(QMouseEvent* event);
+    void EndDrag();
     void Drop(const QPoint& hostPoint);
 
     QWidget* m_pHost;
