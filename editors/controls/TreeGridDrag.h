@@ -17,15 +17,15 @@ class QWidget;
 // drag begun on a tree item selects it, shows its text in a small picture that follows the
 // pointer and holds the host's mouse and keyboard until the left button is released or the
 // drag is cancelled. A release after the pointer has moved over the host drops on the grid cell
-// under it (OnDrop with the cell's row and column). Left double-clicks on the tree's items
-// come out as OnDoubleClick. The host keeps its own keys: it cancels a drag with CancelDrag.
+// under it (onDrop with the cell's row and column). Left double-clicks on the tree's items
+// come out as onDoubleClick. The host keeps its own keys: it cancels a drag with CancelDrag.
 class CTreeGridDrag : public QObject {
     Q_OBJECT
 public:
     using DropHandler = std::function<void(int row, int column)>;
     using DoubleClickHandler = std::function<void(QTreeWidgetItem* item)>;
 
-    // Both handlers are called with the host's state as it is; the drag has ended before OnDrop.
+    // Both handlers are called with the host's state as it is; the drag has ended before onDrop.
     CTreeGridDrag(QWidget* host, CMultiTree* tree, CZVListCtrl* grid, DropHandler onDrop,
         DoubleClickHandler onDoubleClick);
     ~CTreeGridDrag() override;
