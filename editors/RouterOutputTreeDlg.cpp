@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,7 +15,9 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "editors/model/OutputRowNames.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 #include "res/StringTable.h"
@@ -30,53 +29,15 @@ constexpr int kWidthUnits = 90;
 // Item data of a row that no record bears; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
 
-struct OutputRow {
-    const char* record;
-    int labelId; // 0: label
-    const char* label;
-};
-// The thirteen rows, always in this order; records are matched to them by exact name.
-const OutputRow kRows[CRouterOutputTreeDlg::kRowCount] = {
-    { "PROGRAM", IDS_OUTPUT_PROGRAM, nullptr },
-    { "PRESET", IDS_OUTPUT_PRESET, nullptr },
-    { "PREVIEW", IDS_OUTPUT_PREVIEW, nullptr },
-    { "AUX_0001", IDS_OUTPUT_AUX_BUS_1, nullptr },
-    { "AUX_0002", IDS_OUTPUT_AUX_BUS_2, nullptr },
-    { "KEY_FIL1", 0, "Key 1 Fill" },
-    { "KEY_SIG1", 0, "Key 1 Signal" },
-    { "KEY_FIL2", 0, "Key 2 Fill" },
-    { "KEY_SIG2", 0, "Key 2 Signal" },
-    { "KEY_FIL3", 0, "Key 3 Fill" },
-    { "KEY_SIG3", 0, "Key 3 Signal" },
-    { "KEY_FIL4", 0, "Key 4 Fill" },
-    { "KEY_SIG4", 0, "Key 4 Signal" },
-};
-
-const int kFixedLevelNames[CRouterOutputTreeDlg::kLevelCount]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 QString RowLabel(int row)
 {
-    const OutputRow& r = kRows[row];
-    return r.labelId ? text::ToQt(strings::Get(r.labelId)) : QString::fromLatin1(r.label);
-}
-
-// The picture that follows the pointer while a name is dragged from the tree.
-QPixmap DragPicture(const QString& text, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 4);
-    picture.fill(QColor(255, 255, 225));
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
-    return picture;
+    return text::ToQt(outputrows::Label(row));
 }
 
 } // namespace
+
+static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
+static_assert(CRouterOutputTreeDlg::kLevelCount == outputrows::kFixedLevelCount);
 
 CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
     const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
@@ -101,8 +62,8 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
 
     // The fixed captions of the level columns, above their columns (PlaceCaptions).
     m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int id : kFixedLevelNames) {
-        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
+    for (int i = 0; i < kLevelCount; ++i) {
+        auto* caption = new QLabel(text::ToQt(outputrows::FixedLevelName(i)), m_pCaptions);
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
     }
@@ -130,14 +91,17 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     connect(m_pGrid, &CZVListCtrl::CurrentCellChanged, this, &CRouterOutputTreeDlg::OnCurrentCellChanged);
     connect(m_pGrid, &CZVListCtrl::ShiftClicked, this, &CRouterOutputTreeDlg::OnShiftClicked);
     connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterOutputTreeDlg::OnPreviewKey);
-    connect(m_pTree, &CMultiTree::BeginDrag, this, &CRouterOutputTreeDlg::OnBeginDrag);
+    m_pDrag = new CTreeGridDrag(
+        this, m_pTree, m_pGrid, [this](int row, int column) { Drop(row, column); },
+        [this](QTreeWidgetItem*) { OnTreeDoubleClicked(); });
     m_pTree->installEventFilter(this);
-    m_pTree->viewport()->installEventFilter(this); // double-clicks on items
 }
 
-CRouterOutputTreeDlg::~CRouterOutputTreeDlg()
+CRouterOutputTreeDlg::~CRouterOutputTreeDlg() = default;
+
+bool CRouterOutputTreeDlg::IsDragging() const
 {
-    delete m_pDragImage;
+    return m_pDrag->IsDragging();
 }
 
 // --- Columns and rows ------------------------------------------------------------------
@@ -172,7 +136,7 @@ void CRouterOutputTreeDlg::CreateColumns()
     for (int i = 0; i < kLevelCount; ++i) {
         const int physical = PhysicalLevel(kFirstLevelColumn + i);
         const CLevelRec* level = physical == -1 ? nullptr : m_routerData.GetLevel(physical + 1);
-        const std::string heading = level ? level->GetName() : strings::Get(kFixedLevelNames[i]);
+        const std::string heading = level ? level->GetName() : outputrows::FixedLevelName(i);
         columns.push_back({ text::ToQt(heading), 10,
             physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
     }
@@ -215,9 +179,8 @@ void CRouterOutputTreeDlg::OnInitDialog()
     }
     for (int i = 0; i < m_copy.m_outputs.GetSize(); ++i) {
         const std::string name = m_copy.m_outputs.GetAt(i)->GetName();
-        for (int row = 0; row < kRowCount; ++row)
-            if (name == kRows[row].record)
-                FillRow(row, i);
+        if (const int row = outputrows::RowOf(name); row != -1)
+            FillRow(row, i);
     }
     UpdateButtons();
     BuildTree();
@@ -382,70 +345,9 @@ void CRouterOutputTreeDlg::OnTreeDoubleClicked()
 
 // --- Drag and drop --------------------------------------------------------------------
 
-void CRouterOutputTreeDlg::OnBeginDrag(QTreeWidgetItem* item, const QPoint&, bool rightButton)
+void CRouterOutputTreeDlg::Drop(int row, int column)
 {
-    if (rightButton || !item || m_bDragging)
-        return;
-    m_pTree->setFocus();
-    m_pTree->SelectItem(item);
-    if (!m_pDragImage) {
-        m_pDragImage = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        m_pDragImage->setObjectName(QStringLiteral("dragImage"));
-        m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    m_pDragImage->setPixmap(DragPicture(item->text(0), m_pTree->font()));
-    m_pDragImage->adjustSize();
-    m_pDragImage->move(QCursor::pos() + QPoint(8, 8));
-    m_pDragImage->show();
-    m_bDragging = true;
-    m_bDragCursorShown = false;
-    grabMouse();
-    grabKeyboard();
-}
-
-void CRouterOutputTreeDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) {
-        CModalDialog::mouseMoveEvent(event);
-        return;
-    }
-    if (m_pDragImage)
-        m_pDragImage->move(event->globalPosition().toPoint() + QPoint(8, 8));
-    setCursor(Qt::DragCopyCursor);
-    m_bDragCursorShown = true;
-}
-
-void CRouterOutputTreeDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_bDragging || event->button() != Qt::LeftButton) {
-        CModalDialog::mouseReleaseEvent(event);
-        return;
-    }
-    const bool drop = m_bDragCursorShown;
-    EndDrag();
-    if (drop)
-        Drop(event->position().toPoint());
-}
-
-void CRouterOutputTreeDlg::EndDrag()
-{
-    releaseMouse();
-    releaseKeyboard();
-    unsetCursor();
-    if (m_pDragImage)
-        m_pDragImage->hide();
-    m_bDragging = false;
-    m_bDragCursorShown = false;
-}
-
-void CRouterOutputTreeDlg::Drop(const QPoint& dialogPoint)
-{
-    const QPoint point = m_pGrid->viewport()->mapFrom(this, dialogPoint);
-    if (!m_pGrid->viewport()->rect().contains(point))
-        return;
-    const int row = m_pGrid->HitTestRow(point);
-    const int column = m_pGrid->HitTestColumn(point);
-    if (row < 0 || column <= 0)
+    if (column <= 0)
         return;
     m_targets.clear();
     CollectTreeSelection();
@@ -550,10 +452,7 @@ bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
     const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (!m_bDragging)
-            return false;
-        EndDrag();
-        return true;
+        return m_pDrag->CancelDrag();
     case Qt::Key_Insert:
         return true;
     case Qt::Key_Delete:
@@ -585,11 +484,6 @@ bool CRouterOutputTreeDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pTree && event->type() == QEvent::KeyPress)
         return HandleKey(static_cast<QKeyEvent*>(event));
-    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_pTree->itemAt(mouse->position().toPoint()))
-            OnTreeDoubleClicked();
-    }
     return CModalDialog::eventFilter(watched, event);
 }
 
@@ -602,15 +496,13 @@ void CRouterOutputTreeDlg::keyPressEvent(QKeyEvent* event)
 void CRouterOutputTreeDlg::OnOK()
 {
     m_pGrid->EndEdit();
-    if (m_bDragging)
-        EndDrag();
+    m_pDrag->CancelDrag();
     m_copy.Commit(m_outputs, m_doc);
     CModalDialog::OnOK();
 }
 
 void CRouterOutputTreeDlg::OnCancel()
 {
-    if (m_bDragging)
-        EndDrag();
+    m_pDrag->CancelDrag();
     CModalDialog::OnCancel();
 }

@@ -13,10 +13,10 @@ class CMultiTree;
 class CPhysDstRec;
 class CRouterDataFile;
 class CRouterPrimaryOutputRec;
+class CTreeGridDrag;
 class CZVListCtrl;
 class QLabel;
 class QPushButton;
-class QTreeWidgetItem;
 
 // "Router Output Configuration" with a router database: the thirteen outputs in one grid whose
 // level cells show the names of router destinations, beside a tree of the router database's
@@ -47,7 +47,7 @@ public:
     const CRouterOutputCopy& Copy() const { return m_copy; }
     const CCellMarks& Marks() const { return m_marks; }
     const std::vector<std::string>& Names() const { return m_names; }
-    bool IsDragging() const { return m_bDragging; }
+    bool IsDragging() const;
 
     void OnCut();
     void OnCopy();
@@ -58,8 +58,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,9 +85,8 @@ private:
     void CollectTreeSelection();
     // A double-click on a tree item.
     void OnTreeDoubleClicked();
-    void OnBeginDrag(QTreeWidgetItem* item, const QPoint& pressPoint, bool rightButton);
-    void EndDrag();
-    void Drop(const QPoint& dialogPoint);
+    // Names dragged from the tree, dropped on the grid's cell.
+    void Drop(int row, int column);
     // The dialog's keys, wherever the focus is; true when the key is consumed.
     bool HandleKey(QKeyEvent* key);
     void OnPreviewKey(QKeyEvent* key, bool& consumed);
@@ -112,8 +109,5 @@ private:
     int m_nNamesShape = kNamesSingle;
     std::vector<CGridCell> m_targets;
     CCellMarks m_marks;
-
-    bool m_bDragging = false;
-    bool m_bDragCursorShown = false;
-    QLabel* m_pDragImage = nullptr;
+    CTreeGridDrag* m_pDrag = nullptr;
 };

@@ -1,12 +1,8 @@
 #include "editors/RouterSourcesTreeDlg.h"
 
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,6 +19,7 @@
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -35,20 +32,6 @@ constexpr int kWidthUnits = 90;
 constexpr int kLevelCount = CRouterSourceTreeTables::kLevelCount;
 // Item data of a row without a record; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
-
-// The picture that follows the pointer while router sources are dragged from the tree.
-QPixmap DragPicture(const QString& text, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 4);
-    picture.fill(QColor(255, 255, 225));
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
-    return picture;
-}
 
 bool IsCommandModifier(Qt::KeyboardModifiers modifiers)
 {
@@ -104,14 +87,17 @@ CRouterSourcesTreeDlg::CRouterSourcesTreeDlg(
     connect(m_pGrid, &CZVListCtrl::ShiftClicked, this, &CRouterSourcesTreeDlg::OnShiftClicked);
     connect(m_pGrid, &CZVListCtrl::PreviewKey, this, &CRouterSourcesTreeDlg::OnPreviewKey);
     connect(m_pGrid, &CZVListCtrl::HeaderClicked, this, &CRouterSourcesTreeDlg::OnSort);
-    connect(m_pTree, &CMultiTree::BeginDrag, this, &CRouterSourcesTreeDlg::OnBeginDrag);
+    m_pDrag = new CTreeGridDrag(
+        this, m_pTree, m_pGrid, [this](int row, int column) { Drop(row, column); },
+        [this](QTreeWidgetItem* item) { OnTreeDoubleClicked(item); });
     m_pTree->installEventFilter(this);
-    m_pTree->viewport()->installEventFilter(this); // double-clicks on items
 }
 
-CRouterSourcesTreeDlg::~CRouterSourcesTreeDlg()
+CRouterSourcesTreeDlg::~CRouterSourcesTreeDlg() = default;
+
+bool CRouterSourcesTreeDlg::IsDragging() const
 {
-    delete m_pDragImage;
+    return m_pDrag->IsDragging();
 }
 
 // --- Opening, columns and rows -----------------------------------------------------------
@@ -497,16 +483,14 @@ void CRouterSourcesTreeDlg::OnSort(int column)
 void CRouterSourcesTreeDlg::OnOK()
 {
     m_pGrid->EndEdit();
-    if (m_bDragging)
-        EndDrag();
+    m_pDrag->CancelDrag();
     m_treeTables.Commit(m_config, m_doc);
     CModalDialog::OnOK();
 }
 
 void CRouterSourcesTreeDlg::OnCancel()
 {
-    if (m_bDragging)
-        EndDrag();
+    m_pDrag->CancelDrag();
     CModalDialog::OnCancel();
 }
 
@@ -519,10 +503,7 @@ bool CRouterSourcesTreeDlg::HandleKey(QKeyEvent* key)
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (!m_bDragging)
-            return false;
-        EndDrag();
-        return true;
+        return m_pDrag->CancelDrag();
     case Qt::Key_Insert:
         return modifiers == Qt::NoModifier; // taken, and nothing happens
     case Qt::Key_Delete:
@@ -650,71 +631,8 @@ void CRouterSourcesTreeDlg::OnTreeDoubleClicked(QTreeWidgetItem* item)
 
 // --- Drag and drop ------------------------------------------------------------------------
 
-void CRouterSourcesTreeDlg::OnBeginDrag(QTreeWidgetItem* item, const QPoint&, bool rightButton)
+void CRouterSourcesTreeDlg::Drop(int row, int column)
 {
-    if (rightButton || !item || m_bDragging)
-        return;
-    m_pTree->setFocus();
-    m_pTree->SelectItem(item);
-    if (!m_pDragImage) {
-        m_pDragImage = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        m_pDragImage->setObjectName(QStringLiteral("dragImage"));
-        m_pDragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    m_pDragImage->setPixmap(DragPicture(item->text(0), m_pTree->font()));
-    m_pDragImage->adjustSize();
-    m_pDragImage->move(QCursor::pos() + QPoint(8, 8));
-    m_pDragImage->show();
-    m_bDragging = true;
-    m_bDragCursorShown = false;
-    grabMouse();
-    grabKeyboard();
-}
-
-void CRouterSourcesTreeDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) {
-        CModalDialog::mouseMoveEvent(event);
-        return;
-    }
-    if (m_pDragImage)
-        m_pDragImage->move(event->globalPosition().toPoint() + QPoint(8, 8));
-    setCursor(Qt::DragCopyCursor);
-    m_bDragCursorShown = true;
-}
-
-void CRouterSourcesTreeDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_bDragging || event->button() != Qt::LeftButton) {
-        CModalDialog::mouseReleaseEvent(event);
-        return;
-    }
-    const bool drop = m_bDragCursorShown;
-    EndDrag();
-    if (drop)
-        Drop(event->position().toPoint());
-}
-
-void CRouterSourcesTreeDlg::EndDrag()
-{
-    releaseMouse();
-    releaseKeyboard();
-    unsetCursor();
-    if (m_pDragImage)
-        m_pDragImage->hide();
-    m_bDragging = false;
-    m_bDragCursorShown = false;
-}
-
-void CRouterSourcesTreeDlg::Drop(const QPoint& dialogPoint)
-{
-    const QPoint point = m_pGrid->viewport()->mapFrom(this, dialogPoint);
-    if (!m_pGrid->viewport()->rect().contains(point))
-        return;
-    const int row = m_pGrid->HitTestRow(point);
-    const int column = m_pGrid->HitTestColumn(point);
-    if (row < 0 || column < 0)
-        return;
     m_targets.clear();
     CollectTreeSelection();
     if (column <= kColShortName) {
@@ -732,10 +650,5 @@ bool CRouterSourcesTreeDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pTree && event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)))
         return true;
-    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            OnTreeDoubleClicked(m_pTree->itemAt(mouse->position().toPoint()));
-    }
     return CModalDialog::eventFilter(watched, event);
 }

@@ -15,8 +15,8 @@ class CPhysSrcRec;
 class CRouterDataFile;
 class CRouterSrcRec;
 class CSystemConfigFile;
+class CTreeGridDrag;
 class CZVListCtrl;
-class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 
@@ -57,7 +57,7 @@ public:
     const CCellMarks& Marks() const { return m_marks; }
     const std::vector<std::string>& Names() const { return m_names; }
     int NamesShape() const { return m_nNamesShape; }
-    bool IsDragging() const { return m_bDragging; }
+    bool IsDragging() const;
 
     void OnDelete();
     void OnCut();
@@ -71,8 +71,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,9 +108,8 @@ private:
     void BuildTree();
     void CollectTreeSelection();
     void OnTreeDoubleClicked(QTreeWidgetItem* item);
-    void OnBeginDrag(QTreeWidgetItem* item, const QPoint& pressPoint, bool rightButton);
-    void EndDrag();
-    void Drop(const QPoint& dialogPoint);
+    // Names dragged from the tree, dropped on the grid's cell.
+    void Drop(int row, int column);
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;
@@ -132,8 +129,5 @@ private:
     std::vector<CGridCell> m_targets;
     CCellMarks m_marks;
     std::array<bool, kColumnCount> m_bSortDescending {};
-
-    bool m_bDragging = false;
-    bool m_bDragCursorShown = false;
-    QLabel* m_pDragImage = nullptr;
+    CTreeGridDrag* m_pDrag = nullptr;
 };

@@ -12,34 +12,9 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterSrcRec.h"
 #include "config/VideoFormatMiscRec.h"
-#include "res/StringTable.h"
+#include "editors/model/OutputRowNames.h"
 
 namespace {
-
-const int kFixedLevelNames[CVideoFormatPage::kMappedColumns]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
-struct OutputRowName {
-    const char* record;
-    int labelId; // 0: label
-    const char* label;
-};
-const OutputRowName kOutputRowNames[CVideoFormatPage::kOutputRows] = {
-    { "PROGRAM", IDS_OUTPUT_PROGRAM, nullptr },
-    { "PRESET", IDS_OUTPUT_PRESET, nullptr },
-    { "PREVIEW", IDS_OUTPUT_PREVIEW, nullptr },
-    { "AUX_0001", IDS_OUTPUT_AUX_BUS_1, nullptr },
-    { "AUX_0002", IDS_OUTPUT_AUX_BUS_2, nullptr },
-    { "KEY_FIL1", 0, "Key 1 Fill" },
-    { "KEY_SIG1", 0, "Key 1 Signal" },
-    { "KEY_FIL2", 0, "Key 2 Fill" },
-    { "KEY_SIG2", 0, "Key 2 Signal" },
-    { "KEY_FIL3", 0, "Key 3 Fill" },
-    { "KEY_SIG3", 0, "Key 3 Signal" },
-    { "KEY_FIL4", 0, "Key 4 Fill" },
-    { "KEY_SIG4", 0, "Key 4 Signal" },
-};
 
 std::string Number(int value)
 {
@@ -47,6 +22,9 @@ std::string Number(int value)
 }
 
 } // namespace
+
+static_assert(CVideoFormatPage::kOutputRows == outputrows::kCount);
+static_assert(CVideoFormatPage::kMappedColumns == outputrows::kFixedLevelCount);
 
 CVideoFormatPage::CVideoFormatPage(
     CQT730VideoFormatRec& record, const CConfigTable& sources, const CRouterDataFile* routerData)
@@ -86,7 +64,7 @@ std::array<std::string, CVideoFormatPage::kLevels> CVideoFormatPage::LevelNames(
             continue;
         }
         if (n <= kMappedColumns)
-            name = strings::Get(kFixedLevelNames[n - 1]);
+            name = outputrows::FixedLevelName(n - 1);
         if (const CLevelRec* level = m_pRouterData->GetLevel(n))
             name = level->GetName();
     }
@@ -122,18 +100,12 @@ int CVideoFormatPage::LevelOfName(const std::string& text) const
 
 std::string CVideoFormatPage::OutputLabel(int row)
 {
-    if (row < 0 || row >= kOutputRows)
-        return {};
-    const OutputRowName& r = kOutputRowNames[row];
-    return r.labelId ? strings::Get(r.labelId) : std::string(r.label);
+    return outputrows::Label(row);
 }
 
 int CVideoFormatPage::OutputRow(const std::string& recordName)
 {
-    for (int row = 0; row < kOutputRows; ++row)
-        if (recordName == kOutputRowNames[row].record)
-            return row;
-    return -1;
+    return outputrows::RowOf(recordName);
 }
 
 int CVideoFormatPage::StoredVideoLevel() const
