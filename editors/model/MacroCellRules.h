@@ -30,7 +30,7 @@ public:
     // with function fcn: that of the function's parameter; kNone for an unknown function and for
     // any other field.
     static int Kind(const CMacroFormat& format, const std::string& fcn, int field);
-    // The function's parameter specification for the field; null as for kNone.
+    // The function's parameter description for the field; null as for kNone.
     static const CMacroFormat::CParamSpec* Spec(
         const CMacroFormat& format, const std::string& fcn, int field);
     // A range cell that is edited as digits: its bounds.
