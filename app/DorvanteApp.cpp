@@ -20,8 +20,6 @@
 
 namespace {
 
-CDorvanteApp* g_app = nullptr;
-
 // The router a database names first; the one worked with unless the command line names one.
 std::string FirstControllerName(const CRouterDataFile& routerData)
 {
@@ -39,7 +37,6 @@ const char* const kBroadcastAddress = "255.255.255.255";
 CDorvanteApp::CDorvanteApp(CAppServices services)
     : m_targetLink(m_targetSocket, m_config)
 {
-    g_app = this;
     if (!services.messages) {
         m_pOwnMessages = std::make_unique<CQtMessages>();
         services.messages = m_pOwnMessages.get();
@@ -68,13 +65,6 @@ CDorvanteApp::~CDorvanteApp()
 {
     m_pMainFrame.reset();
     m_pContextScope.reset();
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CDorvanteApp* CDorvanteApp::Instance()
-{
-    return g_app;
 }
 
 void CDorvanteApp::WireContext()

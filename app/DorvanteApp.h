@@ -36,7 +36,8 @@ struct CAppServices {
 
 // The application: owner of the working configuration, the imported router database, the
 // settings file, the macro format definitions and the document, and of the context through
-// which the configuration store reaches them. There is one per run; Instance() finds it.
+// which the configuration store reaches them. There is one per run;
+// every part gets what it needs of it from its owner, none looks it up.
 class CDorvanteApp : public QObject, public ISubnetMaskSetting {
     Q_OBJECT
 public:
@@ -44,9 +45,6 @@ public:
     ~CDorvanteApp() override;
     CDorvanteApp(const CDorvanteApp&) = delete;
     CDorvanteApp& operator=(const CDorvanteApp&) = delete;
-
-    // The application of this run; null before one is made and after it is gone.
-    static CDorvanteApp* Instance();
 
     // Start-up with the arguments after the program name. programDir replaces the directory of
     // the executable (tests give a directory of their own). FALSE: the program does not start.

@@ -21,7 +21,6 @@ TEST(DorvanteAppTest, StartsWithANewUntitledDocumentInTheMainWindow)
     CTestApp t;
     ASSERT_TRUE(t.Start());
     CDorvanteApp& app = *t.app;
-    EXPECT_EQ(CDorvanteApp::Instance(), &app);
     ASSERT_NE(app.GetMainFrame(), nullptr);
     EXPECT_TRUE(app.GetMainFrame()->isVisible());
     EXPECT_EQ(app.GetMainFrame()->centralWidget(), app.GetMainFrame()->GetView());

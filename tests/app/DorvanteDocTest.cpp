@@ -43,7 +43,6 @@ struct StandaloneDoc {
 
 TEST(DorvanteDocTest, WorksOnlyThroughWhatItIsGiven)
 {
-    ASSERT_EQ(CDorvanteApp::Instance(), nullptr);
     StandaloneDoc s;
     s.setting.mask = "127.0.0.4";
     ASSERT_TRUE(s.doc.OnNewDocument());
