@@ -153,35 +153,38 @@ CLevelGrid CRouterSourcesTreeDlg::LevelGrid() const
 int CRouterSourcesTreeDlg::AppendRow(int recordIndex, const std::string* propertiesText)
 {
     // Appended rows are numbered at once; only an insertion would renumber the rows after it.
-    const int row
-        = m_pGrid->InsertItem(m_pGrid->GetItemCount(), QString::number(m_pGrid->GetItemCount() + 1));
-    m_pGrid->SetItemData(row, m_tables.Source(recordIndex) ? recordIndex : kNoRecord);
-    FillRow(row, propertiesText);
-    return row;
+    // A new row is filled without notification: the change each cell would announce finds the
+    // record's own value and changes nothing.
+    const CRouterSrcRec* source = m_tables.Source(recordIndex);
+    const int count = m_pGrid->GetItemCount();
+    return m_pGrid->InsertRow(count, QString::number(count + 1),
+        source ? RowTexts(*source, propertiesText) : QStringList(), source ? recordIndex : kNoRecord);
 }
 
-// A row shows its record's names, the router sources of its levels and its properties. Every
-// cell of a new row is empty, so the cells are set without notification: the change each would
-// announce finds the record's own value and changes nothing. A row that had another source
-// (a router source brought into it) is set with notification, as an edit would be.
-void CRouterSourcesTreeDlg::FillRow(int row, const std::string* propertiesText, bool fresh)
+QStringList CRouterSourcesTreeDlg::RowTexts(
+    const CRouterSrcRec& source, const std::string* propertiesText) const
+{
+    QStringList texts { text::ToQt(source.GetName()), text::ToQt(source.GetShortName()) };
+    for (int i = 0; i < kLevelCount; ++i)
+        texts << (source.GetName().empty() ? QString() : text::ToQt(m_treeTables.LevelText(source, i)));
+    texts << text::ToQt(propertiesText ? *propertiesText : m_tables.PropertiesText(source.GetName()));
+    return texts;
+}
+
+// A row that had another source (a router source brought into it) is set with notification,
+// as an edit would be.
+void CRouterSourcesTreeDlg::FillRow(int row)
 {
     const CRouterSrcRec* source = RecordOf(row);
     if (!source)
         return;
-    const auto set = [this, row, fresh](int column, const std::string& text) {
-        if (!fresh)
-            m_pGrid->SetCellText(row, column, text::ToQt(text));
-        else if (!text.empty())
-            m_pGrid->SetItemText(row, column, text::ToQt(text));
-    };
-    set(kColName, source->GetName());
-    set(kColShortName, source->GetShortName());
-    if (!source->GetName().empty()) {
-        for (int i = 0; i < kLevelCount; ++i)
-            set(kColFirstLevel + i, m_treeTables.LevelText(*source, i));
+    const QStringList texts = RowTexts(*source, nullptr);
+    for (int i = 0; i < texts.size(); ++i) {
+        const int column = kColName + i;
+        if (column >= kColFirstLevel && column <= kColLastLevel && source->GetName().empty())
+            continue;
+        m_pGrid->SetCellText(row, column, texts[i]);
     }
-    set(kColProperties, propertiesText ? *propertiesText : m_tables.PropertiesText(source->GetName()));
 }
 
 void CRouterSourcesTreeDlg::AppendPlaceholderRow()
@@ -282,7 +285,7 @@ bool CRouterSourcesTreeDlg::InsertRouterSource(int row, const CPhysSrcRec& route
         return false;
     }
     m_pGrid->SetItemData(row, index);
-    FillRow(row, nullptr, false);
+    FillRow(row);
     if (wasBlank) {
         m_treeTables.NewPlaceholder();
         AppendPlaceholderRow();

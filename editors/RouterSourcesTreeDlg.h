@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 #include <string>
 #include <vector>
 
+#include "editors/RouterSourcesDlg.h"
 #include "editors/model/CellDistribution.h"
 #include "editors/model/RouterSourceTables.h"
 #include "editors/model/RouterSourceTreeTables.h"
@@ -30,15 +33,9 @@ class QTreeWidgetItem;
 class CRouterSourcesTreeDlg : public CModalDialog {
     Q_OBJECT
 public:
-    enum Column : int {
-        kColNumber = 0,
-        kColName = 1,
-        kColShortName = 2,
-        kColFirstLevel = 3,
-        kColLastLevel = 10,
-        kColProperties = 11,
-        kColumnCount = 12,
-    };
+    // The same columns as the grid editor's.
+    using Column = CRouterSourcesDlg::Column;
+    using enum CRouterSourcesDlg::Column;
 
     // What a tree item stands for (its data in kItemKindRole).
     enum ItemKind : int { kRootItem = 0, kGroupItem = 1, kSourceItem = 2 };
@@ -79,7 +76,10 @@ private:
     bool IsLevelColumn(int column) const { return column >= kColFirstLevel && column <= kColLastLevel; }
     // Appends a row for the record (labelled " ", numbered after).
     int AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
-    void FillRow(int row, const std::string* propertiesText = nullptr, bool fresh = true);
+    // The texts of a row for source, column 1 on (levels only for a named source).
+    QStringList RowTexts(const CRouterSrcRec& source, const std::string* propertiesText) const;
+    // Sets a row's cells anew, with notification, as an edit would.
+    void FillRow(int row);
     void AppendPlaceholderRow();
     void Renumber(int from = 0);
     CRouterSrcRec* RecordOf(int row) const;
