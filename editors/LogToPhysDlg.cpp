@@ -70,7 +70,8 @@ void CLogToPhysDlg::CreateColumns()
     std::vector<CZVColumn> columns { { {}, 0, CZVCellInfo::kReadOnly } };
     for (int id : kFixedLevelNames)
         columns.push_back({ text::ToQt(strings::Get(id)), 35, CZVCellInfo::kDropDown });
-    m_pGrid->LayoutColumns(columns, kWidthUnits);
+    // Eight columns of 35 units are wider than 210: keep their proportions, inside the grid.
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CLogToPhysDlg::OnInitDialog()
