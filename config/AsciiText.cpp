@@ -76,11 +76,6 @@ std::string TrimRight(std::string_view s)
     return std::string(TrimRightView(s));
 }
 
-std::string_view TrimView(std::string_view s)
-{
-    return TrimLeftView(TrimRightView(s));
-}
-
 std::string Trim(std::string_view s)
 {
     return std::string(TrimView(s));

@@ -24,7 +24,17 @@ char ToLower(char c);
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 std::string Trim(std::string_view s); // white space at both ends
-std::string_view TrimView(std::string_view s); // the same, as a view into s
+// The same, as a view into s.
+inline std::string_view TrimView(std::string_view s)
+{
+    const char* begin = s.data();
+    const char* end = begin + s.size();
+    while (begin < end && IsSpace(*begin))
+        ++begin;
+    while (end > begin && IsSpace(end[-1]))
+        --end;
+    return std::string_view(begin, size_t(end - begin));
+}
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);

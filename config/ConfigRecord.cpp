@@ -77,10 +77,14 @@ bool CConfigRecord::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*)
 
 int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
 {
-    const std::string_view trimmed = ascii::TrimView(text);
-    if (trimmed.empty())
+    // AtoI stops at the first character after the digits, so only the leading blanks need
+    // skipping to tell an empty field from a number.
+    size_t start = 0;
+    while (start < text.size() && ascii::IsSpace(text[start]))
+        ++start;
+    if (start == text.size())
         return defaultValue;
-    return ascii::AtoI(trimmed);
+    return ascii::AtoI(text.substr(start));
 }
 
 unsigned CConfigRecord::ParseHex(std::string_view text, unsigned defaultValue)
@@ -99,6 +103,8 @@ std::string CConfigRecord::ParseText(std::string_view text, const std::string& d
     const std::string_view trimmed = ascii::TrimView(text);
     if (trimmed.empty())
         return defaultValue;
+    if (trimmed.find('"') == std::string_view::npos)
+        return std::string(trimmed);
     std::string result;
     result.reserve(trimmed.size());
     for (char c : trimmed)

@@ -175,8 +175,7 @@ std::string_view CConfigTable::LineAt(const char* cursor)
     if (*cursor == '\n')
         return std::string_view(cursor, 1);
     // The piece ends at the line feed or at the text's terminating NUL, whichever is first.
-    const size_t length = std::strcspn(cursor, "\n");
-    return std::string_view(cursor, length);
+    return std::string_view(cursor, size_t(::strchrnul(cursor, '\n') - cursor));
 }
 
 std::string CConfigTable::ReadLine(const char* cursor)

@@ -1,6 +1,7 @@
 #include "config/RouterSrcRec.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
@@ -78,11 +79,12 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
 {
     // The fields as views into the line; copied only when the plan cannot scan the format.
     std::array<std::string_view, kFieldCount> fields;
-    std::array<std::string, kFieldCount> copies;
+    std::unique_ptr<std::array<std::string, kFieldCount>> copies;
     int converted = ScanViews(line, kScan, fields.data(), fields.size());
     if (converted == kNoPlan) {
-        converted = fieldscan::Scan(line, kScan, copies);
-        std::copy(copies.begin(), copies.end(), fields.begin());
+        copies = std::make_unique<std::array<std::string, kFieldCount>>();
+        converted = fieldscan::Scan(line, kScan, *copies);
+        std::copy(copies->begin(), copies->end(), fields.begin());
     }
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {

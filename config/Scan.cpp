@@ -1,5 +1,7 @@
 #include "config/Scan.h"
 
+#include <array>
+
 #include "config/PlanCache.h"
 
 namespace scan_detail {
@@ -19,10 +21,17 @@ int ScanViews(std::string_view text, const char* format, std::string_view* views
     for (CScanPlan::Kind kind : plan->Kinds())
         if (kind != CScanPlan::Kind::Text)
             return kNoPlan;
-    thread_local std::vector<CScanPlan::Field> fields;
-    fields.resize(count + 1);
+    // Room for every conversion and a %n; formats with more fields than a line has use the heap.
+    constexpr size_t kOnStack = 24;
+    std::array<CScanPlan::Field, kOnStack> onStack;
+    std::vector<CScanPlan::Field> onHeap;
+    CScanPlan::Field* fields = onStack.data();
+    if (count + 1 > kOnStack) {
+        onHeap.resize(count + 1);
+        fields = onHeap.data();
+    }
     size_t filled = 0;
-    const int result = plan->Run(text, fields.data(), &filled);
+    const int result = plan->Run(text, fields, &filled);
     for (size_t i = 0; i < filled; ++i)
         views[i] = fields[i].text;
     return result;
