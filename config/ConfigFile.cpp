@@ -93,7 +93,9 @@ bool CConfigFile::Save(const std::string& path, const std::string& title, const 
     const std::string& endTag, std::string* error)
 {
     CTextWriter out;
+    out.Reserve(m_lastWrittenSize + m_lastWrittenSize / 8);
     WriteFile(out, title, startTag, endTag);
+    m_lastWrittenSize = out.Bytes().size();
     return fileio::WriteAtomic(path, out.Bytes(), error);
 }
 

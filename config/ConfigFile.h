@@ -52,6 +52,10 @@ protected:
     void AssignBase(const CConfigFile& src);
     bool BaseEqual(const CConfigFile& other) const;
 
+private:
+    // The size of the last file Save wrote: room for the next one is made at once.
+    size_t m_lastWrittenSize = 0;
+
 public:
     int32_t m_bLoaded = 0;
     int32_t m_nOptionWord0 = 0;

@@ -10,6 +10,9 @@ class CTextWriter {
 public:
     void Printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     void Write(const std::string& text);
+    // Makes room for at least bytes in all, so that writing a file of about that size does not
+    // move what was written already.
+    void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
 
     const std::string& Bytes() const { return m_bytes; }
     std::string Take() { return std::move(m_bytes); }
