@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "config/FieldScan.h"
 #include "config/Scan.h"
@@ -162,4 +165,30 @@ TEST(ScanPlan, ScanTextStoresAsTheLibraryDoes)
     std::array<std::string, 4> fields { "a", "b", "c", "d" };
     EXPECT_EQ(fieldscan::Scan("SRC1    ,S1  ,5", "%8[^,],%4[^,],%4[^,],%4[^,]\n", fields), 3);
     EXPECT_EQ(fields, (std::array<std::string, 4> { "SRC1    ", "S1  ", "5", "d" }));
+}
+
+// Plans are looked up by the format's address: a buffer that holds another format later must
+// get that format's plan, and more formats than the cache keeps must all still scan right.
+TEST(ScanPlan, TellsFormatsApartByTextNotOnlyByAddress)
+{
+    char format[32];
+    std::string first, second;
+    std::snprintf(format, sizeof format, "%%3[^,],%%s");
+    EXPECT_EQ(ScanText("ABCD,EF", format, &first, &second), 1);
+    EXPECT_EQ(first, "ABC");
+    std::snprintf(format, sizeof format, "%%4[^,],%%s");
+    EXPECT_EQ(ScanText("ABCD,EF", format, &first, &second), 2);
+    EXPECT_EQ(first, "ABCD");
+    EXPECT_EQ(second, "EF");
+
+    std::vector<std::string> formats;
+    for (int width = 1; width <= 1500; ++width)
+        formats.push_back("%" + std::to_string(width) + "[^,]");
+    const std::string line(40, 'x');
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < formats.size(); ++i) {
+            std::string field;
+            ASSERT_EQ(ScanText(line, formats[i].c_str(), &field), 1);
+            ASSERT_EQ(field.size(), std::min(line.size(), i + 1)) << formats[i];
+        }
 }
