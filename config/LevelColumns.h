@@ -38,5 +38,8 @@ bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& na
     CLevelArray& levels);
 void WriteNamedLine(
     CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
+// The same columns without the line's end, for lines that carry more columns after them.
+void WriteNamedColumns(
+    CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
 
 } // namespace levels

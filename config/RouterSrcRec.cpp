@@ -15,8 +15,6 @@ namespace {
 
 const char kScan[] = "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
                      "%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%[^,],%[^\n]\n";
-const char kWrite[] = "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
-                      "%-4s,%s,%s\n";
 const int kFieldCount = 20;
 const int kOldFormFieldCount = 18;
 const int kLongNameWidth = 8;
@@ -107,14 +105,13 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
 
 void CRouterSrcRec::WriteRecord(CTextWriter& out)
 {
-    std::array<std::string, kFieldCount> fields;
-    fields[0] = m_strName;
-    fields[1] = m_strShortName;
-    for (int i = 0; i < levels::kCount; ++i)
-        fields[size_t(2 + i)] = GetLevelText(i);
-    fields[18] = ascii::Format("%-4d", m_nUid8);
-    fields[19] = ascii::Format("%-4d", m_nUid4);
-    fieldscan::Print(out, kWrite, fields);
+    // "%-8s,%-4s,%-4s x 16,%-4d,%-4d\n", written column by column.
+    levels::WriteNamedColumns(out, m_strName, m_strShortName, m_nLevels);
+    out.Put(',');
+    out.PutLeft(m_nUid8, kShortNameWidth);
+    out.Put(',');
+    out.PutLeft(m_nUid4, kShortNameWidth);
+    out.Put('\n');
 }
 
 std::string CRouterSrcRec::GetSectionHeader() const

@@ -1,7 +1,9 @@
 #include "config/TextWriter.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "config/FormatPlan.h"
@@ -26,6 +28,35 @@ void CTextWriter::Printf(const char* fmt, ...)
         Write(std::string(buf.data(), size_t(n)));
     }
     va_end(args);
+}
+
+void CTextWriter::Put(std::string_view text)
+{
+    if (text.find('\n') == std::string_view::npos)
+        m_bytes.append(text);
+    else
+        Write(std::string(text));
+}
+
+void CTextWriter::PutLeft(const char* text, int width)
+{
+    const size_t length = std::strlen(text);
+    if (std::memchr(text, '\n', length))
+        Write(std::string(text, length));
+    else
+        m_bytes.append(text, length);
+    if (width > 0 && length < size_t(width))
+        m_bytes.append(size_t(width) - length, ' ');
+}
+
+void CTextWriter::PutLeft(int value, int width)
+{
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const long length = end - digits;
+    m_bytes.append(digits, size_t(length));
+    if (length < width)
+        m_bytes.append(size_t(width - length), ' ');
 }
 
 void CTextWriter::Write(const std::string& text)
