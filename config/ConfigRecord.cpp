@@ -79,12 +79,22 @@ int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
 {
     // AtoI stops at the first character after the digits, so only the leading blanks need
     // skipping to tell an empty field from a number.
-    size_t start = 0;
-    while (start < text.size() && ascii::IsSpace(text[start]))
-        ++start;
-    if (start == text.size())
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && ascii::IsSpace(*p))
+        ++p;
+    if (p == end)
         return defaultValue;
-    return ascii::AtoI(text.substr(start));
+    // Up to nine digits cannot overflow; a longer number takes AtoI's saturating path.
+    const char* const digits = p + (*p == '-' || *p == '+' ? 1 : 0);
+    int value = 0;
+    const char* q = digits;
+    for (; q < end && ascii::IsDigit(*q); ++q) {
+        if (q - digits == 9)
+            return ascii::AtoI(std::string_view(p, size_t(end - p)));
+        value = value * 10 + (*q - '0');
+    }
+    return *p == '-' ? -value : value;
 }
 
 unsigned CConfigRecord::ParseHex(std::string_view text, unsigned defaultValue)

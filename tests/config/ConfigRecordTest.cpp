@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "config/AsciiText.h"
+
 TEST(ConfigRecord, FieldParsers)
 {
     EXPECT_EQ(CConfigRecord::ParseInt("  ", 7), 7);
@@ -10,6 +14,13 @@ TEST(ConfigRecord, FieldParsers)
     EXPECT_EQ(CConfigRecord::ParseInt("  -15 ", 7), -15);
     EXPECT_EQ(CConfigRecord::ParseInt("12ab", 7), 12);
     EXPECT_EQ(CConfigRecord::ParseInt("\r", 7), 7);
+    // Past nine digits the value saturates as atoi's reading does.
+    for (const char* text : { "999999999", "-999999999", "1000000000", "2147483647", "2147483648",
+             "-2147483648", "-2147483649", "99999999999999999999", "-99999999999999999999",
+             "0000000000000000042", "-", "+", "--5", "+-5", " +12 ", "12345678901x" }) {
+        const std::string_view trimmed = ascii::TrimView(text);
+        EXPECT_EQ(CConfigRecord::ParseInt(text, 7), ascii::AtoI(trimmed)) << text;
+    }
 
     EXPECT_EQ(CConfigRecord::ParseHex("", 5), 5u);
     EXPECT_EQ(CConfigRecord::ParseHex("zz", 5), 5u);
