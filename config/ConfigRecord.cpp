@@ -125,14 +125,13 @@ std::string CConfigRecord::ParseText(std::string_view text, const std::string& d
 
 std::string CConfigRecord::NormalizeName(std::string_view name, int width)
 {
-    const std::string upper = ascii::Trim(ascii::Upper(name));
+    std::string upper = ascii::Upper(ascii::TrimView(name));
     size_t stemLength = upper.size();
     while (stemLength > 0 && ascii::IsDigit(upper[stemLength - 1]))
         --stemLength;
     if (stemLength == upper.size() || int(upper.size()) >= width)
         return upper;
-    const std::string digits = upper.substr(stemLength);
-    std::string stem = upper.substr(0, stemLength);
-    stem.append(size_t(width) - upper.size(), ' ');
-    return stem + digits;
+    // The blanks go between the stem and its trailing digits.
+    upper.insert(stemLength, size_t(width) - upper.size(), ' ');
+    return upper;
 }

@@ -61,25 +61,68 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     , m_size(changes.size())
     , m_previous(g_current)
 {
+    size_t slots = 16;
+    while (slots < 2 * changes.size())
+        slots *= 2;
+    m_groups.resize(slots);
     // Count each name's entries, place the groups one after the other, then fill them in order.
-    m_groups.reserve(changes.size());
     for (const CSrcNameChange& change : changes)
         if (Concerns(change))
-            ++m_groups[change.m_strOldLong].second;
+            ++Slot(change.m_strOldLong).count;
     uint32_t next = 0;
-    for (auto& [name, group] : m_groups) {
+    for (Group& group : m_groups) {
         group.first = next;
-        next += group.second;
-        group.second = 0;
+        next += group.count;
+        group.count = 0;
     }
     m_positions.resize(next);
     for (size_t i = 0; i < changes.size(); ++i) {
         if (!Concerns(changes[i]))
             continue;
-        auto& group = m_groups.find(changes[i].m_strOldLong)->second;
-        m_positions[group.first + group.second++] = uint32_t(i);
+        Group& group = Slot(changes[i].m_strOldLong);
+        m_positions[group.first + group.count++] = uint32_t(i);
     }
     g_current = this;
+}
+
+namespace {
+
+    // FNV-1a: names are short, and a table look-up wants a quick hash more than a strong one.
+    size_t HashName(std::string_view name)
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return size_t(hash ^ (hash >> 32));
+    }
+
+} // namespace
+
+CIndex::Group& CIndex::Slot(std::string_view name)
+{
+    const size_t mask = m_groups.size() - 1;
+    for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
+        Group& group = m_groups[at];
+        if (!group.used) {
+            group.used = true;
+            group.name = name;
+            return group;
+        }
+        if (group.name == name)
+            return group;
+    }
+}
+
+const CIndex::Group* CIndex::Find(std::string_view name) const
+{
+    const size_t mask = m_groups.size() - 1;
+    for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
+        const Group& group = m_groups[at];
+        if (!group.used)
+            return nullptr;
+        if (group.name == name)
+            return &group;
+    }
 }
 
 CIndex::~CIndex()
@@ -97,11 +140,11 @@ const CIndex* CIndex::For(const CSrcNameChangeList* changes)
 
 size_t CIndex::NextFor(const std::string& name, size_t from) const
 {
-    const auto found = m_groups.find(name);
-    if (found == m_groups.end())
+    const Group* group = Find(name);
+    if (!group)
         return m_changes.size();
-    const auto begin = m_positions.begin() + found->second.first;
-    const auto end = begin + found->second.second;
+    const auto begin = m_positions.begin() + group->first;
+    const auto end = begin + group->count;
     const auto at = std::lower_bound(begin, end, from);
     return at == end ? m_changes.size() : size_t(*at);
 }

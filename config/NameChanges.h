@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "config/SrcNameChange.h"
@@ -39,12 +37,22 @@ public:
     const CSrcNameChangeList& Changes() const { return m_changes; }
 
 private:
+    // A name's group: where its positions start in m_positions and how many there are. The
+    // groups sit in an open-addressed table of a power-of-two size, at least twice the names.
+    struct Group {
+        std::string_view name;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        bool used = false;
+    };
+    Group& Slot(std::string_view name);
+    const Group* Find(std::string_view name) const;
+
     const CSrcNameChangeList& m_changes;
     size_t m_size;
-    // The positions of the entries that rename or remove, grouped by old name in list order;
-    // each name's group as its first position and its count.
+    // The positions of the entries that rename or remove, grouped by old name in list order.
     std::vector<uint32_t> m_positions;
-    std::unordered_map<std::string_view, std::pair<uint32_t, uint32_t>> m_groups;
+    std::vector<Group> m_groups;
     const CIndex* m_previous;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "config/LevelColumns.h"
+#include "config/PhysTableRec.h"
 
-class CPhysTableRec;
+class CRouterLogicalToPhysicalRec;
 
 // Checks the level assignments of the configuration against the router database: logical
 // levels map to physical levels through the working configuration's level mapping (its first
@@ -12,11 +11,42 @@ class CPhysTableRec;
 // whether it exists there. Only logical levels 1 to 8 are checked.
 namespace routerlevels {
 
-// The physical level of a logical level index (0 for level 1); -1 when it is unmapped.
+// The working configuration's level mapping, or null while it has none.
+const CRouterLogicalToPhysicalRec* CurrentMapping();
+// The physical level of a logical level index (0 for level 1) under mapping (the identity when
+// it is null); -1 when it is unmapped.
+int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel);
+// The same under the working configuration's mapping.
 int PhysicalLevel(int logicalLevel);
-// Sets to -1 each of levels 1 to 8 whose router entry (found by lookup from the level's value)
-// is missing or does not exist on the mapped physical level; calls dropped for each one.
-void UnsetUnconfirmed(CLevelArray& levels, const std::function<const CPhysTableRec*(int)>& lookup,
-    const std::function<void()>& dropped = {});
+
+// Sets to -1 each of levels 1 to 8 whose router entry (lookup(value) gives a const
+// CPhysTableRec* or null) is missing or does not exist on the mapped physical level; calls
+// dropped() for each one. A template, since the pass calls it for every source.
+template <class Lookup, class Dropped>
+void UnsetUnconfirmed(CLevelArray& levelValues, const Lookup& lookup, const Dropped& dropped)
+{
+    const CRouterLogicalToPhysicalRec* mapping = nullptr;
+    bool mappingRead = false;
+    for (int i = 0; i < levels::kCheckedCount; ++i) {
+        int32_t& value = levelValues[size_t(i)];
+        if (value == -1)
+            continue;
+        if (!mappingRead) {
+            mapping = CurrentMapping();
+            mappingRead = true;
+        }
+        const CPhysTableRec* entry = lookup(value);
+        const int physical = PhysicalLevel(mapping, i);
+        if (entry && physical != -1 && entry->GetLevel(physical) != -1)
+            continue;
+        value = -1;
+        dropped();
+    }
+}
+
+template <class Lookup> void UnsetUnconfirmed(CLevelArray& levelValues, const Lookup& lookup)
+{
+    UnsetUnconfirmed(levelValues, lookup, [] {});
+}
 
 } // namespace routerlevels

@@ -242,6 +242,8 @@ void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData, Lookup look
     CScopedContext scope(context);
 
     m_changeList.clear();
+    // Most passes record about one entry per source (every source renamed, say).
+    m_changeList.reserve(size_t(GetTable(kSectionRouterSrc).GetSize()));
     std::optional<CRouterDataFile::CSourceIndex> sources;
     if (routerData && lookup == Lookup::Indexed)
         sources.emplace(*routerData);
