@@ -1,12 +1,8 @@
 #include "config/LevelColumns.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstring>
-#include <string_view>
-
 #include "config/Archive.h"
 #include "config/AsciiText.h"
+#include "config/ColumnLine.h"
 #include "config/ConfigRecord.h"
 #include "config/FieldScan.h"
 
@@ -22,43 +18,6 @@ namespace {
     // The widths of the name column and of the others, as the readers' formats give them.
     const int kNameWidth = 8;
     const int kColumnWidth = 4;
-
-    // One line's columns, each as "%-<width>s" or "%-<width>d" writes it, gathered in a buffer
-    // of fixed size; every call says whether its column still fitted.
-    class CColumnLine {
-    public:
-        bool Put(char c)
-        {
-            if (m_used == sizeof m_text)
-                return false;
-            m_text[m_used++] = c;
-            return true;
-        }
-        // text is a C string: it ends at its first NUL.
-        bool Left(const char* text, int width)
-        {
-            const size_t length = std::strlen(text);
-            const size_t padded = std::max(length, size_t(width));
-            if (padded > sizeof m_text - m_used)
-                return false;
-            std::memcpy(m_text + m_used, text, length);
-            std::memset(m_text + m_used + length, ' ', padded - length);
-            m_used += padded;
-            return true;
-        }
-        bool Left(int value, int width)
-        {
-            char digits[16];
-            char* end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
-            *end = '\0';
-            return Left(digits, width);
-        }
-        std::string_view Text() const { return std::string_view(m_text, m_used); }
-
-    private:
-        char m_text[256];
-        size_t m_used = 0;
-    };
 
     bool InRange(int i)
     {
@@ -136,37 +95,27 @@ bool ScanNamedLine(
 }
 
 void WriteNamedColumns(
-    CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels)
+    CColumnLine& line, const std::string& name, const std::string& second, const CLevelArray& levels)
 {
-    // The columns are gathered and written in one piece; a line too long for the buffer (only
-    // names far wider than their columns make one) is written column by column.
-    CColumnLine line;
-    bool fits
-        = line.Left(name.c_str(), kNameWidth) && line.Put(',') && line.Left(second.c_str(), kColumnWidth);
-    for (size_t i = 0; fits && i < levels.size(); ++i)
-        fits = line.Put(',')
-            && (levels[i] == -1 ? line.Left("", kColumnWidth) : line.Left(levels[i], kColumnWidth));
-    if (fits) {
-        out.Put(line.Text());
-        return;
-    }
-    out.PutLeft(name.c_str(), kNameWidth);
-    out.Put(',');
-    out.PutLeft(second.c_str(), kColumnWidth);
+    line.Left(name.c_str(), kNameWidth);
+    line.Put(',');
+    line.Left(second.c_str(), kColumnWidth);
     for (int level : levels) {
-        out.Put(',');
+        line.Put(',');
         if (level == -1)
-            out.PutLeft("", kColumnWidth);
+            line.Left("", kColumnWidth);
         else
-            out.PutLeft(level, kColumnWidth);
+            line.Left(level, kColumnWidth);
     }
 }
 
 void WriteNamedLine(
     CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels)
 {
-    WriteNamedColumns(out, name, second, levels);
-    out.Put('\n');
+    CColumnLine line;
+    WriteNamedColumns(line, name, second, levels);
+    line.Put('\n');
+    out.Put(line.Text());
 }
 
 } // namespace levels

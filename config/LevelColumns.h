@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CArchive;
+class CColumnLine;
 class CTextWriter;
 
 // Sixteen per-level values (router inputs, destinations, audio levels or channels) with -1
@@ -38,8 +39,8 @@ bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& na
     CLevelArray& levels);
 void WriteNamedLine(
     CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
-// The same columns without the line's end, for lines that carry more columns after them.
+// The same columns, without the line's end, added to line: for lines with more columns after.
 void WriteNamedColumns(
-    CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
+    CColumnLine& line, const std::string& name, const std::string& second, const CLevelArray& levels);
 
 } // namespace levels

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/AsciiText.h"
+#include "config/ColumnLine.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
 #include "config/PhysSrcRec.h"
@@ -105,13 +106,15 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
 
 void CRouterSrcRec::WriteRecord(CTextWriter& out)
 {
-    // "%-8s,%-4s,%-4s x 16,%-4d,%-4d\n", written column by column.
-    levels::WriteNamedColumns(out, m_strName, m_strShortName, m_nLevels);
-    out.Put(',');
-    out.PutLeft(m_nUid8, kShortNameWidth);
-    out.Put(',');
-    out.PutLeft(m_nUid4, kShortNameWidth);
-    out.Put('\n');
+    // "%-8s,%-4s,%-4s x 16,%-4d,%-4d\n"
+    CColumnLine line;
+    levels::WriteNamedColumns(line, m_strName, m_strShortName, m_nLevels);
+    line.Put(',');
+    line.Left(m_nUid8, kShortNameWidth);
+    line.Put(',');
+    line.Left(m_nUid4, kShortNameWidth);
+    line.Put('\n');
+    out.Put(line.Text());
 }
 
 std::string CRouterSrcRec::GetSectionHeader() const

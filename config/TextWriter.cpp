@@ -1,9 +1,7 @@
 #include "config/TextWriter.h"
 
-#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "config/FormatPlan.h"
@@ -32,39 +30,15 @@ void CTextWriter::Printf(const char* fmt, ...)
 
 void CTextWriter::Put(std::string_view text)
 {
-    if (text.find('\n') == std::string_view::npos)
-        m_bytes.append(text);
-    else
-        Write(std::string(text));
-}
-
-void CTextWriter::PutLeft(const char* text, int width)
-{
-    const size_t length = std::strlen(text);
-    if (std::memchr(text, '\n', length))
-        Write(std::string(text, length));
-    else
-        m_bytes.append(text, length);
-    if (width > 0 && length < size_t(width))
-        m_bytes.append(size_t(width) - length, ' ');
-}
-
-void CTextWriter::PutLeft(int value, int width)
-{
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const long length = end - digits;
-    m_bytes.append(digits, size_t(length));
-    if (length < width)
-        m_bytes.append(size_t(width - length), ' ');
+    for (size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+        m_bytes.append(text.substr(0, lineFeed));
+        m_bytes.append("\r\n");
+        text.remove_prefix(lineFeed + 1);
+    }
+    m_bytes.append(text);
 }
 
 void CTextWriter::Write(const std::string& text)
 {
-    m_bytes.reserve(m_bytes.size() + text.size() + 8);
-    for (char c : text) {
-        if (c == '\n')
-            m_bytes += '\r';
-        m_bytes += c;
-    }
+    Put(text);
 }
