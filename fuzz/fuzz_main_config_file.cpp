@@ -2,10 +2,15 @@
 // relay and serial port tables and keypad data, so that every section's parser, the claims it
 // makes and the router-source pass run; and what was read through the writer.
 //
+// Only the tables that the input's sections read are written: the others hold what the reader
+// fills in alike on every run (the default video formats, keywords, outputs and level mapping),
+// and writing them again each run would only slow the run down.
+//
 // The first input byte chooses what the reader meets besides the file (its low two bits): no
 // router database, a router database with short names, or one whose names are wider than the
 // file's columns. The rest is the file.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "config/KeypadData.h"
@@ -50,6 +55,26 @@ CRouterDataFile* RouterData(int mode)
     return mode == 0 ? nullptr : mode == 2 ? longNames : shortNames;
 }
 
+// The main file, minding which tables the read reaches so that the writer goes through those.
+class CReadTablesFile : public CSystemConfigFile {
+protected:
+    void BeforeReadSection(CConfigTable& table) override
+    {
+        m_read.insert(&table);
+        CSystemConfigFile::BeforeReadSection(table);
+    }
+
+    void WriteSections(CTextWriter& out) override
+    {
+        for (int id : kWriteOrder)
+            if (m_read.count(&GetTable(id)))
+                GetTable(id).WriteSection(out);
+    }
+
+private:
+    std::set<const CConfigTable*> m_read;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ctx.context.routerData = RouterData(mode);
 
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    CSystemConfigFile config;
+    CReadTablesFile config;
     ctx.context.config = &config;
     config.Parse(bytes.c_str(), bytes.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     CTextWriter out;
