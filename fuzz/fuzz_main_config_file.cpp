@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config/KeypadData.h"
 #include "config/RouterDataFile.h"
@@ -76,6 +77,32 @@ private:
 };
 
 } // namespace
+
+// libFuzzer's scheduling defaults for this target, placed before the command line's flags so
+// that a flag given there overrides them. The inputs range from one section of a few hundred
+// bytes to whole configurations that take ten times longer, and each run reaches thousands of
+// coverage features:
+// - By default an input gets its share of mutations by its rare features alone, so most of the
+//   time went to whole files. Scaled by each input's run time, the small inputs get more and
+//   the whole files still get mutated, less often: about twice the runs a second, for slightly
+//   fewer features found in a short run.
+// - The scheduler looks each feature of a run up in its list of rare features, which keeps
+//   every feature seen fewer than 255 times; that look-up was a quarter of the run time. A
+//   feature counts as rare here below 16 sightings (the 100 rarest are always kept).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static char scalePerExecTime[] = "-entropic_scale_per_exec_time=1";
+    static char rareBelow[] = "-entropic_feature_frequency_threshold=16";
+    static std::vector<char*> args;
+    if (*argc < 1)
+        return 0;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, { scalePerExecTime, rareBelow });
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
