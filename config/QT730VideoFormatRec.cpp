@@ -11,6 +11,12 @@ namespace {
 
 const char kEnabled[] = "ENABLED";
 
+// The default format, set up when it is first needed.
+struct CDefaultFormat {
+    CDefaultFormat() { format.SetDefaults(); }
+    CQT730VideoFormatRec format;
+};
+
 } // namespace
 
 CQT730VideoFormatRec::CQT730VideoFormatRec()
@@ -84,6 +90,12 @@ void CQT730VideoFormatRec::SetDefaults()
     AddMissingMisc(false);
     m_refSignal.Add(CRefSignalRec());
     m_logToPhy.Add(CLogToPhyRec());
+}
+
+const CQT730VideoFormatRec& CQT730VideoFormatRec::Default()
+{
+    static const CDefaultFormat defaults;
+    return defaults.format;
 }
 
 void CQT730VideoFormatRec::AddMissingDefaults()

@@ -27,6 +27,8 @@ public:
     // The default format: not enabled, one empty reference record, an unmapped level map, the
     // thirteen default outputs and no button assignments.
     void SetDefaults();
+    // The default format (SetDefaults), built once; a table that needs one takes a copy of it.
+    static const CQT730VideoFormatRec& Default();
     // Adds what a format read from a file lacks of the defaults; applying it again adds nothing.
     void AddMissingDefaults();
     void AddMissingOutputs();

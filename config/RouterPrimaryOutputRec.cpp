@@ -1,5 +1,7 @@
 #include "config/RouterPrimaryOutputRec.h"
 
+#include <vector>
+
 #include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
 #include "config/PhysDstRec.h"
@@ -11,6 +13,20 @@ namespace {
 
 // The standard outputs' long and short names are consecutive pairs of texts in the string table.
 const int kDefaultOutputCount = 13;
+
+// The standard outputs as records, built once: every table that lacks one takes a copy.
+const std::vector<CRouterPrimaryOutputRec>& DefaultOutputs()
+{
+    static const std::vector<CRouterPrimaryOutputRec> outputs = [] {
+        std::vector<CRouterPrimaryOutputRec> records;
+        records.reserve(kDefaultOutputCount);
+        for (int i = 0; i < kDefaultOutputCount; ++i)
+            records.emplace_back(strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i),
+                strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i + 1));
+        return records;
+    }();
+    return outputs;
+}
 
 } // namespace
 
@@ -24,11 +40,9 @@ CRouterPrimaryOutputRec::CRouterPrimaryOutputRec(const std::string& name, const 
 
 void CRouterPrimaryOutputRec::AddMissingDefaults(CConfigTable& table)
 {
-    for (int i = 0; i < kDefaultOutputCount; ++i) {
-        const std::string& name = strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i);
-        if (!table.FindByName(name))
-            table.Add(CRouterPrimaryOutputRec(name, strings::Get(IDS_PRIMARY_OUTPUT_FIRST_NAME + 2 * i + 1)));
-    }
+    for (const CRouterPrimaryOutputRec& output : DefaultOutputs())
+        if (!table.FindByName(output.GetName()))
+            table.Add(output);
 }
 
 void CRouterPrimaryOutputRec::Assign(const CRouterPrimaryOutputRec& src)

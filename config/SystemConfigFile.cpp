@@ -133,11 +133,13 @@ const DefaultMode kDefaultModes[4] = {
 };
 
 // Appends a record with its default value for each keyword of Rec that no record bears, in the
-// order of the defaults.
+// order of the defaults. The defaults' keywords are distinct, so a table that the file left
+// empty takes them all without a search.
 template <class Rec> void AddMissingKeywords(CSystemConfigTable& table)
 {
+    const bool empty = table.GetSize() == 0;
     for (const auto& [keyword, value] : Rec::Defaults())
-        if (!table.FindByName(keyword))
+        if (empty || !table.FindByName(keyword))
             table.Add(Rec(keyword, value));
 }
 
@@ -417,12 +419,7 @@ void CSystemConfigFile::AddDefaultEasDisplays()
 
 void CSystemConfigFile::AddDefaultVideoFormat(CSystemConfigTable& table)
 {
-    std::unique_ptr<CConfigRecord> record(table.CreateElement());
-    if (!record)
-        return;
-    auto& format = static_cast<CQT730VideoFormatRec&>(*record);
-    format.SetDefaults();
-    table.Add(format);
+    table.Add(CQT730VideoFormatRec::Default());
 }
 
 void CSystemConfigFile::CompleteVideoFormat(CSystemConfigTable& table)

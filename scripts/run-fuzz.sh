@@ -28,7 +28,9 @@ for seeds in fuzz/corpus/*/; do
   log="$dir/fuzz-work/$target.log"
   # The main file target takes inputs as large as the largest configuration (every table at its
   # largest: 170,060 bytes as the program writes it, see bench/LargestConfigBench.cpp) and its
-  # first byte; other targets keep libFuzzer's bound (their largest seed).
+  # first byte; other targets keep libFuzzer's bound (their largest seed). Its scheduling
+  # defaults, and why, are in the target itself (LLVMFuzzerInitialize), so that a run by hand
+  # gets them too.
   limits=()
   [ "$target" = fuzz_main_config_file ] && limits=(-max_len=180000)
   if "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 "${limits[@]}" \

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigSection.h"
 #include "config/DiscoveryDatagram.h"
 #include "config/DocumentData.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
+#include "config/TextWriter.h"
 #include "support/core/FormatDifferential.h"
 #include "support/core/ScanDifferential.h"
 #include "support/core/ScriptedMessages.h"
@@ -203,6 +205,40 @@ void DottedSeeds()
     Write(target, "huge.txt", std::string("99999999999.4294967297.1.1"));
 }
 
+// The main file with only one of its sections, framed as the program writes the whole file.
+class COneSectionFile : public CSystemConfigFile {
+public:
+    explicit COneSectionFile(int id)
+        : m_id(id)
+    {
+    }
+
+protected:
+    void WriteSections(CTextWriter& out) override { GetTable(m_id).WriteSection(out); }
+
+private:
+    int m_id;
+};
+
+// Each section of the full configuration alone, as the program writes it, for every router
+// database: small inputs that reach one section's reader and writer without the cost of the rest.
+void SectionSeeds()
+{
+    const Document full("config/full/full.confqtp");
+    for (int id : CSystemConfigFile::kWriteOrder) {
+        COneSectionFile one(id);
+        one.Assign(full.config);
+        CTextWriter out;
+        one.WriteFile(
+            out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+        const std::string header = ConfigSectionHeader(id);
+        const std::string name = header.substr(1, header.size() - 2);
+        for (int mode = 0; mode < 3; ++mode)
+            Write("fuzz_main_config_file", "mode" + std::to_string(mode) + "_section_" + name + ".confqtp",
+                std::string(1, char(mode)) + out.Bytes());
+    }
+}
+
 void FixtureSeeds()
 {
     // The main file target's first byte chooses its router database: none, short names, long names.
@@ -275,6 +311,7 @@ int main(int argc, char** argv)
     CommandLineSeeds();
     DottedSeeds();
     FixtureSeeds();
+    SectionSeeds();
     ScanSeeds();
     FormatSeeds();
     return 0;

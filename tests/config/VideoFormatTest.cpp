@@ -251,3 +251,36 @@ TEST(VideoFormat, CopiesAndArchives)
     EXPECT_EQ(format->m_outputs.GetAtAs<COutputsRec>(0)->GetLevelText(0), "77");
     EXPECT_EQ(format->m_outputs.GetSectionHeader(), "{OUTPUTS}");
 }
+
+TEST(VideoFormat, DefaultFormatsAreCopiesThatEachConfigurationOwns)
+{
+    CTestContext ctx;
+    CSystemConfigFile before;
+    before.SetDefaults();
+    const std::string defaultBytes = WrittenSection(before.GetTable(kSectionVideoFormatSD525));
+
+    // One configuration given its formats by the defaults, the other by a read without them.
+    CSystemConfigFile first;
+    first.SetDefaults();
+    CSystemConfigFile second;
+    ASSERT_TRUE(ParseConfig(second, ConfigText("[MISC_START]\n")));
+    for (CSystemConfigFile* config : { &first, &second }) {
+        for (int id = kSectionVideoFormatHD1080I; id <= kSectionVideoFormatSD625; ++id) {
+            auto* format = config->GetTable(id).GetAtAs<CQT730VideoFormatRec>(0);
+            ASSERT_NE(format, nullptr);
+            EXPECT_NE(format, &CQT730VideoFormatRec::Default());
+            EXPECT_NE(&format->m_outputs, &CQT730VideoFormatRec::Default().m_outputs);
+        }
+    }
+    auto* edited = first.GetTable(kSectionVideoFormatSD525).GetAtAs<CQT730VideoFormatRec>(0);
+    edited->m_outputs.GetAt(0)->SetName("EDITED");
+    edited->m_misc.RemoveAll();
+    edited->AddMissingMisc(true);
+
+    EXPECT_EQ(WrittenSection(second.GetTable(kSectionVideoFormatSD525)), defaultBytes);
+    EXPECT_EQ(WrittenSection(first.GetTable(kSectionVideoFormatHD1080I)).find("EDITED"), std::string::npos);
+    CSystemConfigFile after;
+    after.SetDefaults();
+    EXPECT_EQ(WrittenSection(after.GetTable(kSectionVideoFormatSD525)), defaultBytes);
+    EXPECT_NE(WrittenSection(first.GetTable(kSectionVideoFormatSD525)), defaultBytes);
+}
