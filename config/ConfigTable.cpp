@@ -28,7 +28,7 @@ bool CConfigTable::IsWholeSectionType() const
 void CConfigTable::SetElementType(int id)
 {
     m_nElementType = id;
-    m_pPrototype.reset(CreateElement());
+    m_pPrototype.reset();
 }
 
 CConfigRecord* CConfigTable::GetAt(int i) const
@@ -84,6 +84,8 @@ int CConfigTable::GetKeyAt(int i) const
 
 std::string CConfigTable::GetSectionHeader() const
 {
+    if (!m_pPrototype)
+        m_pPrototype.reset(CreateElement());
     return m_pPrototype ? m_pPrototype->GetSectionHeader() : std::string();
 }
 
@@ -255,7 +257,7 @@ void CConfigTable::Serialize(CArchive& ar)
     int32_t count = 0;
     int32_t type = 0;
     ar >> count >> type;
-    m_nElementType = type;
+    SetElementType(type);
     // The count is outside input: every record takes at least one byte, so a count beyond the
     // bytes left is refused before anything is created.
     if (count < 0 || size_t(count) > ar.Remaining())
@@ -281,7 +283,8 @@ void CConfigTable::UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameC
 void CConfigTable::AssignRecords(const CConfigTable& src, bool skipDeleted)
 {
     RemoveAll();
-    m_nElementType = src.m_nElementType;
+    if (m_nElementType != src.m_nElementType)
+        SetElementType(src.m_nElementType);
     for (const auto& r : src.m_records) {
         if (!r || (skipDeleted && r->m_bDeleted))
             continue;

@@ -123,7 +123,9 @@ protected:
 
     CRecordArray m_records;
     int m_nElementType = -1;
-    std::unique_ptr<CConfigRecord> m_pPrototype;
+    // A record of the table's kind, made when its section header is first asked for: tables are
+    // made by the dozen with every configuration, most never asked.
+    mutable std::unique_ptr<CConfigRecord> m_pPrototype;
 };
 
 // A table whose record kinds come from a fixed list indexed by element type id.
