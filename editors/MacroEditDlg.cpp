@@ -84,23 +84,15 @@ CMacroEditDlg::CMacroEditDlg(
     m_pDetails->setMinimumSize(640, 260);
 
     auto* listBox = new QGroupBox(QStringLiteral("Macro List"), this);
-    auto* listButtons = new QHBoxLayout;
-    for (QPushButton* button : { m_pListNew, m_pListCopy, m_pListPaste, m_pListDelete })
-        listButtons->addWidget(button);
-    listButtons->addStretch(1);
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(m_pList, 1);
-    listLayout->addLayout(listButtons);
+    listLayout->addLayout(kit::ButtonRow({ m_pListNew, m_pListCopy, m_pListPaste, m_pListDelete }));
 
     auto* detailsBox = new QGroupBox(QStringLiteral("Macro Details"), this);
-    auto* detailsButtons = new QHBoxLayout;
-    for (QPushButton* button :
-        { m_pDetailsNew, m_pDetailsCut, m_pDetailsCopy, m_pDetailsPaste, m_pDetailsDelete })
-        detailsButtons->addWidget(button);
-    detailsButtons->addStretch(1);
     auto* detailsLayout = new QVBoxLayout(detailsBox);
     detailsLayout->addWidget(m_pDetails, 1);
-    detailsLayout->addLayout(detailsButtons);
+    detailsLayout->addLayout(
+        kit::ButtonRow({ m_pDetailsNew, m_pDetailsCut, m_pDetailsCopy, m_pDetailsPaste, m_pDetailsDelete }));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_pStatus, 1);

@@ -1,8 +1,6 @@
 #include "editors/RouterOutputTreeDlg.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 #include "config/PhysDstRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
+#include "editors/controls/GridBesideTree.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -72,17 +71,8 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     auto* left = new QVBoxLayout;
     left->addWidget(m_pCaptions);
     left->addWidget(m_pGrid, 1);
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* button : { m_pCut, m_pCopy, m_pPaste })
-        commands->addWidget(button);
-    commands->addStretch(1);
-    left->addLayout(commands);
-    auto* panes = new QHBoxLayout;
-    panes->addLayout(left, 3);
-    panes->addWidget(m_pTree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(panes, 1);
-    layout->addWidget(kit::OkCancel(this));
+    left->addLayout(kit::ButtonRow({ m_pCut, m_pCopy, m_pPaste }));
+    LayOutGridBesideTree(this, left, m_pTree);
 
     connect(m_pCut, &QPushButton::clicked, this, &CRouterOutputTreeDlg::OnCut);
     connect(m_pCopy, &QPushButton::clicked, this, &CRouterOutputTreeDlg::OnCopy);

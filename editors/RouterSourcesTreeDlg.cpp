@@ -1,7 +1,5 @@
 #include "editors/RouterSourcesTreeDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -18,6 +16,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
+#include "editors/controls/GridBesideTree.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -62,19 +61,10 @@ CRouterSourcesTreeDlg::CRouterSourcesTreeDlg(
     m_pTree->setHeaderHidden(true);
     m_pTree->setMinimumWidth(240);
 
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* button : { m_pDelete, m_pCut, m_pCopy, m_pPaste, m_pProperties, m_pSynchronize })
-        commands->addWidget(button);
-    commands->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(m_pGrid, 1);
-    left->addLayout(commands);
-    auto* panes = new QHBoxLayout;
-    panes->addLayout(left, 3);
-    panes->addWidget(m_pTree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(panes, 1);
-    layout->addWidget(kit::OkCancel(this));
+    left->addLayout(kit::ButtonRow({ m_pDelete, m_pCut, m_pCopy, m_pPaste, m_pProperties, m_pSynchronize }));
+    LayOutGridBesideTree(this, left, m_pTree);
 
     connect(m_pDelete, &QPushButton::clicked, this, &CRouterSourcesTreeDlg::OnDelete);
     connect(m_pCut, &QPushButton::clicked, this, &CRouterSourcesTreeDlg::OnCut);

@@ -148,4 +148,13 @@ QDialogButtonBox* Ok(QDialog* dialog)
     return Buttons(dialog, QDialogButtonBox::Ok);
 }
 
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    return row;
+}
+
 } // namespace kit

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -47,5 +49,7 @@ QSlider* Slider(QWidget* parent, const QString& name, int min, int max);
 QDialogButtonBox* OkCancel(QDialog* dialog);
 // OK alone, wired to the dialog's accept, named "okButton".
 QDialogButtonBox* Ok(QDialog* dialog);
+// A row of command buttons, left-aligned, the rest of the row empty.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 
 } // namespace kit
