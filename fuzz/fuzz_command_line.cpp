@@ -8,16 +8,7 @@
 #include <vector>
 
 #include "app/DorvanteCommandLineInfo.h"
-
-namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
-} // namespace
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -37,22 +28,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CDorvanteCommandLineInfo stepwise;
     for (const std::string& argument : arguments)
         stepwise.ParseParam(argument);
-    Check(whole.m_strRouterName == stepwise.m_strRouterName);
-    Check(whole.m_strRouterFile == stepwise.m_strRouterFile);
-    Check(whole.m_strSubnetMask == stepwise.m_strSubnetMask);
-    Check(whole.m_strSwitchM == stepwise.m_strSwitchM);
-    Check(whole.m_chLastSwitch == stepwise.m_chLastSwitch);
+    FuzzCheck(whole.m_strRouterName == stepwise.m_strRouterName);
+    FuzzCheck(whole.m_strRouterFile == stepwise.m_strRouterFile);
+    FuzzCheck(whole.m_strSubnetMask == stepwise.m_strSubnetMask);
+    FuzzCheck(whole.m_strSwitchM == stepwise.m_strSwitchM);
+    FuzzCheck(whole.m_chLastSwitch == stepwise.m_chLastSwitch);
 
     const auto given = [&arguments](const std::string& value) {
         return value.empty() || std::find(arguments.begin(), arguments.end(), value) != arguments.end();
     };
-    Check(given(whole.m_strRouterName));
-    Check(given(whole.m_strRouterFile));
-    Check(given(whole.m_strSubnetMask));
-    Check(given(whole.m_strSwitchM));
+    FuzzCheck(given(whole.m_strRouterName));
+    FuzzCheck(given(whole.m_strRouterFile));
+    FuzzCheck(given(whole.m_strSubnetMask));
+    FuzzCheck(given(whole.m_strSwitchM));
     // A value never looks like a switch: "-x" and "/C" style arguments are never stored.
     for (const std::string* value :
         { &whole.m_strRouterName, &whole.m_strRouterFile, &whole.m_strSubnetMask, &whole.m_strSwitchM })
-        Check(value->empty() || (*value)[0] != '-');
+        FuzzCheck(value->empty() || (*value)[0] != '-');
     return 0;
 }

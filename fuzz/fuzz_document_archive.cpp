@@ -9,15 +9,10 @@
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
+#include "fuzz/FuzzCheck.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
 
 // A document, its working configuration and a context that reaches them, as the application
 // wires them.
@@ -61,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::vector<uint8_t> saved = first.document.StoreArchive(first.config);
     Held second(ctx);
-    Check(second.document.LoadArchive(saved.data(), saved.size(), second.config)
+    FuzzCheck(second.document.LoadArchive(saved.data(), saved.size(), second.config)
         == CDocumentData::LoadResult::Loaded);
-    Check(second.document.StoreArchive(second.config) == saved);
-    Check(second.MainFileText() == first.MainFileText());
+    FuzzCheck(second.document.StoreArchive(second.config) == saved);
+    FuzzCheck(second.MainFileText() == first.MainFileText());
     return 0;
 }

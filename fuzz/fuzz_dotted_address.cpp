@@ -4,25 +4,16 @@
 #include <string_view>
 
 #include "config/DottedAddress.h"
-
-namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
-} // namespace
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const dotted::Fields fields = dotted::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     for (int field : fields)
-        Check(field >= 0 && field <= 255);
-    Check(dotted::Parse(dotted::Format(fields)) == fields);
+        FuzzCheck(field >= 0 && field <= 255);
+    FuzzCheck(dotted::Parse(dotted::Format(fields)) == fields);
     const uint32_t number = dotted::ToNumber(fields);
-    Check(dotted::FromNumber(number) == fields);
-    Check(dotted::ToNumber(dotted::FromNumber(~number)) == ~number);
+    FuzzCheck(dotted::FromNumber(number) == fields);
+    FuzzCheck(dotted::ToNumber(dotted::FromNumber(~number)) == ~number);
     return 0;
 }

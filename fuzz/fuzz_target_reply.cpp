@@ -5,16 +5,7 @@
 
 #include "config/TargetProtocol.h"
 #include "config/TargetReply.h"
-
-namespace {
-
-void Check(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
-
-} // namespace
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -29,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (at < count && reply.Wanted() > 0) {
         const size_t n = std::min(piece, count - at);
         const size_t taken = reply.Feed(bytes + at, n);
-        Check(taken <= n);
+        FuzzCheck(taken <= n);
         at += taken;
     }
-    Check(reply.Announced() < 0 || reply.Payload().size() <= size_t(reply.Announced()));
-    Check(reply.IsComplete() == reply.FailureText().empty());
+    FuzzCheck(reply.Announced() < 0 || reply.Payload().size() <= size_t(reply.Announced()));
+    FuzzCheck(reply.IsComplete() == reply.FailureText().empty());
     CTargetProtocol::TextLineEnds(reply.Payload());
     CTargetProtocol::StatusErrors(std::string(bytes, std::min<size_t>(count, 4)));
     return 0;
