@@ -2,23 +2,19 @@
 
 std::string_view CColumnLine::Text() const
 {
-    return m_spill ? std::string_view(m_spilled) : std::string_view(m_text, m_used);
+    return !m_spilled.empty() ? std::string_view(m_spilled) : std::string_view(m_text, m_used);
 }
 
 void CColumnLine::Spill(const char* text, size_t length)
 {
-    if (!m_spill) {
+    if (m_spilled.empty())
         m_spilled.assign(m_text, m_used);
-        m_spill = true;
-    }
     m_spilled.append(text, length);
 }
 
 void CColumnLine::SpillBlanks(size_t count)
 {
-    if (!m_spill) {
+    if (m_spilled.empty())
         m_spilled.assign(m_text, m_used);
-        m_spill = true;
-    }
     m_spilled.append(count, ' ');
 }

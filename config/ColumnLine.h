@@ -17,7 +17,7 @@ public:
 
     void Put(char c)
     {
-        if (!m_spill && m_used < sizeof m_text)
+        if (m_spilled.empty() && m_used < sizeof m_text)
             m_text[m_used++] = c;
         else
             Spill(&c, 1);
@@ -45,14 +45,14 @@ public:
 private:
     void Append(const char* text, size_t length)
     {
-        if (m_spill || length > sizeof m_text - m_used)
+        if (!m_spilled.empty() || length > sizeof m_text - m_used)
             return Spill(text, length);
         std::memcpy(m_text + m_used, text, length);
         m_used += length;
     }
     void Pad(size_t count)
     {
-        if (m_spill || count > sizeof m_text - m_used)
+        if (!m_spilled.empty() || count > sizeof m_text - m_used)
             return SpillBlanks(count);
         std::memset(m_text + m_used, ' ', count);
         m_used += count;
@@ -63,7 +63,6 @@ private:
 
     char m_text[256];
     size_t m_used = 0;
-    // The whole line once it has outgrown m_text.
+    // The whole line once it has outgrown m_text (never empty then).
     std::string m_spilled;
-    bool m_spill = false;
 };
