@@ -1,6 +1,7 @@
 #include "config/ScanPlan.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -63,10 +64,11 @@ int64_t Convert(bool negative, const char* digits, size_t count, bool hex, bool 
     bool overflow = false;
     for (size_t i = 0; i < count; ++i) {
         const unsigned long d = static_cast<unsigned long>(DigitValue(digits[i], hex));
-        if (magnitude > (ULONG_MAX - d) / base)
+        unsigned long next = 0;
+        if (__builtin_mul_overflow(magnitude, base, &next) || __builtin_add_overflow(next, d, &next))
             overflow = true;
         else
-            magnitude = magnitude * base + d;
+            magnitude = next;
     }
     if (isUnsigned) {
         const unsigned long value = overflow ? ULONG_MAX : negative ? 0UL - magnitude : magnitude;
@@ -83,7 +85,47 @@ int64_t Convert(bool negative, const char* digits, size_t count, bool hex, bool 
     return static_cast<int64_t>(static_cast<int>(value));
 }
 
+// The index of the first c among the first limit characters of p, or limit when none is c;
+// available characters from p on may be read. Eight characters at a time where eight can be
+// read: the lowest byte of the word that equals c is the first c.
+inline size_t UntilByte(const unsigned char* p, size_t limit, size_t available, unsigned char c)
+{
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t ones = 0x0101010101010101ULL;
+        for (; i < limit && i + 8 <= available; i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p + i, sizeof word);
+            const uint64_t x = word ^ (ones * c);
+            const uint64_t equal = (x - ones) & ~x & (ones << 7);
+            if (equal != 0)
+                return std::min(limit, i + size_t(std::countr_zero(equal) / 8));
+        }
+    }
+    while (i < limit && p[i] != c)
+        ++i;
+    return std::min(i, limit);
+}
+
 } // namespace
+
+// The length of the run of characters of set at the start of p, at most limit.
+size_t CScanPlan::SpanOf(const CharSet& set, const unsigned char* p, size_t limit)
+{
+    size_t n = 0;
+    while (n < limit && set.in[p[n]])
+        ++n;
+    return n;
+}
+
+// TRUE when set holds every character but c (the text ends at a NUL, so NUL counts either way).
+bool CScanPlan::IsAllBut(const CharSet& set, unsigned char c)
+{
+    for (unsigned v = 1; v < 256; ++v)
+        if (set.in[v] != (v != c))
+            return false;
+    return true;
+}
 
 bool CScanPlan::Compile(const char* format)
 {
@@ -95,6 +137,12 @@ bool CScanPlan::Compile(const char* format)
         if (fc >= 0x80)
             return false;
         if (fc != '%') {
+            if (!IsSpace(fc) && !m_steps.empty() && m_steps.back().op == Op::Set) {
+                Step& set = m_steps.back();
+                set.op = IsAllBut(m_sets[set.set], fc) ? Op::Delimited : Op::SetThenLiteral;
+                set.literal = char(fc);
+                continue;
+            }
             Step step;
             step.op = IsSpace(fc) ? Op::Blank : Op::Literal;
             step.literal = char(fc);
@@ -194,8 +242,44 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
         *filled = assigned;
         return done;
     };
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
 
     for (const Step& step : m_steps) {
+        if (step.op == Op::Delimited || step.op == Op::SetThenLiteral || step.op == Op::Set) {
+            // After a blank, white space first. Then as many characters of the set as the
+            // width allows: the first must be there (or the text ended), and at least one
+            // must be of the set. Then the literal that follows, if any.
+            if (skipSpace) {
+                do
+                    c = in.Next();
+                while (IsSpace(c));
+                in.Unget(c);
+                skipSpace = false;
+            }
+            const size_t start = in.Pos();
+            const size_t left = text.size() - start;
+            if (left == 0)
+                return inputError();
+            const size_t limit = step.width < 0 ? left : std::min(left, size_t(step.width));
+            const size_t n = step.op == Op::Delimited
+                ? UntilByte(bytes + start, limit, left, static_cast<unsigned char>(step.literal))
+                : SpanOf(m_sets[step.set], bytes + start, limit);
+            if (n == 0)
+                return matchError();
+            in.Skip(n);
+            if (!step.suppress) {
+                fields[assigned++].text = std::string_view(text.data() + start, n);
+                ++done;
+            }
+            if (step.op == Op::Set)
+                continue;
+            if (n == left)
+                return inputError();
+            if (bytes[start + n] != static_cast<unsigned char>(step.literal))
+                return matchError();
+            in.Skip(1);
+            continue;
+        }
         if (step.op == Op::Blank) {
             skipSpace = true;
             continue;
@@ -216,8 +300,8 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             }
             continue;
         }
-        // Every conversion but %[ and %n skips white space first, and they too after a blank.
-        if (skipSpace || (step.op != Op::Set && step.op != Op::Count)) {
+        // Every other conversion but %n skips white space first, and %n too after a blank.
+        if (skipSpace || step.op != Op::Count) {
             do
                 c = in.Next();
             while (IsSpace(c));
@@ -242,28 +326,6 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             } while ((width <= 0 || --width > 0) && (c = in.Next()) != EOF);
             if (!step.suppress) {
                 fields[assigned++].text = in.From(start);
-                ++done;
-            }
-            break;
-        }
-        case Op::Set: {
-            // As many characters of the set as the width allows: the first must be there (or
-            // the text ended), and at least one must be of the set.
-            const CharSet& set = m_sets[step.set];
-            const size_t start = in.Pos();
-            const size_t left = text.size() - start;
-            if (left == 0)
-                return inputError();
-            const size_t limit = step.width < 0 ? left : std::min(left, size_t(step.width));
-            const auto* p = reinterpret_cast<const unsigned char*>(text.data() + start);
-            size_t n = 0;
-            while (n < limit && set.in[p[n]])
-                ++n;
-            if (n == 0)
-                return matchError();
-            in.Skip(n);
-            if (!step.suppress) {
-                fields[assigned++].text = text.substr(start, n);
                 ++done;
             }
             break;

@@ -44,7 +44,10 @@ public:
     int Run(std::string_view text, Field* fields, size_t* filled) const;
 
 private:
-    enum class Op : uint8_t { Literal, Blank, Number, Set, String, Count };
+    // SetThenLiteral is a %[set] directly followed by a literal that is no white space, the
+    // commonest pair of the comma-separated lines, taken as one step; Delimited is such a pair
+    // whose set is every character but the literal ("%8[^,],"), found by searching for it.
+    enum class Op : uint8_t { Literal, Blank, Number, Set, SetThenLiteral, Delimited, String, Count };
     struct Step {
         Op op = Op::Literal;
         bool suppress = false;
@@ -56,6 +59,9 @@ private:
     struct CharSet {
         bool in[256] = {};
     };
+
+    static size_t SpanOf(const CharSet& set, const unsigned char* p, size_t limit);
+    static bool IsAllBut(const CharSet& set, unsigned char c);
 
     std::vector<Step> m_steps;
     std::vector<CharSet> m_sets;
