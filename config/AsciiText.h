@@ -18,8 +18,14 @@ inline bool IsDigit(char c)
 }
 bool IsAlpha(char c);
 bool IsXDigit(char c);
-char ToUpper(char c);
-char ToLower(char c);
+inline char ToUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+inline char ToLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);

@@ -65,10 +65,15 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     while (slots < 2 * changes.size())
         slots *= 2;
     m_groups.resize(slots);
-    // Count each name's entries, place the groups one after the other, then fill them in order.
-    for (const CSrcNameChange& change : changes)
-        if (Concerns(change))
-            ++Slot(change.m_strOldLong).count;
+    // Count each name's entries, place the groups one after the other, then fill them in order;
+    // each entry's group is looked up once.
+    std::vector<Group*> groupOf(changes.size(), nullptr);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (Concerns(changes[i])) {
+            groupOf[i] = &Slot(changes[i].m_strOldLong);
+            ++groupOf[i]->count;
+        }
+    }
     uint32_t next = 0;
     for (Group& group : m_groups) {
         group.first = next;
@@ -76,12 +81,9 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
         group.count = 0;
     }
     m_positions.resize(next);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        if (!Concerns(changes[i]))
-            continue;
-        Group& group = Slot(changes[i].m_strOldLong);
-        m_positions[group.first + group.count++] = uint32_t(i);
-    }
+    for (size_t i = 0; i < changes.size(); ++i)
+        if (Group* group = groupOf[i])
+            m_positions[group->first + group->count++] = uint32_t(i);
     g_current = this;
 }
 

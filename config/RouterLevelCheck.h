@@ -27,6 +27,9 @@ void UnsetUnconfirmed(CLevelArray& levelValues, const Lookup& lookup, const Drop
 {
     const CRouterLogicalToPhysicalRec* mapping = nullptr;
     bool mappingRead = false;
+    // A source is mostly the same router entry on every level: it is looked up once.
+    int32_t lookedUp = -1;
+    const CPhysTableRec* entry = nullptr;
     for (int i = 0; i < levels::kCheckedCount; ++i) {
         int32_t& value = levelValues[size_t(i)];
         if (value == -1)
@@ -35,7 +38,10 @@ void UnsetUnconfirmed(CLevelArray& levelValues, const Lookup& lookup, const Drop
             mapping = CurrentMapping();
             mappingRead = true;
         }
-        const CPhysTableRec* entry = lookup(value);
+        if (value != lookedUp) {
+            entry = lookup(value);
+            lookedUp = value;
+        }
         const int physical = PhysicalLevel(mapping, i);
         if (entry && physical != -1 && entry->GetLevel(physical) != -1)
             continue;

@@ -27,7 +27,7 @@ const int kShortNameWidth = 4;
 // written past its column, and the next read would reject the line and lose the source.
 std::string ColumnName(std::string_view routerName, int width)
 {
-    const std::string name = CConfigRecord::NormalizeName(routerName, width);
+    std::string name = CConfigRecord::NormalizeName(routerName, width);
     const size_t fit = size_t(width);
     if (name.size() <= fit)
         return name;
@@ -143,8 +143,8 @@ bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChange
         m_nUid8 = kCustomName;
         return true;
     }
-    const std::string newLong = ColumnName(routerSource->m_strName, kLongNameWidth);
-    const std::string newShort = ColumnName(routerSource->GetShortName(), kShortNameWidth);
+    std::string newLong = ColumnName(routerSource->m_strName, kLongNameWidth);
+    std::string newShort = ColumnName(routerSource->GetShortName(), kShortNameWidth);
     if (m_strName == newLong && m_strShortName == newShort)
         return true;
     // A source that never carried a router source's names keeps its own from now on.
@@ -153,8 +153,8 @@ bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChange
         return true;
     }
     Record(changes, CSrcNameChange::kRenamed, newLong, newShort);
-    m_strName = newLong;
-    m_strShortName = newShort;
+    m_strName = std::move(newLong);
+    m_strShortName = std::move(newShort);
     return true;
 }
 
