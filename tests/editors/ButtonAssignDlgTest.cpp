@@ -114,7 +114,7 @@ TEST(ButtonAssignDlg, OpensWithTheThreeButtonTables)
     ASSERT_EQ(e.KeyGrid()->GetItemCount(), 4);
     EXPECT_EQ(e.KeyGrid()->GetItemText(0, D::kColName), QStringLiteral("CAM    1"));
     EXPECT_EQ(e.KeyGrid()->GetItemText(0, D::kColAssignment), QStringLiteral("Soft"));
-    e.dialog.grab().save(QStringLiteral("/tmp/button_assign.png"));
+    dialogdriver::Grab(e.dialog, "button_assign");
 }
 
 TEST(ButtonAssignDlg, DropDownsOfferTheSourcesAndAssignments)

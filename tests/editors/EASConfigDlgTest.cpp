@@ -16,6 +16,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/RelayFixture.h"
 #include "support/core/MachineDevices.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -87,7 +88,7 @@ const char* const kPortControls[]
 TEST(EASConfigDlg, ShowsTheConfiguration)
 {
     CEASEditor e;
-    CRelayFixture::Grab(*e.dialog, "EASConfigDlg");
+    dialogdriver::Grab(*e.dialog, "EASConfigDlg");
     EXPECT_EQ(e.dialog->windowTitle(), "EAS Configuration");
     const std::pair<const char*, const char*> shown[] = {
         { "easMode", "Auto" },

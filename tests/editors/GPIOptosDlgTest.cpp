@@ -7,6 +7,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/RelayFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -49,7 +50,7 @@ using Lines = std::vector<std::string>;
 TEST(GPIOptosDlg, OpensWithTheEightInputs)
 {
     CGPIEditor e;
-    CRelayFixture::Grab(e.dialog, "GPIOptosDlg");
+    dialogdriver::Grab(e.dialog, "GPIOptosDlg");
     EXPECT_EQ(e.dialog.windowTitle(), "GPI Optos");
     ASSERT_EQ(e.Grid()->GetItemCount(), 8);
     EXPECT_EQ(e.Grid()->GetItemText(7, 0), "8");

@@ -67,7 +67,7 @@ TEST(KeyMarryDlg, OpensWith25RowsAndSortedSourceChoices)
     EXPECT_EQ(Choices(e.Grid(), 5, D::kColKeySignal),
         (QStringList {
             QString(), QStringLiteral("CAM    1"), QStringLiteral("STUDIO"), QStringLiteral("VTR    1") }));
-    e.dialog.grab().save(QStringLiteral("/tmp/key_marry.png"));
+    dialogdriver::Grab(e.dialog, "key_marry");
 }
 
 TEST(KeyMarryDlg, OkKeepsTheFilledPairsAndDropsHalfRows)

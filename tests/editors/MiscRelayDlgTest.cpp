@@ -13,6 +13,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -75,7 +76,7 @@ const QStringList kFreeRelays = { "1", "2", "8", "11", "12", "13", "14", "15", "
 TEST(MiscRelayDlg, OpensWithTheRecordsAndTheTakeRelay)
 {
     CMiscRelayEditor e;
-    CRelayFixture::Grab(e.dialog, "MiscRelayDlg");
+    dialogdriver::Grab(e.dialog, "MiscRelayDlg");
     EXPECT_EQ(e.dialog.windowTitle(), "Miscellaneous Relays");
     ASSERT_EQ(e.Grid()->GetItemCount(), 32);
     EXPECT_EQ(e.Cell(31, 0), "32");

@@ -60,7 +60,7 @@ TEST(PanelConfigDlg, OpensWithEightRowsAndTheRecordsPorts)
     EXPECT_EQ(Choices(e.Grid(), 3, C::kColDeviceType), QStringList { QString() } + kAllTypes);
     // A standard panel's port cells offer nothing.
     EXPECT_FALSE(OpensEditor(e.Grid(), 0, C::kColPort));
-    e.dialog.grab().save(QStringLiteral("/tmp/panel_config.png"));
+    dialogdriver::Grab(e.dialog, "panel_config");
 }
 
 TEST(PanelConfigDlg, WithEveryPortTakenANewRowOffersOnlyTheUnconnectedTypes)

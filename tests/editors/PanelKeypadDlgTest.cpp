@@ -88,7 +88,7 @@ TEST(PanelKeypadDlg, OpensOnEachKeysGroupAndDigit)
     EXPECT_EQ(e.dialog->GroupBox(2)->currentIndex(), -1);
     EXPECT_EQ(e.dialog->DigitBox(2)->currentIndex(), -1);
     EXPECT_EQ(e.dialog->GroupBox(3)->currentIndex(), 0);
-    e.dialog->grab().save(QStringLiteral("/tmp/panel_keypad.png"));
+    dialogdriver::Grab(*e.dialog, "panel_keypad");
 }
 
 TEST(PanelKeypadDlg, OkWithoutChangesKeepsEveryKey)

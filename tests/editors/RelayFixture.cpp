@@ -1,7 +1,6 @@
 #include "editors/RelayFixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,11 +39,4 @@ bool CRelayFixture::OptoUsed(int number) const
 void CRelayFixture::Open(QDialog& dialog)
 {
     dialogdriver::Open(dialog);
-}
-
-void CRelayFixture::Grab(QWidget& dialog, const char* name)
-{
-    const QString dir = QDir::tempPath() + QStringLiteral("/dorvante-dialogs");
-    QDir().mkpath(dir);
-    dialog.grab().save(dir + QStringLiteral("/") + QString::fromLatin1(name) + QStringLiteral(".png"));
 }

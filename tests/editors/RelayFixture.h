@@ -32,7 +32,6 @@ struct CRelayFixture {
     static void Ok(QDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); }
     static void Cancel(QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); }
     // Saves a picture of the dialog for looking at it.
-    static void Grab(QWidget& dialog, const char* name);
 
     CTestApp t;
 };

@@ -12,6 +12,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(RelayInfoDlg, ListsEveryPointInUseWithItsUser)
     CRelayFixture f;
     CRelayInfoDlg dialog(f.Doc().m_relays);
     CRelayFixture::Open(dialog);
-    CRelayFixture::Grab(dialog, "RelayInfoDlg");
+    dialogdriver::Grab(dialog, "RelayInfoDlg");
     EXPECT_EQ(dialog.windowTitle(), "Relay Information");
     QTreeWidget* list = dialog.List();
     ASSERT_EQ(list->columnCount(), 4);
@@ -105,7 +106,7 @@ TEST(RelayPropDlg, OpensOnTheCardTypeOfTheConfiguration)
         EXPECT_EQ(fixedLabel->isVisible(), c.fixed);
         EXPECT_EQ(fixedLabel->text(), "8 Relays/Optos are available");
         EXPECT_EQ(f.Doc().m_relays.GetHardwareType(), c.typeAfter);
-        CRelayFixture::Grab(dialog, c.fixed ? "RelayPropDlgFixed" : "RelayPropDlg");
+        dialogdriver::Grab(dialog, c.fixed ? "RelayPropDlgFixed" : "RelayPropDlg");
         // OK with nothing chosen keeps the type: a fixed type, or the one that opening set.
         if (c.allRelays || c.relaysOptos || c.fixed) {
             CRelayFixture::Ok(dialog);

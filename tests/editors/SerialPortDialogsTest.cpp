@@ -8,6 +8,7 @@
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/MachineDevices.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -66,7 +67,7 @@ TEST(SerialPortSetupDlg, ShowsTheLocalPortsWithTheirOwners)
     CRelayFixture f;
     CSerialPortSetupDlg dialog(f.Doc().m_serialPorts);
     CRelayFixture::Open(dialog);
-    CRelayFixture::Grab(dialog, "SerialPortSetupDlg");
+    dialogdriver::Grab(dialog, "SerialPortSetupDlg");
     EXPECT_EQ(dialog.windowTitle(), "Serial Port Setup");
     CZVListCtrl* grid = dialog.Grid();
     EXPECT_EQ(Headers(grid),
@@ -109,7 +110,7 @@ TEST(SerialPortSetupDlg, SettingsAreStoredOnOkWithoutMarkingTheDocument)
 TEST(LocalMachineDlg, ShowsTheLocalDeviceOnItsPort)
 {
     CLocalMachineEditor e;
-    CRelayFixture::Grab(e.dialog, "LocalMachineDlg");
+    dialogdriver::Grab(e.dialog, "LocalMachineDlg");
     EXPECT_EQ(e.dialog.windowTitle(), "Local Machine");
     EXPECT_EQ(Headers(e.Grid()),
         (QStringList { "", "Device Type", "Port", "Baud Rate", "Char Length", "Parity", "Stop Bits",

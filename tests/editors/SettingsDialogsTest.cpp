@@ -98,7 +98,7 @@ TEST(DebugControlsDlg, ListsTheGroupsWithTheirOptionsAndTips)
     EXPECT_EQ(panel->child(4)->toolTip(0), QStringLiteral("Log WXN ZQTR Panel Processing"));
     EXPECT_EQ(CDebugControlsDlg::ValueOf(panel->child(4)), 2 * 256 + 4);
     EXPECT_EQ(CDebugControlsDlg::ImageOf(e.Option(0, 1)), CDebugControlsDlg::kOffImage);
-    e.dialog->grab().save(QStringLiteral("/tmp/debug_controls.png"));
+    dialogdriver::Grab(*e.dialog, "debug_controls");
 }
 
 TEST(DebugControlsDlg, OnlyAClickOnAnOptionsPictureTogglesIt)
@@ -165,7 +165,7 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
         QTest::keyClick(system, Qt::Key_End);
         QTest::keyClicks(system, QStringLiteral(" \"two\""));
         dialog->findChild<QLineEdit*>("customerName")->setText(QStringLiteral("nobody"));
-        dialog->grab().save(QStringLiteral("/tmp/system_data.png"));
+        dialogdriver::Grab(*dialog, "system_data");
     });
     Trigger(t, CMainFrame::ID_SYSTEM_INFO);
     ASSERT_EQ(shown.size(), 5);
@@ -287,7 +287,7 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     CSelectYorbExportDlg dialog("/old/path.txt", t.programDir, t.Doc(), t.files);
     dialog.show();
     EXPECT_EQ(dialog.PathEdit()->text(), QStringLiteral("/old/path.txt"));
-    dialog.grab().save(QStringLiteral("/tmp/select_export.png"));
+    dialogdriver::Grab(dialog, "select_export");
     t.files.Answer(upper);
     dialog.findChild<QPushButton*>("browseButton")->click();
     ASSERT_EQ(t.files.m_requests.size(), 1u);

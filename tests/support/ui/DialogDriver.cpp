@@ -1,6 +1,8 @@
 #include "support/ui/DialogDriver.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 
@@ -99,7 +101,12 @@ void Type(CZVListCtrl* grid, int row, int column, const QString& text)
 
 void Grab(QWidget& widget, const char* name)
 {
-    widget.grab().save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(name)));
+    const QPixmap picture = widget.grab();
+    const QString dir = qEnvironmentVariable("DORVANTE_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    picture.save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
 } // namespace dialogdriver

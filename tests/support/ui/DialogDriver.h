@@ -30,7 +30,8 @@ bool Choose(CZVListCtrl* grid, int row, int column, const QString& text);
 QStringList Offered(CZVListCtrl* grid, int row, int column);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
-// Saves a picture of the widget under /tmp for a look at it.
+// Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is
+// also saved there as <name>.png for a look at it.
 void Grab(QWidget& widget, const char* name);
 
 } // namespace dialogdriver
