@@ -5,23 +5,6 @@
 
 namespace relaycell {
 
-namespace {
-
-    int Move(CRelayTable& relays, int held, const std::string& newText, bool opto)
-    {
-        const int number = Number(newText);
-        if (number == held && held != -1)
-            return held;
-        if (held != -1)
-            relays.FreeRelay(held);
-        if (number == -1)
-            return -1;
-        const bool claimed = opto ? relays.ClaimOpto(number) : relays.ClaimRelay(number);
-        return claimed ? number : -1;
-    }
-
-} // namespace
-
 int Number(const std::string& text)
 {
     return fieldtext::LeadingNumber(text, -1);
@@ -29,12 +12,14 @@ int Number(const std::string& text)
 
 int MoveRelay(CRelayTable& relays, int held, const std::string& newText)
 {
-    return Move(relays, held, newText, false);
-}
-
-int MoveOpto(CRelayTable& relays, int held, const std::string& newText)
-{
-    return Move(relays, held, newText, true);
+    const int number = Number(newText);
+    if (number == held && held != -1)
+        return held;
+    if (held != -1)
+        relays.FreeRelay(held);
+    if (number == -1)
+        return -1;
+    return relays.ClaimRelay(number) ? number : -1;
 }
 
 } // namespace relaycell
