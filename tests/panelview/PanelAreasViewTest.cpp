@@ -7,6 +7,7 @@
 
 #include "config/ConfigSection.h"
 #include "panelview/PanelAreasFixture.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ TEST_F(PanelAreasView, DrawingChangesNoConfigurationAndMarksNothing)
         doc.m_strPanelType = type;
         RecordView();
         RecordView(1600, 1000);
+        dialogdriver::Grab(view, type);
     }
     EXPECT_TRUE(config.IsEqual(before));
     EXPECT_FALSE(doc.IsModified());
