@@ -131,6 +131,7 @@ TEST_F(PanelAreasView, DrawingChangesNoConfigurationAndMarksNothing)
     doc.m_keypad.SetKeyShortName(1, "GONE");
     CSystemConfigFile before;
     before.Assign(config);
+    view.resize(1000, 700); // the main window's size, for the pictures
     for (const char* type : kAllTypes) {
         doc.m_strPanelType = type;
         RecordView();
