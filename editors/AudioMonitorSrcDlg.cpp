@@ -75,7 +75,7 @@ void CAudioMonitorSrcDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(CAudioLevelMessageList::Columns(32, 19, 12), kWidthUnits);
+    m_pGrid->LayoutColumns(CAudioLevelMessageList::Columns(32, 27, 12), kWidthUnits);
 }
 
 void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)

@@ -40,7 +40,7 @@ CConfigRoutersDlg::CConfigRoutersDlg(CSystemConfigFile& config, CDocumentData& d
 {
     setWindowTitle(QStringLiteral("Configure Routers"));
     m_pGrid->setObjectName(QStringLiteral("routerGrid"));
-    m_pGrid->setMinimumWidth(640);
+    m_pGrid->setMinimumWidth(660);
     m_pGrid->setFixedHeight(90);
     m_pGrid->SetSingleSelection(true);
     auto* layout = new QVBoxLayout(this);

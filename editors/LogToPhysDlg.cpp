@@ -43,7 +43,7 @@ CLogToPhysDlg::CLogToPhysDlg(
             m_names[size_t(p)] = level->GetName();
     }
     m_pGrid->setObjectName(QStringLiteral("mappingGrid"));
-    m_pGrid->setMinimumWidth(560);
+    m_pGrid->setMinimumWidth(580);
     m_pGrid->setFixedHeight(CZVListCtrl::kDefaultRowHeight + 34);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid);

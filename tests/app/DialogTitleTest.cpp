@@ -7,6 +7,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/TargetIPDlg.h"
+#include "support/ui/DialogDriver.h"
 
 // A dialog is wide enough for its whole title in the title bar.
 TEST(DialogTitle, TheTitleFitsTheDialogsWidth)
@@ -19,6 +20,7 @@ TEST(DialogTitle, TheTitleFitsTheDialogsWidth)
         const std::unique_ptr<CModalDialog> dialog = make();
         dialog->show();
         QCoreApplication::processEvents();
+        dialogdriver::Grab(*dialog, dialog->metaObject()->className());
         EXPECT_GE(dialog->width(), dialog->TitleBarWidth()) << dialog->windowTitle().toStdString();
         EXPECT_GT(dialog->TitleBarWidth(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
     }

@@ -21,6 +21,7 @@
 #include "config/TextWriter.h"
 #include "platform/RecentFileList.h"
 #include "support/core/FileWritesFail.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
@@ -390,6 +391,7 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
 {
     t.Doc().m_strPanelType = "ZQTR_PANEL";
     t.Doc().m_nSourceInputs = 12;
+    dialogdriver::Grab(Frame(), "main_frame_ZQTR_PANEL");
     t.Doc().SetModifiedFlag(true);
     const std::string path = t.ProgramPath("session.dvd");
     t.messages.Answer(kAnswerYes);
@@ -402,6 +404,7 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
 
     t.Doc().m_strPanelType = "QT7731_PANEL";
     t.Doc().m_nSourceInputs = 0;
+    dialogdriver::Grab(Frame(), "main_frame_QT7731_PANEL");
     emit Frame().GetMenus()[0]->aboutToShow();
     ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
     EXPECT_FALSE(Action(CMainFrame::ID_FILE_MRU_FILE1)->isVisible());

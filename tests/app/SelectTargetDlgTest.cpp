@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/core/TestReply.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
@@ -177,6 +178,7 @@ TEST(SelectTargetDlg, GroupsShowEveryTextOfTheSelectedPair)
     EXPECT_EQ(f.Shown("cardAddress"), "127.0.0.3");
     EXPECT_EQ(f.Shown("cardPort"), "6750");
     EXPECT_EQ(f.Shown("cardFamily"), "Master Control");
+    dialogdriver::Grab(f.dialog, "select_target");
 
     // A target whose model matches no rule empties both groups.
     DialogFixture g({ Send(kChassis), Send(TargetReply("U", "QT731", "127.0.0.7")) }, "127.0.0.2");

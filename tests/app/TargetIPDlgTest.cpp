@@ -12,6 +12,7 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "platform/IPAddressCtrl.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(TargetIPDlg, ShowsTheAddressAndReturnsTheEnteredOne)
         EXPECT_EQ(dialog.windowTitle(), "Ethernet Connection Information");
         EXPECT_EQ(Fields(dialog), (std::vector<std::string> { "127", "0", "0", "1" }));
         EXPECT_EQ(dialog.focusWidget(), dialog.findChild<CIPAddressCtrl*>()->Field(0));
+        dialogdriver::Grab(dialog, "target_ip");
         auto* control = dialog.findChild<CIPAddressCtrl*>("targetAddress");
         control->Field(1)->setText("");
         control->Field(2)->setText("300");

@@ -14,6 +14,7 @@
 #include "support/core/ScriptedMessages.h"
 #include "support/core/WireBytes.h"
 #include "support/ui/BreakingSocket.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/WaitDialogWatcher.h"
 
@@ -324,6 +325,9 @@ TEST_F(TargetLinkTest, WaitDialogsNameTheTargetAndPaintWhileWaiting)
             if (watcher.Paints("PleaseWaitDlg") == 0)
                 return;
             poll.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName().endsWith("WaitDlg"))
+                    dialogdriver::Grab(*w, qPrintable(w->objectName() + c.message.section(' ', 0, 0)));
             paintsWhenAsked = watcher.Paints("PleaseWaitDlg");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "PleaseWaitDlg")

@@ -55,6 +55,7 @@ template <class Dialog> void ShowsFourModesAndKeepsWhatItDoesNotShow(int section
 {
     CModeCase<Dialog> e(section);
     EXPECT_EQ(e.dialog->windowTitle(), title);
+    dialogdriver::Grab(*e.dialog, title);
     ASSERT_EQ(e.Grid()->GetItemCount(), 4);
     ASSERT_EQ(e.Grid()->GetColumnCount(), 10);
     EXPECT_EQ(e.Grid()->GetHeaderText(1), "Name");
@@ -159,6 +160,7 @@ TEST(AudioModeTalliesDlg, OpensWithTheFourModesAndTheirTallies)
 {
     TalliesEditor e;
     EXPECT_EQ(e.dialog.windowTitle(), "Audio Mode Tallies");
+    dialogdriver::Grab(e.dialog, "audio_mode_tallies");
     ASSERT_EQ(e.Grid()->GetItemCount(), 4);
     const QStringList headings
         = { "", "Name", "Program Relay", "Program Type", "Preset Relay", "Preset Type" };

@@ -28,6 +28,7 @@ TEST(AudioMonitorSrcDlg, OpensWithTheMonitorSourcesAndTheFixedThreeLocked)
 {
     Editor e;
     EXPECT_EQ(e.dialog.windowTitle(), "Edit Audio Monitor Sources");
+    dialogdriver::Grab(e.dialog, "audio_monitor_sources");
     ASSERT_EQ(e.Grid()->GetItemCount(), 12);
     EXPECT_EQ(e.Grid()->GetColumnCount(), 19);
     EXPECT_EQ(e.Grid()->GetHeaderText(2), "Input Group");

@@ -75,6 +75,7 @@ TEST(AudioOnlySrcDlg, OpensWithEverySourceAndItsProperties)
     EXPECT_EQ(e.Cell(13, 10), "7");
     EXPECT_EQ(e.Cell(15, 0), "16");
     EXPECT_FALSE(e.Button("propertiesButton")->isEnabled());
+    dialogdriver::Grab(e.dialog, "audio_only_sources");
     EXPECT_TRUE(e.MessageList()->count() == 0);
 }
 
@@ -257,6 +258,7 @@ TEST(AudioOnlySrcDlg, PropertiesShowTheSourceAndClaimInTheWorkingCopy)
             EXPECT_EQ(w->findChild<QComboBox*>("pstRelay")->currentText(), "");
             EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");
             EXPECT_FALSE(w->findChild<QCheckBox*>("mp3")->isChecked());
+            dialogdriver::Grab(*w, "audio_only_properties");
             PickRelay(w, "pgmRelay", "3");
             w->findChild<QSlider*>("audioLevel")->setValue(50);
             EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "2");

@@ -66,6 +66,7 @@ TEST(ConfigRoutersDlg, OpensWithTheFirstRecordAndItsPortSettings)
     EXPECT_EQ(e.Grid()->GetHeaderText(C::kColPort), QStringLiteral("Port"));
     EXPECT_EQ(e.Grid()->GetHeaderText(C::kColRtsCts), QStringLiteral("RTS CTS"));
     EXPECT_EQ(e.dialog.windowTitle(), QStringLiteral("Configure Routers"));
+    dialogdriver::Grab(e.dialog, "config_routers");
 }
 
 TEST(ConfigRoutersDlg, ChoicesFollowTheFreePorts)

@@ -104,6 +104,7 @@ TEST(ActiveLevelsDlg, ALongerCountStaysWholeAndCancelKeepsIt)
     QString opened;
     CSourcesFixture::OnNextModal([&](QWidget* w) {
         opened = w->findChild<QComboBox*>("levelsBox")->currentText();
+        dialogdriver::Grab(*w, "active_levels");
         ClickCancel(w);
     });
     a.Trigger(CMainFrame::ID_SET_LEVELS);
@@ -159,6 +160,7 @@ TEST(LogToPhysDlg, WithARouterDatabaseLevelsAreNamed)
 {
     CMappingEditor e(true);
     e.Open();
+    dialogdriver::Grab(*e.dialog, "log_to_phys");
     EXPECT_EQ(e.Cells(),
         (QStringList { "VIDEO", "AES", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" }));
     EXPECT_EQ(gridchoice::Choices(e.dialog->Grid(), 0, 1),

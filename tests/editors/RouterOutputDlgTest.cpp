@@ -100,6 +100,7 @@ TEST(RouterOutputDlg, ShowsTheOutputsInTheirGrids)
 {
     COutputsEditor e;
     EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Output Configuration"));
+    dialogdriver::Grab(*e.dialog, "router_outputs");
     EXPECT_EQ(e.Labels(D::kPrimary), Texts({ "Program", "Preset", "Preview" }));
     EXPECT_EQ(
         e.Labels(D::kKey), Texts({ "Fill", "Signal", "Fill", "Signal", "Fill", "Signal", "Fill", "Signal" }));

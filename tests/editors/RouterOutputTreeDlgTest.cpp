@@ -170,6 +170,7 @@ TEST(RouterOutputTreeDlg, OpensWithTheOutputsTheirDestinationsAndTheTree)
 {
     CTreeEditor e;
     EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Output Configuration"));
+    dialogdriver::Grab(*e.dialog, "router_outputs_tree");
     ASSERT_EQ(e.Grid()->GetItemCount(), T::kRowCount);
     EXPECT_EQ(e.Cell(kProgram, 0), QStringLiteral("Program"));
     EXPECT_EQ(e.Cell(kAux1, 0), QStringLiteral("Aux Bus 1"));

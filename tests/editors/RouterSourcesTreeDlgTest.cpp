@@ -26,6 +26,7 @@
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -124,6 +125,7 @@ TEST(RouterSourcesTreeDlg, OpensWithRouterNamesTheBlankRowAndTheTreeByGroup)
     CTreeEditor e;
     e.Open();
     EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Router Sources"));
+    dialogdriver::Grab(*e.dialog, "router_sources_tree");
     EXPECT_EQ(e.Grid()->GetHeaderText(3), QStringLiteral("VIDEO"));
     EXPECT_EQ(e.Grid()->GetHeaderText(4), QStringLiteral("AES 1"));
     EXPECT_EQ(e.Grid()->GetHeaderText(5), QStringLiteral("Level 3"));

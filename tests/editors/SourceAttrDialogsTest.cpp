@@ -17,6 +17,7 @@
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/SourceInputsDlg.h"
 #include "editors/SourcesFixture.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
         dialog.show();
         griddriver::Flush();
         EXPECT_EQ(dialog.windowTitle(), "Default Source Attributes");
+        dialogdriver::Grab(dialog, "default_src_attr");
         EXPECT_EQ(
             dialog.findChild<QLabel*>("audioLevelText")->text(), QString::number(c.haveDefault ? -6 : 0));
         if (c.level != 99)
@@ -110,6 +112,7 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
             auto* dialog = qobject_cast<CSourceInputsDlg*>(w);
             ASSERT_TRUE(dialog);
             shown = dialog->findChild<QLineEdit*>("sourceInputs")->text();
+            dialogdriver::Grab(*dialog, "source_inputs");
             dialog->findChild<QLineEdit*>("sourceInputs")->setText(c.typed);
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             stillOpen = dialog->isVisible();

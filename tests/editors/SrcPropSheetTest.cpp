@@ -17,6 +17,7 @@
 #include "config/RouterSrcAttrRec.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "platform/SliderScale.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST(SrcPropSheet, CaptionAndPages)
     EXPECT_EQ(tabs->tabText(0), "Attributes");
     EXPECT_EQ(tabs->tabText(1), "Tally configuration");
     EXPECT_EQ(tabs->tabText(2), "Machine Control");
+    dialogdriver::Grab(s.sheet, "src_props_attributes");
 }
 
 // Without a record of its own the source opens with the "DEFAULT" values; OK after a change
@@ -126,6 +128,7 @@ TEST(SrcPropSheet, RelayListsOfferTheirChoiceThenFreePoints)
 {
     CSheet s;
     s.Open(2);
+    dialogdriver::Grab(s.sheet, "src_props_machine_control");
     EXPECT_EQ(s.Find<QComboBox>("relay1")->currentText(), "3");
     s.Find<QComboBox>("relay1")->showPopup();
     const QStringList entries = s.Entries("relay1");
@@ -203,6 +206,7 @@ TEST(SrcPropSheet, TallyRowsStoreExactlyWhatTheyShow)
     s.sheet.m_tallies.Add(CDeviceTallyRec("CAM    1", 6, "LATCH", -1, ""));
     s.sheet.m_relays.ClaimRelay(6);
     s.Open(1);
+    dialogdriver::Grab(s.sheet, "src_props_tally");
     EXPECT_EQ(s.Find<QComboBox>("pgmRelay1")->currentText(), "6");
     EXPECT_EQ(s.Find<QComboBox>("pgmType1")->currentText(), "LATCH");
     EXPECT_EQ(s.Entries("pstType1"), (QStringList { "", "PULSE", "LATCH" }));

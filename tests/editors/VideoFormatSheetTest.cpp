@@ -29,6 +29,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -127,10 +128,12 @@ TEST(VideoFormatSheet, OpensWithSixNamedPagesAndAFormatNotEnabledIsGreyed)
     EXPECT_EQ(first->OutputsGrid()->GetItemText(3, 0), QStringLiteral("Aux Bus 1"));
     EXPECT_EQ(first->ButtonsGrid()->GetItemCount(), 30);
     EXPECT_EQ(first->ButtonsGrid()->GetHeaderText(2), QStringLiteral("Assignment"));
+    dialogdriver::Grab(*f.sheet, "video_format_hd1080i");
 
     // Without a router database the levels are numbers.
     f.Show(2);
     CQT730ppgYorb* hd720 = f.Page(2);
+    dialogdriver::Grab(*f.sheet, "video_format_hd720p");
     EXPECT_TRUE(hd720->MappingGrid()->isEnabled());
     EXPECT_EQ(MappingCells(hd720).value(0), QStringLiteral("2"));
     EXPECT_EQ(hd720->OutputsGrid()->GetHeaderText(1), QStringLiteral("2"));

@@ -7,6 +7,7 @@
 
 #include "config/ConfigSection.h"
 #include "panelview/PanelAreasFixture.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -130,10 +131,12 @@ TEST_F(PanelAreasView, DrawingChangesNoConfigurationAndMarksNothing)
     doc.m_keypad.SetKeyShortName(1, "GONE");
     CSystemConfigFile before;
     before.Assign(config);
+    view.resize(1000, 700); // the main window's size, for the pictures
     for (const char* type : kAllTypes) {
         doc.m_strPanelType = type;
         RecordView();
         RecordView(1600, 1000);
+        dialogdriver::Grab(view, type);
     }
     EXPECT_TRUE(config.IsEqual(before));
     EXPECT_FALSE(doc.IsModified());

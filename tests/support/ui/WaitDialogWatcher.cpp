@@ -5,6 +5,7 @@
 
 #include "app/ConnectWaitDlg.h"
 #include "app/PleaseWaitDlg.h"
+#include "support/ui/DialogDriver.h"
 
 CWaitDialogWatcher::CWaitDialogWatcher()
 {
@@ -32,8 +33,10 @@ bool CWaitDialogWatcher::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show) {
         if (auto* please = qobject_cast<CPleaseWaitDlg*>(watched))
             m_shown << please->objectName() + " | " + please->windowTitle() + " | " + please->Message();
-        else if (auto* connect = qobject_cast<CConnectWaitDlg*>(watched))
+        else if (auto* connect = qobject_cast<CConnectWaitDlg*>(watched)) {
             m_shown << connect->objectName() + " | " + connect->windowTitle() + " | " + connect->Address();
+            dialogdriver::Grab(*connect, "ConnectWaitDlg"); // shown too briefly to be grabbed later
+        }
     } else if (event->type() == QEvent::Paint
         && (qobject_cast<CPleaseWaitDlg*>(watched) || qobject_cast<CConnectWaitDlg*>(watched))) {
         m_painted << watched->objectName();
