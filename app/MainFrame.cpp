@@ -10,9 +10,7 @@
 #include "app/SelectTargetDlg.h"
 #include "app/StartupDiscovery.h"
 #include "config/ConfigContext.h"
-#include "config/QT730VideoFormatRec.h"
 #include "config/RouterDataFile.h"
-#include "config/RouterLogicalToPhysicalRec.h"
 #include "editors/730PropSheet.h"
 #include "editors/ActiveLevelsDlg.h"
 #include "editors/AudioModeTalliesDlg.h"
@@ -74,6 +72,10 @@ namespace {
 
 const char* const kConfigFilter = "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*";
 const char* const kConfigExtension = "conf";
+
+// A click on a row label of the source select area posts the router output configuration
+// command of the menu.
+static_assert(int(CSourceSel::kRouterOutputCommand) == int(CMainFrame::ID_ROUTER_OUTPUT_CONFIG));
 
 } // namespace
 
@@ -323,8 +325,7 @@ void CMainFrame::OnContentsReplaced()
 void CMainFrame::ConfigurationReplaced()
 {
     m_app.GetDocument()->RebuildKeypadNameTables();
-    m_pView->InvalidateButtonAreas();
-    update();
+    OnContentsReplaced();
 }
 
 std::string CMainFrame::AskConfigFile(const char* title)

@@ -52,8 +52,6 @@ void CStartupDiscovery::Finish()
 {
     m_bDiscoveryEnded = false;
     CDorvanteDoc* doc = m_app.GetDocument();
-    if (!doc)
-        return;
     doc->SetSubnetMask(m_app.CommandLine().m_strSubnetMask);
     m_pSelection->SelectTargetByName(m_app.GetSelectedRouterName());
     doc->RetrieveFromTarget();

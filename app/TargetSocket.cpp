@@ -60,8 +60,6 @@ void CTargetSocket::PaintWhenDue()
 
 bool CTargetSocket::Connect()
 {
-    Close();
-    m_nLastError = 0;
     CConnectWaitDlg wait(m_strHost);
     wait.show();
     m_painted.reset(); // the dialog paints before the connection is tried

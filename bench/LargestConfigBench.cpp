@@ -168,13 +168,21 @@ size_t ReadAndSplit(const std::string& path)
     return lines.size();
 }
 
-double OpenSeconds(benchmark::State& state, const std::string& path)
+// The time to open the configuration at path; then gets the opened configuration, inside
+// the timing.
+template <class Then> double OpenSeconds(benchmark::State& state, const std::string& path, const Then& then)
 {
     return benchtiming::Seconds([&] {
         CSystemConfigFile config;
         if (!config.Load(path))
             state.SkipWithError("open failed");
+        then(config);
     });
+}
+
+double OpenSeconds(benchmark::State& state, const std::string& path)
+{
+    return OpenSeconds(state, path, [](const CSystemConfigFile&) {});
 }
 
 void BM_LargestConfigOpenAgainstReadAndSplit(benchmark::State& state)
@@ -244,12 +252,8 @@ void BM_OpenWithRouterDatabaseAgainstWithout(benchmark::State& state)
         document.ctx.context.routerData = nullptr;
         withoutTime += OpenSeconds(state, input);
         document.ctx.context.routerData = &router;
-        withTime += benchtiming::Seconds([&] {
-            CSystemConfigFile config;
-            if (!config.Load(input))
-                state.SkipWithError("open failed");
-            renamed = config.GetChangeList().size();
-        });
+        withTime += OpenSeconds(
+            state, input, [&](const CSystemConfigFile& config) { renamed = config.GetChangeList().size(); });
     }
     document.ctx.context.routerData = nullptr;
     if (renamed != size_t(sources))

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         args.push_back(arg);
     }
-    const std::string difference = formatdiff::Compare(format, args);
+    const std::string difference = formatdiff::Compare(plan, format, args);
     if (!difference.empty()) {
         std::fprintf(stderr, "fuzz_format_plan: %s\n", difference.c_str());
         std::abort();

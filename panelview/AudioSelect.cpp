@@ -4,9 +4,7 @@
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "panelview/DC.h"
-#include "panelview/LabelRule.h"
 #include "panelview/Labeler.h"
-#include "panelview/PanelActions.h"
 #include "panelview/PanelShapes.h"
 #include "panelview/PanelTypes.h"
 
@@ -17,7 +15,7 @@ const COLORREF kRowColors[3] = { panelcolor::kPvw, panelcolor::kPgm, panelcolor:
 } // namespace
 
 CAudioSelect::CAudioSelect(const CPanelContext& context)
-    : CPanelArea(context)
+    : CAssignmentArea(context)
 {
 }
 
@@ -68,17 +66,9 @@ void CAudioSelect::DrawQT7731(CDC& dc)
         CLabeler::DrawFitText(
             dc, CRect(L, rowTop[row], L + uw, rowTop[row] + uh), PrimaryOutputName(row + 1));
 
-    m_rcAssignment = CRect(L + uw, T + 2 * uh, L + 5 * uw, T + 3 * uh);
-    CPanelShapes::Button(dc, m_rcAssignment, CLabelRule::kBkColor);
     // Audio-only buttons 2 to 4 are records 1 to 3; record 0 is not shown.
-    const CSystemConfigTable& buttons = Config().GetTable(kSectionAudioOnlyButton);
-    for (int i = 1; i <= 3; ++i) {
-        const CConfigRecord* record = buttons.GetAt(i);
-        if (!record)
-            break;
-        CLabelRule::DrawLabel(
-            dc, CRect(L + (i + 1) * uw, T + 2 * uh, L + (i + 2) * uw, T + 3 * uh), record->GetName());
-    }
+    DrawAssignmentRow(
+        dc, CRect(L + uw, T + 2 * uh, L + 5 * uw, T + 3 * uh), Config().GetTable(kSectionAudioOnlyButton), 1);
 
     for (int j = 0; j < 4; ++j) {
         const int left = L + (j + 1) * uw;
@@ -179,10 +169,4 @@ void CAudioSelect::DrawSevenTypes(CDC& dc)
     dc.LineTo(R - uw / 3, F);
     dc.LineTo(tr + uw / 2, F);
     dc.SelectPen(oldPen);
-}
-
-void CAudioSelect::OnLButtonUp(unsigned, CPoint point)
-{
-    if (m_rcAssignment.PtInRect(point))
-        Actions().OpenButtonAssignments(std::nullopt);
 }

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "panelview/PanelArea.h"
+#include "panelview/AssignmentArea.h"
 
 // The audio section: the audio-only buttons with their assignments and the audio-over controls
 // ("Over", "Under", "Var Level") with their knobs, the rows labelled with the router's primary
 // outputs 1 to 3. Only the "QT7731_PANEL" picture shows (and records) the assignment row; a
 // click in the row it last recorded opens the Button Assignments dialog, whatever the panel
 // type is now.
-class CAudioSelect : public CPanelArea {
+class CAudioSelect : public CAssignmentArea {
 public:
     static constexpr const char* kTitle = "Audio Only";
 
     explicit CAudioSelect(const CPanelContext& context);
 
     void Draw(CDC& dc) override;
-    void OnLButtonUp(unsigned flags, CPoint point) override;
-    CRect GetAssignmentRegion() const override { return m_rcAssignment; }
 
 private:
     void DrawQT7731(CDC& dc);
@@ -24,6 +22,4 @@ private:
     std::string PrimaryOutputName(int i) const;
     // The "Over", ["Under",] "Var Level" buttons of one row.
     void DrawOverButtons(CDC& dc, int top, COLORREF color, bool withUnder, int overLeft, int varLeft);
-
-    CRect m_rcAssignment;
 };

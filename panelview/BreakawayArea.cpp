@@ -24,7 +24,6 @@ void CBreakawayArea::Draw(CDC& dc)
     const int uw = m_rcUnit.Width(), uh = m_rcUnit.Height();
     dc.Rectangle(m_rcOuter);
     CPanelShapes::DrawTitle(dc, "Breakaway", L, R, T + (uh / 2) / 2);
-    m_rcButtons = CRect(L + uw, T + uh, L + 6 * uw, T + 2 * uh);
     for (int i = 0; i < 5; ++i) {
         const CRect button(L + (i + 1) * uw, T + uh, L + (i + 2) * uw, T + 2 * uh);
         CPanelShapes::Button(dc, button);

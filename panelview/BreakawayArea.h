@@ -8,8 +8,4 @@ public:
     explicit CBreakawayArea(const CPanelContext& context);
 
     void Draw(CDC& dc) override;
-
-private:
-    // The row of buttons of the last drawing.
-    CRect m_rcButtons;
 };

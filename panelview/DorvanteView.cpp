@@ -74,7 +74,7 @@ CDorvanteView::CDorvanteView(const CPanelContext& context, QWidget* parent)
     setMinimumSize(320, 240);
     m_sourceSel.SetRepaint([this](const CRect& rect) {
         if (!rect.IsRectEmpty())
-            repaint(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+            repaint(ToQRect(rect));
     });
 }
 
@@ -94,7 +94,7 @@ CRect CDorvanteView::ClientRect() const
 void CDorvanteView::Invalidate(const CRect& rect)
 {
     if (!rect.IsRectEmpty())
-        update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+        update(ToQRect(rect));
 }
 
 void CDorvanteView::InvalidateButtonAreas()
@@ -107,7 +107,7 @@ void CDorvanteView::InvalidateButtonAreas()
 void CDorvanteView::InvalidateKeypad()
 {
     if (m_context.doc.m_strPanelType == paneltype::kZQTR)
-        Invalidate(m_rcKeypad);
+        Invalidate(m_keypad.GetOuterRect());
 }
 
 void CDorvanteView::LayoutAreas(const CRect& client)
@@ -154,8 +154,7 @@ void CDorvanteView::LayoutSevenTypes(int W, int H)
     const CRect unit(0, 0, uw, uh);
 
     m_audioSelect.SetRects(CRect(0, 0, x(740), m), unit);
-    m_rcKeypad = CRect(x(740), 0, x(1065), m);
-    m_keypad.SetRects(m_rcKeypad, unit);
+    m_keypad.SetRects(CRect(x(740), 0, x(1065), m), unit);
     m_keyerArea.SetRects(CRect(x(1065), 0, W, m), unit);
     m_sourceSel.SetRects(CRect(0, m, x(905), e), unit);
     m_transitionArea.SetRects(CRect(x(905), m, x(1200), e), unit);
@@ -198,9 +197,7 @@ void CDorvanteView::paintEvent(QPaintEvent*)
 void CDorvanteView::OnLButtonUp(unsigned flags, CPoint point)
 {
     // Every clickable area gets every click, whatever the earlier ones did.
-    m_lcdArea.OnLButtonUp(flags, point);
     m_sourceSel.OnLButtonUp(flags, point);
-    m_machineCtrlArea.OnLButtonUp(flags, point);
     m_keypad.OnLButtonUp(flags, point);
     m_audioSelect.OnLButtonUp(flags, point);
     m_keyerArea.OnLButtonUp(flags, point);

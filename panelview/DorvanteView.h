@@ -63,7 +63,7 @@ public:
     // Draws the picture on printer, laid out for the view's size in the printer's units.
     bool PrintTo(QPrinter& printer);
 
-    const CRect& GetKeypadRect() const { return m_rcKeypad; }
+    const CRect& GetKeypadRect() const { return m_keypad.GetOuterRect(); }
     CAudioSelect& AudioSelect() { return m_audioSelect; }
     CSourceSel& SourceSel() { return m_sourceSel; }
     CKeyerArea& KeyerArea() { return m_keyerArea; }
@@ -94,8 +94,6 @@ private:
     CUtilityArea m_utilityArea;
     CAutomationSel m_automationSel;
     CKeypad m_keypad;
-    // The keypad's outer rectangle of the last seven-type layout, for InvalidateKeypad.
-    CRect m_rcKeypad;
     CChannelSelArea m_channelSelArea;
     CTransitionArea m_transitionArea;
     CKeyerArea m_keyerArea;

@@ -4,9 +4,7 @@
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "panelview/DC.h"
-#include "panelview/LabelRule.h"
 #include "panelview/Labeler.h"
-#include "panelview/PanelActions.h"
 #include "panelview/PanelShapes.h"
 #include "panelview/PanelTypes.h"
 
@@ -27,7 +25,7 @@ const KeyRow kKeyRows[4] = {
 } // namespace
 
 CKeyerArea::CKeyerArea(const CPanelContext& context)
-    : CPanelArea(context)
+    : CAssignmentArea(context)
 {
 }
 
@@ -47,16 +45,8 @@ void CKeyerArea::DrawQT7731(CDC& dc)
 
     CPanelShapes::DrawTitle(dc, kTitle, L, R, T + h / 2);
 
-    m_rcAssignment = CRect(L + 2 * uw, T + uh, L + 6 * uw, T + 2 * uh);
-    CPanelShapes::Button(dc, m_rcAssignment, CLabelRule::kBkColor);
-    const CSystemConfigTable& buttons = Config().GetTable(kSectionKeyInputButton);
-    for (int i = 0; i < 4; ++i) {
-        const CConfigRecord* record = buttons.GetAt(i);
-        if (!record)
-            break;
-        CLabelRule::DrawLabel(
-            dc, CRect(L + (2 + i) * uw, T + uh, L + (3 + i) * uw, T + 2 * uh), record->GetName());
-    }
+    DrawAssignmentRow(
+        dc, CRect(L + 2 * uw, T + uh, L + 6 * uw, T + 2 * uh), Config().GetTable(kSectionKeyInputButton), 0);
 
     for (int r = 0; r < 4; ++r) {
         const int top = T + h + (2 + r) * uh;
@@ -105,10 +95,4 @@ void CKeyerArea::DrawSevenTypes(CDC& dc)
     CPanelShapes::Knob(dc, ring, panelcolor::kGroup);
     CPanelShapes::Knob(dc, lower, panelcolor::kGroup);
     CPanelShapes::Knob(dc, knobAt(L + uw / 2 + (5 * uw) / 2, T + (15 * uh) / 4 + uh), panelcolor::kGroup);
-}
-
-void CKeyerArea::OnLButtonUp(unsigned, CPoint point)
-{
-    if (m_rcAssignment.PtInRect(point))
-        Actions().OpenButtonAssignments(std::nullopt);
 }

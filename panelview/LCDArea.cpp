@@ -67,9 +67,3 @@ int CLCDArea::HitTest(CPoint point) const
     }
     return -1;
 }
-
-void CLCDArea::OnLButtonUp(unsigned, CPoint point)
-{
-    // The screen, the keys and the knobs have no editor.
-    (void)HitTest(point);
-}

@@ -3,8 +3,8 @@
 #include "panelview/PanelArea.h"
 
 // The panel's LCD screen (a picture in a bezel), its row of six keys and three knobs, for
-// "QT7731_PANEL" only. A click is tested against the screen, the key row and the knobs and
-// does nothing more.
+// "QT7731_PANEL" only. The screen, the keys and the knobs have no editor: a click on them does
+// nothing, and HitTest tells what a point lies on.
 class CLCDArea : public CPanelArea {
 public:
     static constexpr int kScreenBitmap = 205;
@@ -12,7 +12,6 @@ public:
     explicit CLCDArea(const CPanelContext& context);
 
     void Draw(CDC& dc) override;
-    void OnLButtonUp(unsigned flags, CPoint point) override;
 
     // The rectangles of the last drawing.
     const CRect& GetScreenRect() const { return m_rcScreen; }

@@ -50,9 +50,3 @@ int CMachineCtrlArea::HitTest(CPoint point) const
     }
     return -1;
 }
-
-void CMachineCtrlArea::OnLButtonUp(unsigned, CPoint point)
-{
-    // The machine-control buttons have no editor.
-    (void)HitTest(point);
-}

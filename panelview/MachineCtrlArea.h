@@ -3,8 +3,8 @@
 #include "panelview/PanelArea.h"
 
 // The machine-control buttons: for the seven types a row of four buttons with the title
-// below the area, for every other panel type a framed row. A click is tested against the
-// buttons and does nothing more.
+// below the area, for every other panel type a framed row. The buttons have no editor: a click
+// on them does nothing, and HitTest tells which one a point lies on.
 class CMachineCtrlArea : public CPanelArea {
 public:
     static constexpr const char* kTitle = "Machine Control";
@@ -12,7 +12,6 @@ public:
     explicit CMachineCtrlArea(const CPanelContext& context);
 
     void Draw(CDC& dc) override;
-    void OnLButtonUp(unsigned flags, CPoint point) override;
 
     // The button under point in the last drawing, -1 for none.
     int HitTest(CPoint point) const;

@@ -30,6 +30,11 @@ bool ShapeRect(const CRect& rect, QRect& out)
 
 } // namespace
 
+QRect ToQRect(const CRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
 CPainterTarget::CPainterTarget(QPainter& painter)
     : m_painter(painter)
 {
@@ -133,8 +138,7 @@ void CPainterTarget::DrawLine(const CDrawOp& op)
 void CPainterTarget::DrawText(const CDrawOp& op)
 {
     if (op.opaque && !op.rect.IsRectEmpty())
-        m_painter.fillRect(QRect(op.rect.left, op.rect.top, op.rect.Width(), op.rect.Height()),
-            ColorFromColorRef(op.bkColor));
+        m_painter.fillRect(ToQRect(op.rect), ColorFromColorRef(op.bkColor));
     if (op.text.empty())
         return;
     UseFont(op.font);

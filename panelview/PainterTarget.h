@@ -2,11 +2,15 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QRect>
 
 #include "panelview/DrawTarget.h"
 #include "panelview/GdiObjects.h"
 
 class QPainter;
+
+// The Qt rectangle of the pixels rect holds: its right and bottom edges lie outside it.
+QRect ToQRect(const CRect& rect);
 
 // Draws a device context's operations with a painter (window, image or printer), pixel for
 // pixel as the context's rules say: no antialiasing of shapes, right and bottom edges left

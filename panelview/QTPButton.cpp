@@ -16,11 +16,11 @@ constexpr int kBevel = 2;
 
 // The font of a line: its height is the height of the whole character cell, as the key's
 // settings give it, not the size of the letters.
-QFont LineFont(const CQTPButton::CLineFont& spec)
+QFont LineFont(const CQTPButton::CLineFont& lineFont)
 {
-    QFont font(spec.face);
-    font.setWeight(QFont::Weight(std::clamp(spec.weight, 1, 1000)));
-    const int height = std::max(spec.height, 1);
+    QFont font(lineFont.face);
+    font.setWeight(QFont::Weight(std::clamp(lineFont.weight, 1, 1000)));
+    const int height = std::max(lineFont.height, 1);
     font.setPixelSize(height);
     const int cell = QFontMetrics(font).height();
     if (cell > height)

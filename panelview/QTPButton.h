@@ -26,8 +26,8 @@ public:
         bool operator==(const CLineFont&) const = default;
     };
 
-    // Everything that makes up the key apart from its window and its tool tip; copying a key
-    // copies this.
+    // Everything that makes up the key apart from its window and whether its tool tip is
+    // active (the tool tip's text and mode are part of it); copying a key copies this.
     struct CFace {
         int id = 0;
         QString lines[kLineCount];
@@ -49,7 +49,8 @@ public:
     explicit CQTPButton(QWidget* parent = nullptr);
     ~CQTPButton() override;
 
-    // Takes over every setting of other except its window and tool tip, and redraws.
+    // Takes over every setting of other, the tool tip's text and mode included, except its
+    // window and whether its tool tip is active, and redraws.
     void CopyFrom(const CQTPButton& other);
     const CFace& Face() const { return m_face; }
 

@@ -209,14 +209,12 @@ void CSourceSel::DrawThirteenColumns(CDC& dc)
     const int k2 = T + q - uh;
     m_rcBarA = CRect(L + 10 * uw, k1 - g / 4, L + 11 * uw + uw / 2, k2);
     m_rcBarB = CRect(L + 10 * uw - s - p, k1 - g / 4, L + 10 * uw - s, k2);
-    const CBrush previous = dc.SelectBrush(CBrush(kSelBarColor));
-    dc.Rectangle(m_rcBarA);
-    dc.Rectangle(m_rcBarB);
-    dc.SelectBrush(previous);
+    CPanelShapes::Box(dc, m_rcBarA, kSelBarColor);
+    CPanelShapes::Box(dc, m_rcBarB, kSelBarColor);
     m_rcSelLeft = CRect(L + 9 * uw - 2 * s - p, k1, L + 10 * uw - 2 * s - p, k2);
     m_rcSelRight = CRect(L + 11 * uw + uw / 2 + s, k1, L + 12 * uw + uw / 2 + s, k2);
     for (const CRect* key : { &m_rcSelLeft, &m_rcSelRight }) {
-        dc.RoundRect(*key, 10, 10);
+        CPanelShapes::Button(dc, *key);
         CLabeler::DrawFitText(dc, *key, "Sel");
     }
 

@@ -23,8 +23,6 @@ void CTakeArea::DrawRow(CDC& dc)
     using namespace panelcolor;
     const int L = m_rcOuter.left, T = m_rcOuter.top, B = m_rcOuter.bottom;
     const int uw = m_rcUnit.Width();
-    const CBrush oldBrush = dc.GetCurrentBrush();
-    const COLORREF oldBk = dc.GetBkColor();
 
     const CRect black(L, T, L + uw, B);
     CPanelShapes::Button(dc, black, kRed);
@@ -41,9 +39,6 @@ void CTakeArea::DrawRow(CDC& dc)
     const CRect emergency(take.right + uw / 2, T, take.right + uw / 2 + uw, B);
     CPanelShapes::Button(dc, emergency, kRed);
     CPanelShapes::DrawWordLines(dc, emergency, "Emrgy Src", kWhite, kRed);
-
-    dc.SelectBrush(oldBrush);
-    dc.SetBkColor(oldBk);
 }
 
 void CTakeArea::DrawFrame(CDC& dc)

@@ -42,12 +42,10 @@ void CTransitionArea::Draw(CDC& dc)
         dc.Rectangle(m_rcOuter);
         const int left = L + 2 * uw;
         const int m = (T + B) / 2;
-        m_rcBlock = CRect(left, m - uh, left + 4 * uw, m + uh);
         DrawTextRow(dc, left, m - uh);
         DrawBitmapRow(dc, left, m, kSymbols);
     } else if (paneltype::IsSixTypes(PanelType())) {
         const int left = L + uw / 3;
-        m_rcBlock = CRect(left, T + uh, left + 4 * uw, T + 4 * uh);
         DrawBitmapRow(dc, left, T + uh, kWipes);
         DrawBitmapRow(dc, left, T + 2 * uh, kSymbols);
         DrawTextRow(dc, left, T + 3 * uh);

@@ -21,7 +21,4 @@ private:
     void DrawTextRow(CDC& dc, int left, int top);
     void DrawBitmapRow(CDC& dc, int left, int top, const int (&bitmaps)[4]);
     CRect ButtonAt(int left, int top, int column) const;
-
-    // The block of buttons of the last drawing.
-    CRect m_rcBlock;
 };

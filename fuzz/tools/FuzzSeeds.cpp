@@ -16,6 +16,7 @@
 #include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
 #include "support/core/FormatDifferential.h"
+#include "support/core/HeldDocument.h"
 #include "support/core/ScanDifferential.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -48,17 +49,21 @@ std::string Fixture(const std::string& relative)
     return bytes;
 }
 
+// A fixture's relative path as one file name: its folders joined by '_'.
+std::string FlatName(std::string relative)
+{
+    for (char& c : relative)
+        if (c == '/')
+            c = '_';
+    return relative;
+}
+
 // Copies fixtures as they are, each with prefix before its bytes.
 void CopyFixtures(
     const std::string& target, const std::vector<std::string>& fixtures, const std::string& prefix = {})
 {
-    for (const std::string& relative : fixtures) {
-        std::string name = relative;
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        Write(target, name, prefix + Fixture(relative));
-    }
+    for (const std::string& relative : fixtures)
+        Write(target, FlatName(relative), prefix + Fixture(relative));
 }
 
 const std::vector<std::string> kMainFiles = {
@@ -71,26 +76,16 @@ const std::vector<std::string> kMainFiles = {
     "config/videoformat/SD525.confqtp",
 };
 
-// A document as the application holds one: its tables in the context, reset, with a
-// configuration read from a fixture (or the defaults).
-struct Document {
+// A document as the application holds one, with a configuration read from a fixture (or
+// the defaults).
+struct Document : CHeldDocument {
     explicit Document(const std::string& fixture)
     {
-        ctx.context.relays = &data.m_relays;
-        ctx.context.serialPorts = &data.m_serialPorts;
-        ctx.context.keypad = &data.m_keypad;
-        ctx.context.config = &config;
-        data.ResetData("127.0.0.1");
-        config.SetDefaults();
         if (!fixture.empty()) {
             const std::string text = Fixture(fixture);
             config.Parse(text.c_str(), text.size(), CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
         }
     }
-
-    CTestContext ctx;
-    CDocumentData data;
-    CSystemConfigFile config;
 };
 
 void ArchiveSeeds()
@@ -98,16 +93,16 @@ void ArchiveSeeds()
     const std::string target = "fuzz_document_archive";
     {
         Document d("");
-        Write(target, "new_document.bin", d.data.StoreArchive(d.config));
+        Write(target, "new_document.bin", d.doc.StoreArchive(d.config));
     }
     {
         Document d("config/full/full.confqtp");
-        d.data.m_strPanelType = "ZQTR_PANEL";
-        d.data.m_strTarget1 = "127.0.0.2";
-        d.data.m_strArchived[3] = std::string(300, 'x'); // the 16-bit string length form
-        d.data.m_panels[1].m_strText1 = "PANEL";
-        d.data.m_keypad.SetKeyUnit(2, 1);
-        const std::vector<uint8_t> bytes = d.data.StoreArchive(d.config);
+        d.doc.m_strPanelType = "ZQTR_PANEL";
+        d.doc.m_strTarget1 = "127.0.0.2";
+        d.doc.m_strArchived[3] = std::string(300, 'x'); // the 16-bit string length form
+        d.doc.m_panels[1].m_strText1 = "PANEL";
+        d.doc.m_keypad.SetKeyUnit(2, 1);
+        const std::vector<uint8_t> bytes = d.doc.StoreArchive(d.config);
         Write(target, "full_document.bin", bytes);
         // Version 1 has no reserved words at the end.
         std::vector<uint8_t> v1(bytes.begin(), bytes.end() - 64);
@@ -116,7 +111,7 @@ void ArchiveSeeds()
     }
     {
         Document d("config/router-pass/config.conf");
-        Write(target, "router_pass_document.bin", d.data.StoreArchive(d.config));
+        Write(target, "router_pass_document.bin", d.doc.StoreArchive(d.config));
     }
 }
 
@@ -245,10 +240,7 @@ void FixtureSeeds()
     for (int mode = 0; mode < 3; ++mode) {
         const std::string prefix(1, char(mode));
         for (const std::string& relative : kMainFiles) {
-            std::string name = "mode" + std::to_string(mode) + "_" + relative;
-            for (char& c : name)
-                if (c == '/')
-                    c = '_';
+            const std::string name = FlatName("mode" + std::to_string(mode) + "_" + relative);
             Write("fuzz_main_config_file", name, prefix + Fixture(relative));
         }
     }

@@ -13,12 +13,13 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
 
-using dialogdriver::Choose;
-using dialogdriver::Offered;
+using gridchoice::Choices;
+using gridchoice::Choose;
 using griddriver::ClickCell;
 using griddriver::PressKey;
 using Lines = std::vector<std::string>;
@@ -208,17 +209,17 @@ TEST(MacroEditDlg, CellsOfferWhatTheFormatDefines)
 {
     CMacroEditor e;
     CZVListCtrl* d = e.Details();
-    EXPECT_EQ(Offered(d, 0, D::kDetailsAction), (QStringList { "", "ON", "OFF" })) << "TOGGLE does not fit";
-    EXPECT_EQ(Offered(d, 1, D::kDetailsArea), (QStringList { "CONTROL", "SOURCE_SEL" }));
-    EXPECT_EQ(Offered(d, 1, D::kDetailsFunction), (QStringList { "DONE", "WAIT", "HOLD" }));
-    EXPECT_EQ(Offered(d, 0, D::kDetailsValue), (QStringList { "CAM    1", "VTR    1" }));
-    EXPECT_EQ(Offered(d, 0, D::kDetailsState), (QStringList { "", "PGM", "PST" }));
+    EXPECT_EQ(Choices(d, 0, D::kDetailsAction), (QStringList { "", "ON", "OFF" })) << "TOGGLE does not fit";
+    EXPECT_EQ(Choices(d, 1, D::kDetailsArea), (QStringList { "CONTROL", "SOURCE_SEL" }));
+    EXPECT_EQ(Choices(d, 1, D::kDetailsFunction), (QStringList { "DONE", "WAIT", "HOLD" }));
+    EXPECT_EQ(Choices(d, 0, D::kDetailsValue), (QStringList { "CAM    1", "VTR    1" }));
+    EXPECT_EQ(Choices(d, 0, D::kDetailsState), (QStringList { "", "PGM", "PST" }));
     QStringList oneToTen;
     for (int i = 1; i <= 10; ++i)
         oneToTen << QString::number(i);
-    EXPECT_EQ(Offered(d, 1, D::kDetailsValue), oneToTen);
+    EXPECT_EQ(Choices(d, 1, D::kDetailsValue), oneToTen);
     // An unknown function's cells are shown, kept and read-only; so is a parameter of NONE.
-    EXPECT_EQ(Offered(d, 3, D::kDetailsFunction), (QStringList { "OLDFCN" })) << "its own text only";
+    EXPECT_EQ(Choices(d, 3, D::kDetailsFunction), (QStringList { "OLDFCN" })) << "its own text only";
     for (int column : { D::kDetailsValue, D::kDetailsState, D::kDetailsText }) {
         ClickCell(d, 3, column);
         EXPECT_FALSE(d->InPlaceEdit() && d->InPlaceEdit()->isVisible());
@@ -440,7 +441,7 @@ TEST(MacroEditDlg, EditMacrosCommandOpensTheEditorOnTheProgramsFormat)
     CSourcesFixture::OnNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<CMacroEditDlg*>(w);
         ASSERT_TRUE(dialog);
-        areas = Offered(dialog->Details(), 0, D::kDetailsArea);
+        areas = Choices(dialog->Details(), 0, D::kDetailsArea);
         dialogdriver::Grab(*dialog, "macro_edit");
         dialog->reject();
     });

@@ -13,12 +13,13 @@
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
 
-using dialogdriver::Choose;
-using dialogdriver::Offered;
+using gridchoice::Choices;
+using gridchoice::Choose;
 using griddriver::ClickCell;
 using griddriver::PressKey;
 using D = CMiscParamDlg;
@@ -172,7 +173,7 @@ TEST(MiscParamDlg, DropDownsOfferTheirChoicesAndStoreTheKeywords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);
         CMiscEditor e;
-        EXPECT_EQ(Offered(e.Grid(), c.row, D::kColValue), c.offered);
+        EXPECT_EQ(Choices(e.Grid(), c.row, D::kColValue), c.offered);
         ASSERT_TRUE(Choose(e.Grid(), c.row, D::kColValue, QString::fromLatin1(c.chosen)));
         dialogdriver::Ok(e.dialog);
         EXPECT_EQ(e.Value(c.keyword), c.stored);

@@ -14,13 +14,14 @@
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
 
-using dialogdriver::Choose;
-using dialogdriver::Offered;
 using dialogdriver::Type;
+using gridchoice::Choices;
+using gridchoice::Choose;
 using D = CMonitorTextDlg;
 
 // A started application whose monitor texts are the seven records of a new configuration:
@@ -221,17 +222,17 @@ TEST(MonitorTextDlg, ColourListsLeaveOutTheOtherTransparentColour)
     CMonitorEditor e;
     e.Record(0).SetFgColorName("Transparent Black");
     e.Open();
-    const QStringList foreground = Offered(e.Grid(), 1, D::kColForeground);
-    const QStringList background = Offered(e.Grid(), 1, D::kColBackground);
+    const QStringList foreground = Choices(e.Grid(), 1, D::kColForeground);
+    const QStringList background = Choices(e.Grid(), 1, D::kColBackground);
     EXPECT_EQ(foreground.size(), 18);
     EXPECT_TRUE(foreground.contains("Transparent White"));
     EXPECT_FALSE(foreground.contains("Transparent Black"));
     EXPECT_EQ(background.first(), "None");
     EXPECT_EQ(background.size(), 18);
     EXPECT_FALSE(background.contains("Transparent White"));
-    EXPECT_EQ(Offered(e.Grid(), 1, D::kColActive), (QStringList { "Yes", "No" }));
+    EXPECT_EQ(Choices(e.Grid(), 1, D::kColActive), (QStringList { "Yes", "No" }));
     // A stored name the list does not offer comes first.
-    const QStringList stored = Offered(e.Grid(), 0, D::kColForeground);
+    const QStringList stored = Choices(e.Grid(), 0, D::kColForeground);
     EXPECT_EQ(stored.first(), "Transparent Black");
     EXPECT_EQ(stored.size(), 19);
 }

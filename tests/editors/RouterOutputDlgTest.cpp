@@ -72,13 +72,7 @@ struct COutputsEditor : COutputsFixture {
     }
     void Edit(int g, int row, int column, const QString& text)
     {
-        ClickCell(Grid(g), row, column);
-        PressKey(Grid(g), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            PressKey(Grid(g), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        PressKey(Grid(g), Qt::Key_Return);
+        dialogdriver::Type(Grid(g), row, column, text);
     }
     void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
     void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }

@@ -52,16 +52,7 @@ struct CSourcesEditor : CSourcesFixture {
     QString Label(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
 
     // Clicks the cell, replaces its text as a user would and ends the edit with Return.
-    void Edit(int row, int column, const QString& text)
-    {
-        ClickCell(Grid(), row, column);
-        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            PressKey(Grid(), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        PressKey(Grid(), Qt::Key_Return);
-    }
+    void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     void SelectRow(int row) { ClickCell(Grid(), row, CRouterSourcesDlg::kColNumber); }
     void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
     void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }

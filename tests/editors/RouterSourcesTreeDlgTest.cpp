@@ -67,16 +67,7 @@ struct CTreeEditor : CSourcesFixture {
         return cells;
     }
     QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
-    void Edit(int row, int column, const QString& text)
-    {
-        ClickCell(Grid(), row, column);
-        PressKey(Grid(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            PressKey(Grid(), Qt::Key_Delete);
-        else
-            griddriver::TypeText(text);
-        PressKey(Grid(), Qt::Key_Return);
-    }
+    void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     QTreeWidgetItem* Item(const QString& text) const
     {
         const auto found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);

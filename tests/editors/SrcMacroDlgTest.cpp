@@ -10,12 +10,13 @@
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
 
-using dialogdriver::Choose;
-using dialogdriver::Offered;
+using gridchoice::Choices;
+using gridchoice::Choose;
 using Lines = std::vector<std::string>;
 using D = CSrcMacroDlg;
 
@@ -105,13 +106,13 @@ TEST(SrcMacroDlg, OkWritesTheRowsBackAndCancelNothing)
 TEST(SrcMacroDlg, ListsAreSortedAndOfferTheSourcesAndMacros)
 {
     CSrcMacroEditor e;
-    EXPECT_EQ(Offered(e.Grid(), 3, D::kColSource), (QStringList { "", "CAM    1", "VTR    1" }));
-    EXPECT_EQ(Offered(e.Grid(), 3, D::kColBus), (QStringList { "", "PGM", "PST", "PVW" }));
-    EXPECT_EQ(Offered(e.Grid(), 3, D::kColAction), (QStringList { "", "BOTH", "OFF", "ON" }));
-    EXPECT_EQ(Offered(e.Grid(), 3, D::kColState), (QStringList { "", "BOTH", "OFF", "ON" }));
-    EXPECT_EQ(Offered(e.Grid(), 3, D::kColMacro), (QStringList { "", "1 - Start show", "2 - ", "5 - Late" }));
+    EXPECT_EQ(Choices(e.Grid(), 3, D::kColSource), (QStringList { "", "CAM    1", "VTR    1" }));
+    EXPECT_EQ(Choices(e.Grid(), 3, D::kColBus), (QStringList { "", "PGM", "PST", "PVW" }));
+    EXPECT_EQ(Choices(e.Grid(), 3, D::kColAction), (QStringList { "", "BOTH", "OFF", "ON" }));
+    EXPECT_EQ(Choices(e.Grid(), 3, D::kColState), (QStringList { "", "BOTH", "OFF", "ON" }));
+    EXPECT_EQ(Choices(e.Grid(), 3, D::kColMacro), (QStringList { "", "1 - Start show", "2 - ", "5 - Late" }));
     // A cell's own text that is no choice comes first, then the list sorted.
-    EXPECT_EQ(Offered(e.Grid(), 0, D::kColAction), (QStringList { "", "BOTH", "OFF", "On", "ON" }));
+    EXPECT_EQ(Choices(e.Grid(), 0, D::kColAction), (QStringList { "", "BOTH", "OFF", "On", "ON" }));
 }
 
 TEST(SrcMacroDlg, RowsWithoutASourceAreDroppedAndTheRestCloseUp)

@@ -137,6 +137,11 @@ std::string Compare(const char* format, const std::vector<CFormatPlan::Arg>& arg
     CFormatPlan plan;
     if (!plan.Compile(format))
         return std::string("the format does not compile: ") + format;
+    return Compare(plan, format, args);
+}
+
+std::string Compare(const CFormatPlan& plan, const char* format, const std::vector<CFormatPlan::Arg>& args)
+{
     if (args.size() != plan.Arguments().size())
         return "the arguments do not match the format";
     const std::string expected = Reference(format, args);

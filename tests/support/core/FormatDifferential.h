@@ -17,9 +17,11 @@ const std::vector<const char*>& RecordPrintFormats();
 // writes what snprintf writes, else what differs. The format must compile; args holds one
 // entry per argument the plan takes.
 std::string Compare(const char* format, const std::vector<CFormatPlan::Arg>& args);
+// The same with plan, compiled from format by the caller.
+std::string Compare(const CFormatPlan& plan, const char* format, const std::vector<CFormatPlan::Arg>& args);
 
-// Arguments for the kinds a plan takes, drawn from bytes (numbers at the edges of their range
-// included); texts point into storage, which must outlive them.
+// Arguments for the kinds a plan takes, drawn from a generator seeded with seed (numbers at the
+// edges of their range included); texts point into storage, which must outlive them.
 std::vector<CFormatPlan::Arg> ArgsFor(
     const std::vector<CFormatPlan::Kind>& kinds, uint64_t seed, std::vector<std::string>& storage);
 

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/GridDriver.h"
 
@@ -51,41 +50,6 @@ void OnNextModal(const std::function<void(QWidget*)>& check)
 QPushButton* Button(const QDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-bool Choose(CZVListCtrl* grid, int row, int column, const QString& text)
-{
-    griddriver::ClickCell(grid, row, column);
-    CInPlaceCombo* combo = grid->InPlaceCombo();
-    if (!combo || !combo->isVisible())
-        return false;
-    const int target = combo->findText(text, Qt::MatchExactly);
-    if (target < 0) {
-        griddriver::PressKey(grid, Qt::Key_Escape);
-        griddriver::PressKey(grid, Qt::Key_Return);
-        return false;
-    }
-    while (combo->currentIndex() < target)
-        griddriver::PressKey(grid, Qt::Key_Down);
-    while (combo->currentIndex() > target)
-        griddriver::PressKey(grid, Qt::Key_Up);
-    griddriver::PressKey(grid, Qt::Key_Return);
-    return true;
-}
-
-QStringList Offered(CZVListCtrl* grid, int row, int column)
-{
-    griddriver::ClickCell(grid, row, column);
-    QStringList entries;
-    CInPlaceCombo* combo = grid->InPlaceCombo();
-    if (!combo || !combo->isVisible())
-        return entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    griddriver::PressKey(grid, Qt::Key_Escape);
-    grid->EndEdit();
-    griddriver::Flush();
-    return entries;
 }
 
 void Type(CZVListCtrl* grid, int row, int column, const QString& text)

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -22,12 +21,6 @@ void Cancel(QDialog& dialog);
 // Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
 void OnNextModal(const std::function<void(QWidget*)>& check);
 QPushButton* Button(const QDialog& dialog, const char* name);
-// Opens the drop-down of a cell, moves to the entry text with the arrow keys and ends the edit
-// with Return, as a user does. False when the entry is not offered.
-bool Choose(CZVListCtrl* grid, int row, int column, const QString& text);
-// The entries the drop-down of a cell offers (the edit is then ended with Escape and a click
-// elsewhere).
-QStringList Offered(CZVListCtrl* grid, int row, int column);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is

@@ -1,9 +1,8 @@
 #include "support/ui/GridHarness.h"
 
-#include <QApplication>
-#include <QTest>
 #include <QVBoxLayout>
 
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 const QStringList CGridHarness::kBusChoices = { "PGM", "PST", "PVW" };
@@ -77,10 +76,7 @@ void CGridHarness::BuildStandard(int rows)
         grid->SetCellText(r, 2, QStringLiteral("PGM"), false);
         grid->SetCellText(r, 3, QString::number((r + 1) * 10), false);
     }
-    show();
-    activateWindow();
-    QApplication::setActiveWindow(this);
-    (void)QTest::qWaitForWindowActive(this);
+    dialogdriver::Open(*this);
     grid->setFocus();
     griddriver::Flush();
 }
