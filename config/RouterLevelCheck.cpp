@@ -9,7 +9,7 @@ namespace routerlevels {
 const CRouterLogicalToPhysicalRec* CurrentMapping()
 {
     const CSystemConfigFile* config = CConfigContext::Current().config;
-    return config ? config->GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)
+    return config ? config->GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)
                   : nullptr;
 }
 

@@ -56,12 +56,12 @@ namespace {
     CMiscRec* FindMisc(const CSystemConfigTable& misc, int field)
     {
         const char* keyword = MiscKeyword(field);
-        return keyword ? static_cast<CMiscRec*>(misc.FindByName(keyword)) : nullptr;
+        return keyword ? misc.FindByNameAs<CMiscRec>(keyword) : nullptr;
     }
 
     CEASDisplayConfigRec* FindOrAddDisplay(CSystemConfigTable& displays, const char* name)
     {
-        if (auto* found = static_cast<CEASDisplayConfigRec*>(displays.FindByName(name)))
+        if (auto* found = displays.FindByNameAs<CEASDisplayConfigRec>(name))
             return found;
         CEASDisplayConfigRec added;
         added.SetName(name);
@@ -177,7 +177,7 @@ void StoreMisc(CSystemConfigTable& misc, int field, const std::string& text)
 
 std::optional<CrawlTexts> ShowCrawl(const CSystemConfigTable& displays)
 {
-    const auto* crawl = static_cast<const CEASDisplayConfigRec*>(displays.FindByName(kCrawlName));
+    const auto* crawl = displays.FindByNameAs<CEASDisplayConfigRec>(kCrawlName);
     if (!crawl)
         return std::nullopt;
     const int speed = crawl->GetSpeed();
@@ -190,7 +190,7 @@ std::optional<CrawlTexts> ShowCrawl(const CSystemConfigTable& displays)
 
 std::optional<NotifyTexts> ShowNotify(const CSystemConfigTable& displays)
 {
-    const auto* notify = static_cast<const CEASDisplayConfigRec*>(displays.FindByName(kNotifyName));
+    const auto* notify = displays.FindByNameAs<CEASDisplayConfigRec>(kNotifyName);
     if (!notify)
         return std::nullopt;
     return NotifyTexts { YesNo(notify->GetActive()), notify->GetFgColorName(), notify->GetBgColorName(),
@@ -218,7 +218,7 @@ void StoreNotify(CSystemConfigTable& displays, const NotifyTexts& texts)
 Serial ShowSerial(const CSystemConfigTable& devices, const CSerialPortTable& ports)
 {
     Serial serial;
-    const auto* device = static_cast<const CMachCtrlSerialPortRec*>(devices.FindByName(kSerialDevice));
+    const auto* device = devices.FindByNameAs<CMachCtrlSerialPortRec>(kSerialDevice);
     if (!device) {
         serial.mode = devices.FindByName(kNetworkDevice) ? kNetwork : kDisabled;
         serial.texts = { "", "38400", "8", "None", "1", "No", "No" };
@@ -238,7 +238,7 @@ void StoreSerial(CSystemConfigTable& devices, CSerialPortTable& ports, int opene
     ReleasePort(ports, openedPortIndex, kSerialDevice);
     if (mode == kSerial) {
         RemoveDevices(devices, ports, kNetworkDevice);
-        auto* record = static_cast<CMachCtrlSerialPortRec*>(devices.FindByName(kSerialDevice));
+        auto* record = devices.FindByNameAs<CMachCtrlSerialPortRec>(kSerialDevice);
         if (!record)
             record = devices.GetAtAs<CMachCtrlSerialPortRec>(
                 devices.Add(CMachCtrlSerialPortRec(kSerialDevice, -1)));

@@ -32,8 +32,7 @@ CRouterSourceTreeTables::CRouterSourceTreeTables(
 void CRouterSourceTreeTables::Load(const CSystemConfigFile& config, const CRelayTable& relays)
 {
     m_tables.Load(config, relays, true);
-    const auto* map
-        = config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0);
+    const auto* map = config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0);
     const CRouterLogicalToPhysicalRec identity;
     for (int i = 0; i < kLevelCount; ++i) {
         const int physical = (map ? *map : identity).GetPhysicalLevel(i);
