@@ -10,6 +10,7 @@
 #include "config/MiscRec.h"
 #include "config/SerialPortTable.h"
 #include "config/SystemConfigTable.h"
+#include "editors/model/PortClaims.h"
 
 namespace eas {
 
@@ -73,20 +74,12 @@ namespace {
         return flag != 0 ? "Yes" : "No";
     }
 
-    // Gives back the port of a device record that goes away, when the port is still the
-    // device's own.
-    void ReleasePort(CSerialPortTable& ports, int index, const std::string& device)
-    {
-        if (ports.IsInUse(index) == 1 && ports.GetOwner(index) == device)
-            ports.SetInUse(index, false);
-    }
-
     void RemoveDevices(CSystemConfigTable& devices, CSerialPortTable& ports, const char* device)
     {
         for (int i = 0; i < devices.GetSize(); ++i) {
             const auto* record = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
             if (record && record->GetName() == device)
-                ReleasePort(ports, record->GetPortIndex(), device);
+                ReleaseOwnedPort(ports, record->GetPortIndex(), device);
         }
         devices.RemoveByName(device, true);
     }
@@ -235,7 +228,7 @@ Serial ShowSerial(const CSystemConfigTable& devices, const CSerialPortTable& por
 void StoreSerial(CSystemConfigTable& devices, CSerialPortTable& ports, int openedPortIndex, int mode,
     const SerialTexts& texts)
 {
-    ReleasePort(ports, openedPortIndex, kSerialDevice);
+    ReleaseOwnedPort(ports, openedPortIndex, kSerialDevice);
     if (mode == kSerial) {
         RemoveDevices(devices, ports, kNetworkDevice);
         auto* record = devices.FindByNameAs<CMachCtrlSerialPortRec>(kSerialDevice);
