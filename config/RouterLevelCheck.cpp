@@ -22,9 +22,4 @@ int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel)
     return mapping->GetPhysicalLevel(logicalLevel);
 }
 
-int PhysicalLevel(int logicalLevel)
-{
-    return PhysicalLevel(CurrentMapping(), logicalLevel);
-}
-
 } // namespace routerlevels

@@ -6,18 +6,16 @@
 #include "config/LevelRec.h"
 #include "config/PhysSrcRec.h"
 #include "config/RouterDataFile.h"
+#include "config/RouterLevelCheck.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "res/StringTable.h"
+#include "editors/model/OutputRowNames.h"
 
 namespace {
 
-const int kFixedLevelNames[CRouterSourceTreeTables::kLevelCount]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 constexpr int kFirstLevelColumn = 3;
+static_assert(CRouterSourceTreeTables::kLevelCount <= outputrows::kFixedLevelCount);
 
 } // namespace
 
@@ -33,9 +31,8 @@ void CRouterSourceTreeTables::Load(const CSystemConfigFile& config, const CRelay
 {
     m_tables.Load(config, relays, true);
     const auto* map = config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0);
-    const CRouterLogicalToPhysicalRec identity;
     for (int i = 0; i < kLevelCount; ++i) {
-        const int physical = (map ? *map : identity).GetPhysicalLevel(i);
+        const int physical = routerlevels::PhysicalLevel(map, i);
         m_physical[size_t(i)] = physical >= 0 && physical < 16 ? physical : -1;
     }
     m_nPlaceholder = -1;
@@ -80,7 +77,7 @@ std::string CRouterSourceTreeTables::LevelHeading(int i) const
     const int physical = PhysicalLevel(i);
     if (const CLevelRec* level = physical == -1 ? nullptr : m_index.RouterData().GetLevel(physical + 1))
         return level->GetName();
-    return strings::Get(kFixedLevelNames[i]);
+    return outputrows::FixedLevelName(i);
 }
 
 std::string CRouterSourceTreeTables::LevelText(const CRouterSrcRec& source, int i) const
