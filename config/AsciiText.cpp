@@ -2,11 +2,8 @@
 
 #include <climits>
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "config/FormatPlan.h"
-#include "config/PlanCache.h"
 
 namespace ascii {
 
@@ -123,23 +120,10 @@ int AtoI(std::string_view s)
 
 std::string Format(const char* fmt, ...)
 {
+    std::string out;
     va_list args;
     va_start(args, fmt);
-    std::string out;
-    if (const CFormatPlan* plan = CPlanCache<CFormatPlan>::For(fmt)) {
-        plan->Run(out, args, false);
-        va_end(args);
-        return out;
-    }
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n > 0) {
-        std::vector<char> buf(size_t(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), fmt, args);
-        out.assign(buf.data(), size_t(n));
-    }
+    AppendFormatV(out, fmt, args, false);
     va_end(args);
     return out;
 }
