@@ -33,26 +33,6 @@ std::string Lower(std::string_view s)
     return r;
 }
 
-namespace {
-
-    std::string_view TrimLeftView(std::string_view s)
-    {
-        size_t b = 0;
-        while (b < s.size() && IsSpace(s[b]))
-            ++b;
-        return s.substr(b);
-    }
-
-    std::string_view TrimRightView(std::string_view s)
-    {
-        size_t e = s.size();
-        while (e > 0 && IsSpace(s[e - 1]))
-            --e;
-        return s.substr(0, e);
-    }
-
-} // namespace
-
 std::string TrimLeft(std::string_view s)
 {
     return std::string(TrimLeftView(s));

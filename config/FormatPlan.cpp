@@ -140,7 +140,6 @@ bool CFormatPlan::Compile(const char* format)
         m_arguments.push_back(kind);
         m_steps.push_back(step);
     }
-    m_crlfLiterals.clear();
     for (Step& step : m_steps) {
         if (step.conversion != 0)
             continue;

@@ -84,16 +84,16 @@ std::string CRouterSourceTreeTables::LevelText(const CRouterSrcRec& source, int 
 {
     if (i < 0 || i >= kLevelCount)
         return {};
-    const CPhysSrcRec* routerSource = m_index.ByKey(source.m_nLevels[size_t(i)]);
-    const int physical = PhysicalLevel(i);
-    if (!routerSource || physical == -1 || routerSource->GetLevel(physical) == -1)
-        return {};
-    return routerSource->GetName();
+    return ShownOnLevel(m_index.ByKey(source.m_nLevels[size_t(i)]), i);
 }
 
 std::string CRouterSourceTreeTables::LevelTextOfName(const std::string& name, int i) const
 {
-    const CPhysSrcRec* routerSource = m_index.ByName(name);
+    return ShownOnLevel(m_index.ByName(name), i);
+}
+
+std::string CRouterSourceTreeTables::ShownOnLevel(const CPhysSrcRec* routerSource, int i) const
+{
     const int physical = PhysicalLevel(i);
     if (!routerSource || physical == -1 || routerSource->GetLevel(physical) == -1)
         return {};
