@@ -2,11 +2,8 @@
 
 #include <climits>
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "config/FormatPlan.h"
-#include "config/PlanCache.h"
 
 namespace ascii {
 
@@ -35,26 +32,6 @@ std::string Lower(std::string_view s)
         c = ToLower(c);
     return r;
 }
-
-namespace {
-
-    std::string_view TrimLeftView(std::string_view s)
-    {
-        size_t b = 0;
-        while (b < s.size() && IsSpace(s[b]))
-            ++b;
-        return s.substr(b);
-    }
-
-    std::string_view TrimRightView(std::string_view s)
-    {
-        size_t e = s.size();
-        while (e > 0 && IsSpace(s[e - 1]))
-            --e;
-        return s.substr(0, e);
-    }
-
-} // namespace
 
 std::string TrimLeft(std::string_view s)
 {
@@ -123,23 +100,10 @@ int AtoI(std::string_view s)
 
 std::string Format(const char* fmt, ...)
 {
+    std::string out;
     va_list args;
     va_start(args, fmt);
-    std::string out;
-    if (const CFormatPlan* plan = CPlanCache<CFormatPlan>::For(fmt)) {
-        plan->Run(out, args, false);
-        va_end(args);
-        return out;
-    }
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n > 0) {
-        std::vector<char> buf(size_t(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), fmt, args);
-        out.assign(buf.data(), size_t(n));
-    }
+    AppendFormatV(out, fmt, args, false);
     va_end(args);
     return out;
 }

@@ -30,19 +30,29 @@ inline char ToLower(char c)
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 std::string Trim(std::string_view s); // white space at both ends
-// The same, as a view into s.
-inline std::string_view TrimView(std::string_view s)
-{
-    const char* begin = s.data();
-    const char* end = begin + s.size();
-    while (begin < end && IsSpace(*begin))
-        ++begin;
-    while (end > begin && IsSpace(end[-1]))
-        --end;
-    return std::string_view(begin, size_t(end - begin));
-}
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
+// The same, as views into s.
+inline std::string_view TrimLeftView(std::string_view s)
+{
+    size_t begin = 0;
+    while (begin < s.size() && IsSpace(s[begin]))
+        ++begin;
+    s.remove_prefix(begin);
+    return s;
+}
+inline std::string_view TrimRightView(std::string_view s)
+{
+    size_t end = s.size();
+    while (end > 0 && IsSpace(s[end - 1]))
+        --end;
+    s.remove_suffix(s.size() - end);
+    return s;
+}
+inline std::string_view TrimView(std::string_view s)
+{
+    return TrimLeftView(TrimRightView(s));
+}
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // <0, 0 or >0 as a orders before, with or after b, letter case ignored; bytes compare unsigned.
 int CompareNoCase(std::string_view a, std::string_view b);

@@ -60,6 +60,8 @@ private:
     // The line goes on in m_spilled.
     void Spill(const char* text, size_t length);
     void SpillBlanks(size_t count);
+    // m_spilled, holding the line so far.
+    std::string& StartSpill();
 
     char m_text[256];
     size_t m_used = 0;

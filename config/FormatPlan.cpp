@@ -1,12 +1,12 @@
 #include "config/FormatPlan.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <string_view>
 
-namespace {
+#include "config/PlanCache.h"
 
-void Append(std::string& out, std::string_view text, bool crlf)
+void AppendText(std::string& out, std::string_view text, bool crlf)
 {
     if (!crlf) {
         out.append(text);
@@ -23,6 +23,26 @@ void Append(std::string& out, std::string_view text, bool crlf)
         text.remove_prefix(lineFeed + 1);
     }
 }
+
+void AppendFormatV(std::string& out, const char* fmt, va_list args, bool crlf)
+{
+    if (const CFormatPlan* plan = CPlanCache<CFormatPlan>::For(fmt)) {
+        plan->Run(out, args, crlf);
+        return;
+    }
+    // The C library formats twice, once for the length: the first pass takes a copy of args.
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n > 0) {
+        std::vector<char> buf(size_t(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), fmt, args);
+        AppendText(out, std::string_view(buf.data(), size_t(n)), crlf);
+    }
+}
+
+namespace {
 
 void Pad(std::string& out, char c, long count)
 {
@@ -120,12 +140,11 @@ bool CFormatPlan::Compile(const char* format)
         m_arguments.push_back(kind);
         m_steps.push_back(step);
     }
-    m_crlfLiterals.clear();
     for (Step& step : m_steps) {
         if (step.conversion != 0)
             continue;
         step.crlfOffset = uint32_t(m_crlfLiterals.size());
-        Append(m_crlfLiterals, std::string_view(m_literals).substr(step.offset, step.length), true);
+        AppendText(m_crlfLiterals, std::string_view(m_literals).substr(step.offset, step.length), true);
         step.crlfLength = uint32_t(m_crlfLiterals.size() - step.crlfOffset);
     }
     return true;
@@ -156,7 +175,7 @@ template <class Next> void CFormatPlan::RunWith(std::string& out, Next& next, bo
             const long padding = width - long(shown.size());
             if (!left)
                 Pad(out, ' ', padding);
-            Append(out, shown, crlf);
+            AppendText(out, shown, crlf);
             if (left)
                 Pad(out, ' ', padding);
             continue;

@@ -3,7 +3,15 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Appends text to out; with crlf every line feed is written as a carriage return and a line feed.
+void AppendText(std::string& out, std::string_view text, bool crlf);
+// Appends what printf writes for fmt and args to out, line feeds translated as AppendText does:
+// by the format's compiled plan, or by the C library when the plan refuses the format. args is
+// used up; the caller still ends it.
+void AppendFormatV(std::string& out, const char* fmt, va_list args, bool crlf);
 
 // A printf format compiled once into its literal pieces and conversions, run straight into a
 // std::string. Its output is exactly what the C library's printf writes for the same format and

@@ -64,7 +64,7 @@ void CIniFile::ReadLegacyIni(const char* text)
 
 CDorvanteIniRec* CIniFile::FindRecord(const std::string& label) const
 {
-    return static_cast<CDorvanteIniRec*>(m_settings.FindByName(label));
+    return m_settings.FindByNameAs<CDorvanteIniRec>(label);
 }
 
 CIniFile& CIniFile::Assign(const CIniFile& src)

@@ -64,17 +64,13 @@ int First(const CLevelArray& levels)
     return -1;
 }
 
-void Parse(CLevelArray& levels, const std::string* texts)
+template <class Text> void Parse(CLevelArray& levels, const Text* texts)
 {
     for (int i = 0; i < kCount; ++i)
         levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
 }
-
-void Parse(CLevelArray& levels, const std::string_view* texts)
-{
-    for (int i = 0; i < kCount; ++i)
-        levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
-}
+template void Parse(CLevelArray& levels, const std::string* texts);
+template void Parse(CLevelArray& levels, const std::string_view* texts);
 
 void Exchange(CArchive& ar, CLevelArray& levels)
 {

@@ -27,9 +27,9 @@ std::string Text(const CLevelArray& levels, int i);
 void SetText(CLevelArray& levels, int i, std::string_view text);
 // The first of levels 1 to 8 that is not -1, or -1.
 int First(const CLevelArray& levels);
-// Each of the sixteen texts through ParseInt with default -1.
-void Parse(CLevelArray& levels, const std::string* texts);
-void Parse(CLevelArray& levels, const std::string_view* texts);
+// Each of the sixteen texts through ParseInt with default -1; for std::string and
+// std::string_view texts.
+template <class Text> void Parse(CLevelArray& levels, const Text* texts);
 void Exchange(CArchive& ar, CLevelArray& levels);
 
 // The line of a name, a second text and sixteen levels, written with

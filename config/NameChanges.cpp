@@ -100,31 +100,30 @@ namespace {
 
 } // namespace
 
-CIndex::Group& CIndex::Slot(std::string_view name)
-{
-    const size_t mask = m_groups.size() - 1;
-    for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
-        Group& group = m_groups[at];
-        if (!group.used) {
-            group.used = true;
-            group.name = name;
-            return group;
-        }
-        if (group.name == name)
-            return group;
-    }
-}
-
-const CIndex::Group* CIndex::Find(std::string_view name) const
+size_t CIndex::Probe(std::string_view name) const
 {
     const size_t mask = m_groups.size() - 1;
     for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
         const Group& group = m_groups[at];
-        if (!group.used)
-            return nullptr;
-        if (group.name == name)
-            return &group;
+        if (!group.used || group.name == name)
+            return at;
     }
+}
+
+CIndex::Group& CIndex::Slot(std::string_view name)
+{
+    Group& group = m_groups[Probe(name)];
+    if (!group.used) {
+        group.used = true;
+        group.name = name;
+    }
+    return group;
+}
+
+const CIndex::Group* CIndex::Find(std::string_view name) const
+{
+    const Group& group = m_groups[Probe(name)];
+    return group.used ? &group : nullptr;
 }
 
 CIndex::~CIndex()

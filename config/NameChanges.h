@@ -47,6 +47,8 @@ private:
     };
     Group& Slot(std::string_view name);
     const Group* Find(std::string_view name) const;
+    // The slot of name's group, or the free slot where it would go.
+    size_t Probe(std::string_view name) const;
 
     const CSrcNameChangeList& m_changes;
     size_t m_size;

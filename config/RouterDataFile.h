@@ -71,10 +71,12 @@ public:
         CSourceIndex(const CSourceIndex&) = delete;
         CSourceIndex& operator=(const CSourceIndex&) = delete;
 
-        // The first source with the key, or null.
+    private:
+        friend class CRouterDataFile;
+        // The first source with the key, or null; GetPhysSrc asks only the index in force, since
+        // one that was not taken (a small table, or another index held already) holds nothing.
         CPhysSrcRec* Find(int key) const;
 
-    private:
         const CRouterDataFile& m_routerData;
         // Keys close together (the usual 0 to 4999) index a table directly, from m_lowestKey;
         // others go through the map.

@@ -9,7 +9,7 @@ namespace routerlevels {
 const CRouterLogicalToPhysicalRec* CurrentMapping()
 {
     const CSystemConfigFile* config = CConfigContext::Current().config;
-    return config ? config->GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)
+    return config ? config->GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)
                   : nullptr;
 }
 
@@ -20,11 +20,6 @@ int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel)
     if (!mapping)
         return logicalLevel >= 0 && logicalLevel < levels::kCount ? logicalLevel : -1;
     return mapping->GetPhysicalLevel(logicalLevel);
-}
-
-int PhysicalLevel(int logicalLevel)
-{
-    return PhysicalLevel(CurrentMapping(), logicalLevel);
 }
 
 } // namespace routerlevels

@@ -16,8 +16,6 @@ const CRouterLogicalToPhysicalRec* CurrentMapping();
 // The physical level of a logical level index (0 for level 1) under mapping (the identity when
 // it is null); -1 when it is unmapped.
 int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel);
-// The same under the working configuration's mapping.
-int PhysicalLevel(int logicalLevel);
 
 // Sets to -1 each of levels 1 to 8 whose router entry (lookup(value) gives a const
 // CPhysTableRec* or null) is missing or does not exist on the mapped physical level; calls

@@ -10,7 +10,6 @@
 class CTextWriter {
 public:
     void Printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    void Write(const std::string& text);
 
     // text as "%s" writes a text of that length (line feeds translated): for lines built
     // beforehand (CColumnLine).

@@ -15,7 +15,7 @@ std::string RecordName(const std::string& mode)
 Row Load(const CConfigTable& tallies, const std::string& mode)
 {
     Row row;
-    if (const auto* tally = static_cast<const CDeviceTallyRec*>(tallies.FindByName(RecordName(mode)))) {
+    if (const auto* tally = tallies.FindByNameAs<CDeviceTallyRec>(RecordName(mode))) {
         row.pgmRelay = tally->GetPgmRelayText();
         row.pgmType = tally->GetPgmTypeText();
         row.pstRelay = tally->GetPstRelayText();
@@ -27,7 +27,7 @@ Row Load(const CConfigTable& tallies, const std::string& mode)
 void Store(CConfigTable& tallies, const std::string& mode, const Row& row)
 {
     const std::string name = RecordName(mode);
-    auto* tally = static_cast<CDeviceTallyRec*>(tallies.FindByName(name));
+    auto* tally = tallies.FindByNameAs<CDeviceTallyRec>(name);
     if (!tally) {
         CDeviceTallyRec added;
         added.SetName(name);

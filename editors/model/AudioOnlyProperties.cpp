@@ -13,25 +13,24 @@ const char* const kDefaultAttrs = "DEFAULT";
 CAudioOnlyPropValues CAudioOnlyProperties::Load(const std::string& name) const
 {
     CAudioOnlyPropValues values;
-    const CConfigRecord* attrs = name.empty() ? nullptr : m_attrs.FindByName(name);
+    const CAudioOnlySrcAttrRec* attrs
+        = name.empty() ? nullptr : m_attrs.FindByNameAs<CAudioOnlySrcAttrRec>(name);
     if (!attrs)
-        attrs = m_attrs.FindByName(kDefaultAttrs);
-    const CAudioOnlySrcAttrRec attrRecord
-        = attrs ? static_cast<const CAudioOnlySrcAttrRec&>(*attrs) : CAudioOnlySrcAttrRec();
+        attrs = m_attrs.FindByNameAs<CAudioOnlySrcAttrRec>(kDefaultAttrs);
+    const CAudioOnlySrcAttrRec attrRecord = attrs ? *attrs : CAudioOnlySrcAttrRec();
     values.modeText = attrRecord.GetModeText();
     values.levelDb = attrRecord.m_nLevelDb;
     values.levelCount = attrRecord.GetProcessingLevelCount();
 
-    if (const auto* tally
-        = name.empty() ? nullptr : static_cast<const CDeviceTallyRec*>(m_tallies.FindByName(name))) {
+    if (const auto* tally = name.empty() ? nullptr : m_tallies.FindByNameAs<CDeviceTallyRec>(name)) {
         values.pgmRelay = tally->m_nPgmRelay;
         values.pgmType = tally->GetPgmTypeText();
         values.pstRelay = tally->m_nPstRelay;
         values.pstType = tally->GetPstTypeText();
     }
 
-    const CConfigRecord* machine = name.empty() ? nullptr : m_machCtrl.FindByName(name);
-    const CMachCtrlRec machRecord = machine ? static_cast<const CMachCtrlRec&>(*machine) : CMachCtrlRec();
+    const CMachCtrlRec* machine = name.empty() ? nullptr : m_machCtrl.FindByNameAs<CMachCtrlRec>(name);
+    const CMachCtrlRec machRecord = machine ? *machine : CMachCtrlRec();
     values.mp3 = machRecord.m_nInterface == CMachCtrlRec::kMp3;
     values.playRelay = machRecord.m_slots[0].relay;
     values.prerollSeconds = machRecord.m_nPrerollSeconds;

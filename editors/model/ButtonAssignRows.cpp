@@ -30,12 +30,8 @@ std::vector<std::string> NamesWithEmptyFirst(const CSystemConfigTable& table)
 // The short name of the router source named name exactly; "" when there is none.
 std::string ShortNameOf(const CSystemConfigTable& sources, const std::string& name)
 {
-    for (int i = 0; i < sources.GetSize(); ++i) {
-        const auto* source = sources.GetAtAs<CRouterSrcRec>(i);
-        if (source->GetName() == name)
-            return source->GetShortName();
-    }
-    return {};
+    const auto* source = sources.FindByNameAs<CRouterSrcRec>(name);
+    return source ? source->GetShortName() : std::string();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "config/MiscRec.h"
 #include "config/SerialPortTable.h"
 #include "config/SystemConfigTable.h"
+#include "editors/model/PortClaims.h"
 
 namespace eas {
 
@@ -56,12 +57,12 @@ namespace {
     CMiscRec* FindMisc(const CSystemConfigTable& misc, int field)
     {
         const char* keyword = MiscKeyword(field);
-        return keyword ? static_cast<CMiscRec*>(misc.FindByName(keyword)) : nullptr;
+        return keyword ? misc.FindByNameAs<CMiscRec>(keyword) : nullptr;
     }
 
     CEASDisplayConfigRec* FindOrAddDisplay(CSystemConfigTable& displays, const char* name)
     {
-        if (auto* found = static_cast<CEASDisplayConfigRec*>(displays.FindByName(name)))
+        if (auto* found = displays.FindByNameAs<CEASDisplayConfigRec>(name))
             return found;
         CEASDisplayConfigRec added;
         added.SetName(name);
@@ -73,20 +74,12 @@ namespace {
         return flag != 0 ? "Yes" : "No";
     }
 
-    // Gives back the port of a device record that goes away, when the port is still the
-    // device's own.
-    void ReleasePort(CSerialPortTable& ports, int index, const std::string& device)
-    {
-        if (ports.IsInUse(index) == 1 && ports.GetOwner(index) == device)
-            ports.SetInUse(index, false);
-    }
-
     void RemoveDevices(CSystemConfigTable& devices, CSerialPortTable& ports, const char* device)
     {
         for (int i = 0; i < devices.GetSize(); ++i) {
             const auto* record = devices.GetAtAs<CMachCtrlSerialPortRec>(i);
             if (record && record->GetName() == device)
-                ReleasePort(ports, record->GetPortIndex(), device);
+                ReleaseOwnedPort(ports, record->GetPortIndex(), device);
         }
         devices.RemoveByName(device, true);
     }
@@ -177,7 +170,7 @@ void StoreMisc(CSystemConfigTable& misc, int field, const std::string& text)
 
 std::optional<CrawlTexts> ShowCrawl(const CSystemConfigTable& displays)
 {
-    const auto* crawl = static_cast<const CEASDisplayConfigRec*>(displays.FindByName(kCrawlName));
+    const auto* crawl = displays.FindByNameAs<CEASDisplayConfigRec>(kCrawlName);
     if (!crawl)
         return std::nullopt;
     const int speed = crawl->GetSpeed();
@@ -190,7 +183,7 @@ std::optional<CrawlTexts> ShowCrawl(const CSystemConfigTable& displays)
 
 std::optional<NotifyTexts> ShowNotify(const CSystemConfigTable& displays)
 {
-    const auto* notify = static_cast<const CEASDisplayConfigRec*>(displays.FindByName(kNotifyName));
+    const auto* notify = displays.FindByNameAs<CEASDisplayConfigRec>(kNotifyName);
     if (!notify)
         return std::nullopt;
     return NotifyTexts { YesNo(notify->GetActive()), notify->GetFgColorName(), notify->GetBgColorName(),
@@ -218,7 +211,7 @@ void StoreNotify(CSystemConfigTable& displays, const NotifyTexts& texts)
 Serial ShowSerial(const CSystemConfigTable& devices, const CSerialPortTable& ports)
 {
     Serial serial;
-    const auto* device = static_cast<const CMachCtrlSerialPortRec*>(devices.FindByName(kSerialDevice));
+    const auto* device = devices.FindByNameAs<CMachCtrlSerialPortRec>(kSerialDevice);
     if (!device) {
         serial.mode = devices.FindByName(kNetworkDevice) ? kNetwork : kDisabled;
         serial.texts = { "", "38400", "8", "None", "1", "No", "No" };
@@ -235,10 +228,10 @@ Serial ShowSerial(const CSystemConfigTable& devices, const CSerialPortTable& por
 void StoreSerial(CSystemConfigTable& devices, CSerialPortTable& ports, int openedPortIndex, int mode,
     const SerialTexts& texts)
 {
-    ReleasePort(ports, openedPortIndex, kSerialDevice);
+    ReleaseOwnedPort(ports, openedPortIndex, kSerialDevice);
     if (mode == kSerial) {
         RemoveDevices(devices, ports, kNetworkDevice);
-        auto* record = static_cast<CMachCtrlSerialPortRec*>(devices.FindByName(kSerialDevice));
+        auto* record = devices.FindByNameAs<CMachCtrlSerialPortRec>(kSerialDevice);
         if (!record)
             record = devices.GetAtAs<CMachCtrlSerialPortRec>(
                 devices.Add(CMachCtrlSerialPortRec(kSerialDevice, -1)));

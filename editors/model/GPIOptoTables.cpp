@@ -8,7 +8,7 @@
 
 std::optional<CGPIOptoTables::Row> CGPIOptoTables::RowOf(const CSystemConfigFile& config, int r)
 {
-    const auto* record = r < kRowCount ? config.GetTable(kSectionGPI).GetAtAs<CGPIRec>(r) : nullptr;
+    const auto* record = r < kRowCount ? config.GetRecordAs<CGPIRec>(kSectionGPI, r) : nullptr;
     if (!record)
         return std::nullopt;
     return Row { record->GetNumberText(), record->m_strFunction, record->GetValueText(), record->m_strType };

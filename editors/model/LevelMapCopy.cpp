@@ -10,7 +10,7 @@ CLevelMap CLevelMapCopy::Read(const CSystemConfigFile& config)
     CLevelMap levels;
     levels.fill(-1);
     if (const auto* map
-        = config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+        = config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < int(levels.size()); ++i)
             levels[size_t(i)] = map->GetPhysicalLevel(i);
     }
@@ -20,8 +20,7 @@ CLevelMap CLevelMapCopy::Read(const CSystemConfigFile& config)
 void CLevelMapCopy::Commit(CSystemConfigFile& config, CDocumentData& doc) const
 {
     doc.SetModifiedFlag(true);
-    if (auto* map
-        = config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0)) {
+    if (auto* map = config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)) {
         for (int i = 0; i < int(m_levels.size()); ++i)
             map->SetPhysicalLevel(i, m_levels[size_t(i)]);
     }

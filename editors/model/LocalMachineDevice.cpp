@@ -3,6 +3,8 @@
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/SerialPortTable.h"
 #include "config/SystemConfigTable.h"
+#include "editors/model/EASSettings.h"
+#include "editors/model/PortClaims.h"
 
 namespace localmachine {
 
@@ -10,13 +12,7 @@ namespace {
 
     bool IsEasDevice(const std::string& name)
     {
-        return name == "EAS_STD" || name == "EAS_NET";
-    }
-
-    void ReleaseOwnPort(CSerialPortTable& ports, int index, const std::string& owner)
-    {
-        if (ports.IsInUse(index) == 1 && ports.GetOwner(index) == owner)
-            ports.SetInUse(index, false);
+        return name == eas::kSerialDevice || name == eas::kNetworkDevice;
     }
 
 } // namespace
@@ -38,7 +34,7 @@ bool Commit(CSystemConfigTable& devices, CSerialPortTable& ports, const std::str
         if (!record || IsEasDevice(record->GetName()))
             continue;
         if (record->GetPortIndex() != port)
-            ReleaseOwnPort(ports, record->GetPortIndex(), record->GetName());
+            ReleaseOwnedPort(ports, record->GetPortIndex(), record->GetName());
         devices.RemoveAndDelete(i);
     }
     if (device.empty()) {

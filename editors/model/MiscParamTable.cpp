@@ -127,7 +127,7 @@ std::array<std::optional<std::string>, CMiscParamTable::kRowCount> CMiscParamTab
     const int highestMacro = HighestMacroNumber(macros);
     std::array<std::optional<std::string>, kRowCount> shown;
     for (int row = 0; row < kRowCount; ++row) {
-        const auto* record = static_cast<const CMiscRec*>(misc.FindByName(Rows()[size_t(row)].keyword));
+        const auto* record = misc.FindByNameAs<CMiscRec>(Rows()[size_t(row)].keyword);
         if (record)
             shown[size_t(row)] = ShownValue(row, *record, highestMacro);
     }
@@ -137,7 +137,7 @@ std::array<std::optional<std::string>, CMiscParamTable::kRowCount> CMiscParamTab
 void CMiscParamTable::Commit(const std::array<std::string, kRowCount>& cells, CSystemConfigTable& misc)
 {
     for (int row = 0; row < kRowCount; ++row) {
-        auto* record = static_cast<CMiscRec*>(misc.FindByName(Rows()[size_t(row)].keyword));
+        auto* record = misc.FindByNameAs<CMiscRec>(Rows()[size_t(row)].keyword);
         if (record)
             record->SetValue(StoredValue(cells[size_t(row)]));
     }

@@ -22,7 +22,7 @@ CMiscRelayTables::Row CMiscRelayTables::RowOf(int r) const
 
 const CMachCtrlRec* CMiscRelayTables::FindTakeRelay(const CSystemConfigFile& config)
 {
-    return static_cast<const CMachCtrlRec*>(config.GetTable(kSectionMachCtrl).FindByName(kTakeRelayName));
+    return config.GetTable(kSectionMachCtrl).FindByNameAs<CMachCtrlRec>(kTakeRelayName);
 }
 
 int CMiscRelayTables::ChangeRelay(int held, const std::string& text)
@@ -61,7 +61,7 @@ void CMiscRelayTables::CommitRows(const std::vector<Row>& rows)
 
 void CMiscRelayTables::CommitTakeRelay(const TakeRelay& take, CSystemConfigTable& machineControl)
 {
-    auto* record = static_cast<CMachCtrlRec*>(machineControl.FindByName(kTakeRelayName));
+    auto* record = machineControl.FindByNameAs<CMachCtrlRec>(kTakeRelayName);
     if (take.enabled) {
         const int relay = relaycell::MoveRelay(m_relays, take.held, take.text);
         if (record) {

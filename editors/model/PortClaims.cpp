@@ -4,13 +4,18 @@
 
 #include "config/SerialPortTable.h"
 
+void ReleaseOwnedPort(CSerialPortTable& ports, int index, const std::string& owner)
+{
+    if (ports.IsInUse(index) == 1 && ports.GetOwner(index) == owner)
+        ports.SetInUse(index, false);
+}
+
 void ReleaseDroppedPortClaims(
     CSerialPortTable& ports, const std::vector<CPortClaim>& dropped, const std::vector<int>& keptPorts)
 {
     for (const CPortClaim& claim : dropped) {
         if (claim.port == -1 || std::find(keptPorts.begin(), keptPorts.end(), claim.port) != keptPorts.end())
             continue;
-        if (ports.IsInUse(claim.port) == 1 && ports.GetOwner(claim.port) == claim.owner)
-            ports.SetInUse(claim.port, false);
+        ReleaseOwnedPort(ports, claim.port, claim.owner);
     }
 }

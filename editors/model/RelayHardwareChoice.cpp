@@ -8,8 +8,7 @@
 
 std::string CRelayHardwareChoice::CardType(const CSystemConfigFile& config)
 {
-    const auto* misc
-        = static_cast<const CMiscRec*>(config.GetTable(kSectionMisc).FindByName(kCardTypeKeyword));
+    const auto* misc = config.GetTable(kSectionMisc).FindByNameAs<CMiscRec>(kCardTypeKeyword);
     return misc ? misc->GetDisplayValue() : std::string();
 }
 

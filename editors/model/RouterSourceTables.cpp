@@ -107,7 +107,7 @@ void CRouterSourceTables::RemoveSource(int index)
     if (name.empty())
         return; // by an empty name every deleted blank would be hit
     m_attrs.RemoveByName(name, false);
-    if (auto* machine = static_cast<CMachCtrlRec*>(m_machCtrl.FindByName(name)))
+    if (auto* machine = m_machCtrl.FindByNameAs<CMachCtrlRec>(name))
         machine->ReleaseRelays(m_relays);
     m_machCtrl.RemoveByName(name, false);
     for (int i = m_tallies.IndexOfName(name); i >= 0; i = m_tallies.IndexOfNameFrom(i + 1, name))
@@ -185,7 +185,7 @@ std::vector<int> CRouterSourceTables::Replicate(
         if (selected->m_nLevels[i] != -1)
             next[i] = selected->m_nLevels[i] + 1;
     }
-    const auto* attrs = static_cast<const CRouterSrcAttrRec*>(m_attrs.FindByName(selected->GetName()));
+    const auto* attrs = m_attrs.FindByNameAs<CRouterSrcAttrRec>(selected->GetName());
     const std::optional<CRouterSrcAttrRec> attrsCopy
         = attrs ? std::optional<CRouterSrcAttrRec>(*attrs) : std::nullopt; // the table grows below
     for (int k = 0; k < count; ++k) {

@@ -6,18 +6,16 @@
 #include "config/LevelRec.h"
 #include "config/PhysSrcRec.h"
 #include "config/RouterDataFile.h"
+#include "config/RouterLevelCheck.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "res/StringTable.h"
+#include "editors/model/OutputRowNames.h"
 
 namespace {
 
-const int kFixedLevelNames[CRouterSourceTreeTables::kLevelCount]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 constexpr int kFirstLevelColumn = 3;
+static_assert(CRouterSourceTreeTables::kLevelCount <= outputrows::kFixedLevelCount);
 
 } // namespace
 
@@ -32,11 +30,9 @@ CRouterSourceTreeTables::CRouterSourceTreeTables(
 void CRouterSourceTreeTables::Load(const CSystemConfigFile& config, const CRelayTable& relays)
 {
     m_tables.Load(config, relays, true);
-    const auto* map
-        = config.GetTable(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0);
-    const CRouterLogicalToPhysicalRec identity;
+    const auto* map = config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0);
     for (int i = 0; i < kLevelCount; ++i) {
-        const int physical = (map ? *map : identity).GetPhysicalLevel(i);
+        const int physical = routerlevels::PhysicalLevel(map, i);
         m_physical[size_t(i)] = physical >= 0 && physical < 16 ? physical : -1;
     }
     m_nPlaceholder = -1;
@@ -81,23 +77,23 @@ std::string CRouterSourceTreeTables::LevelHeading(int i) const
     const int physical = PhysicalLevel(i);
     if (const CLevelRec* level = physical == -1 ? nullptr : m_index.RouterData().GetLevel(physical + 1))
         return level->GetName();
-    return strings::Get(kFixedLevelNames[i]);
+    return outputrows::FixedLevelName(i);
 }
 
 std::string CRouterSourceTreeTables::LevelText(const CRouterSrcRec& source, int i) const
 {
     if (i < 0 || i >= kLevelCount)
         return {};
-    const CPhysSrcRec* routerSource = m_index.ByKey(source.m_nLevels[size_t(i)]);
-    const int physical = PhysicalLevel(i);
-    if (!routerSource || physical == -1 || routerSource->GetLevel(physical) == -1)
-        return {};
-    return routerSource->GetName();
+    return ShownOnLevel(m_index.ByKey(source.m_nLevels[size_t(i)]), i);
 }
 
 std::string CRouterSourceTreeTables::LevelTextOfName(const std::string& name, int i) const
 {
-    const CPhysSrcRec* routerSource = m_index.ByName(name);
+    return ShownOnLevel(m_index.ByName(name), i);
+}
+
+std::string CRouterSourceTreeTables::ShownOnLevel(const CPhysSrcRec* routerSource, int i) const
+{
     const int physical = PhysicalLevel(i);
     if (!routerSource || physical == -1 || routerSource->GetLevel(physical) == -1)
         return {};

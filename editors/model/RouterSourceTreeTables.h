@@ -83,6 +83,9 @@ public:
 
 private:
     std::string ReferredName(const CRouterSrcRec& source, int i) const;
+    // The router source's name when it exists on the physical level logical level i maps to;
+    // "" for none, an unmapped level or a router source not on it.
+    std::string ShownOnLevel(const CPhysSrcRec* routerSource, int i) const;
 
     CRouterSourceTables& m_tables;
     CPhysSrcIndex m_index;

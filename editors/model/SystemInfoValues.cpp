@@ -15,7 +15,7 @@ void CSystemInfoValues::Load(const CSystemConfigFile& config)
 {
     const CSystemConfigTable& table = config.GetTable(kSectionFlashVersionData);
     for (int f = 0; f < kFieldCount; ++f) {
-        const auto* record = static_cast<const CFlashVersionDataRec*>(table.FindByName(Label(f)));
+        const auto* record = table.FindByNameAs<CFlashVersionDataRec>(Label(f));
         m_exists[size_t(f)] = record != nullptr;
         m_values[size_t(f)] = record ? record->GetValue() : std::string();
         if (record && f == kFileDate && m_values[size_t(f)].empty())
@@ -29,7 +29,7 @@ void CSystemInfoValues::Store(CSystemConfigFile& config) const
     for (int f = 0; f < kFieldCount; ++f) {
         if (!m_exists[size_t(f)])
             continue;
-        if (auto* record = static_cast<CFlashVersionDataRec*>(table.FindByName(Label(f))))
+        if (auto* record = table.FindByNameAs<CFlashVersionDataRec>(Label(f)))
             record->SetValue(m_values[size_t(f)]);
     }
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "config/ConfigSection.h"
+
 class CDocumentData;
 class CQT730VideoFormatRec;
 class CSystemConfigFile;
@@ -13,7 +15,7 @@ class CSystemConfigFile;
 // that was never changed goes back as it came.
 class CVideoFormatCopies {
 public:
-    static constexpr int kFirstTable = 30;
+    static constexpr int kFirstTable = kSectionVideoFormatHD1080I;
     static constexpr int kCount = 6;
 
     CVideoFormatCopies();

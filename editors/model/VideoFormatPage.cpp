@@ -164,9 +164,9 @@ std::string CVideoFormatPage::RefSignalName() const
     return reference ? reference->GetName() : std::string();
 }
 
-const CConfigRecord* CVideoFormatPage::Source(const std::string& name) const
+const CRouterSrcRec* CVideoFormatPage::Source(const std::string& name) const
 {
-    return name.empty() ? nullptr : m_sources.FindByName(name);
+    return name.empty() ? nullptr : m_sources.FindByNameAs<CRouterSrcRec>(name);
 }
 
 void CVideoFormatPage::Store(bool enabled, const std::string& refName,
@@ -177,7 +177,7 @@ void CVideoFormatPage::Store(bool enabled, const std::string& refName,
 
     CRefSignalRec reference;
     reference.SetDefaults();
-    if (const auto* source = static_cast<const CRouterSrcRec*>(Source(refName))) {
+    if (const auto* source = Source(refName)) {
         reference.SetName(source->GetName());
         reference.SetShortName(source->GetShortName());
         reference.m_nLevel = source->m_nLevels;
@@ -193,7 +193,7 @@ void CVideoFormatPage::Store(bool enabled, const std::string& refName,
         std::snprintf(location, sizeof location, "%02d", i);
         button.SetLocation(location);
         button.SetName(row.name);
-        const auto* source = static_cast<const CRouterSrcRec*>(Source(row.name));
+        const auto* source = Source(row.name);
         button.SetShortName(source ? source->GetShortName() : std::string());
         button.SetAssignmentText(row.assignment);
         m_record.m_buttonAssignments.Add(button);

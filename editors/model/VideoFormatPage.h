@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-class CConfigRecord;
 class CConfigTable;
 class CQT730VideoFormatRec;
 class CRouterDataFile;
+class CRouterSrcRec;
 
 // The record logic of one video-format page: what its grids and lists show of a format's
 // record (level names, the level map, the outputs, the button assignments, the reference
@@ -76,7 +76,7 @@ private:
     // The physical level that stored element 0 of {LOG_TO_PHY} gives logical level 1; -1 when
     // the subsection is empty.
     int StoredVideoLevel() const;
-    const CConfigRecord* Source(const std::string& name) const;
+    const CRouterSrcRec* Source(const std::string& name) const;
 
     CQT730VideoFormatRec& m_record;
     const CConfigTable& m_sources;

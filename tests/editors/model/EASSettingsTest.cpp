@@ -89,7 +89,7 @@ TEST(EASSettings, StoredValues)
         CEditorConfig config("");
         CSystemConfigTable& misc = config.Table(kSectionMisc);
         eas::StoreMisc(misc, c.field, c.text);
-        EXPECT_EQ(static_cast<CMiscRec*>(misc.FindByName(eas::MiscKeyword(c.field)))->GetValue(), c.stored);
+        EXPECT_EQ(misc.FindByNameAs<CMiscRec>(eas::MiscKeyword(c.field))->GetValue(), c.stored);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(EASSettings, DisplayRecords)
         CEditorConfig c("");
         CSystemConfigTable& displays = c.Table(kSectionEASDisplayConfig);
         eas::StoreCrawl(displays, k.crawl);
-        const auto* crawl = static_cast<CEASDisplayConfigRec*>(displays.FindByName("EAS_CRAWL"));
+        const auto* crawl = displays.FindByNameAs<CEASDisplayConfigRec>("EAS_CRAWL");
         EXPECT_EQ(crawl->GetLine(), k.line);
         EXPECT_EQ(crawl->GetSpeed(), k.speed);
         EXPECT_EQ(crawl->GetFgColorText(), "RED");
@@ -144,7 +144,7 @@ TEST(EASSettings, DisplayRecords)
     displays.RemoveAll();
     EXPECT_FALSE(eas::ShowNotify(displays));
     eas::StoreNotify(displays, { "No", "Cyan", "Unknown", "Yes" });
-    const auto* notify = static_cast<CEASDisplayConfigRec*>(displays.FindByName("EAS_NOTIFY"));
+    const auto* notify = displays.FindByNameAs<CEASDisplayConfigRec>("EAS_NOTIFY");
     ASSERT_NE(notify, nullptr);
     EXPECT_EQ(notify->GetActive(), 0);
     EXPECT_EQ(notify->GetBlink(), 1);

@@ -24,3 +24,20 @@ TEST(PortClaims, FreesOnlyPortsNobodyKeepsOrTookOver)
     EXPECT_EQ(ports.GetOwner(2), "VLM_KPX4C");
     EXPECT_EQ(ports.IsInUse(3), 0);
 }
+
+TEST(PortClaims, ReleaseOwnedPortFreesOnlyTheOwnersPort)
+{
+    CSerialPortTable ports;
+    ports.SetInUse(0, true);
+    ports.SetOwner(0, "EAS_STD");
+    ports.SetInUse(1, true);
+    ports.SetOwner(1, "VLM_KPX4C");
+    ReleaseOwnedPort(ports, 0, "EAS_STD");
+    ReleaseOwnedPort(ports, 1, "EAS_STD"); // another device's port stays taken
+    ReleaseOwnedPort(ports, -1, "EAS_STD"); // no port
+    ReleaseOwnedPort(ports, 99, "EAS_STD");
+    EXPECT_EQ(ports.IsInUse(0), 0);
+    EXPECT_EQ(ports.GetOwner(0), "");
+    EXPECT_EQ(ports.IsInUse(1), 1);
+    EXPECT_EQ(ports.GetOwner(1), "VLM_KPX4C");
+}

@@ -41,7 +41,7 @@ TEST(RouterSourceTables, ReplicateNumbersTheCopiesAndTheirInputs)
         EXPECT_EQ(last->GetShortName(), "C04");
         EXPECT_EQ(last->m_nLevels[0], c.level1OfLastCopy);
         EXPECT_EQ(last->m_nLevels[1], c.level2OfLastCopy);
-        const auto* attrs = static_cast<const CRouterSrcAttrRec*>(tables.m_attrs.FindByName("CAM04"));
+        const auto* attrs = tables.m_attrs.FindByNameAs<CRouterSrcAttrRec>("CAM04");
         ASSERT_NE(attrs, nullptr);
         EXPECT_EQ(attrs->m_nLevelDb, -3);
     }
