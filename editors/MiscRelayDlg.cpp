@@ -134,11 +134,7 @@ void CMiscRelayDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)
 {
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column == kColRelay) {
-        choices.append(QString());
-        int index = 0;
-        for (std::string relay = m_tables.m_relays.NextFreeRelay(&index); !relay.empty();
-             relay = m_tables.m_relays.NextFreeRelay(&index))
-            choices.append(text::ToQt(relay));
+        choices << CRelayChoiceCombo::FreeChoices(&m_tables.m_relays, CRelayChoiceCombo::kRelay);
     } else if (column == kColType) {
         choices << QStringLiteral("LATCH") << QStringLiteral("PULSE");
     }
