@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@ namespace {
 constexpr uint32_t kListOnlyStyle = 0x54B10003;
 constexpr int kNameLimit = 8;
 constexpr int kAssignmentLimit = 4;
-constexpr int kRowHeight = CZVListCtrl::kDefaultRowHeight;
 constexpr int kPanelVisibleRows = 16;
 constexpr int kPixelsPerUnit = 3;
 
@@ -42,12 +40,6 @@ int WidthSum(const std::vector<CZVColumn>& columns)
     for (const CZVColumn& column : columns)
         sum += column.widthUnits;
     return sum;
-}
-
-// Room for rows of the grid below its heading, with the frame.
-int GridHeight(const CZVListCtrl* grid, int rows)
-{
-    return grid->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * grid->frameWidth() + 2;
 }
 
 void AppendChoices(QStringList& list, const std::vector<std::string>& choices)
@@ -130,9 +122,9 @@ void CButtonAssignDlg::CreateColumns()
         const int scrollBar = grid == m_pPanel ? grid->verticalScrollBar()->sizeHint().width() : 0;
         grid->setFixedWidth(WidthSum(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
     }
-    m_pPanel->setFixedHeight(GridHeight(m_pPanel, kPanelVisibleRows));
-    m_pKey->setFixedHeight(GridHeight(m_pKey, CButtonAssignRows::kKeyRows));
-    m_pAudioOnly->setFixedHeight(GridHeight(m_pAudioOnly, CButtonAssignRows::kAudioOnlyRows));
+    m_pPanel->setFixedHeight(m_pPanel->HeightForRows(kPanelVisibleRows));
+    m_pKey->setFixedHeight(m_pKey->HeightForRows(CButtonAssignRows::kKeyRows));
+    m_pAudioOnly->setFixedHeight(m_pAudioOnly->HeightForRows(CButtonAssignRows::kAudioOnlyRows));
     layout()->activate();
     for (const auto& [grid, columns] : grids)
         grid->LayoutColumns(*columns, WidthSum(*columns));

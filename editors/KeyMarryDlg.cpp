@@ -1,7 +1,6 @@
 #include "editors/KeyMarryDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/DocumentData.h"
@@ -50,8 +49,7 @@ void CKeyMarryDlg::CreateColumns()
         },
         kWidthUnits);
     // The heading's height is known once it has its titles.
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kVisibleRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+    m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kVisibleRows));
 }
 
 void CKeyMarryDlg::OnInitDialog()

@@ -1,7 +1,6 @@
 #include "editors/PanelConfigDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/ConfigSection.h"
@@ -63,8 +62,7 @@ void CPanelConfigDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     m_pGrid->LayoutColumns(CSerialDeviceGrid::Columns(), kWidthUnits);
     // The heading's height is known once it has its titles.
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+    m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kRows));
 }
 
 void CPanelConfigDlg::OnInitDialog()

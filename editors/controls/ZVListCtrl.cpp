@@ -125,6 +125,11 @@ int CZVListCtrl::ClientWidth() const
     return contentsRect().width() - (bar->isVisible() ? bar->width() : 0);
 }
 
+int CZVListCtrl::HeightForRows(int rows) const
+{
+    return horizontalHeader()->sizeHint().height() + rows * kDefaultRowHeight + 2 * frameWidth() + 2;
+}
+
 int CZVListCtrl::InsertItem(int row, const QString& label)
 {
     if (columnCount() == 0)
