@@ -19,7 +19,6 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 210;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 } // namespace
 
@@ -89,7 +88,7 @@ void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
         CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
-        info.style = kListOnlyStyle;
+        info.style = CZVCellInfo::kListOnlyStyle;
         info.limit = 4;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
         CAudioLevelMessageList::LevelCell(info);

@@ -20,7 +20,6 @@ namespace {
 constexpr int kWidthUnits = 210;
 // Rows after the user's and the three router-input rows are the embedded inputs: fixed.
 constexpr int kFirstFixedRow = 13;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 const char* const kInputGroups[] = { "PVWE", "PGM", "PST", "PVW", "EXT1", "EXT2", "EXT3", "MP3" };
 
@@ -102,7 +101,7 @@ void CAudioOnlySrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
         CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
-        info.style = kListOnlyStyle;
+        info.style = CZVCellInfo::kListOnlyStyle;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
         CAudioLevelMessageList::LevelCell(info);
     }

@@ -15,8 +15,6 @@
 
 namespace {
 
-// A drop-down list in which nothing can be typed.
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 constexpr int kNameLimit = 8;
 constexpr int kAssignmentLimit = 4;
 constexpr int kPanelVisibleRows = 16;
@@ -29,8 +27,8 @@ std::vector<CZVColumn> Columns(const CZVColumn& name, int assignmentWidth)
     return {
         { {}, 12, CZVCellInfo::kReadOnly },
         name,
-        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), assignmentWidth, CZVCellInfo::kDropDown, kListOnlyStyle,
-            kAssignmentLimit },
+        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), assignmentWidth, CZVCellInfo::kDropDown,
+            CZVCellInfo::kListOnlyStyle, kAssignmentLimit },
     };
 }
 
@@ -102,7 +100,7 @@ void CButtonAssignDlg::CreateColumns()
         return;
     layout()->activate(); // the grids' widths decide the column widths
     const QString name = text::ToQt(strings::Get(IDS_NAME));
-    const CZVColumn choice { name, 55, CZVCellInfo::kDropDown, kListOnlyStyle, kNameLimit };
+    const CZVColumn choice { name, 55, CZVCellInfo::kDropDown, CZVCellInfo::kListOnlyStyle, kNameLimit };
     CZVColumn typed { name, 55, CZVCellInfo::kAskParent, 0, kNameLimit };
     typed.nameMode = 1;
     typed.refused = CZVListCtrl::kCommaFieldRefused; // the name goes into a comma-separated line

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kWidthUnits = 102; // the columns' 12 + 45 + 45 units span the grid
-// A sorted drop-down list in which nothing can be typed.
-constexpr uint32_t kSortedListOnlyStyle = 0x54B10103;
 constexpr int kVisibleRows = 12;
 
 } // namespace
@@ -44,8 +42,10 @@ void CKeyMarryDlg::CreateColumns()
     m_pGrid->LayoutColumns(
         {
             { {}, 12, CZVCellInfo::kReadOnly },
-            { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
-            { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
+            { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown,
+                CZVCellInfo::kSortedListOnlyStyle },
+            { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown,
+                CZVCellInfo::kSortedListOnlyStyle },
         },
         kWidthUnits);
     // The heading's height is known once it has its titles.

@@ -19,7 +19,6 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 60;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 } // namespace
 
@@ -96,11 +95,11 @@ void CMiscRelayDlg::CreateColumns()
         { .title = QStringLiteral("Relay"),
             .widthUnits = 18,
             .type = CZVCellInfo::kDropDown,
-            .style = kListOnlyStyle },
+            .style = CZVCellInfo::kListOnlyStyle },
         { .title = QStringLiteral("Type"),
             .widthUnits = 20,
             .type = CZVCellInfo::kDropDown,
-            .style = kListOnlyStyle },
+            .style = CZVCellInfo::kListOnlyStyle },
     };
     m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
