@@ -34,14 +34,6 @@ constexpr int kMappingSum = 8 * 35;
 constexpr int kOutputsSum = 84 + 80;
 constexpr int kButtonsSum = 12 + 55 + 49;
 
-QStringList ToQt(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << text::ToQt(text);
-    return list;
-}
-
 CZVListCtrl* MakeGrid(QWidget* parent, const char* name, int listId)
 {
     auto* grid = new CZVListCtrl(parent);
@@ -150,7 +142,7 @@ void CQT730ppgYorb::Fill()
         [](const std::string& a, const std::string& b) { return ascii::CompareNoCase(a, b) < 0; });
     const QSignalBlocker block(m_pRefSignal);
     m_pRefSignal->clear();
-    m_pRefSignal->addItems(ToQt(choices));
+    m_pRefSignal->addItems(text::ToQt(choices));
     CComboSelect::SelectText(m_pRefSignal, m_page.RefSignalName());
     m_bFilled = true;
 }
@@ -249,7 +241,7 @@ void CQT730ppgYorb::OnChoices(uint32_t cellCode, QStringList& choices)
             if (i == 0 || !sources[i].empty())
                 choices << text::ToQt(sources[i]);
     } else if (column == 2) {
-        choices << ToQt(CVideoFormatPage::AssignmentChoices());
+        choices << text::ToQt(CVideoFormatPage::AssignmentChoices());
     }
 }
 
