@@ -48,9 +48,7 @@ CMonitorTextDlg::CMonitorTextDlg(CSystemConfigFile& config, CDocumentData& doc, 
     m_pGrid->setMinimumSize(920, 7 * CZVListCtrl::kDefaultRowHeight + 50);
     QPushButton* verify = kit::Button(this, QStringLiteral("Verify"), "verifyButton");
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(verify);
-    bottom->addStretch(1);
+    QHBoxLayout* bottom = kit::ButtonRow({ verify });
     bottom->addWidget(kit::OkCancel(this));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);

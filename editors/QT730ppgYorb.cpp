@@ -89,10 +89,7 @@ CQT730ppgYorb::CQT730ppgYorb(const QString& caption, CQT730VideoFormatRec& recor
     top->addStretch(1);
     auto* grids = new QGridLayout;
     grids->addWidget(Group(this, QStringLiteral("Outputs"), m_pOutputs), 0, 0);
-    auto* outputsButton = new QHBoxLayout;
-    outputsButton->addWidget(m_pEditOutputs);
-    outputsButton->addStretch(1);
-    grids->addLayout(outputsButton, 1, 0);
+    grids->addLayout(kit::ButtonRow({ m_pEditOutputs }), 1, 0);
     grids->addWidget(Group(this, QStringLiteral("Button Assignments"), m_pButtons), 0, 1, 2, 1);
     grids->addWidget(Group(this, QStringLiteral("Reference Signal"), reference), 2, 0, 1, 2);
 
