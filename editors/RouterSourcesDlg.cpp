@@ -16,6 +16,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/SrcPropSheet.h"
+#include "editors/controls/LevelCaptions.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -39,6 +40,16 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
     return QString::number(physical + 1);
 }
 
+// The fixed captions above the level columns.
+QStringList LevelCaptionTexts()
+{
+    QStringList texts;
+    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
+             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 })
+        texts << text::ToQt(strings::Get(id));
+    return texts;
+}
+
 } // namespace
 
 CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -52,23 +63,13 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& d
     , m_pReplicate(kit::Button(this, QStringLiteral("&Replicate"), "replicateButton"))
     , m_pRangeLong(new QLabel(this))
     , m_pRangeShort(new QLabel(this))
-    , m_pCaptions(new QWidget(this))
+    , m_pCaptions(new CLevelCaptions(LevelCaptionTexts(), this))
 {
     setWindowTitle(QStringLiteral("Router Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
     m_pGrid->setMinimumSize(720, 360);
     m_pRangeLong->setObjectName(QStringLiteral("rangeLong"));
     m_pRangeShort->setObjectName(QStringLiteral("rangeShort"));
-
-    // The fixed captions of the level columns, above their columns (PlaceCaptions).
-    m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
-        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
-        caption->setAlignment(Qt::AlignCenter);
-        m_captions.push_back(caption);
-    }
-    m_pCaptions->setFixedHeight(m_captions.front()->sizeHint().height());
 
     auto* range = new QGroupBox(QStringLiteral("Valid Replication Range"), this);
     auto* rangeLayout = new QVBoxLayout(range);
@@ -151,12 +152,7 @@ void CRouterSourcesDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != kColumnCount)
         return;
-    const int left = m_pGrid->x() - m_pCaptions->x();
-    for (int i = 0; i < kLevelCount; ++i) {
-        const int column = kColFirstLevel + i;
-        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
-            m_pGrid->GetColumnWidth(column), m_pCaptions->height());
-    }
+    m_pCaptions->Place(*m_pGrid, kColFirstLevel);
 }
 
 void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)

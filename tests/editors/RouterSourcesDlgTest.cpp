@@ -27,6 +27,7 @@
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -97,6 +98,7 @@ TEST(RouterSourcesDlg, OpensWithEverySourceAndItsProperties)
     EXPECT_FALSE(e.Button("deleteButton")->isEnabled());
     EXPECT_FALSE(e.Button("propertiesButton")->isEnabled());
     EXPECT_FALSE(e.Button("replicateButton")->isEnabled());
+    dialogdriver::Grab(e.dialog, "router_sources");
 }
 
 TEST(RouterSourcesDlg, RenameReachesTheNamedTablesOnOkOnly)
