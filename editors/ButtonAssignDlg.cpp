@@ -32,14 +32,6 @@ std::vector<CZVColumn> Columns(const CZVColumn& name, int assignmentWidth)
     };
 }
 
-int WidthSum(const std::vector<CZVColumn>& columns)
-{
-    int sum = 0;
-    for (const CZVColumn& column : columns)
-        sum += column.widthUnits;
-    return sum;
-}
-
 void AppendChoices(QStringList& list, const std::vector<std::string>& choices)
 {
     // The first (empty) entry always; every further one only when it has a name.
@@ -115,17 +107,17 @@ void CButtonAssignDlg::CreateColumns()
     // The headings decide the heights that show the rows (the Panel grid scrolls), and the
     // heights whether a scroll bar takes part of the width: lay the columns out once more.
     for (const auto& [grid, columns] : grids) {
-        grid->LayoutColumns(*columns, WidthSum(*columns));
+        grid->LayoutColumns(*columns, TotalUnits(*columns));
         // Whole pixels per unit, so the columns fill the grid's width exactly.
         const int scrollBar = grid == m_pPanel ? grid->verticalScrollBar()->sizeHint().width() : 0;
-        grid->setFixedWidth(WidthSum(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
+        grid->setFixedWidth(TotalUnits(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
     }
     m_pPanel->setFixedHeight(m_pPanel->HeightForRows(kPanelVisibleRows));
     m_pKey->setFixedHeight(m_pKey->HeightForRows(CButtonAssignRows::kKeyRows));
     m_pAudioOnly->setFixedHeight(m_pAudioOnly->HeightForRows(CButtonAssignRows::kAudioOnlyRows));
     layout()->activate();
     for (const auto& [grid, columns] : grids)
-        grid->LayoutColumns(*columns, WidthSum(*columns));
+        grid->LayoutColumns(*columns, TotalUnits(*columns));
 }
 
 void CButtonAssignDlg::FillGrid(

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kWidthUnits = 102; // the columns' 12 + 45 + 45 units span the grid
 constexpr int kVisibleRows = 12;
 
 } // namespace
@@ -39,15 +38,14 @@ void CKeyMarryDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        {
-            { {}, 12, CZVCellInfo::kReadOnly },
-            { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown,
-                CZVCellInfo::kSortedListOnlyStyle },
-            { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown,
-                CZVCellInfo::kSortedListOnlyStyle },
-        },
-        kWidthUnits);
+    const std::vector<CZVColumn> columns {
+        { {}, 12, CZVCellInfo::kReadOnly },
+        { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown,
+            CZVCellInfo::kSortedListOnlyStyle },
+        { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown,
+            CZVCellInfo::kSortedListOnlyStyle },
+    };
+    m_pGrid->LayoutColumns(columns, TotalUnits(columns)); // the columns span the grid
     // The heading's height is known once it has its titles.
     m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kVisibleRows));
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kWidthUnits = CSerialDeviceGrid::kWidthUnits;
-
 CSerialDeviceRules PanelRules()
 {
     const std::string standard = strings::Get(IDS_PANEL_QT7731);
@@ -46,7 +44,7 @@ CPanelConfigDlg::CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, 
     setWindowTitle(QStringLiteral("Panel Configuration"));
     m_pGrid->setObjectName(QStringLiteral("panelGrid"));
     // Whole pixels per unit, so the columns fill the grid's width exactly.
-    m_pGrid->setFixedWidth(kWidthUnits * 8 + 2 * m_pGrid->frameWidth() + 4);
+    m_pGrid->setFixedWidth(TotalUnits(CSerialDeviceGrid::Columns()) * 8 + 2 * m_pGrid->frameWidth() + 4);
     m_pGrid->SetSingleSelection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
@@ -60,7 +58,8 @@ void CPanelConfigDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(CSerialDeviceGrid::Columns(), kWidthUnits);
+    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
+    m_pGrid->LayoutColumns(columns, TotalUnits(columns));
     // The heading's height is known once it has its titles.
     m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kRows));
 }

@@ -95,9 +95,7 @@ struct CSerialDeviceGrid {
         kColRtsCts = 8,
         kColumnCount = 9,
     };
-    // The columns' widths add up to 91 units of a ninetieth; dividing the width by their sum
-    // keeps every column in view without a scroll bar, in the same proportions.
-    static constexpr int kWidthUnits = 91;
-
+    // Dividing the width by the sum of the columns' widths (TotalUnits) keeps every column in
+    // view without a scroll bar, in the same proportions.
     static std::vector<CZVColumn> Columns();
 };
