@@ -13,13 +13,13 @@
 
 namespace {
 
-struct FieldSpec {
+struct FieldRow {
     const char* label;
     const char* name;
     bool editable;
 };
 
-const FieldSpec kFields[CSystemInfoValues::kFieldCount] = {
+const FieldRow kFields[CSystemInfoValues::kFieldCount] = {
     { "System Name", "systemName", true },
     { "Customer Name", "customerName", true },
     { "Configuration Revision Date", "revisionDate", false },
