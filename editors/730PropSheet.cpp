@@ -27,7 +27,7 @@ C730PropSheet::C730PropSheet(
         CQT730VideoFormatRec* format = m_copies.Format(i);
         if (!format)
             continue; // a table without a record has nothing to edit
-        auto* page = new CQT730ppgYorb(QString::fromLatin1(kTabs[i]), *format, sources, routerData);
+        auto* page = new CQT730ppgYorb(text::ToQt(kTabs[i]), *format, sources, routerData);
         page->setObjectName(QStringLiteral("formatPage%1").arg(i));
         AddPage(page);
         m_pages.push_back(page);

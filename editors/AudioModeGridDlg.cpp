@@ -25,7 +25,7 @@ CAudioModeGridDlg::CAudioModeGridDlg(
     , m_doc(doc)
     , m_pGrid(new CZVListCtrl(this))
 {
-    setWindowTitle(QString::fromLatin1(rules.title));
+    setWindowTitle(text::ToQt(rules.title));
     m_pGrid->setObjectName(QStringLiteral("modeGrid"));
     // Three width units a pixel: every column fits.
     m_pGrid->setMinimumSize(554, 4 * CZVListCtrl::kDefaultRowHeight + 60);

@@ -46,7 +46,7 @@ bool IsWithin(const QWidget* widget, const QWidget* container)
 
 QPushButton* GroupButton(QWidget* parent, const char* text, const char* name)
 {
-    return kit::Button(parent, QString::fromLatin1(text), name);
+    return kit::Button(parent, text::ToQt(text), name);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ std::vector<CZVColumn> ButtonColumns()
 CZVListCtrl* MakeGrid(QWidget* parent, const char* name, int listId)
 {
     auto* grid = new CZVListCtrl(parent);
-    grid->setObjectName(QString::fromLatin1(name));
+    grid->setObjectName(text::ToQt(name));
     grid->SetListId(listId);
     grid->setProperty(CPropertyPage::kOwnStateProperty, true);
     return grid;
