@@ -29,11 +29,6 @@ constexpr uint32_t kListOnlyStyle = CZVCellInfo::kDefaultDropDownStyle | CZVCell
 const QString kDescriptionRefused = QStringLiteral("\"");
 constexpr int kDescriptionLimit = 80;
 
-QString Title(int id)
-{
-    return text::ToQt(strings::Get(id));
-}
-
 int FieldOf(int column)
 {
     return column - 1;
@@ -133,19 +128,19 @@ void CMacroEditDlg::CreateColumns()
         return;
     layout()->activate(); // the grids' widths decide the column widths
     const std::vector<CZVColumn> list {
-        { Title(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { Title(IDS_MACRO_DESCRIPTION), 63, CZVCellInfo::kEdit, 0, kDescriptionLimit, {},
+        { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MACRO_DESCRIPTION), 63, CZVCellInfo::kEdit, 0, kDescriptionLimit, {},
             kDescriptionRefused },
     };
     m_pList->LayoutColumns(list, kWidthUnits);
     const std::vector<CZVColumn> details {
-        { Title(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { Title(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_VALUE), 8, CZVCellInfo::kAskParent },
-        { Title(IDS_MACRO_STATE), 8, CZVCellInfo::kAskParent },
-        { Title(IDS_MACRO_TEXT), 11, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_VALUE), 8, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_STATE), 8, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_TEXT), 11, CZVCellInfo::kAskParent },
     };
     m_pDetails->LayoutColumns(details, kWidthUnits);
 }
