@@ -13,7 +13,6 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
-#include "res/StringTable.h"
 
 namespace {
 

@@ -111,16 +111,13 @@ CMacroEditDlg::CMacroEditDlg(
     connect(m_pVerify, &QPushButton::clicked, this, [this] { Verify(); });
 
     connect(m_pDetails, &CZVListCtrl::CellInfoRequested, this, &CMacroEditDlg::OnDetailsInfo);
-    connect(m_pDetails, &CZVListCtrl::ChoicesRequested, this,
-        [this](uint32_t code, QStringList& choices) { OnChoices(m_pDetails, code, choices); });
+    connect(m_pDetails, &CZVListCtrl::ChoicesRequested, this, &CMacroEditDlg::OnChoices);
     connect(m_pDetails, &CZVListCtrl::CellChanged, this, &CMacroEditDlg::OnDetailsChanged);
     connect(m_pDetails, &CZVListCtrl::CurrentCellChanged, this, &CMacroEditDlg::OnDetailsCurrent);
     connect(m_pList, &CZVListCtrl::CurrentCellChanged, this, &CMacroEditDlg::OnListCurrent);
     for (CZVListCtrl* grid : { m_pList, m_pDetails })
         connect(grid, &CZVListCtrl::PreviewKey, this, &CMacroEditDlg::OnPreviewKey);
 }
-
-CMacroEditDlg::~CMacroEditDlg() = default;
 
 void CMacroEditDlg::CreateColumns()
 {
@@ -272,10 +269,10 @@ void CMacroEditDlg::OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info)
     }
 }
 
-void CMacroEditDlg::OnChoices(CZVListCtrl* grid, uint32_t cellCode, QStringList& choices)
+void CMacroEditDlg::OnChoices(uint32_t cellCode, QStringList& choices)
 {
     const int column = CZVListCtrl::ColumnOf(cellCode);
-    if (grid != m_pDetails || column < kDetailsAction || column > kDetailsText)
+    if (column < kDetailsAction || column > kDetailsText)
         return;
     const CMacroStatement statement = StatementAt(CZVListCtrl::RowOf(cellCode));
     for (const std::string& choice :

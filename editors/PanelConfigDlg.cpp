@@ -11,7 +11,6 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "editors/model/PortClaims.h"
 #include "platform/DialogKit.h"
-#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -50,8 +49,6 @@ CPanelConfigDlg::CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, 
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(kit::OkCancel(this));
 }
-
-CPanelConfigDlg::~CPanelConfigDlg() = default;
 
 void CPanelConfigDlg::CreateColumns()
 {

@@ -7,7 +7,6 @@
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
-#include "platform/TextBoundary.h"
 
 namespace {
 
