@@ -29,7 +29,7 @@ CAudioModeTalliesDlg::CAudioModeTalliesDlg(CSystemConfigFile& config, CDocumentD
         held.fill(-1);
     setWindowTitle(QStringLiteral("Audio Mode Tallies"));
     m_pGrid->setObjectName(QStringLiteral("tallyGrid"));
-    // Three width units a pixel: every column fits.
+    // Wide enough for three pixels a width unit: every column fits.
     m_pGrid->setMinimumSize(650, 4 * CZVListCtrl::kDefaultRowHeight + 60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);

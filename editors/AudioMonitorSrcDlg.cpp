@@ -33,7 +33,7 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
 {
     setWindowTitle(QStringLiteral("Edit Audio Monitor Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    // Three width units a pixel: every column fits.
+    // Wide enough for three pixels a width unit: every column fits.
     m_pGrid->setMinimumSize(830, 320);
     m_pMessages->setMinimumHeight(90);
 

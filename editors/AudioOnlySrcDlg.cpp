@@ -37,7 +37,7 @@ CAudioOnlySrcDlg::CAudioOnlySrcDlg(CSystemConfigFile& config, CDocumentData& doc
 {
     setWindowTitle(QStringLiteral("Edit Audio Only Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    // Three width units a pixel: every column fits, Properties included.
+    // Wide enough for three pixels a width unit: every column fits, Properties included.
     m_pGrid->setMinimumSize(830, 390);
     m_pMessages->setMinimumHeight(90);
 
