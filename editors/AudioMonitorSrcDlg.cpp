@@ -102,11 +102,6 @@ void CAudioMonitorSrcDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         choices << text::ToQt(connector);
 }
 
-std::string CAudioMonitorSrcDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CAudioMonitorSrcDlg::OnVerify()
 {
     m_pMessages->Verify(m_config.GetTable(kSectionAudioOnlySrc));
@@ -135,10 +130,10 @@ void CAudioMonitorSrcDlg::OnOK()
     table.RemoveAll();
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row) {
         CAudioMonitorSrcRec source;
-        source.SetName(CellText(row, kColName));
-        source.m_strXpnt = CellText(row, kColGroup);
+        source.SetName(m_pGrid->GetItemBytes(row, kColName));
+        source.m_strXpnt = m_pGrid->GetItemBytes(row, kColGroup);
         for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k) {
-            const std::string level = CellText(row, kColFirstLevel + k);
+            const std::string level = m_pGrid->GetItemBytes(row, kColFirstLevel + k);
             source.m_nLevels[size_t(k)] = level.empty() ? -1 : ascii::AtoI(level);
         }
         table.Add(source);

@@ -115,11 +115,6 @@ void CAudioOnlySrcDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         choices << text::ToQt(group);
 }
 
-std::string CAudioOnlySrcDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
 {
     const int row = CZVListCtrl::RowOf(cellCode);
@@ -127,7 +122,7 @@ void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CAudioOnlySrcRec* source = m_tables.Source(int(m_pGrid->GetItemData(row)));
     if (!source)
         return;
-    const std::string text = CellText(row, column);
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     if (column == kColName)
         m_tables.RenameSource(*source, text);
     else if (column == kColGroup)
@@ -138,16 +133,17 @@ void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
 
 void CAudioOnlySrcDlg::SetPropertiesCell(int row)
 {
-    m_pGrid->SetCellText(row, kColProperties, text::ToQt(m_tables.PropertiesText(CellText(row, kColName))));
+    m_pGrid->SetCellText(
+        row, kColProperties, text::ToQt(m_tables.PropertiesText(m_pGrid->GetItemBytes(row, kColName))));
 }
 
 void CAudioOnlySrcDlg::UpdatePropertiesButton()
 {
     const QList<int> selected = m_pGrid->GetSelectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first();
-    const bool enable = row >= 0 && row < kUserRows && !CellText(row, kColName).empty();
+    const bool enable = row >= 0 && row < kUserRows && !m_pGrid->GetItemBytes(row, kColName).empty();
     if (enable)
-        m_strSelectedName = CellText(row, kColName);
+        m_strSelectedName = m_pGrid->GetItemBytes(row, kColName);
     m_pProperties->setEnabled(enable);
 }
 
@@ -162,7 +158,7 @@ void CAudioOnlySrcDlg::OnProperties()
         return;
     CAudioOnlyPropDlg properties(this);
     for (int row = 0; row < std::min(m_pGrid->GetItemCount(), int(kNamedRows)); ++row)
-        properties.m_sourceNames.push_back(CellText(row, kColName));
+        properties.m_sourceNames.push_back(m_pGrid->GetItemBytes(row, kColName));
     properties.m_strSourceName = m_strSelectedName;
     properties.m_props.m_attrs.Assign(m_tables.m_attrs);
     properties.m_props.m_tallies.Assign(m_tables.m_tallies);

@@ -220,11 +220,6 @@ CRouterSrcRec* CRouterSourcesDlg::RecordOf(int row) const
     return index == kNoRecord ? nullptr : m_tables.Source(int(index));
 }
 
-std::string CRouterSourcesDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
 {
     const int row = CZVListCtrl::RowOf(cellCode);
@@ -232,7 +227,7 @@ void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CRouterSrcRec* source = RecordOf(row);
     if (!source)
         return;
-    const std::string text = CellText(row, column);
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     if (column == kColName) {
         if (text.empty()) {
             // An empty name is not taken; the cell shows the name the source keeps, so that
@@ -258,7 +253,8 @@ void CRouterSourcesDlg::UpdateButtons()
     if (selected == 1) {
         m_nSelectedRow = m_pGrid->GetSelectedRows().first();
         m_nSelectedRecord = int(m_pGrid->GetItemData(m_nSelectedRow));
-        replicate = m_range.Set(CellText(m_nSelectedRow, kColName), CellText(m_nSelectedRow, kColShortName))
+        replicate = m_range.Set(m_pGrid->GetItemBytes(m_nSelectedRow, kColName),
+                        m_pGrid->GetItemBytes(m_nSelectedRow, kColShortName))
             && !m_tables.m_sources.FindByName(m_range.GetFirstLong());
     }
     m_pReplicate->setEnabled(replicate);
@@ -301,7 +297,8 @@ void CRouterSourcesDlg::OnProperties()
     if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    if (CSrcPropSheet::Edit(this, m_tables, CellText(row, kColName), CellText(row, kColShortName), m_doc))
+    if (CSrcPropSheet::Edit(this, m_tables, m_pGrid->GetItemBytes(row, kColName),
+            m_pGrid->GetItemBytes(row, kColShortName), m_doc))
         SetPropertiesCell(row, true);
     m_pGrid->setFocus();
 }
@@ -313,9 +310,9 @@ void CRouterSourcesDlg::OnReplicate()
     if (!m_pReplicate->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount() || !selected)
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    const std::string name = CellText(row, kColName);
+    const std::string name = m_pGrid->GetItemBytes(row, kColName);
     CSrcNameRange range;
-    if (!range.Set(name, CellText(row, kColShortName)))
+    if (!range.Set(name, m_pGrid->GetItemBytes(row, kColShortName)))
         return;
     CReplicateDlg replicate(this);
     replicate.m_strName = name;

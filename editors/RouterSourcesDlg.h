@@ -73,7 +73,6 @@ private:
     void UpdateButtons();
     // The row's record; null for a row without one.
     CRouterSrcRec* RecordOf(int row) const;
-    std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;

@@ -99,18 +99,14 @@ void CSrcMacroDlg::OnChoices(uint32_t cellCode, QStringList& choices)
     }
 }
 
-std::string CSrcMacroDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CSrcMacroDlg::OnOK()
 {
     m_pGrid->EndEdit();
     std::vector<CSrcMacroRow> rows;
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
-        rows.push_back({ CellText(row, kColSource), CellText(row, kColBus), CellText(row, kColAction),
-            CellText(row, kColState), CellText(row, kColMacro) });
+        rows.push_back({ m_pGrid->GetItemBytes(row, kColSource), m_pGrid->GetItemBytes(row, kColBus),
+            m_pGrid->GetItemBytes(row, kColAction), m_pGrid->GetItemBytes(row, kColState),
+            m_pGrid->GetItemBytes(row, kColMacro) });
     CSrcMacroRows::Rebuild(rows, m_config.GetTable(kSectionRouterSrcMacro));
     m_doc.SetModifiedFlag(true);
     CModalDialog::OnOK();

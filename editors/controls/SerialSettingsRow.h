@@ -71,7 +71,6 @@ public:
     const Layout& GetLayout() const { return m_layout; }
 
 private:
-    std::string CellText(int row, int column) const;
     bool IsPortCell(int column) const;
     int SettingOf(int column) const;
     void OnChoicesRequested(uint32_t cellCode, QStringList& choices);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editors/controls/ZVCellInfo.h"
@@ -95,6 +96,8 @@ public:
     // Sets a cell's text without any notification; false for a cell that does not exist.
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;
+    // The cell's text as the configuration's bytes (text::FromQt).
+    std::string GetItemBytes(int row, int column) const;
     bool DeleteItem(int row);
     void DeleteAllItems();
     int GetItemCount() const { return rowCount(); }
