@@ -27,22 +27,22 @@ C730PropSheet::C730PropSheet(
         CQT730VideoFormatRec* format = m_copies.Format(i);
         if (!format)
             continue; // a table without a record has nothing to edit
-        auto* page = new CQT730ppgYorb(QString::fromLatin1(kTabs[i]), *format, sources, routerData);
+        auto* page = new CQT730ppgYorb(text::ToQt(kTabs[i]), *format, sources, routerData);
         page->setObjectName(QStringLiteral("formatPage%1").arg(i));
         AddPage(page);
-        m_pages.push_back(page);
     }
 }
 
 void C730PropSheet::SetOutputsEditor(const CQT730ppgYorb::COutputsEditor& editor)
 {
-    for (CQT730ppgYorb* page : m_pages)
-        page->SetOutputsEditor(editor);
+    for (int i = 0; i < GetPageCount(); ++i)
+        FormatPage(i)->SetOutputsEditor(editor);
 }
 
 CQT730ppgYorb* C730PropSheet::FormatPage(int i) const
 {
-    return i >= 0 && i < int(m_pages.size()) ? m_pages[size_t(i)] : nullptr;
+    // Every page of the sheet is a format page.
+    return i >= 0 && i < GetPageCount() ? static_cast<CQT730ppgYorb*>(GetPage(i)) : nullptr;
 }
 
 void C730PropSheet::OnOK()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "editors/QT730ppgYorb.h"
 #include "editors/model/VideoFormatCopies.h"
 #include "platform/PropertySheet.h"
@@ -34,5 +32,4 @@ private:
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;
     CVideoFormatCopies m_copies;
-    std::vector<CQT730ppgYorb*> m_pages;
 };

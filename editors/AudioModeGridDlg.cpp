@@ -25,9 +25,9 @@ CAudioModeGridDlg::CAudioModeGridDlg(
     , m_doc(doc)
     , m_pGrid(new CZVListCtrl(this))
 {
-    setWindowTitle(QString::fromLatin1(rules.title));
+    setWindowTitle(text::ToQt(rules.title));
     m_pGrid->setObjectName(QStringLiteral("modeGrid"));
-    // Three width units a pixel: every column fits.
+    // Wide enough for three pixels a width unit: every column fits.
     m_pGrid->setMinimumSize(554, 4 * CZVListCtrl::kDefaultRowHeight + 60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);

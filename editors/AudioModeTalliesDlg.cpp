@@ -17,11 +17,6 @@ namespace {
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 175;
 
-QString Text(int id)
-{
-    return text::ToQt(strings::Get(id));
-}
-
 } // namespace
 
 CAudioModeTalliesDlg::CAudioModeTalliesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -34,7 +29,7 @@ CAudioModeTalliesDlg::CAudioModeTalliesDlg(CSystemConfigFile& config, CDocumentD
         held.fill(-1);
     setWindowTitle(QStringLiteral("Audio Mode Tallies"));
     m_pGrid->setObjectName(QStringLiteral("tallyGrid"));
-    // Three width units a pixel: every column fits.
+    // Wide enough for three pixels a width unit: every column fits.
     m_pGrid->setMinimumSize(650, 4 * CZVListCtrl::kDefaultRowHeight + 60);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
@@ -73,11 +68,11 @@ void CAudioModeTalliesDlg::CreateColumns()
     m_pGrid->LayoutColumns(
         {
             { {}, 9, CZVCellInfo::kReadOnly },
-            { Text(IDS_NAME), 38, CZVCellInfo::kReadOnly },
-            { Text(IDS_PROGRAM_RELAY), 42, CZVCellInfo::kDropDown },
-            { Text(IDS_PROGRAM_TYPE), 42, CZVCellInfo::kDropDown },
-            { Text(IDS_PRESET_RELAY), 42, CZVCellInfo::kDropDown },
-            { Text(IDS_PRESET_TYPE), 42, CZVCellInfo::kDropDown },
+            { text::TableText(IDS_NAME), 38, CZVCellInfo::kReadOnly },
+            { text::TableText(IDS_PROGRAM_RELAY), 42, CZVCellInfo::kDropDown },
+            { text::TableText(IDS_PROGRAM_TYPE), 42, CZVCellInfo::kDropDown },
+            { text::TableText(IDS_PRESET_RELAY), 42, CZVCellInfo::kDropDown },
+            { text::TableText(IDS_PRESET_TYPE), 42, CZVCellInfo::kDropDown },
         },
         kWidthUnits);
 }
@@ -91,7 +86,7 @@ void CAudioModeTalliesDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         break;
     case kColPgmType:
     case kColPstType:
-        choices << Text(IDS_LATCH) << Text(IDS_PULSE);
+        choices << text::TableText(IDS_LATCH) << text::TableText(IDS_PULSE);
         break;
     default:
         break;

@@ -13,13 +13,11 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
-#include "res/StringTable.h"
 
 namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 210;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 } // namespace
 
@@ -35,7 +33,7 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
 {
     setWindowTitle(QStringLiteral("Edit Audio Monitor Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    // Three width units a pixel: every column fits.
+    // Wide enough for three pixels a width unit: every column fits.
     m_pGrid->setMinimumSize(830, 320);
     m_pMessages->setMinimumHeight(90);
 
@@ -89,7 +87,7 @@ void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
         CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
-        info.style = kListOnlyStyle;
+        info.style = CZVCellInfo::kListOnlyStyle;
         info.limit = 4;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
         CAudioLevelMessageList::LevelCell(info);
@@ -102,11 +100,6 @@ void CAudioMonitorSrcDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         return;
     for (const char* connector : CAudioLevelCheck::kConnectors)
         choices << text::ToQt(connector);
-}
-
-std::string CAudioMonitorSrcDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
 }
 
 void CAudioMonitorSrcDlg::OnVerify()
@@ -137,10 +130,10 @@ void CAudioMonitorSrcDlg::OnOK()
     table.RemoveAll();
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row) {
         CAudioMonitorSrcRec source;
-        source.SetName(CellText(row, kColName));
-        source.m_strXpnt = CellText(row, kColGroup);
+        source.SetName(m_pGrid->GetItemBytes(row, kColName));
+        source.m_strXpnt = m_pGrid->GetItemBytes(row, kColGroup);
         for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k) {
-            const std::string level = CellText(row, kColFirstLevel + k);
+            const std::string level = m_pGrid->GetItemBytes(row, kColFirstLevel + k);
             source.m_nLevels[size_t(k)] = level.empty() ? -1 : ascii::AtoI(level);
         }
         table.Add(source);

@@ -53,7 +53,6 @@ private:
     void CreateColumns();
     void OnCellInfo(uint32_t cellCode, CZVCellInfo& info);
     void OnChoices(uint32_t cellCode, QStringList& choices);
-    std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;

@@ -28,7 +28,7 @@ constexpr int kLevelOffset = CAudioLevelSliders::kLevelOffset;
 CRelayChoiceCombo* RelayList(QWidget* parent, const char* name)
 {
     auto* list = new CRelayChoiceCombo(CRelayChoiceCombo::kRelay, parent);
-    list->setObjectName(QString::fromLatin1(name));
+    list->setObjectName(text::ToQt(name));
     return list;
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int kWidthUnits = 210;
 // Rows after the user's and the three router-input rows are the embedded inputs: fixed.
 constexpr int kFirstFixedRow = 13;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 const char* const kInputGroups[] = { "PVWE", "PGM", "PST", "PVW", "EXT1", "EXT2", "EXT3", "MP3" };
 
@@ -38,7 +37,7 @@ CAudioOnlySrcDlg::CAudioOnlySrcDlg(CSystemConfigFile& config, CDocumentData& doc
 {
     setWindowTitle(QStringLiteral("Edit Audio Only Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    // Three width units a pixel: every column fits, Properties included.
+    // Wide enough for three pixels a width unit: every column fits, Properties included.
     m_pGrid->setMinimumSize(830, 390);
     m_pMessages->setMinimumHeight(90);
 
@@ -102,7 +101,7 @@ void CAudioOnlySrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
         CAudioLevelMessageList::NameCell(info);
     } else if (column == kColGroup) {
         info.type = CZVCellInfo::kDropDown;
-        info.style = kListOnlyStyle;
+        info.style = CZVCellInfo::kListOnlyStyle;
     } else if (column >= kColFirstLevel && column <= kColLastLevel) {
         CAudioLevelMessageList::LevelCell(info);
     }
@@ -116,11 +115,6 @@ void CAudioOnlySrcDlg::OnChoices(uint32_t cellCode, QStringList& choices)
         choices << text::ToQt(group);
 }
 
-std::string CAudioOnlySrcDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
 {
     const int row = CZVListCtrl::RowOf(cellCode);
@@ -128,7 +122,7 @@ void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CAudioOnlySrcRec* source = m_tables.Source(int(m_pGrid->GetItemData(row)));
     if (!source)
         return;
-    const std::string text = CellText(row, column);
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     if (column == kColName)
         m_tables.RenameSource(*source, text);
     else if (column == kColGroup)
@@ -139,16 +133,17 @@ void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
 
 void CAudioOnlySrcDlg::SetPropertiesCell(int row)
 {
-    m_pGrid->SetCellText(row, kColProperties, text::ToQt(m_tables.PropertiesText(CellText(row, kColName))));
+    m_pGrid->SetCellText(
+        row, kColProperties, text::ToQt(m_tables.PropertiesText(m_pGrid->GetItemBytes(row, kColName))));
 }
 
 void CAudioOnlySrcDlg::UpdatePropertiesButton()
 {
     const QList<int> selected = m_pGrid->GetSelectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first();
-    const bool enable = row >= 0 && row < kUserRows && !CellText(row, kColName).empty();
+    const bool enable = row >= 0 && row < kUserRows && !m_pGrid->GetItemBytes(row, kColName).empty();
     if (enable)
-        m_strSelectedName = CellText(row, kColName);
+        m_strSelectedName = m_pGrid->GetItemBytes(row, kColName);
     m_pProperties->setEnabled(enable);
 }
 
@@ -163,7 +158,7 @@ void CAudioOnlySrcDlg::OnProperties()
         return;
     CAudioOnlyPropDlg properties(this);
     for (int row = 0; row < std::min(m_pGrid->GetItemCount(), int(kNamedRows)); ++row)
-        properties.m_sourceNames.push_back(CellText(row, kColName));
+        properties.m_sourceNames.push_back(m_pGrid->GetItemBytes(row, kColName));
     properties.m_strSourceName = m_strSelectedName;
     properties.m_props.m_attrs.Assign(m_tables.m_attrs);
     properties.m_props.m_tallies.Assign(m_tables.m_tallies);

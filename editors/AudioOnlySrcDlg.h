@@ -59,7 +59,6 @@ private:
     void OnChoices(uint32_t cellCode, QStringList& choices);
     void OnCellChanged(uint32_t cellCode, const QString& oldText);
     void UpdatePropertiesButton();
-    std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;

@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -16,11 +15,8 @@
 
 namespace {
 
-// A drop-down list in which nothing can be typed.
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 constexpr int kNameLimit = 8;
 constexpr int kAssignmentLimit = 4;
-constexpr int kRowHeight = CZVListCtrl::kDefaultRowHeight;
 constexpr int kPanelVisibleRows = 16;
 constexpr int kPixelsPerUnit = 3;
 
@@ -31,23 +27,9 @@ std::vector<CZVColumn> Columns(const CZVColumn& name, int assignmentWidth)
     return {
         { {}, 12, CZVCellInfo::kReadOnly },
         name,
-        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), assignmentWidth, CZVCellInfo::kDropDown, kListOnlyStyle,
-            kAssignmentLimit },
+        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), assignmentWidth, CZVCellInfo::kDropDown,
+            CZVCellInfo::kListOnlyStyle, kAssignmentLimit },
     };
-}
-
-int WidthSum(const std::vector<CZVColumn>& columns)
-{
-    int sum = 0;
-    for (const CZVColumn& column : columns)
-        sum += column.widthUnits;
-    return sum;
-}
-
-// Room for rows of the grid below its heading, with the frame.
-int GridHeight(const CZVListCtrl* grid, int rows)
-{
-    return grid->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * grid->frameWidth() + 2;
 }
 
 void AppendChoices(QStringList& list, const std::vector<std::string>& choices)
@@ -110,7 +92,7 @@ void CButtonAssignDlg::CreateColumns()
         return;
     layout()->activate(); // the grids' widths decide the column widths
     const QString name = text::ToQt(strings::Get(IDS_NAME));
-    const CZVColumn choice { name, 55, CZVCellInfo::kDropDown, kListOnlyStyle, kNameLimit };
+    const CZVColumn choice { name, 55, CZVCellInfo::kDropDown, CZVCellInfo::kListOnlyStyle, kNameLimit };
     CZVColumn typed { name, 55, CZVCellInfo::kAskParent, 0, kNameLimit };
     typed.nameMode = 1;
     typed.refused = CZVListCtrl::kCommaFieldRefused; // the name goes into a comma-separated line
@@ -125,17 +107,17 @@ void CButtonAssignDlg::CreateColumns()
     // The headings decide the heights that show the rows (the Panel grid scrolls), and the
     // heights whether a scroll bar takes part of the width: lay the columns out once more.
     for (const auto& [grid, columns] : grids) {
-        grid->LayoutColumns(*columns, WidthSum(*columns));
+        grid->LayoutColumns(*columns, TotalUnits(*columns));
         // Whole pixels per unit, so the columns fill the grid's width exactly.
         const int scrollBar = grid == m_pPanel ? grid->verticalScrollBar()->sizeHint().width() : 0;
-        grid->setFixedWidth(WidthSum(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
+        grid->setFixedWidth(TotalUnits(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
     }
-    m_pPanel->setFixedHeight(GridHeight(m_pPanel, kPanelVisibleRows));
-    m_pKey->setFixedHeight(GridHeight(m_pKey, CButtonAssignRows::kKeyRows));
-    m_pAudioOnly->setFixedHeight(GridHeight(m_pAudioOnly, CButtonAssignRows::kAudioOnlyRows));
+    m_pPanel->setFixedHeight(m_pPanel->HeightForRows(kPanelVisibleRows));
+    m_pKey->setFixedHeight(m_pKey->HeightForRows(CButtonAssignRows::kKeyRows));
+    m_pAudioOnly->setFixedHeight(m_pAudioOnly->HeightForRows(CButtonAssignRows::kAudioOnlyRows));
     layout()->activate();
     for (const auto& [grid, columns] : grids)
-        grid->LayoutColumns(*columns, WidthSum(*columns));
+        grid->LayoutColumns(*columns, TotalUnits(*columns));
 }
 
 void CButtonAssignDlg::FillGrid(

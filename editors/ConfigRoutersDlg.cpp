@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kWidthUnits = CSerialDeviceGrid::kWidthUnits;
-
 CSerialDeviceRules RouterRules()
 {
     const std::string rqls = strings::Get(IDS_ROUTER_VLM_RQLS);
@@ -55,7 +53,8 @@ void CConfigRoutersDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(CSerialDeviceGrid::Columns(), kWidthUnits);
+    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
+    m_pGrid->LayoutColumns(columns, TotalUnits(columns));
 }
 
 void CConfigRoutersDlg::OnInitDialog()

@@ -1,7 +1,6 @@
 #include "editors/DebugControlsDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>

@@ -114,7 +114,7 @@ QComboBox* CEASConfigDlg::AddCombo(
 QLineEdit* CEASConfigDlg::AddEdit(QGridLayout* grid, const QString& label, QLineEdit* edit, const char* name)
 {
     const int row = grid->rowCount();
-    edit->setObjectName(QString::fromLatin1(name));
+    edit->setObjectName(text::ToQt(name));
     grid->addWidget(kit::Label(this, label), row, 0);
     grid->addWidget(edit, row, 1);
     return edit;

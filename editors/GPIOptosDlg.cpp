@@ -5,6 +5,7 @@
 
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
+#include "editors/controls/RelayChoiceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -76,14 +77,9 @@ void CGPIOptosDlg::CreateColumns()
 void CGPIOptosDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)
 {
     switch (CZVListCtrl::ColumnOf(cellCode)) {
-    case kColOpto: {
-        choices.append(QString());
-        int index = 0;
-        for (std::string opto = m_tables.m_relays.NextFreeOpto(&index); !opto.empty();
-             opto = m_tables.m_relays.NextFreeOpto(&index))
-            choices.append(text::ToQt(opto));
+    case kColOpto:
+        choices << CRelayChoiceCombo::FreeChoices(&m_tables.m_relays, CRelayChoiceCombo::kOpto);
         break;
-    }
     case kColFunction:
         choices << QStringLiteral("TAKE") << QStringLiteral("PREROLL") << QStringLiteral("MACRO");
         break;

@@ -1,7 +1,6 @@
 #include "editors/KeyMarryDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/DocumentData.h"
@@ -14,9 +13,6 @@
 
 namespace {
 
-constexpr int kWidthUnits = 102; // the columns' 12 + 45 + 45 units span the grid
-// A sorted drop-down list in which nothing can be typed.
-constexpr uint32_t kSortedListOnlyStyle = 0x54B10103;
 constexpr int kVisibleRows = 12;
 
 } // namespace
@@ -42,16 +38,16 @@ void CKeyMarryDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        {
-            { {}, 12, CZVCellInfo::kReadOnly },
-            { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
-            { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown, kSortedListOnlyStyle },
-        },
-        kWidthUnits);
+    const std::vector<CZVColumn> columns {
+        { {}, 12, CZVCellInfo::kReadOnly },
+        { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown,
+            CZVCellInfo::kSortedListOnlyStyle },
+        { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown,
+            CZVCellInfo::kSortedListOnlyStyle },
+    };
+    m_pGrid->LayoutColumns(columns, TotalUnits(columns)); // the columns span the grid
     // The heading's height is known once it has its titles.
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kVisibleRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+    m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kVisibleRows));
 }
 
 void CKeyMarryDlg::OnInitDialog()

@@ -1,7 +1,6 @@
 #include "editors/LocalMachineDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/ConfigSection.h"
@@ -55,8 +54,7 @@ void CLocalMachineDlg::OnInitDialog()
             = CSerialSettingsRow::ColumnTable({ 3, 22, 8, 10, 11, 11, 10, 9, 10 }, true);
         m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
         // Tall enough for the headings and the one row.
-        m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-            + CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+        m_pGrid->setFixedHeight(m_pGrid->HeightForRows(1));
         adjustSize();
     }
     const int row = m_pRow->AppendRow(QStringLiteral("1"));

@@ -29,11 +29,6 @@ constexpr uint32_t kListOnlyStyle = CZVCellInfo::kDefaultDropDownStyle | CZVCell
 const QString kDescriptionRefused = QStringLiteral("\"");
 constexpr int kDescriptionLimit = 80;
 
-QString Title(int id)
-{
-    return text::ToQt(strings::Get(id));
-}
-
 int FieldOf(int column)
 {
     return column - 1;
@@ -46,7 +41,7 @@ bool IsWithin(const QWidget* widget, const QWidget* container)
 
 QPushButton* GroupButton(QWidget* parent, const char* text, const char* name)
 {
-    return kit::Button(parent, QString::fromLatin1(text), name);
+    return kit::Button(parent, text::ToQt(text), name);
 }
 
 } // namespace
@@ -116,8 +111,7 @@ CMacroEditDlg::CMacroEditDlg(
     connect(m_pVerify, &QPushButton::clicked, this, [this] { Verify(); });
 
     connect(m_pDetails, &CZVListCtrl::CellInfoRequested, this, &CMacroEditDlg::OnDetailsInfo);
-    connect(m_pDetails, &CZVListCtrl::ChoicesRequested, this,
-        [this](uint32_t code, QStringList& choices) { OnChoices(m_pDetails, code, choices); });
+    connect(m_pDetails, &CZVListCtrl::ChoicesRequested, this, &CMacroEditDlg::OnChoices);
     connect(m_pDetails, &CZVListCtrl::CellChanged, this, &CMacroEditDlg::OnDetailsChanged);
     connect(m_pDetails, &CZVListCtrl::CurrentCellChanged, this, &CMacroEditDlg::OnDetailsCurrent);
     connect(m_pList, &CZVListCtrl::CurrentCellChanged, this, &CMacroEditDlg::OnListCurrent);
@@ -125,27 +119,25 @@ CMacroEditDlg::CMacroEditDlg(
         connect(grid, &CZVListCtrl::PreviewKey, this, &CMacroEditDlg::OnPreviewKey);
 }
 
-CMacroEditDlg::~CMacroEditDlg() = default;
-
 void CMacroEditDlg::CreateColumns()
 {
     if (m_pDetails->GetColumnCount() == kDetailsText + 1)
         return;
     layout()->activate(); // the grids' widths decide the column widths
     const std::vector<CZVColumn> list {
-        { Title(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { Title(IDS_MACRO_DESCRIPTION), 63, CZVCellInfo::kEdit, 0, kDescriptionLimit, {},
+        { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MACRO_DESCRIPTION), 63, CZVCellInfo::kEdit, 0, kDescriptionLimit, {},
             kDescriptionRefused },
     };
     m_pList->LayoutColumns(list, kWidthUnits);
     const std::vector<CZVColumn> details {
-        { Title(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { Title(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { Title(IDS_MACRO_VALUE), 8, CZVCellInfo::kAskParent },
-        { Title(IDS_MACRO_STATE), 8, CZVCellInfo::kAskParent },
-        { Title(IDS_MACRO_TEXT), 11, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_VALUE), 8, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_STATE), 8, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_MACRO_TEXT), 11, CZVCellInfo::kAskParent },
     };
     m_pDetails->LayoutColumns(details, kWidthUnits);
 }
@@ -277,10 +269,10 @@ void CMacroEditDlg::OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info)
     }
 }
 
-void CMacroEditDlg::OnChoices(CZVListCtrl* grid, uint32_t cellCode, QStringList& choices)
+void CMacroEditDlg::OnChoices(uint32_t cellCode, QStringList& choices)
 {
     const int column = CZVListCtrl::ColumnOf(cellCode);
-    if (grid != m_pDetails || column < kDetailsAction || column > kDetailsText)
+    if (column < kDetailsAction || column > kDetailsText)
         return;
     const CMacroStatement statement = StatementAt(CZVListCtrl::RowOf(cellCode));
     for (const std::string& choice :

@@ -38,7 +38,6 @@ public:
 
     CMacroEditDlg(
         CSystemConfigFile& config, CDocumentData& doc, const CMacroFormat& format, QWidget* parent = nullptr);
-    ~CMacroEditDlg() override;
 
     CZVListCtrl* MacroList() const { return m_pList; }
     CZVListCtrl* Details() const { return m_pDetails; }
@@ -66,7 +65,7 @@ private:
     void CreateColumns();
     void UpdateButtons(CZVListCtrl* grid);
     void OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info);
-    void OnChoices(CZVListCtrl* grid, uint32_t cellCode, QStringList& choices);
+    void OnChoices(uint32_t cellCode, QStringList& choices);
     void OnDetailsChanged(uint32_t cellCode, const QString& oldText);
     void OnListCurrent();
     void OnDetailsCurrent();

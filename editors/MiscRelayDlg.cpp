@@ -19,7 +19,6 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 60;
-constexpr uint32_t kListOnlyStyle = 0x54B10003;
 
 } // namespace
 
@@ -96,11 +95,11 @@ void CMiscRelayDlg::CreateColumns()
         { .title = QStringLiteral("Relay"),
             .widthUnits = 18,
             .type = CZVCellInfo::kDropDown,
-            .style = kListOnlyStyle },
+            .style = CZVCellInfo::kListOnlyStyle },
         { .title = QStringLiteral("Type"),
             .widthUnits = 20,
             .type = CZVCellInfo::kDropDown,
-            .style = kListOnlyStyle },
+            .style = CZVCellInfo::kListOnlyStyle },
     };
     m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
@@ -134,11 +133,7 @@ void CMiscRelayDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choices)
 {
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column == kColRelay) {
-        choices.append(QString());
-        int index = 0;
-        for (std::string relay = m_tables.m_relays.NextFreeRelay(&index); !relay.empty();
-             relay = m_tables.m_relays.NextFreeRelay(&index))
-            choices.append(text::ToQt(relay));
+        choices << CRelayChoiceCombo::FreeChoices(&m_tables.m_relays, CRelayChoiceCombo::kRelay);
     } else if (column == kColType) {
         choices << QStringLiteral("LATCH") << QStringLiteral("PULSE");
     }

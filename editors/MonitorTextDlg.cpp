@@ -23,11 +23,6 @@ namespace {
 constexpr int kWidthUnits = 210;
 constexpr int kChoiceLimit = 8;
 
-QString Title(int id)
-{
-    return text::ToQt(strings::Get(id));
-}
-
 } // namespace
 
 CMonitorTextDlg::CMonitorTextDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -48,9 +43,7 @@ CMonitorTextDlg::CMonitorTextDlg(CSystemConfigFile& config, CDocumentData& doc, 
     m_pGrid->setMinimumSize(920, 7 * CZVListCtrl::kDefaultRowHeight + 50);
     QPushButton* verify = kit::Button(this, QStringLiteral("Verify"), "verifyButton");
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(verify);
-    bottom->addStretch(1);
+    QHBoxLayout* bottom = kit::ButtonRow({ verify });
     bottom->addWidget(kit::OkCancel(this));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
@@ -68,14 +61,14 @@ void CMonitorTextDlg::CreateColumns()
         return;
     layout()->activate(); // the grid's width decides the column widths
     const std::vector<CZVColumn> columns {
-        { Title(IDS_MONITOR_ITEM), 38, CZVCellInfo::kReadOnly },
-        { Title(IDS_MONITOR_ACTIVE), 16, CZVCellInfo::kDropDown, 0, kChoiceLimit },
-        { Title(IDS_MONITOR_LINE), 24, CZVCellInfo::kEdit, 0, 1, QStringLiteral("12345678") },
-        { Title(IDS_MONITOR_COLUMN), 16, CZVCellInfo::kEdit, 0, 2 },
-        { Title(IDS_MONITOR_LENGTH), 16, CZVCellInfo::kEdit, 0, 2 },
-        { Title(IDS_MONITOR_FOREGROUND), 48, CZVCellInfo::kDropDown, 0, kChoiceLimit },
-        { Title(IDS_MONITOR_BACKGROUND), 48, CZVCellInfo::kDropDown, 0, kChoiceLimit },
-        { Title(IDS_MONITOR_BLINK), 18, CZVCellInfo::kDropDown, 0, kChoiceLimit },
+        { text::TableText(IDS_MONITOR_ITEM), 38, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MONITOR_ACTIVE), 16, CZVCellInfo::kDropDown, 0, kChoiceLimit },
+        { text::TableText(IDS_MONITOR_LINE), 24, CZVCellInfo::kEdit, 0, 1, QStringLiteral("12345678") },
+        { text::TableText(IDS_MONITOR_COLUMN), 16, CZVCellInfo::kEdit, 0, 2 },
+        { text::TableText(IDS_MONITOR_LENGTH), 16, CZVCellInfo::kEdit, 0, 2 },
+        { text::TableText(IDS_MONITOR_FOREGROUND), 48, CZVCellInfo::kDropDown, 0, kChoiceLimit },
+        { text::TableText(IDS_MONITOR_BACKGROUND), 48, CZVCellInfo::kDropDown, 0, kChoiceLimit },
+        { text::TableText(IDS_MONITOR_BLINK), 18, CZVCellInfo::kDropDown, 0, kChoiceLimit },
     };
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }

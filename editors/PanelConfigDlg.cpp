@@ -1,7 +1,6 @@
 #include "editors/PanelConfigDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/ConfigSection.h"
@@ -12,12 +11,9 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "editors/model/PortClaims.h"
 #include "platform/DialogKit.h"
-#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr int kWidthUnits = CSerialDeviceGrid::kWidthUnits;
 
 CSerialDeviceRules PanelRules()
 {
@@ -47,24 +43,22 @@ CPanelConfigDlg::CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, 
     setWindowTitle(QStringLiteral("Panel Configuration"));
     m_pGrid->setObjectName(QStringLiteral("panelGrid"));
     // Whole pixels per unit, so the columns fill the grid's width exactly.
-    m_pGrid->setFixedWidth(kWidthUnits * 8 + 2 * m_pGrid->frameWidth() + 4);
+    m_pGrid->setFixedWidth(TotalUnits(CSerialDeviceGrid::Columns()) * 8 + 2 * m_pGrid->frameWidth() + 4);
     m_pGrid->SetSingleSelection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(kit::OkCancel(this));
 }
 
-CPanelConfigDlg::~CPanelConfigDlg() = default;
-
 void CPanelConfigDlg::CreateColumns()
 {
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(CSerialDeviceGrid::Columns(), kWidthUnits);
+    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
+    m_pGrid->LayoutColumns(columns, TotalUnits(columns));
     // The heading's height is known once it has its titles.
-    m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-        + kRows * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth() + 2);
+    m_pGrid->setFixedHeight(m_pGrid->HeightForRows(kRows));
 }
 
 void CPanelConfigDlg::OnInitDialog()

@@ -21,7 +21,6 @@ public:
     static constexpr int kRows = 8;
 
     CPanelConfigDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent = nullptr);
-    ~CPanelConfigDlg() override;
 
     CZVListCtrl* Grid() const { return m_pGrid; }
 

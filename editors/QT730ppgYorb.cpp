@@ -29,23 +29,44 @@ namespace {
 // grids' in ninetieths (or the sums of their widths, when larger, so every column fits).
 constexpr int kMappingUnits = 210;
 constexpr int kGridUnits = 90;
-// The sums of the grids' column widths.
-constexpr int kMappingSum = 8 * 35;
-constexpr int kOutputsSum = 84 + 80;
-constexpr int kButtonsSum = 12 + 55 + 49;
 
-QStringList ToQt(const std::vector<std::string>& texts)
+// The mapping grid: a choice of physical level for each logical level.
+std::vector<CZVColumn> MappingColumns()
 {
-    QStringList list;
-    for (const std::string& text : texts)
-        list << text::ToQt(text);
-    return list;
+    const CZVColumn levelChoice { {}, 35, CZVCellInfo::kDropDown };
+    std::vector<CZVColumn> mapping { { {}, 0, CZVCellInfo::kReadOnly } };
+    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
+             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
+        mapping.push_back(levelChoice);
+        mapping.back().title = text::ToQt(strings::Get(id));
+    }
+    return mapping;
+}
+
+// Nothing stores what an output's value cell would offer: outputs change through Edit
+// Outputs only, so the value cells are not edited.
+std::vector<CZVColumn> OutputColumns()
+{
+    return {
+        { text::ToQt(strings::Get(IDS_NAME)), 84, CZVCellInfo::kReadOnly },
+        { QStringLiteral("N/A"), 80, CZVCellInfo::kReadOnly, 0, 8 },
+    };
+}
+
+std::vector<CZVColumn> ButtonColumns()
+{
+    const uint32_t listOnly = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
+    return {
+        { {}, 12, CZVCellInfo::kReadOnly },
+        { text::ToQt(strings::Get(IDS_NAME)), 55, CZVCellInfo::kDropDown, listOnly, 8 },
+        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), 49, CZVCellInfo::kDropDown, listOnly, 4 },
+    };
 }
 
 CZVListCtrl* MakeGrid(QWidget* parent, const char* name, int listId)
 {
     auto* grid = new CZVListCtrl(parent);
-    grid->setObjectName(QString::fromLatin1(name));
+    grid->setObjectName(text::ToQt(name));
     grid->SetListId(listId);
     grid->setProperty(CPropertyPage::kOwnStateProperty, true);
     return grid;
@@ -77,13 +98,13 @@ CQT730ppgYorb::CQT730ppgYorb(const QString& caption, CQT730VideoFormatRec& recor
     // columns fill it however the page is laid out (CreateColumns gives the heights).
     const int frame = 2 * m_pMapping->frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_pMapping->setFixedWidth(kMappingSum * 2 + frame);
+    m_pMapping->setFixedWidth(TotalUnits(MappingColumns()) * 2 + frame);
     m_pMapping->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pMapping->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pOutputs->setFixedWidth(kOutputsSum * 2 + frame);
+    m_pOutputs->setFixedWidth(TotalUnits(OutputColumns()) * 2 + frame);
     m_pOutputs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pOutputs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pButtons->setFixedWidth(kButtonsSum * 3 + frame + scrollBar);
+    m_pButtons->setFixedWidth(TotalUnits(ButtonColumns()) * 3 + frame + scrollBar);
     m_pButtons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pButtons->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -97,10 +118,7 @@ CQT730ppgYorb::CQT730ppgYorb(const QString& caption, CQT730VideoFormatRec& recor
     top->addStretch(1);
     auto* grids = new QGridLayout;
     grids->addWidget(Group(this, QStringLiteral("Outputs"), m_pOutputs), 0, 0);
-    auto* outputsButton = new QHBoxLayout;
-    outputsButton->addWidget(m_pEditOutputs);
-    outputsButton->addStretch(1);
-    grids->addLayout(outputsButton, 1, 0);
+    grids->addLayout(kit::ButtonRow({ m_pEditOutputs }), 1, 0);
     grids->addWidget(Group(this, QStringLiteral("Button Assignments"), m_pButtons), 0, 1, 2, 1);
     grids->addWidget(Group(this, QStringLiteral("Reference Signal"), reference), 2, 0, 1, 2);
 
@@ -150,7 +168,7 @@ void CQT730ppgYorb::Fill()
         [](const std::string& a, const std::string& b) { return ascii::CompareNoCase(a, b) < 0; });
     const QSignalBlocker block(m_pRefSignal);
     m_pRefSignal->clear();
-    m_pRefSignal->addItems(ToQt(choices));
+    m_pRefSignal->addItems(text::ToQt(choices));
     CComboSelect::SelectText(m_pRefSignal, m_page.RefSignalName());
     m_bFilled = true;
 }
@@ -161,29 +179,11 @@ void CQT730ppgYorb::CreateColumns()
         return;
     if (layout())
         layout()->activate(); // the grids' widths decide the column widths
-    const CZVColumn levelChoice { {}, 35, CZVCellInfo::kDropDown };
-    std::vector<CZVColumn> mapping { { {}, 0, CZVCellInfo::kReadOnly } };
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
-        mapping.push_back(levelChoice);
-        mapping.back().title = text::ToQt(strings::Get(id));
-    }
+    const std::vector<CZVColumn> mapping = MappingColumns();
     m_pMapping->LayoutColumns(mapping, FitUnits(mapping, kMappingUnits));
-
-    // Nothing stores what an output's value cell would offer: outputs change through Edit
-    // Outputs only, so the value cells are not edited.
-    const std::vector<CZVColumn> outputs {
-        { text::ToQt(strings::Get(IDS_NAME)), 84, CZVCellInfo::kReadOnly },
-        { QStringLiteral("N/A"), 80, CZVCellInfo::kReadOnly, 0, 8 },
-    };
+    const std::vector<CZVColumn> outputs = OutputColumns();
     m_pOutputs->LayoutColumns(outputs, FitUnits(outputs, kGridUnits));
-
-    const uint32_t listOnly = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
-    const std::vector<CZVColumn> buttons {
-        { {}, 12, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), 55, CZVCellInfo::kDropDown, listOnly, 8 },
-        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), 49, CZVCellInfo::kDropDown, listOnly, 4 },
-    };
+    const std::vector<CZVColumn> buttons = ButtonColumns();
     m_pButtons->LayoutColumns(buttons, FitUnits(buttons, kGridUnits));
 
     const int header = m_pMapping->horizontalHeader()->sizeHint().height();
@@ -249,7 +249,7 @@ void CQT730ppgYorb::OnChoices(uint32_t cellCode, QStringList& choices)
             if (i == 0 || !sources[i].empty())
                 choices << text::ToQt(sources[i]);
     } else if (column == 2) {
-        choices << ToQt(CVideoFormatPage::AssignmentChoices());
+        choices << text::ToQt(CVideoFormatPage::AssignmentChoices());
     }
 }
 

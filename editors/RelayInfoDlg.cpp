@@ -2,11 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "editors/model/RelayInfoRows.h"
+#include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
 namespace {
@@ -30,13 +30,9 @@ CRelayInfoDlg::CRelayInfoDlg(const CRelayTable& relays, QWidget* parent)
     m_pList->header()->setStretchLastSection(false);
     m_pList->setMinimumSize(520, 320);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRelayInfoDlg::accept);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(kit::Ok(this));
 }
 
 void CRelayInfoDlg::OnInitDialog()

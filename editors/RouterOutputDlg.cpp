@@ -56,7 +56,7 @@ CRouterOutputDlg::CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData& d
     const int rows[kGridCount] = { 3, kKeyRows, 2 };
     for (int g = 0; g < kGridCount; ++g) {
         auto* grid = new CZVListCtrl(this);
-        grid->setObjectName(QString::fromLatin1(names[g]));
+        grid->setObjectName(text::ToQt(names[g]));
         grid->SetListId(g);
         grid->setMinimumWidth(640);
         grid->setFixedHeight(rows[g] * CZVListCtrl::kDefaultRowHeight + 30);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "editors/controls/GridBesideTree.h"
+#include "editors/controls/LevelCaptions.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -33,6 +33,15 @@ QString RowLabel(int row)
     return text::ToQt(outputrows::Label(row));
 }
 
+// The fixed captions above the level columns.
+QStringList FixedLevelNames()
+{
+    QStringList names;
+    for (int i = 0; i < outputrows::kFixedLevelCount; ++i)
+        names << text::ToQt(outputrows::FixedLevelName(i));
+    return names;
+}
+
 } // namespace
 
 static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
@@ -50,7 +59,7 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     , m_pCut(kit::Button(this, QStringLiteral("Cut"), "cutButton"))
     , m_pCopy(kit::Button(this, QStringLiteral("Copy"), "copyButton"))
     , m_pPaste(kit::Button(this, QStringLiteral("Paste"), "pasteButton"))
-    , m_pCaptions(new QWidget(this))
+    , m_pCaptions(new CLevelCaptions(FixedLevelNames(), this))
 {
     setWindowTitle(QStringLiteral("Router Output Configuration"));
     m_pGrid->setObjectName(QStringLiteral("outputGrid"));
@@ -58,15 +67,6 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     m_pTree->setObjectName(QStringLiteral("destinationTree"));
     m_pTree->setHeaderHidden(true);
     m_pTree->setMinimumWidth(220);
-
-    // The fixed captions of the level columns, above their columns (PlaceCaptions).
-    m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int i = 0; i < kLevelCount; ++i) {
-        auto* caption = new QLabel(text::ToQt(outputrows::FixedLevelName(i)), m_pCaptions);
-        caption->setAlignment(Qt::AlignCenter);
-        m_captions.push_back(caption);
-    }
-    m_pCaptions->setFixedHeight(m_captions.front()->sizeHint().height());
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_pCaptions);
@@ -138,12 +138,7 @@ void CRouterOutputTreeDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != 1 + kLevelCount)
         return;
-    const int left = m_pGrid->mapTo(this, QPoint()).x() - m_pCaptions->x();
-    for (int i = 0; i < kLevelCount; ++i) {
-        const int column = kFirstLevelColumn + i;
-        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
-            m_pGrid->GetColumnWidth(column), m_pCaptions->height());
-    }
+    m_pCaptions->Place(*m_pGrid, kFirstLevelColumn);
 }
 
 void CRouterOutputTreeDlg::resizeEvent(QResizeEvent* event)

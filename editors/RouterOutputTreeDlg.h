@@ -9,13 +9,13 @@
 #include "platform/ModalDialog.h"
 
 class CDocumentData;
+class CLevelCaptions;
 class CMultiTree;
 class CPhysDstRec;
 class CRouterDataFile;
 class CRouterPrimaryOutputRec;
 class CTreeGridDrag;
 class CZVListCtrl;
-class QLabel;
 class QPushButton;
 
 // "Router Output Configuration" with a router database: the thirteen outputs in one grid whose
@@ -102,8 +102,7 @@ private:
     QPushButton* m_pCut;
     QPushButton* m_pCopy;
     QPushButton* m_pPaste;
-    QWidget* m_pCaptions;
-    std::vector<QLabel*> m_captions;
+    CLevelCaptions* m_pCaptions;
 
     std::vector<std::string> m_names;
     int m_nNamesShape = kNamesSingle;

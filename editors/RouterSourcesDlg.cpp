@@ -16,6 +16,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/SrcPropSheet.h"
+#include "editors/controls/LevelCaptions.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -39,6 +40,16 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
     return QString::number(physical + 1);
 }
 
+// The fixed captions above the level columns.
+QStringList LevelCaptionTexts()
+{
+    QStringList texts;
+    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
+             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 })
+        texts << text::ToQt(strings::Get(id));
+    return texts;
+}
+
 } // namespace
 
 CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -52,23 +63,13 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& d
     , m_pReplicate(kit::Button(this, QStringLiteral("&Replicate"), "replicateButton"))
     , m_pRangeLong(new QLabel(this))
     , m_pRangeShort(new QLabel(this))
-    , m_pCaptions(new QWidget(this))
+    , m_pCaptions(new CLevelCaptions(LevelCaptionTexts(), this))
 {
     setWindowTitle(QStringLiteral("Router Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
     m_pGrid->setMinimumSize(720, 360);
     m_pRangeLong->setObjectName(QStringLiteral("rangeLong"));
     m_pRangeShort->setObjectName(QStringLiteral("rangeShort"));
-
-    // The fixed captions of the level columns, above their columns (PlaceCaptions).
-    m_pCaptions->setObjectName(QStringLiteral("levelCaptions"));
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
-        auto* caption = new QLabel(text::ToQt(strings::Get(id)), m_pCaptions);
-        caption->setAlignment(Qt::AlignCenter);
-        m_captions.push_back(caption);
-    }
-    m_pCaptions->setFixedHeight(m_captions.front()->sizeHint().height());
 
     auto* range = new QGroupBox(QStringLiteral("Valid Replication Range"), this);
     auto* rangeLayout = new QVBoxLayout(range);
@@ -151,12 +152,7 @@ void CRouterSourcesDlg::PlaceCaptions()
 {
     if (m_pGrid->GetColumnCount() != kColumnCount)
         return;
-    const int left = m_pGrid->x() - m_pCaptions->x();
-    for (int i = 0; i < kLevelCount; ++i) {
-        const int column = kColFirstLevel + i;
-        m_captions[size_t(i)]->setGeometry(left + m_pGrid->ColumnPosition(column), 0,
-            m_pGrid->GetColumnWidth(column), m_pCaptions->height());
-    }
+    m_pCaptions->Place(*m_pGrid, kColFirstLevel);
 }
 
 void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)
@@ -224,11 +220,6 @@ CRouterSrcRec* CRouterSourcesDlg::RecordOf(int row) const
     return index == kNoRecord ? nullptr : m_tables.Source(int(index));
 }
 
-std::string CRouterSourcesDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
 {
     const int row = CZVListCtrl::RowOf(cellCode);
@@ -236,7 +227,7 @@ void CRouterSourcesDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CRouterSrcRec* source = RecordOf(row);
     if (!source)
         return;
-    const std::string text = CellText(row, column);
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     if (column == kColName) {
         if (text.empty()) {
             // An empty name is not taken; the cell shows the name the source keeps, so that
@@ -262,7 +253,8 @@ void CRouterSourcesDlg::UpdateButtons()
     if (selected == 1) {
         m_nSelectedRow = m_pGrid->GetSelectedRows().first();
         m_nSelectedRecord = int(m_pGrid->GetItemData(m_nSelectedRow));
-        replicate = m_range.Set(CellText(m_nSelectedRow, kColName), CellText(m_nSelectedRow, kColShortName))
+        replicate = m_range.Set(m_pGrid->GetItemBytes(m_nSelectedRow, kColName),
+                        m_pGrid->GetItemBytes(m_nSelectedRow, kColShortName))
             && !m_tables.m_sources.FindByName(m_range.GetFirstLong());
     }
     m_pReplicate->setEnabled(replicate);
@@ -305,7 +297,8 @@ void CRouterSourcesDlg::OnProperties()
     if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    if (CSrcPropSheet::Edit(this, m_tables, CellText(row, kColName), CellText(row, kColShortName), m_doc))
+    if (CSrcPropSheet::Edit(this, m_tables, m_pGrid->GetItemBytes(row, kColName),
+            m_pGrid->GetItemBytes(row, kColShortName), m_doc))
         SetPropertiesCell(row, true);
     m_pGrid->setFocus();
 }
@@ -317,9 +310,9 @@ void CRouterSourcesDlg::OnReplicate()
     if (!m_pReplicate->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount() || !selected)
         return;
     m_pGrid->GotoCell(row, kColNumber);
-    const std::string name = CellText(row, kColName);
+    const std::string name = m_pGrid->GetItemBytes(row, kColName);
     CSrcNameRange range;
-    if (!range.Set(name, CellText(row, kColShortName)))
+    if (!range.Set(name, m_pGrid->GetItemBytes(row, kColShortName)))
         return;
     CReplicateDlg replicate(this);
     replicate.m_strName = name;

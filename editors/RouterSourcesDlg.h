@@ -9,6 +9,7 @@
 #include "platform/ModalDialog.h"
 
 class CDocumentData;
+class CLevelCaptions;
 class CRouterSrcRec;
 class CSystemConfigFile;
 class CZVListCtrl;
@@ -72,7 +73,6 @@ private:
     void UpdateButtons();
     // The row's record; null for a row without one.
     CRouterSrcRec* RecordOf(int row) const;
-    std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;
@@ -84,8 +84,7 @@ private:
     QPushButton* m_pReplicate;
     QLabel* m_pRangeLong;
     QLabel* m_pRangeShort;
-    QWidget* m_pCaptions;
-    std::vector<QLabel*> m_captions;
+    CLevelCaptions* m_pCaptions;
     CSrcNameRange m_range;
     int m_nSelectedRow = -1; // the row a single selection remembers
     int m_nSelectedRecord = -1; // and its record

@@ -207,14 +207,9 @@ bool CRouterSourcesTreeDlg::IsBlankLastRow(int row) const
     return RecordIndexOf(row) != -1 && RecordIndexOf(row) == m_treeTables.Placeholder();
 }
 
-std::string CRouterSourcesTreeDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CRouterSourcesTreeDlg::WriteLevelName(int row, int column, const std::string& name)
 {
-    if (!IsLevelColumn(column) || CellText(row, kColName).empty())
+    if (!IsLevelColumn(column) || m_pGrid->GetItemBytes(row, kColName).empty())
         return;
     m_pGrid->SetCellText(
         row, column, text::ToQt(m_treeTables.LevelTextOfName(name, column - kColFirstLevel)));
@@ -229,7 +224,7 @@ void CRouterSourcesTreeDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CRouterSrcRec* source = RecordOf(row);
     if (!source)
         return;
-    const std::string text = CellText(row, column);
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     if (column == kColName) {
         OnNameChanged(row, *source, text);
     } else if (column == kColShortName) {
@@ -355,9 +350,9 @@ void CRouterSourcesTreeDlg::OnCopy()
 {
     std::vector<std::string> texts;
     for (const CGridCell& cell : m_marks.Cells())
-        texts.push_back(CellText(cell.row, cell.column));
-    const CCopiedNames copied
-        = CopyNames(m_marks.Cells(), texts, CellText(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn()));
+        texts.push_back(m_pGrid->GetItemBytes(cell.row, cell.column));
+    const CCopiedNames copied = CopyNames(
+        m_marks.Cells(), texts, m_pGrid->GetItemBytes(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn()));
     m_names = copied.names;
     m_nNamesShape = copied.shape;
     UpdateButtons();
@@ -421,8 +416,8 @@ void CRouterSourcesTreeDlg::OnProperties()
     if (!source || IsBlankLastRow(row))
         return; // the blank row stands for no source
     m_pGrid->GotoCell(row, kColNumber);
-    const std::string name = CellText(row, kColName);
-    if (CSrcPropSheet::Edit(this, m_tables, name, CellText(row, kColShortName), m_doc, false))
+    const std::string name = m_pGrid->GetItemBytes(row, kColName);
+    if (CSrcPropSheet::Edit(this, m_tables, name, m_pGrid->GetItemBytes(row, kColShortName), m_doc, false))
         m_pGrid->SetCellText(row, kColProperties, text::ToQt(m_tables.PropertiesText(name)));
     m_pGrid->setFocus();
 }

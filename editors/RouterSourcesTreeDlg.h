@@ -85,7 +85,6 @@ private:
     CRouterSrcRec* RecordOf(int row) const;
     int RecordIndexOf(int row) const;
     bool IsBlankLastRow(int row) const;
-    std::string CellText(int row, int column) const;
     void WriteLevelName(int row, int column, const std::string& name);
 
     void OnCellChanged(uint32_t cellCode, const QString& oldText);

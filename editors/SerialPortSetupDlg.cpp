@@ -1,14 +1,12 @@
 #include "editors/SerialPortSetupDlg.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "config/SerialPortTable.h"
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
-#include "platform/TextBoundary.h"
 
 namespace {
 
@@ -46,9 +44,7 @@ void CSerialPortSetupDlg::OnInitDialog()
             = CSerialSettingsRow::ColumnTable({ 4, 24, 13, 12, 13, 10, 10, 11 }, false);
         m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
         // Tall enough for the headings and the four ports.
-        m_pGrid->setFixedHeight(m_pGrid->horizontalHeader()->sizeHint().height()
-            + CSerialPortTable::kLocalPortCount * CZVListCtrl::kDefaultRowHeight + 2 * m_pGrid->frameWidth()
-            + 2);
+        m_pGrid->setFixedHeight(m_pGrid->HeightForRows(CSerialPortTable::kLocalPortCount));
         adjustSize();
     }
     for (int port = 0; port < CSerialPortTable::kLocalPortCount; ++port) {

@@ -21,11 +21,6 @@ constexpr int kWidthUnits = 150;
 constexpr uint32_t kSortedListStyle
     = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly | CZVCellInfo::kDropDownSorted;
 
-QString Title(int id)
-{
-    return text::ToQt(strings::Get(id));
-}
-
 } // namespace
 
 CSrcMacroDlg::CSrcMacroDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -51,11 +46,11 @@ void CSrcMacroDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     const std::vector<CZVColumn> columns {
         { {}, 6, CZVCellInfo::kReadOnly },
-        { Title(IDS_SRC_MACRO_SOURCE), 18, CZVCellInfo::kDropDown, kSortedListStyle, 8 },
-        { Title(IDS_SRC_MACRO_BUS), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { Title(IDS_SRC_MACRO_ACTION), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { Title(IDS_SRC_MACRO_STATE), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { Title(IDS_SRC_MACRO_MACRO), 89, CZVCellInfo::kDropDown, kSortedListStyle, 80 },
+        { text::TableText(IDS_SRC_MACRO_SOURCE), 18, CZVCellInfo::kDropDown, kSortedListStyle, 8 },
+        { text::TableText(IDS_SRC_MACRO_BUS), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_ACTION), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_STATE), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_MACRO), 89, CZVCellInfo::kDropDown, kSortedListStyle, 80 },
     };
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }
@@ -104,18 +99,14 @@ void CSrcMacroDlg::OnChoices(uint32_t cellCode, QStringList& choices)
     }
 }
 
-std::string CSrcMacroDlg::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 void CSrcMacroDlg::OnOK()
 {
     m_pGrid->EndEdit();
     std::vector<CSrcMacroRow> rows;
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
-        rows.push_back({ CellText(row, kColSource), CellText(row, kColBus), CellText(row, kColAction),
-            CellText(row, kColState), CellText(row, kColMacro) });
+        rows.push_back({ m_pGrid->GetItemBytes(row, kColSource), m_pGrid->GetItemBytes(row, kColBus),
+            m_pGrid->GetItemBytes(row, kColAction), m_pGrid->GetItemBytes(row, kColState),
+            m_pGrid->GetItemBytes(row, kColMacro) });
     CSrcMacroRows::Rebuild(rows, m_config.GetTable(kSectionRouterSrcMacro));
     m_doc.SetModifiedFlag(true);
     CModalDialog::OnOK();

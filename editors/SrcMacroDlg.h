@@ -36,7 +36,6 @@ protected:
 private:
     void CreateColumns();
     void OnChoices(uint32_t cellCode, QStringList& choices);
-    std::string CellText(int row, int column) const;
 
     CSystemConfigFile& m_config;
     CDocumentData& m_doc;

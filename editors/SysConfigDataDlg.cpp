@@ -13,13 +13,13 @@
 
 namespace {
 
-struct FieldSpec {
+struct FieldRow {
     const char* label;
     const char* name;
     bool editable;
 };
 
-const FieldSpec kFields[CSystemInfoValues::kFieldCount] = {
+const FieldRow kFields[CSystemInfoValues::kFieldCount] = {
     { "System Name", "systemName", true },
     { "Customer Name", "customerName", true },
     { "Configuration Revision Date", "revisionDate", false },
@@ -37,7 +37,7 @@ CSysConfigDataDlg::CSysConfigDataDlg(const CSystemInfoValues& values, QWidget* p
     auto* form = new QFormLayout;
     for (int f = 0; f < CSystemInfoValues::kFieldCount; ++f) {
         auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(kFields[f].name));
+        field->setObjectName(text::ToQt(kFields[f].name));
         field->setMinimumWidth(260);
         field->setReadOnly(!kFields[f].editable);
         if (kFields[f].editable) {
@@ -46,7 +46,7 @@ CSysConfigDataDlg::CSysConfigDataDlg(const CSystemInfoValues& values, QWidget* p
             filter->SetLimit(int(fieldtext::kFieldLimit));
             filter->SetRefused(QStringLiteral("\""));
         }
-        form->addRow(kit::Label(this, QString::fromLatin1(kFields[f].label)), field);
+        form->addRow(kit::Label(this, text::ToQt(kFields[f].label)), field);
         m_fields[size_t(f)] = field;
     }
     auto* layout = new QVBoxLayout(this);

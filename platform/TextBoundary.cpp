@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "res/StringTable.h"
+
 namespace text {
 
 QString ToQt(const std::string& bytes)
@@ -23,6 +25,11 @@ QStringList ToQt(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         list.append(ToQt(text));
     return list;
+}
+
+QString TableText(int id)
+{
+    return ToQt(strings::Get(id));
 }
 
 std::string FromQt(const QString& text)

@@ -18,6 +18,8 @@ QString ToQt(const std::string& bytes);
 QString ToQt(const char* bytes);
 // Each text of a list, as ToQt.
 QStringList ToQt(const std::vector<std::string>& texts);
+// The string table's text of id (strings::Get), as ToQt.
+QString TableText(int id);
 // Characters to bytes, one for one, up to the first NUL; a character beyond Latin-1 (only
 // pasting can bring one) becomes '?'.
 std::string FromQt(const QString& text);

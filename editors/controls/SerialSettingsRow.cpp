@@ -55,14 +55,9 @@ int CSerialSettingsRow::RowPort(int row) const
     return int(m_pGrid->GetItemData(row));
 }
 
-std::string CSerialSettingsRow::CellText(int row, int column) const
-{
-    return text::FromQt(m_pGrid->GetItemText(row, column));
-}
-
 std::string CSerialSettingsRow::DeviceText(int row) const
 {
-    return CellText(row, m_layout.device);
+    return m_pGrid->GetItemBytes(row, m_layout.device);
 }
 
 void CSerialSettingsRow::ShowDevice(int row, const std::string& device)
@@ -92,12 +87,12 @@ void CSerialSettingsRow::StoreSettings(int row, int port)
 {
     for (int setting = 0; setting < kSettingCount; ++setting)
         CSerialRowRules::StoreSettingText(
-            m_rules.Ports(), port, setting, CellText(row, m_layout.firstSetting + setting));
+            m_rules.Ports(), port, setting, m_pGrid->GetItemBytes(row, m_layout.firstSetting + setting));
 }
 
 int CSerialSettingsRow::StoreRow(int row)
 {
-    const int port = CSerialRowRules::PortIndexOf(CellText(row, m_layout.port));
+    const int port = CSerialRowRules::PortIndexOf(m_pGrid->GetItemBytes(row, m_layout.port));
     if (CSerialRowRules::IsLocalPort(port))
         StoreSettings(row, port);
     return port;
@@ -127,7 +122,8 @@ void CSerialSettingsRow::OnChoicesRequested(uint32_t cellCode, QStringList& choi
     const int row = CZVListCtrl::RowOf(cellCode);
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column == m_layout.device) {
-        const bool hasPort = m_layout.port != kNoPortColumn && !CellText(row, m_layout.port).empty();
+        const bool hasPort
+            = m_layout.port != kNoPortColumn && !m_pGrid->GetItemBytes(row, m_layout.port).empty();
         choices = text::ToQt(m_rules.DeviceChoices(hasPort));
         return;
     }
@@ -148,7 +144,7 @@ void CSerialSettingsRow::OnCellInfoRequested(uint32_t cellCode, CZVCellInfo& inf
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (m_layout.port == kNoPortColumn || !IsPortCell(column))
         return;
-    const bool hasPort = !CellText(row, m_layout.port).empty();
+    const bool hasPort = !m_pGrid->GetItemBytes(row, m_layout.port).empty();
     if (m_rules.PortCellsEditable(DeviceText(row), hasPort)) {
         info.type = CZVCellInfo::kDropDown;
         info.style = CZVCellInfo::kDefaultDropDownStyle;
@@ -170,7 +166,8 @@ void CSerialSettingsRow::OnCellChanged(uint32_t cellCode, const QString&)
             EmptyPortCells(row);
         }
     } else if (column == m_layout.port) {
-        const int port = m_rules.PortChanged(RowPort(row), CellText(row, column), DeviceText(row));
+        const int port
+            = m_rules.PortChanged(RowPort(row), m_pGrid->GetItemBytes(row, column), DeviceText(row));
         m_pGrid->SetItemData(row, port);
         ShowPort(row, port);
     }

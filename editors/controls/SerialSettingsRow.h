@@ -71,7 +71,6 @@ public:
     const Layout& GetLayout() const { return m_layout; }
 
 private:
-    std::string CellText(int row, int column) const;
     bool IsPortCell(int column) const;
     int SettingOf(int column) const;
     void OnChoicesRequested(uint32_t cellCode, QStringList& choices);
@@ -95,9 +94,7 @@ struct CSerialDeviceGrid {
         kColRtsCts = 8,
         kColumnCount = 9,
     };
-    // The columns' widths add up to 91 units of a ninetieth; dividing the width by their sum
-    // keeps every column in view without a scroll bar, in the same proportions.
-    static constexpr int kWidthUnits = 91;
-
+    // Dividing the width by the sum of the columns' widths (TotalUnits) keeps every column in
+    // view without a scroll bar, in the same proportions.
     static std::vector<CZVColumn> Columns();
 };

@@ -20,6 +20,12 @@ struct CZVCellInfo {
     static constexpr uint32_t kEditDigitsOnly = 0x2000; // edit: only digits can be typed
     static constexpr uint32_t kDropDownSorted = 0x100; // drop-down: choices sorted
     static constexpr uint32_t kDropDownListOnly = 0x3; // drop-down: both low bits, no typing
+    // The window bits of the list-only drop-downs the table editors declare.
+    static constexpr uint32_t kListWindowBits = 0x54B10000;
+    // A drop-down list in which nothing can be typed (0x54B10003).
+    static constexpr uint32_t kListOnlyStyle = kListWindowBits | kDropDownListOnly;
+    // The same with its choices sorted (0x54B10103).
+    static constexpr uint32_t kSortedListOnlyStyle = kListOnlyStyle | kDropDownSorted;
 
     int type = kReadOnly;
     uint32_t style = 0; // 0 stands for the type's default style

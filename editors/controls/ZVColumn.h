@@ -24,13 +24,21 @@ struct CZVColumn {
     std::optional<int> max;
 };
 
+// The sum of the table's column widths: the units to divide a grid's width into so that the
+// columns fill it exactly.
+inline int TotalUnits(const std::vector<CZVColumn>& columns)
+{
+    int total = 0;
+    for (const CZVColumn& column : columns)
+        total += column.widthUnits;
+    return total;
+}
+
 // The units to divide a grid's width into so that every column of the table fits: the dialog's
 // own count, or the sum of the column widths when that is larger (the columns then keep their
 // proportions and no column is cut off at the right).
 inline int FitUnits(const std::vector<CZVColumn>& columns, int unitsPerWidth)
 {
-    int total = 0;
-    for (const CZVColumn& column : columns)
-        total += column.widthUnits;
+    const int total = TotalUnits(columns);
     return total > unitsPerWidth ? total : unitsPerWidth;
 }

@@ -12,6 +12,7 @@
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVCellDelegate.h"
+#include "platform/TextBoundary.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ int CZVListCtrl::ClientWidth() const
     return contentsRect().width() - (bar->isVisible() ? bar->width() : 0);
 }
 
+int CZVListCtrl::HeightForRows(int rows) const
+{
+    return horizontalHeader()->sizeHint().height() + rows * kDefaultRowHeight + 2 * frameWidth() + 2;
+}
+
 int CZVListCtrl::InsertItem(int row, const QString& label)
 {
     if (columnCount() == 0)
@@ -190,6 +196,11 @@ QString CZVListCtrl::GetItemText(int row, int column) const
 {
     const QTableWidgetItem* cell = CellExists(row, column) ? item(row, column) : nullptr;
     return cell ? cell->text() : QString();
+}
+
+std::string CZVListCtrl::GetItemBytes(int row, int column) const
+{
+    return text::FromQt(GetItemText(row, column));
 }
 
 bool CZVListCtrl::DeleteItem(int row)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editors/controls/ZVCellInfo.h"
@@ -79,6 +80,10 @@ public:
     // Width of the area the cells are drawn in; dialogs divide it into column width units.
     // Give the grid its size (resize or a fixed size) before asking.
     int ClientWidth() const;
+    // Height that shows the headings and rows rows of the default height, with the frame: a
+    // fixed height for grids of a known number of rows. Ask once the headings have their
+    // titles.
+    int HeightForRows(int rows) const;
     // Inserts a row before row (appends when row is past the end) with its label in column 0;
     // returns the new row's index, -1 when the grid has no columns.
     int InsertItem(int row, const QString& label);
@@ -91,6 +96,8 @@ public:
     // Sets a cell's text without any notification; false for a cell that does not exist.
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;
+    // The cell's text as the configuration's bytes (text::FromQt).
+    std::string GetItemBytes(int row, int column) const;
     bool DeleteItem(int row);
     void DeleteAllItems();
     int GetItemCount() const { return rowCount(); }

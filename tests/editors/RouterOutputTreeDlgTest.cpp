@@ -195,6 +195,7 @@ TEST(RouterOutputTreeDlg, OpensWithTheOutputsTheirDestinationsAndTheTree)
     EXPECT_EQ(root->child(0)->childCount(), 3);
     EXPECT_EQ(root->child(1)->childCount(), 3);
     EXPECT_EQ(e.Item("LOOSE (LS)"), nullptr);
+    dialogdriver::Grab(*e.dialog, "router_output_tree");
 
     // Opening and OK changes nothing and does not mark the document.
     e.Ok();

@@ -232,6 +232,7 @@ TEST(VideoFormatSheet, WithARouterDatabaseLevelsAndOutputsShowItsNames)
     EXPECT_EQ(page->OutputsGrid()->GetItemText(program, 1), QStringLiteral("AUX 1"));
     EXPECT_EQ(gridchoice::Choices(page->MappingGrid(), 0, 3).mid(0, 4),
         (QStringList { "", "VIDEO", "AES 1", "Level 3" }));
+    dialogdriver::Grab(*f.sheet, "video_format_yorb");
 }
 
 TEST(VideoFormatSheet, EditOutputsReplacesTheOutputsWhenItsEditorEndsWithOk)

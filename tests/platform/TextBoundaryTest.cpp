@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "res/StringTable.h"
+
 TEST(TextBoundary, EveryByteBecomesOneCharacterAndComesBack)
 {
     std::string all;
@@ -43,4 +45,11 @@ TEST(TextBoundary, PathsKeepTheFileSystemsEncoding)
     const QString shown = text::PathToQt(path);
     EXPECT_EQ(shown, QStringLiteral("/tmp/caf") + QChar(0xE9) + QStringLiteral("/x.conf"));
     EXPECT_EQ(text::PathFromQt(shown), path);
+}
+
+TEST(TextBoundary, TableTextIsTheStringTablesText)
+{
+    EXPECT_EQ(text::TableText(IDS_NAME), QStringLiteral("Name"));
+    EXPECT_EQ(text::TableText(IDS_LATCH), text::ToQt(strings::Get(IDS_LATCH)));
+    EXPECT_TRUE(text::TableText(-1).isEmpty()); // an id the table does not hold
 }

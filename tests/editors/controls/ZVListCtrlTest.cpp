@@ -96,6 +96,15 @@ TEST_F(GridTest, SetCellTextNotifiesOnlyARealChangeAndIgnoresMissingCells)
     EXPECT_EQ(h.events.size(), 1);
 }
 
+TEST_F(GridTest, ItemBytesAreTheCellsTextByteForByte)
+{
+    EXPECT_EQ(h.grid->GetItemBytes(0, 1), "SRCA");
+    h.grid->SetItemText(1, 1, QStringLiteral("CAF") + QChar(0xC9) + QChar(0xFF));
+    EXPECT_EQ(h.grid->GetItemBytes(1, 1), "CAF\xC9\xFF");
+    EXPECT_EQ(h.grid->GetItemBytes(0, 9), ""); // no such cell
+    EXPECT_EQ(h.grid->GetItemBytes(7, 1), "");
+}
+
 TEST_F(GridTest, FocusLossCommits)
 {
     h.Click(2, 3);

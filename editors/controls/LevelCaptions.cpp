@@ -1,0 +1,29 @@
+#include "editors/controls/LevelCaptions.h"
+
+#include <QLabel>
+
+#include "editors/controls/ZVListCtrl.h"
+
+CLevelCaptions::CLevelCaptions(const QStringList& texts, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("levelCaptions"));
+    for (const QString& text : texts) {
+        auto* caption = new QLabel(text, this);
+        caption->setAlignment(Qt::AlignCenter);
+        m_captions.push_back(caption);
+    }
+    if (!m_captions.empty())
+        setFixedHeight(m_captions.front()->sizeHint().height());
+}
+
+void CLevelCaptions::Place(const CZVListCtrl& grid, int firstColumn)
+{
+    // The grid's left edge in the strip's own coordinates.
+    const int left = grid.mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+    for (size_t i = 0; i < m_captions.size(); ++i) {
+        const int column = firstColumn + int(i);
+        m_captions[i]->setGeometry(
+            left + grid.ColumnPosition(column), 0, grid.GetColumnWidth(column), height());
+    }
+}
