@@ -2,6 +2,20 @@
 
 #include "config/Scan.h"
 #include "config/TextWriter.h"
+#include "res/StringTable.h"
+
+namespace {
+
+const int kFixedNames[CLevelRec::kFixedNameCount]
+    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
+          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
+
+} // namespace
+
+std::string CLevelRec::FixedName(int index)
+{
+    return index >= 0 && index < kFixedNameCount ? strings::Get(kFixedNames[index]) : std::string();
+}
 
 CLevelRec::CLevelRec(int key, const std::string& name)
 {

@@ -8,8 +8,15 @@
 // the key and its device name in the record name.
 class CLevelRec : public CConfigRecord {
 public:
+    // Levels 1 to kFixedNameCount have fixed names ("Level 1" ...), which a database that does
+    // not name them gets and which the editors show where a level has no name.
+    static constexpr int kFixedNameCount = 8;
+
     CLevelRec() = default;
     CLevelRec(int key, const std::string& name);
+
+    // The fixed name of level index (0 for level 1) below kFixedNameCount; "" for any other.
+    static std::string FixedName(int index);
 
     void Assign(const CLevelRec& src);
     int ParseLine(const std::string& line, int recordIndex, int version) override;

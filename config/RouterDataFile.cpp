@@ -7,7 +7,6 @@
 #include "config/LevelRec.h"
 #include "config/PhysDstRec.h"
 #include "config/PhysSrcRec.h"
-#include "res/StringTable.h"
 
 namespace {
 
@@ -31,10 +30,6 @@ const SectionInfo kSections[CRouterDataTable::kKindCount] = {
     { CRouterDataTable::kRevision, "[REVISION]", 512 },
     { CRouterDataTable::kFormat, "[FORMAT]", 256 },
 };
-
-// Names of the levels 1 to 8 that a database without them gets.
-const int kDefaultLevelNames[] = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3,
-    IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
 
 } // namespace
 
@@ -107,9 +102,9 @@ CConfigTable* CRouterDataFile::GetSectionTable(const std::string& header)
 
 void CRouterDataFile::EnsureDefaultLevels()
 {
-    for (int k = 1; k <= int(std::size(kDefaultLevelNames)); ++k)
+    for (int k = 1; k <= CLevelRec::kFixedNameCount; ++k)
         if (!m_levels.GetByKey(k))
-            m_levels.Add(CLevelRec(k, strings::Get(kDefaultLevelNames[k - 1])));
+            m_levels.Add(CLevelRec(k, CLevelRec::FixedName(k - 1)));
 }
 
 int CRouterDataFile::GetRevision() const

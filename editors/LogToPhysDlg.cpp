@@ -8,18 +8,15 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
-#include "res/StringTable.h"
 
 namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 210;
 
-const int kFixedLevelNames[CLogToPhysDlg::kShownLevels]
-    = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4, IDS_ROUTER_LEVEL_5,
-          IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 } // namespace
+
+static_assert(CLogToPhysDlg::kShownLevels <= CLevelRec::kFixedNameCount);
 
 CLogToPhysDlg::CLogToPhysDlg(
     CSystemConfigFile& config, CDocumentData& doc, const CRouterDataFile* routerData, QWidget* parent)
@@ -38,7 +35,7 @@ CLogToPhysDlg::CLogToPhysDlg(
         if (!routerData)
             continue;
         if (p < kShownLevels)
-            m_names[size_t(p)] = strings::Get(kFixedLevelNames[p]);
+            m_names[size_t(p)] = CLevelRec::FixedName(p);
         if (const CLevelRec* level = routerData->GetLevel(p + 1))
             m_names[size_t(p)] = level->GetName();
     }
@@ -68,8 +65,8 @@ void CLogToPhysDlg::CreateColumns()
         return;
     layout()->activate(); // the grid's width decides the column widths
     std::vector<CZVColumn> columns { { {}, 0, CZVCellInfo::kReadOnly } };
-    for (int id : kFixedLevelNames)
-        columns.push_back({ text::ToQt(strings::Get(id)), 35, CZVCellInfo::kDropDown });
+    for (int p = 0; p < kShownLevels; ++p)
+        columns.push_back({ text::ToQt(CLevelRec::FixedName(p)), 35, CZVCellInfo::kDropDown });
     // Eight columns of 35 units are wider than 210: keep their proportions, inside the grid.
     m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }

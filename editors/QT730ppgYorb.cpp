@@ -15,6 +15,7 @@
 
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
+#include "config/LevelRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/SystemConfigTable.h"
 #include "editors/controls/ComboSelect.h"
@@ -35,10 +36,9 @@ std::vector<CZVColumn> MappingColumns()
 {
     const CZVColumn levelChoice { {}, 35, CZVCellInfo::kDropDown };
     std::vector<CZVColumn> mapping { { {}, 0, CZVCellInfo::kReadOnly } };
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 }) {
+    for (int i = 0; i < CLevelRec::kFixedNameCount; ++i) {
         mapping.push_back(levelChoice);
-        mapping.back().title = text::ToQt(strings::Get(id));
+        mapping.back().title = text::ToQt(CLevelRec::FixedName(i));
     }
     return mapping;
 }

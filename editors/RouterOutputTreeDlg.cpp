@@ -33,19 +33,10 @@ QString RowLabel(int row)
     return text::ToQt(outputrows::Label(row));
 }
 
-// The fixed captions above the level columns.
-QStringList FixedLevelNames()
-{
-    QStringList names;
-    for (int i = 0; i < outputrows::kFixedLevelCount; ++i)
-        names << text::ToQt(outputrows::FixedLevelName(i));
-    return names;
-}
-
 } // namespace
 
 static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
-static_assert(CRouterOutputTreeDlg::kLevelCount == outputrows::kFixedLevelCount);
+static_assert(CRouterOutputTreeDlg::kLevelCount == CLevelRec::kFixedNameCount);
 
 CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
     const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
@@ -59,7 +50,7 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
     , m_pCut(kit::Button(this, QStringLiteral("Cut"), "cutButton"))
     , m_pCopy(kit::Button(this, QStringLiteral("Copy"), "copyButton"))
     , m_pPaste(kit::Button(this, QStringLiteral("Paste"), "pasteButton"))
-    , m_pCaptions(new CLevelCaptions(FixedLevelNames(), this))
+    , m_pCaptions(new CLevelCaptions(this))
 {
     setWindowTitle(QStringLiteral("Router Output Configuration"));
     m_pGrid->setObjectName(QStringLiteral("outputGrid"));
@@ -126,7 +117,7 @@ void CRouterOutputTreeDlg::CreateColumns()
     for (int i = 0; i < kLevelCount; ++i) {
         const int physical = PhysicalLevel(kFirstLevelColumn + i);
         const CLevelRec* level = physical == -1 ? nullptr : m_routerData.GetLevel(physical + 1);
-        const std::string heading = level ? level->GetName() : outputrows::FixedLevelName(i);
+        const std::string heading = level ? level->GetName() : CLevelRec::FixedName(i);
         columns.push_back({ text::ToQt(heading), 10,
             physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
     }

@@ -20,7 +20,6 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
-#include "res/StringTable.h"
 
 namespace {
 
@@ -41,15 +40,6 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
 }
 
 // The fixed captions above the level columns.
-QStringList LevelCaptionTexts()
-{
-    QStringList texts;
-    for (int id : { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-             IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 })
-        texts << text::ToQt(strings::Get(id));
-    return texts;
-}
-
 } // namespace
 
 CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -63,7 +53,7 @@ CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& d
     , m_pReplicate(kit::Button(this, QStringLiteral("&Replicate"), "replicateButton"))
     , m_pRangeLong(new QLabel(this))
     , m_pRangeShort(new QLabel(this))
-    , m_pCaptions(new CLevelCaptions(LevelCaptionTexts(), this))
+    , m_pCaptions(new CLevelCaptions(this))
 {
     setWindowTitle(QStringLiteral("Router Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));

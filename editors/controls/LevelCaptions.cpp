@@ -2,14 +2,16 @@
 
 #include <QLabel>
 
+#include "config/LevelRec.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/TextBoundary.h"
 
-CLevelCaptions::CLevelCaptions(const QStringList& texts, QWidget* parent)
+CLevelCaptions::CLevelCaptions(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("levelCaptions"));
-    for (const QString& text : texts) {
-        auto* caption = new QLabel(text, this);
+    for (int i = 0; i < CLevelRec::kFixedNameCount; ++i) {
+        auto* caption = new QLabel(text::ToQt(CLevelRec::FixedName(i)), this);
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
     }

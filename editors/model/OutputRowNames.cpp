@@ -26,10 +26,6 @@ namespace {
         { "KEY_SIG4", 0, "Key 4 Signal" },
     };
 
-    const int kFixedLevelNames[kFixedLevelCount]
-        = { IDS_ROUTER_LEVEL_1, IDS_ROUTER_LEVEL_2, IDS_ROUTER_LEVEL_3, IDS_ROUTER_LEVEL_4,
-              IDS_ROUTER_LEVEL_5, IDS_ROUTER_LEVEL_6, IDS_ROUTER_LEVEL_7, IDS_ROUTER_LEVEL_8 };
-
 } // namespace
 
 std::string Label(int row)
@@ -46,11 +42,6 @@ int RowOf(const std::string& recordName)
         if (recordName == kRows[row].record)
             return row;
     return -1;
-}
-
-std::string FixedLevelName(int level)
-{
-    return level >= 0 && level < kFixedLevelCount ? strings::Get(kFixedLevelNames[level]) : std::string();
 }
 
 } // namespace outputrows

@@ -10,12 +10,11 @@
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
-#include "editors/model/OutputRowNames.h"
 
 namespace {
 
 constexpr int kFirstLevelColumn = 3;
-static_assert(CRouterSourceTreeTables::kLevelCount <= outputrows::kFixedLevelCount);
+static_assert(CRouterSourceTreeTables::kLevelCount <= CLevelRec::kFixedNameCount);
 
 } // namespace
 
@@ -77,7 +76,7 @@ std::string CRouterSourceTreeTables::LevelHeading(int i) const
     const int physical = PhysicalLevel(i);
     if (const CLevelRec* level = physical == -1 ? nullptr : m_index.RouterData().GetLevel(physical + 1))
         return level->GetName();
-    return outputrows::FixedLevelName(i);
+    return CLevelRec::FixedName(i);
 }
 
 std::string CRouterSourceTreeTables::LevelText(const CRouterSrcRec& source, int i) const

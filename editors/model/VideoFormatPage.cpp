@@ -24,7 +24,7 @@ std::string Number(int value)
 } // namespace
 
 static_assert(CVideoFormatPage::kOutputRows == outputrows::kCount);
-static_assert(CVideoFormatPage::kMappedColumns == outputrows::kFixedLevelCount);
+static_assert(CVideoFormatPage::kMappedColumns == CLevelRec::kFixedNameCount);
 
 CVideoFormatPage::CVideoFormatPage(
     CQT730VideoFormatRec& record, const CConfigTable& sources, const CRouterDataFile* routerData)
@@ -64,7 +64,7 @@ std::array<std::string, CVideoFormatPage::kLevels> CVideoFormatPage::LevelNames(
             continue;
         }
         if (n <= kMappedColumns)
-            name = outputrows::FixedLevelName(n - 1);
+            name = CLevelRec::FixedName(n - 1);
         if (const CLevelRec* level = m_pRouterData->GetLevel(n))
             name = level->GetName();
     }
