@@ -33,11 +33,12 @@ void CAudioModeRec::Serialize(CArchive& ar)
 
 int CAudioModeRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 1 + levels::kCount> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<1 + levels::kCount> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     m_strName = ParseText(fields[0], {});
-    levels::Parse(m_nLevels, &fields[1]);
+    levels::Parse(m_nLevels, fields.data() + 1);
     return 1;
 }
 

@@ -89,8 +89,9 @@ void CAudioOnlySrcAttrRec::Serialize(CArchive& ar)
 
 int CAudioOnlySrcAttrRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 7> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<7> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     m_strName = ParseText(fields[0], {});
     SetSrcTypeText(ParseText(fields[1], {}));

@@ -2,6 +2,7 @@
 
 #include "config/AsciiText.h"
 #include "config/NameChanges.h"
+#include "config/ScanFormat.h"
 
 CButtonAssignmentsRec::CButtonAssignmentsRec(const std::string& name, const std::string& assignmentText)
 {
@@ -48,8 +49,9 @@ int CButtonAssignmentsRec::ParseLine(const std::string& line, int, int)
 {
     // A line that starts with a comma has an empty name; only fixed or soft are taken then.
     std::string letter;
-    if (!ScanButtonLine(
-            line, "%8[^,],%4[^,],%2[^,],%1[YNAyna]\n", "        ,%4[^,],%2[^,],%1[YNyn]\n", letter))
+    static const CScanFormat format("%8[^,],%4[^,],%2[^,],%1[YNAyna]\n");
+    static const CScanFormat emptyName("        ,%4[^,],%2[^,],%1[YNyn]\n");
+    if (!ScanButtonLine(line, format, emptyName, letter))
         return 0;
     m_strAssignment = ascii::Upper(letter);
     return 1;

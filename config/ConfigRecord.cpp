@@ -75,28 +75,6 @@ bool CConfigRecord::UpdateReferences(CRouterDataFile*, CSrcNameChangeList*)
     return true;
 }
 
-int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
-{
-    // AtoI stops at the first character after the digits, so only the leading blanks need
-    // skipping to tell an empty field from a number.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end && ascii::IsSpace(*p))
-        ++p;
-    if (p == end)
-        return defaultValue;
-    // Up to nine digits cannot overflow; a longer number takes AtoI's saturating path.
-    const char* const digits = p + (*p == '-' || *p == '+' ? 1 : 0);
-    int value = 0;
-    const char* q = digits;
-    for (; q < end && ascii::IsDigit(*q); ++q) {
-        if (q - digits == 9)
-            return ascii::AtoI(std::string_view(p, size_t(end - p)));
-        value = value * 10 + (*q - '0');
-    }
-    return *p == '-' ? -value : value;
-}
-
 unsigned CConfigRecord::ParseHex(std::string_view text, unsigned defaultValue)
 {
     const std::string_view trimmed = ascii::TrimView(text);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "config/Archive.h"
+#include "config/AsciiText.h"
 #include "config/Rect.h"
 #include "config/SrcNameChange.h"
 
@@ -70,3 +73,26 @@ public:
     int32_t m_nAux2 = 0;
     CRect m_rcAux;
 };
+
+// Inline: the readers convert every numeric column of every line with it.
+inline int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
+{
+    // AtoI stops at the first character after the digits, so only the leading blanks need
+    // skipping to tell an empty field from a number.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && ascii::IsSpace(*p))
+        ++p;
+    if (p == end)
+        return defaultValue;
+    // Up to nine digits cannot overflow; a longer number takes AtoI's saturating path.
+    const bool negative = *p == '-';
+    const char* q = p + (negative || *p == '+' ? 1 : 0);
+    const char* const lastSafe = q + std::min<ptrdiff_t>(end - q, 9);
+    int value = 0;
+    for (; q < lastSafe && ascii::IsDigit(*q); ++q)
+        value = value * 10 + (*q - '0');
+    if (q < end && ascii::IsDigit(*q))
+        return ascii::AtoI(std::string_view(p, size_t(end - p)));
+    return negative ? -value : value;
+}

@@ -33,8 +33,9 @@ void CControlPanelTypeRec::Serialize(CArchive& ar)
 
 int CControlPanelTypeRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 8> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<8> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     m_strName = ParseText(fields[0], {});
     if (m_strName == strings::Get(IDS_PANEL_AVAILABLE))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,8 @@ namespace fieldscan {
 
 namespace detail {
 
-    template <size_t Offset, size_t N, size_t... I>
-    int ScanInto(std::string_view text, const char* format, std::array<std::string, N>& fields,
+    template <size_t Offset, class Format, size_t N, size_t... I>
+    int ScanInto(std::string_view text, const Format& format, std::array<std::string, N>& fields,
         std::index_sequence<I...>)
     {
         return ScanText(text, format, &fields[Offset + I]...);
@@ -41,21 +42,47 @@ template <size_t N> int Scan(std::string_view text, const char* format, std::arr
     return detail::ScanInto<0>(text, format, fields, std::make_index_sequence<N>());
 }
 
-// TRUE when the scan converts all N fields. Lines whose first field may be empty name a
-// fallback format for the other N - 1 fields, tried only when the first scan converts nothing
-// (the line starts with the comma); the first field then stays empty.
-template <size_t N>
-bool ScanAll(std::string_view text, const char* format, std::array<std::string, N>& fields,
-    const char* fallback = nullptr)
-{
-    const int converted = Scan(text, format, fields);
-    if (converted == int(N))
-        return true;
-    if (converted > 0 || !fallback)
-        return false;
-    fields = {};
-    return detail::ScanInto<1>(text, fallback, fields, std::make_index_sequence<N - 1>()) == int(N - 1);
-}
+// The N text fields of one line as views into the line. When the C library scanned the line
+// (a format the plan does not know), the views point into copies that the fields hold.
+template <size_t N> class CFields {
+public:
+    std::string_view operator[](size_t i) const { return m_views[i]; }
+    const std::string_view* data() const { return m_views.data(); }
+
+    // Scans text with a format of N string conversions into the fields from Offset on; returns
+    // what the scan returns.
+    template <size_t Offset = 0> int Scan(std::string_view text, const CScanFormat& format)
+    {
+        constexpr size_t count = N - Offset;
+        const int converted = ScanViews(text, format, m_views.data() + Offset, count);
+        if (converted != kNoPlan)
+            return converted;
+        m_copies = std::make_unique<std::array<std::string, N>>();
+        const int copied
+            = detail::ScanInto<Offset>(text, format, *m_copies, std::make_index_sequence<count>());
+        std::copy(m_copies->begin(), m_copies->end(), m_views.begin());
+        return copied;
+    }
+
+    // TRUE when the scan converts all N fields. Lines whose first field may be empty name a
+    // fallback format for the other N - 1 fields, tried only when the first scan converts
+    // nothing (the line starts with the comma); the first field then stays empty.
+    bool ScanAll(std::string_view text, const CScanFormat& format, const CScanFormat* fallback = nullptr)
+    {
+        const int converted = Scan(text, format);
+        if (converted == int(N))
+            return true;
+        if (converted > 0 || !fallback)
+            return false;
+        m_views = {};
+        m_copies.reset();
+        return Scan<1>(text, *fallback) == int(N - 1);
+    }
+
+private:
+    std::array<std::string_view, N> m_views {};
+    std::unique_ptr<std::array<std::string, N>> m_copies;
+};
 
 // Writes the N fields with a format of N "%s" conversions.
 template <size_t N> void Print(CTextWriter& out, const char* format, const std::array<std::string, N>& fields)

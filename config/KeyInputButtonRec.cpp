@@ -1,6 +1,7 @@
 #include "config/KeyInputButtonRec.h"
 
 #include "config/ConfigSection.h"
+#include "config/ScanFormat.h"
 
 void CKeyInputButtonRec::Assign(const CKeyInputButtonRec& src)
 {
@@ -34,7 +35,9 @@ void CKeyInputButtonRec::Serialize(CArchive& ar)
 int CKeyInputButtonRec::ParseLine(const std::string& line, int, int)
 {
     std::string letter;
-    if (!ScanButtonLine(line, "%8[^,],%4[^,],%2[^,],%1[YNyn]\n", "        ,%4[^,],%2[^,],%1[YNyn]\n", letter))
+    static const CScanFormat format("%8[^,],%4[^,],%2[^,],%1[YNyn]\n");
+    static const CScanFormat emptyName("        ,%4[^,],%2[^,],%1[YNyn]\n");
+    if (!ScanButtonLine(line, format, emptyName, letter))
         return 0;
     m_bFixed = letter == "Y" ? 1 : 0;
     return 1;

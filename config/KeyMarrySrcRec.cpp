@@ -18,8 +18,9 @@ void CKeyMarrySrcRec::Serialize(CArchive& ar)
 
 int CKeyMarrySrcRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 2> fields;
-    if (!fieldscan::ScanAll(line, "%8[^,],%8[^\n]\n", fields))
+    static const CScanFormat format("%8[^,],%8[^\n]\n");
+    fieldscan::CFields<2> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     m_strName = ParseText(fields[0], {});
     m_strMarrySource = ParseText(fields[1], {});

@@ -66,8 +66,13 @@ int First(const CLevelArray& levels)
 
 template <class Text> void Parse(CLevelArray& levels, const Text* texts)
 {
-    for (int i = 0; i < kCount; ++i)
-        levels[size_t(i)] = CConfigRecord::ParseInt(texts[i], -1);
+    // A blank column of the width the program writes (no input on that level) is the commonest
+    // text and is told by one comparison.
+    const std::string_view blankColumn("    ", kColumnWidth);
+    for (int i = 0; i < kCount; ++i) {
+        const std::string_view text(texts[i]);
+        levels[size_t(i)] = text == blankColumn ? -1 : CConfigRecord::ParseInt(text, -1);
+    }
 }
 template void Parse(CLevelArray& levels, const std::string* texts);
 template void Parse(CLevelArray& levels, const std::string_view* texts);
@@ -81,12 +86,14 @@ void Exchange(CArchive& ar, CLevelArray& levels)
 bool ScanNamedLine(
     const std::string& line, bool allowEmptyName, std::string& name, std::string& second, CLevelArray& levels)
 {
-    std::array<std::string, 18> fields;
-    if (!fieldscan::ScanAll(line, kNamedScan, fields, allowEmptyName ? kNamedScanEmptyName : nullptr))
+    static const CScanFormat format(kNamedScan);
+    static const CScanFormat emptyName(kNamedScanEmptyName);
+    fieldscan::CFields<2 + kCount> fields;
+    if (!fields.ScanAll(line, format, allowEmptyName ? &emptyName : nullptr))
         return false;
     name = CConfigRecord::ParseText(fields[0], {});
     second = CConfigRecord::ParseText(fields[1], {});
-    Parse(levels, &fields[2]);
+    Parse(levels, fields.data() + 2);
     return true;
 }
 

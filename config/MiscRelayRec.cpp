@@ -89,9 +89,10 @@ void CMiscRelayRec::Serialize(CArchive& ar)
 int CMiscRelayRec::ParseLine(const std::string& line, int, int)
 {
     // A line that starts with a comma has an empty name: it is read again without that column.
-    std::array<std::string, 3> f;
-    if (!fieldscan::ScanAll(line, "%8[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], \n", f,
-            "        ,%8[^,],%8[^,],%*8[^,],%*8[^,], \n"))
+    static const CScanFormat format("%8[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], \n");
+    static const CScanFormat emptyName("        ,%8[^,],%8[^,],%*8[^,],%*8[^,], \n");
+    fieldscan::CFields<3> f;
+    if (!f.ScanAll(line, format, &emptyName))
         return 0;
     m_strName = ParseText(f[0], {});
     m_nRelay = relayclaim::RelayColumn(ParseText(f[1], {}));

@@ -2,6 +2,7 @@
 
 #include "config/ConfigSection.h"
 #include "config/NameChanges.h"
+#include "config/ScanFormat.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void CPanelButtonRec::Serialize(CArchive& ar)
 int CPanelButtonRec::ParseLine(const std::string& line, int, int)
 {
     std::string letter;
-    if (!ScanButtonLine(line, "%8[^,],%4[^,],%2[^,],%1[YNA]\n", "        ,%4[^,],%2[^,],%1[YNA]\n", letter))
+    static const CScanFormat format("%8[^,],%4[^,],%2[^,],%1[YNA]\n");
+    static const CScanFormat emptyName("        ,%4[^,],%2[^,],%1[YNA]\n");
+    if (!ScanButtonLine(line, format, emptyName, letter))
         return 0;
     m_nAssignMode = IndexIn(kLetters, letter);
     return 1;

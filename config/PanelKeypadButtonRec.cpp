@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string GroupName(const std::string& column, int width)
+std::string GroupName(std::string_view column, int width)
 {
     std::string name = CConfigRecord::NormalizeName(CConfigRecord::ParseText(column, {}), width);
     std::erase(name, '@');
@@ -49,8 +49,10 @@ int CPanelKeypadButtonRec::ParseLine(const std::string& line, int recordIndex, i
 {
     if (recordIndex < 0 || recordIndex >= CKeypadData::kKeyCount)
         return 0;
-    std::array<std::string, 3> fields;
-    if (!fieldscan::ScanAll(line, "%8[^,],%4[^,],%[^\n]\n", fields, "        ,%4[^,],%[^\n]\n"))
+    static const CScanFormat format("%8[^,],%4[^,],%[^\n]\n");
+    static const CScanFormat emptyName("        ,%4[^,],%[^\n]\n");
+    fieldscan::CFields<3> fields;
+    if (!fields.ScanAll(line, format, &emptyName))
         return 0;
     m_nKeyIndex = recordIndex;
     m_strName = GroupName(fields[0], 8);

@@ -42,8 +42,9 @@ void CRouterLogicalToPhysicalRec::Serialize(CArchive& ar)
 
 int CRouterLogicalToPhysicalRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, levels::kCount> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<levels::kCount> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     levels::Parse(m_nPhysLevels, fields.data());
     return 1;

@@ -42,11 +42,13 @@ void CRouterSerialConfigRec::Serialize(CArchive& ar)
 
 int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 8> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<8> scanned;
+    if (!scanned.ScanAll(line, format))
         return 0;
-    for (std::string& field : fields)
-        field = ParseText(field, {});
+    std::array<std::string, 8> fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i] = ParseText(scanned[i], {});
     m_strName = fields[0];
     CSerialSettings settings;
     settings.baud = NumberOf(fields[2]);

@@ -98,11 +98,13 @@ int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
     int levelDb = 0;
     unsigned keyEnables = 0;
     unsigned levelEnables = 0;
-    const auto scan = [&](const char* format) {
-        return ScanText(line, format, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables)
+    static const CScanFormat format(kScan);
+    static const CScanFormat blankType(kScanBlankType);
+    const auto scan = [&](const CScanFormat& with) {
+        return ScanText(line, with, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables)
             == kStoredFields;
     };
-    if (!scan(kScan) && !scan(kScanBlankType))
+    if (!scan(format) && !scan(blankType))
         return 0;
     m_strName = ParseText(name, {});
     SetSrcTypeText(ParseText(type, {}));

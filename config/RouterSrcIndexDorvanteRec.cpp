@@ -34,8 +34,10 @@ void CRouterSrcIndexDorvanteRec::Serialize(CArchive& ar)
 
 int CRouterSrcIndexDorvanteRec::ParseLine(const std::string& line, int, int)
 {
-    std::array<std::string, 4> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields, kScanEmptyName))
+    static const CScanFormat format(kScan);
+    static const CScanFormat emptyName(kScanEmptyName);
+    fieldscan::CFields<4> fields;
+    if (!fields.ScanAll(line, format, &emptyName))
         return 0;
     m_strName = ParseText(fields[0], {});
     m_strShortName = fields[1];

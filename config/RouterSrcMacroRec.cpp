@@ -70,8 +70,9 @@ void CRouterSrcMacroRec::Serialize(CArchive& ar)
 int CRouterSrcMacroRec::ParseLine(const std::string& line, int, int)
 {
     // Columns in the file: source, bus, action, macro number, macro state.
-    std::array<std::string, 5> fields;
-    if (!fieldscan::ScanAll(line, kScan, fields))
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<5> fields;
+    if (!fields.ScanAll(line, format))
         return 0;
     m_strName = ParseText(fields[0], {});
     m_strBus = ParseText(fields[1], {});

@@ -1,7 +1,6 @@
 #include "config/RouterSrcRec.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "config/AsciiText.h"
 #include "config/ColumnLine.h"
@@ -76,15 +75,9 @@ void CRouterSrcRec::Serialize(CArchive& ar)
 
 int CRouterSrcRec::ParseLine(const std::string& line, int, int)
 {
-    // The fields as views into the line; copied only when the plan cannot scan the format.
-    std::array<std::string_view, kFieldCount> fields;
-    std::unique_ptr<std::array<std::string, kFieldCount>> copies;
-    int converted = ScanViews(line, kScan, fields.data(), fields.size());
-    if (converted == kNoPlan) {
-        copies = std::make_unique<std::array<std::string, kFieldCount>>();
-        converted = fieldscan::Scan(line, kScan, *copies);
-        std::copy(copies->begin(), copies->end(), fields.begin());
-    }
+    static const CScanFormat format(kScan);
+    fieldscan::CFields<kFieldCount> fields;
+    const int converted = fields.Scan(line, format);
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {
         m_nUid8 = ParseInt(fields[18], -1);
@@ -100,7 +93,7 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
     }
     m_strName = ParseText(fields[0], {});
     m_strShortName = ParseText(fields[1], {});
-    levels::Parse(m_nLevels, &fields[2]);
+    levels::Parse(m_nLevels, fields.data() + 2);
     return 1;
 }
 

@@ -13,14 +13,15 @@ const CScanPlan* PlanFor(const char* format)
 
 } // namespace scan_detail
 
-int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count)
+namespace {
+
+// The views scan with plan (null when the plan does not know the format), whose conversions
+// allText says are all text.
+int ViewsWith(
+    const CScanPlan* plan, bool allText, std::string_view text, std::string_view* views, size_t count)
 {
-    const CScanPlan* plan = scan_detail::PlanFor(format);
-    if (!plan || plan->Kinds().size() != count)
+    if (!plan || !allText || plan->Kinds().size() != count)
         return kNoPlan;
-    for (CScanPlan::Kind kind : plan->Kinds())
-        if (kind != CScanPlan::Kind::Text)
-            return kNoPlan;
     // Room for every conversion and a %n; formats with more fields than a line has use the heap.
     constexpr size_t kOnStack = 24;
     std::array<CScanPlan::Field, kOnStack> onStack;
@@ -35,6 +36,19 @@ int ScanViews(std::string_view text, const char* format, std::string_view* views
     for (size_t i = 0; i < filled; ++i)
         views[i] = fields[i].text;
     return result;
+}
+
+} // namespace
+
+int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count)
+{
+    const CScanPlan* plan = scan_detail::PlanFor(format);
+    return ViewsWith(plan, plan && CScanFormat::AssignsOnlyText(*plan), text, views, count);
+}
+
+int ScanViews(std::string_view text, const CScanFormat& format, std::string_view* views, size_t count)
+{
+    return ViewsWith(format.Plan(), format.AllText(), text, views, count);
 }
 
 namespace scan_detail {

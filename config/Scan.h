@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "config/ScanFormat.h"
 #include "config/ScanPlan.h"
 
 // Reads a text with a scanf format, exactly as the standard scanf conversions do, but safely.
@@ -103,17 +104,33 @@ template <class... Args> int ScanTextByLibrary(std::string_view text, const char
 }
 #pragma GCC diagnostic pop
 
-template <class... Args> int ScanText(std::string_view text, const char* format, Args*... outs)
+namespace scan_detail {
+
+// The scan with plan when it compiled format and fits the targets, else by the library.
+template <class... Args>
+int ScanWith(const CScanPlan* plan, std::string_view text, const char* format, Args*... outs)
 {
-    const CScanPlan* plan = scan_detail::PlanFor(format);
-    if (!plan || !scan_detail::Fits<Args...>(*plan))
+    if (!plan || !Fits<Args...>(*plan))
         return ScanTextByLibrary(text, format, outs...);
     CScanPlan::Field fields[sizeof...(Args) + 1];
     size_t filled = 0;
     const int result = plan->Run(text, fields, &filled);
     size_t i = 0;
-    ((i < filled ? scan_detail::Store(outs, fields[i]) : void(), ++i), ...);
+    ((i < filled ? Store(outs, fields[i]) : void(), ++i), ...);
     return result;
+}
+
+} // namespace scan_detail
+
+template <class... Args> int ScanText(std::string_view text, const char* format, Args*... outs)
+{
+    return scan_detail::ScanWith(scan_detail::PlanFor(format), text, format, outs...);
+}
+
+// The same scan with a format compiled beforehand.
+template <class... Args> int ScanText(std::string_view text, const CScanFormat& format, Args*... outs)
+{
+    return scan_detail::ScanWith(format.Plan(), text, format.Text(), outs...);
 }
 
 // The same scan giving each string conversion as a view into text, for readers that convert
@@ -122,3 +139,4 @@ template <class... Args> int ScanText(std::string_view text, const char* format,
 // with ScanText.
 constexpr int kNoPlan = -2;
 int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count);
+int ScanViews(std::string_view text, const CScanFormat& format, std::string_view* views, size_t count);

@@ -3,10 +3,10 @@
 #include "config/FieldScan.h"
 
 bool CSourceButtonRec::ScanButtonLine(
-    const std::string& line, const char* format, const char* fallback, std::string& letter)
+    const std::string& line, const CScanFormat& format, const CScanFormat& emptyName, std::string& letter)
 {
-    std::array<std::string, 4> fields;
-    if (!fieldscan::ScanAll(line, format, fields, fallback))
+    fieldscan::CFields<4> fields;
+    if (!fields.ScanAll(line, format, &emptyName))
         return false;
     m_strName = ParseText(fields[0], {});
     m_strShortName = fields[1];

@@ -2,6 +2,8 @@
 
 #include "config/ConfigRecord.h"
 
+class CScanFormat;
+
 // Base of the records of a panel button that selects a source: the source's long name (the
 // record name), its short name and the button's location, with a one-letter assignment column.
 // The short name and the location are kept exactly as scanned, blanks included.
@@ -17,9 +19,9 @@ public:
 
 protected:
     // Reads "SOURCE8,SOURCE4,LOCATION,LETTER" with format; a line that starts with a comma is
-    // read with fallback and an empty source. The letter comes back through ParseText.
-    bool ScanButtonLine(
-        const std::string& line, const char* format, const char* fallback, std::string& letter);
+    // read with emptyName and an empty source. The letter comes back through ParseText.
+    bool ScanButtonLine(const std::string& line, const CScanFormat& format, const CScanFormat& emptyName,
+        std::string& letter);
     void WriteButtonLine(CTextWriter& out, const std::string& letter) const;
     void AssignButton(const CSourceButtonRec& src);
     bool ButtonEqual(const CSourceButtonRec& other) const;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "config/FieldScan.h"
+
 TEST(Scan, KeepsScanfSemantics)
 {
     std::string name, rest;
@@ -60,4 +66,43 @@ TEST(Scan, TextEndsAtAZeroByte)
     const std::string text("AB\0CD", 5);
     EXPECT_EQ(ScanText(text, "%s", &s), 1);
     EXPECT_EQ(s, "AB");
+}
+
+// The fields as views give what the library gives into strings, through the plan and, for a
+// format the plan does not know ("%%"), through the copies the fields keep; a line that starts
+// with the comma is read again with the empty-name format.
+TEST(Scan, FieldViewsGiveTheLibrarysFields)
+{
+    struct Case {
+        const char* format;
+        const char* emptyName;
+        const char* line;
+        bool all;
+        std::array<std::string, 3> expected;
+    };
+    const Case cases[] = {
+        { "%8[^,],%4[^,],%[^\n]\n", "        ,%4[^,],%[^\n]\n", "GROUP1  ,G1  ,A\r", true,
+            { "GROUP1  ", "G1  ", "A\r" } },
+        { "%8[^,],%4[^,],%[^\n]\n", "        ,%4[^,],%[^\n]\n", ",G1  ,A", true, { "", "G1  ", "A" } },
+        { "%8[^,],%4[^,],%[^\n]\n", nullptr, ",G1  ,A", false, { "", "", "" } },
+        { "%8[^,],%4[^,],%[^\n]\n", "        ,%4[^,],%[^\n]\n", "GROUP1  ,G1", false,
+            { "GROUP1  ", "G1", "" } },
+        { "%4[^,]%%,%4[^,],%2[^\n]", nullptr, "ABCD%,EF,GHI", true, { "ABCD", "EF", "GH" } },
+        { "%4[^,]%%,%4[^,],%2[^\n]", nullptr, "ABCD,EF", false, { "ABCD", "", "" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CScanFormat format(c.format);
+        const std::unique_ptr<CScanFormat> emptyName(c.emptyName ? new CScanFormat(c.emptyName) : nullptr);
+        fieldscan::CFields<3> fields;
+        EXPECT_EQ(fields.ScanAll(c.line, format, emptyName.get()), c.all);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(fields[i], c.expected[i]) << i;
+    }
+    // The count of a partial scan is the library's.
+    const CScanFormat format("%4[^,]%%,%4[^,],%2[^\n]");
+    fieldscan::CFields<3> fields;
+    std::array<std::string, 3> copies;
+    EXPECT_EQ(fields.Scan("ABCD%,EF", format), fieldscan::Scan("ABCD%,EF", format.Text(), copies));
+    EXPECT_EQ(format.Plan(), nullptr);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "config/ScanPlan.h"
+
+// A constant scanf format compiled once, for the readers that scan every line of a section with
+// the same format: they hold it as a static and scan without looking the plan up per line. A
+// format the plan does not know keeps only its text, and scanning with it goes to the C library.
+class CScanFormat {
+public:
+    explicit CScanFormat(const char* format);
+    CScanFormat(const CScanFormat&) = delete;
+    CScanFormat& operator=(const CScanFormat&) = delete;
+
+    const char* Text() const { return m_text; }
+    // The compiled plan, or null when the plan does not know the format.
+    const CScanPlan* Plan() const { return m_compiled ? &m_plan : nullptr; }
+    // TRUE when the plan compiled it and every conversion it assigns is text.
+    bool AllText() const { return m_allText; }
+    // TRUE when every conversion plan assigns is text.
+    static bool AssignsOnlyText(const CScanPlan& plan);
+
+private:
+    const char* m_text;
+    CScanPlan m_plan;
+    bool m_compiled = false;
+    bool m_allText = false;
+};
