@@ -44,24 +44,41 @@ public:
     int Run(std::string_view text, Field* fields, size_t* filled) const;
 
 private:
-    // SetThenLiteral is a %[set] directly followed by a literal that is no white space, the
-    // commonest pair of the comma-separated lines, taken as one step; Delimited is such a pair
-    // whose set is every character but the literal ("%8[^,],"), found by searching for it.
-    enum class Op : uint8_t { Literal, Blank, Number, Set, SetThenLiteral, Delimited, String, Count };
+    // How a step reads the text:
+    //   ShortDelimited: an assigned %[^c] of width 8 or less with c right after it ("%4[^,],"),
+    //     the commonest step of the comma-separated lines: one eight-byte load finds its end.
+    //   Search: %[set] whose set is every character but stop, found by searching for stop.
+    //   Span: any other %[set], read a character at a time.
+    //   Literal: a literal character that no step before it could take.
+    // White space in the format makes the next step skip white space first (%d, %x and %s skip
+    // it anyway). A literal character that is no white space ends the step before it: the step
+    // matches it after its conversion (thenLiteral), after white space when white space came
+    // between (spaceBeforeLiteral). A Literal step is that match alone.
+    enum class Op : uint8_t { ShortDelimited, Search, Span, Literal, Number, String, Count };
     struct Step {
         Op op = Op::Literal;
+        bool skipSpace = false; // white space is skipped before the conversion
         bool suppress = false;
         bool hex = false;
-        char literal = 0;
-        int width = -1; // -1: none given
-        uint16_t set = 0; // index into m_sets
+        bool thenLiteral = false;
+        bool spaceBeforeLiteral = false;
+        unsigned char literal = 0;
+        unsigned char stop = 0; // Search, ShortDelimited: the one character not in the set
+        uint16_t set = 0; // Span: index into m_sets
+        size_t width = kNoWidth;
+        uint64_t stops = 0; // ShortDelimited: stop in every byte
+        uint64_t widthBytes = 0; // ShortDelimited: the high bit of each byte the width covers
     };
     struct CharSet {
         bool in[256] = {};
     };
+    static constexpr size_t kNoWidth = SIZE_MAX;
 
+    static bool TakeShortField(const Step& step, const unsigned char*& p, Field*& out);
     static size_t SpanOf(const CharSet& set, const unsigned char* p, size_t limit);
-    static bool IsAllBut(const CharSet& set, unsigned char c);
+    static int OnlyCharOutside(const CharSet& set);
+    void AddSet(Step step, const CharSet& set);
+    void AddLiteral(unsigned char c, bool afterBlank);
 
     std::vector<Step> m_steps;
     std::vector<CharSet> m_sets;
