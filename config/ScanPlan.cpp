@@ -6,13 +6,21 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // The "C" locale's white space, as scanf skips it.
-bool IsSpace(int c)
+constexpr std::array<bool, 256> kSpaces = [] {
+    std::array<bool, 256> spaces {};
+    for (int c = 0; c < 256; ++c)
+        spaces[size_t(c)] = c == ' ' || (c >= '\t' && c <= '\r');
+    return spaces;
+}();
+
+inline bool IsSpace(unsigned char c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return kSpaces[c];
 }
 
 // Each character's value as a hex digit, or kNoDigit: a digit of base b is a value below b.
@@ -40,6 +48,9 @@ public:
             m_magnitude = next;
     }
 
+    // Add for a number that has too few digits to overflow.
+    void AddFitting(unsigned long base, unsigned long digit) { m_magnitude = m_magnitude * base + digit; }
+
     int64_t Stored(bool negative, bool isUnsigned) const
     {
         if (isUnsigned) {
@@ -63,6 +74,10 @@ private:
     bool m_overflow = false;
 };
 
+// The most digits of each base that an unsigned long holds whatever they are.
+constexpr size_t kDecimalDigitsThatFit = size_t(std::numeric_limits<unsigned long>::digits10);
+constexpr size_t kHexDigitsThatFit = size_t(std::numeric_limits<unsigned long>::digits / 4);
+
 // What a number conversion read: where it stopped, and its value when it matched.
 struct CNumberRead {
     const unsigned char* end = nullptr;
@@ -70,12 +85,22 @@ struct CNumberRead {
     int64_t value = 0;
 };
 
-// Reads a number conversion from p, which is before stop (the end of the text or of the width,
-// whichever comes first), as scanf reads it: an optional sign, a leading zero (and for %x an
-// "x" after it) that adds nothing to the value, then the digits. It matches when it read the
-// zero or a digit. %d stores a signed int, %x an unsigned one.
-CNumberRead ReadNumber(const unsigned char* p, const unsigned char* stop, bool hex)
+// The value of c as a digit of base 10 or 16, or the base or more when c is no such digit.
+template <unsigned Base> unsigned DigitOf(unsigned char c)
 {
+    if constexpr (Base == 10)
+        return unsigned(c) - '0';
+    else
+        return kDigitValues[c];
+}
+
+// Reads a number conversion of base 10 (%d, a signed int) or 16 (%x, an unsigned int) from p,
+// which is before stop (the end of the text or of the width, whichever comes first), as scanf
+// reads it: an optional sign, a leading zero (and for %x an "x" after it) that adds nothing to
+// the value, then the digits. It matches when it read the zero or a digit.
+template <unsigned Base> CNumberRead ReadNumber(const unsigned char* p, const unsigned char* stop)
+{
+    constexpr bool hex = Base == 16;
     bool negative = false;
     if (*p == '-' || *p == '+') {
         negative = *p == '-';
@@ -88,11 +113,15 @@ CNumberRead ReadNumber(const unsigned char* p, const unsigned char* stop, bool h
         if (hex && p < stop && (*p == 'x' || *p == 'X'))
             ++p;
     }
-    const unsigned base = hex ? 16 : 10;
     const unsigned char* const digits = p;
     CNumberValue value;
-    for (; p < stop && kDigitValues[*p] < base; ++p)
-        value.Add(base, kDigitValues[*p]);
+    if (size_t(stop - p) <= (hex ? kHexDigitsThatFit : kDecimalDigitsThatFit)) {
+        for (; p < stop && DigitOf<Base>(*p) < Base; ++p)
+            value.AddFitting(Base, DigitOf<Base>(*p));
+    } else {
+        for (; p < stop && DigitOf<Base>(*p) < Base; ++p)
+            value.Add(Base, DigitOf<Base>(*p));
+    }
     CNumberRead read;
     read.end = p;
     read.matched = zero || p != digits;
@@ -139,6 +168,9 @@ inline std::string_view View(const unsigned char* p, size_t n)
 {
     return std::string_view(reinterpret_cast<const char*>(p), n);
 }
+
+// Every byte's high bit, for StopMarks.
+constexpr uint64_t kEveryByte = 0x8080808080808080ULL;
 
 // The first character from p on that is no white space, or end.
 inline const unsigned char* SkipSpace(const unsigned char* p, const unsigned char* end)
@@ -215,10 +247,76 @@ void CScanPlan::AddLiteral(unsigned char c, bool afterBlank)
     m_steps.push_back(step);
 }
 
+// TRUE when next, the step after a run's last step, belongs to the run that first starts.
+bool CScanPlan::ContinuesRun(const Step& first, const Step& next)
+{
+    return next.op == Op::ShortDelimited && !next.skipSpace && next.stop == first.stop;
+}
+
+// The layout of the run of ShortDelimited steps from first on.
+CScanPlan::Layout CScanPlan::LayoutOf(const Step* first, size_t steps)
+{
+    Layout layout;
+    layout.steps = steps;
+    layout.stops = first->stops;
+    std::vector<bool> isDelimiter;
+    for (const Step* step = first; step != first + steps; ++step) {
+        isDelimiter.resize(isDelimiter.size() + step->width, false);
+        isDelimiter.push_back(true);
+    }
+    layout.length = isDelimiter.size();
+    const auto marksFrom = [&](size_t start) {
+        uint64_t marks = 0;
+        for (size_t i = 0; i < 8; ++i)
+            if (isDelimiter[start + i])
+                marks |= uint64_t(0x80) << (8 * i);
+        return marks;
+    };
+    for (size_t start = 0; start + 8 < layout.length; start += 8)
+        layout.delimiters.push_back(marksFrom(start));
+    layout.delimiters.push_back(marksFrom(layout.length - 8));
+    return layout;
+}
+
+// Gives each run of ShortDelimited steps that has a layout (two steps or more, eight
+// characters or more) the layout, and makes its first step a DelimitedRun.
+void CScanPlan::PlanLayouts()
+{
+    for (size_t first = 0; first < m_steps.size(); ++first) {
+        if (m_steps[first].op != Op::ShortDelimited)
+            continue;
+        size_t steps = 1;
+        size_t length = m_steps[first].width + 1;
+        while (first + steps < m_steps.size() && ContinuesRun(m_steps[first], m_steps[first + steps])) {
+            length += m_steps[first + steps].width + 1;
+            ++steps;
+        }
+        if (steps >= 2 && length >= 8 && m_layouts.size() < UINT16_MAX) {
+            m_steps[first].op = Op::DelimitedRun;
+            m_steps[first].layout = uint16_t(m_layouts.size());
+            m_layouts.push_back(LayoutOf(&m_steps[first], steps));
+        }
+        first += steps - 1;
+    }
+}
+
+// Notes in each step how many %n fields the steps up to it assign.
+void CScanPlan::CountCounts()
+{
+    uint32_t counts = 0;
+    for (Step& step : m_steps) {
+        if (step.op == Op::Count && !step.suppress)
+            ++counts;
+        step.countsThrough = counts;
+    }
+    m_counts = counts;
+}
+
 bool CScanPlan::Compile(const char* format)
 {
     m_steps.clear();
     m_sets.clear();
+    m_layouts.clear();
     m_kinds.clear();
     bool afterBlank = false; // white space since the last step: the next one skips white space
     for (const char* f = format; *f;) {
@@ -310,6 +408,8 @@ bool CScanPlan::Compile(const char* format)
             m_kinds.push_back(kind);
     }
     // White space at the end of the format would skip white space that nothing reads.
+    PlanLayouts();
+    CountCounts();
     return true;
 }
 
@@ -334,6 +434,17 @@ inline bool CScanPlan::TakeShortField(const Step& step, const unsigned char*& p,
     return true;
 }
 
+// TRUE when the run of layout, from p on (where its length can be read), has its delimiters
+// exactly where full-width fields put them.
+inline bool CScanPlan::Fits(const Layout& layout, const unsigned char* p)
+{
+    const size_t last = layout.delimiters.size() - 1;
+    for (size_t i = 0; i < last; ++i)
+        if (StopMarks(p + 8 * i, layout.stops, kEveryByte) != layout.delimiters[i])
+            return false;
+    return StopMarks(p + layout.length - 8, layout.stops, kEveryByte) == layout.delimiters[last];
+}
+
 int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
 {
     // The text ends at its first NUL, as a C string does: no step looks at end or past it.
@@ -346,10 +457,10 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
 
     const unsigned char* p = begin;
     Field* out = fields;
-    int counts = 0; // the %n fields given, which the return leaves out
-    const auto finish = [&](bool textEnded) {
+    // counts: the %n fields given, which the return leaves out.
+    const auto finish = [&](bool textEnded, uint32_t counts) {
         *filled = size_t(out - fields);
-        const int done = int(out - fields) - counts;
+        const int done = int(out - fields) - int(counts);
         // The text ended where a character was needed: EOF when nothing was assigned yet.
         return textEnded && done == 0 ? EOF : done;
     };
@@ -359,74 +470,92 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             (out++)->text = View(start, n);
     };
 
-    for (const Step& step : m_steps) {
-        if (step.skipSpace)
+    const Step* const last = m_steps.data() + m_steps.size();
+    for (const Step* step = m_steps.data(); step != last; ++step) {
+        if (step->skipSpace)
             p = SkipSpace(p, end);
         // The commonest step first.
-        if (step.op == Op::ShortDelimited && p < wordEnd) {
-            if (!TakeShortField(step, p, out))
-                return finish(kNoMatch);
+        if (step->op == Op::ShortDelimited && p < wordEnd) {
+            if (!TakeShortField(*step, p, out))
+                return finish(kNoMatch, step->countsThrough);
             continue;
         }
         const size_t left = size_t(end - p);
-        switch (step.op) {
+        switch (step->op) {
+        case Op::DelimitedRun: {
+            const Layout& layout = m_layouts[step->layout];
+            if (left >= layout.length && Fits(layout, p)) {
+                // Every field of the run fills its width.
+                for (const Step* field = step; field != step + layout.steps; ++field) {
+                    (out++)->text = View(p, field->width);
+                    p += field->width + 1;
+                }
+                step += layout.steps - 1;
+                continue;
+            }
+            if (p < wordEnd) {
+                if (!TakeShortField(*step, p, out))
+                    return finish(kNoMatch, step->countsThrough);
+                continue;
+            }
+            [[fallthrough]];
+        }
         case Op::ShortDelimited:
         case Op::Search:
         case Op::Span: {
             // As many characters of the set as the width allows: the first must be there (or
             // the text ended), and at least one must be of the set.
             if (left == 0)
-                return finish(kTextEnded);
-            const size_t limit = std::min(left, step.width);
-            const size_t n = step.op == Op::Span ? SpanOf(m_sets[step.set], p, limit)
-                                                 : UntilByte(p, limit, left, step.stop);
+                return finish(kTextEnded, step->countsThrough);
+            const size_t limit = std::min(left, step->width);
+            const size_t n = step->op == Op::Span ? SpanOf(m_sets[step->set], p, limit)
+                                                  : UntilByte(p, limit, left, step->stop);
             if (n == 0)
-                return finish(kNoMatch);
-            giveText(step, p, n);
+                return finish(kNoMatch, step->countsThrough);
+            giveText(*step, p, n);
             p += n;
             break;
         }
         case Op::Literal:
             break;
         case Op::Count:
-            if (!step.suppress) {
+            if (!step->suppress)
                 (out++)->number = int64_t(p - begin);
-                ++counts;
-            }
             break;
         case Op::String: {
             // Up to the next white space, at most the width (the first is no white space).
             if (left == 0)
-                return finish(kTextEnded);
-            const unsigned char* const stop = p + std::min(left, step.width);
+                return finish(kTextEnded, step->countsThrough);
+            const unsigned char* const stop = p + std::min(left, step->width);
             const unsigned char* q = p;
             while (q < stop && !IsSpace(*q))
                 ++q;
-            giveText(step, p, size_t(q - p));
+            giveText(*step, p, size_t(q - p));
             p = q;
             break;
         }
         case Op::Number: {
             if (left == 0)
-                return finish(kTextEnded);
-            const CNumberRead number = ReadNumber(p, p + std::min(left, step.width), step.hex);
+                return finish(kTextEnded, step->countsThrough);
+            const unsigned char* const stop = p + std::min(left, step->width);
+            const CNumberRead number = step->hex ? ReadNumber<16>(p, stop) : ReadNumber<10>(p, stop);
             if (!number.matched)
-                return finish(kNoMatch);
+                return finish(kNoMatch, step->countsThrough);
             p = number.end;
-            if (!step.suppress)
+            if (!step->suppress)
                 (out++)->number = number.value;
             break;
         }
         }
-        if (step.thenLiteral) {
-            if (step.spaceBeforeLiteral)
+        if (step->thenLiteral) {
+            if (step->spaceBeforeLiteral)
                 p = SkipSpace(p, end);
             if (p == end)
-                return finish(kTextEnded);
-            if (*p != step.literal)
-                return finish(kNoMatch);
+                return finish(kTextEnded, step->countsThrough);
+            if (*p != step->literal)
+                return finish(kNoMatch, step->countsThrough);
             ++p;
         }
     }
-    return finish(kAllRan);
+    return finish(kAllRan, m_counts);
 }

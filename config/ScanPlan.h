@@ -47,6 +47,7 @@ private:
     // How a step reads the text:
     //   ShortDelimited: an assigned %[^c] of width 8 or less with c right after it ("%4[^,],"),
     //     the commonest step of the comma-separated lines: one eight-byte load finds its end.
+    //   DelimitedRun: a ShortDelimited step that starts a run of them (see Layout).
     //   Search: %[set] whose set is every character but stop, found by searching for stop.
     //   Span: any other %[set], read a character at a time.
     //   Literal: a literal character that no step before it could take.
@@ -54,7 +55,7 @@ private:
     // it anyway). A literal character that is no white space ends the step before it: the step
     // matches it after its conversion (thenLiteral), after white space when white space came
     // between (spaceBeforeLiteral). A Literal step is that match alone.
-    enum class Op : uint8_t { ShortDelimited, Search, Span, Literal, Number, String, Count };
+    enum class Op : uint8_t { ShortDelimited, DelimitedRun, Search, Span, Literal, Number, String, Count };
     struct Step {
         Op op = Op::Literal;
         bool skipSpace = false; // white space is skipped before the conversion
@@ -65,6 +66,8 @@ private:
         unsigned char literal = 0;
         unsigned char stop = 0; // Search, ShortDelimited: the one character not in the set
         uint16_t set = 0; // Span: index into m_sets
+        uint16_t layout = 0; // DelimitedRun: index into m_layouts
+        uint32_t countsThrough = 0; // the assigned %n steps up to this one, this one included
         size_t width = kNoWidth;
         uint64_t stops = 0; // ShortDelimited: stop in every byte
         uint64_t widthBytes = 0; // ShortDelimited: the high bit of each byte the width covers
@@ -74,7 +77,24 @@ private:
     };
     static constexpr size_t kNoWidth = SIZE_MAX;
 
+    // A run of two or more ShortDelimited steps with the same delimiter and no white space
+    // skipped inside it. Where every field fills its width, the delimiters lie at fixed
+    // places: one check of each eight characters finds them there and no delimiter between.
+    struct Layout {
+        size_t steps = 0;
+        size_t length = 0; // the characters of the full-width fields and their delimiters
+        uint64_t stops = 0; // the delimiter in every byte
+        // What StopMarks gives for each eight characters of a run that fits: from 0, 8, 16,
+        // ..., and the last eight from length - 8 (which may overlap the eight before).
+        std::vector<uint64_t> delimiters;
+    };
+
     static bool TakeShortField(const Step& step, const unsigned char*& p, Field*& out);
+    static bool Fits(const Layout& layout, const unsigned char* p);
+    static bool ContinuesRun(const Step& first, const Step& next);
+    static Layout LayoutOf(const Step* first, size_t steps);
+    void PlanLayouts();
+    void CountCounts();
     static size_t SpanOf(const CharSet& set, const unsigned char* p, size_t limit);
     static int OnlyCharOutside(const CharSet& set);
     void AddSet(Step step, const CharSet& set);
@@ -82,5 +102,7 @@ private:
 
     std::vector<Step> m_steps;
     std::vector<CharSet> m_sets;
+    std::vector<Layout> m_layouts;
     std::vector<Kind> m_kinds;
+    uint32_t m_counts = 0; // the assigned %n steps
 };
