@@ -169,8 +169,43 @@ inline std::string_view View(const unsigned char* p, size_t n)
     return std::string_view(reinterpret_cast<const char*>(p), n);
 }
 
-// Every byte's high bit, for StopMarks.
-constexpr uint64_t kEveryByte = 0x8080808080808080ULL;
+// Sixteen characters, compared all at once.
+typedef unsigned char Chars16 __attribute__((vector_size(16)));
+
+inline Chars16 CharsAt(const unsigned char* p)
+{
+    Chars16 chars;
+    std::memcpy(&chars, p, sizeof chars);
+    return chars;
+}
+
+// 0xFF for each of the sixteen characters where a and b are the same, 0 for the others.
+inline Chars16 Same(Chars16 a, Chars16 b)
+{
+    return std::bit_cast<Chars16>(a == b);
+}
+
+// TRUE when any of the sixteen characters is no zero.
+inline bool AnyOf(Chars16 chars)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &chars, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// TRUE when the n characters from p on (16 or more) hold a NUL: the last sixteen, then
+// thirty-two at a time from the start, then the sixteen left before the last, if any.
+inline bool HoldsNul(const unsigned char* p, size_t n)
+{
+    const Chars16 nuls {};
+    Chars16 found = Same(CharsAt(p + n - 16), nuls);
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        found |= Same(CharsAt(p + i), nuls) | Same(CharsAt(p + i + 16), nuls);
+    if (i + 16 < n)
+        found |= Same(CharsAt(p + i), nuls);
+    return AnyOf(found);
+}
 
 // The first character from p on that is no white space, or end.
 inline const unsigned char* SkipSpace(const unsigned char* p, const unsigned char* end)
@@ -253,32 +288,30 @@ bool CScanPlan::ContinuesRun(const Step& first, const Step& next)
     return next.op == Op::ShortDelimited && !next.skipSpace && next.stop == first.stop;
 }
 
-// The layout of the run of ShortDelimited steps from first on.
+// The layout of the run of ShortDelimited steps from first on, at least 16 characters long.
 CScanPlan::Layout CScanPlan::LayoutOf(const Step* first, size_t steps)
 {
     Layout layout;
     layout.steps = steps;
-    layout.stops = first->stops;
-    std::vector<bool> isDelimiter;
+    layout.stop = first->stop;
+    std::vector<unsigned char> delimiters;
     for (const Step* step = first; step != first + steps; ++step) {
-        isDelimiter.resize(isDelimiter.size() + step->width, false);
-        isDelimiter.push_back(true);
+        delimiters.resize(delimiters.size() + step->width, 0);
+        delimiters.push_back(0xFF);
     }
-    layout.length = isDelimiter.size();
-    const auto marksFrom = [&](size_t start) {
-        uint64_t marks = 0;
-        for (size_t i = 0; i < 8; ++i)
-            if (isDelimiter[start + i])
-                marks |= uint64_t(0x80) << (8 * i);
-        return marks;
+    layout.length = delimiters.size();
+    const auto from = [&](size_t start) {
+        std::array<unsigned char, 16> block {};
+        std::copy_n(delimiters.begin() + ptrdiff_t(start), block.size(), block.begin());
+        return block;
     };
-    for (size_t start = 0; start + 8 < layout.length; start += 8)
-        layout.delimiters.push_back(marksFrom(start));
-    layout.delimiters.push_back(marksFrom(layout.length - 8));
+    for (size_t start = 0; start + 16 < layout.length; start += 16)
+        layout.delimiters.push_back(from(start));
+    layout.delimiters.push_back(from(layout.length - 16));
     return layout;
 }
 
-// Gives each run of ShortDelimited steps that has a layout (two steps or more, eight
+// Gives each run of ShortDelimited steps that has a layout (two steps or more, sixteen
 // characters or more) the layout, and makes its first step a DelimitedRun.
 void CScanPlan::PlanLayouts()
 {
@@ -291,7 +324,7 @@ void CScanPlan::PlanLayouts()
             length += m_steps[first + steps].width + 1;
             ++steps;
         }
-        if (steps >= 2 && length >= 8 && m_layouts.size() < UINT16_MAX) {
+        if (steps >= 2 && length >= 16 && m_layouts.size() < UINT16_MAX) {
             m_steps[first].op = Op::DelimitedRun;
             m_steps[first].layout = uint16_t(m_layouts.size());
             m_layouts.push_back(LayoutOf(&m_steps[first], steps));
@@ -435,14 +468,21 @@ inline bool CScanPlan::TakeShortField(const Step& step, const unsigned char*& p,
 }
 
 // TRUE when the run of layout, from p on (where its length can be read), has its delimiters
-// exactly where full-width fields put them.
-inline bool CScanPlan::Fits(const Layout& layout, const unsigned char* p)
+// exactly where full-width fields put them. Each comparison gives 0xFF for each of sixteen
+// characters that is the delimiter; any difference from the layout's shows in differ.
+bool CScanPlan::Fits(const Layout& layout, const unsigned char* p)
 {
+    Chars16 stops;
+    std::memset(&stops, layout.stop, sizeof stops);
+    const auto differs = [&](const unsigned char* from, const std::array<unsigned char, 16>& delimiters) {
+        return Same(CharsAt(from), stops) ^ CharsAt(delimiters.data());
+    };
     const size_t last = layout.delimiters.size() - 1;
+    Chars16 differ {};
     for (size_t i = 0; i < last; ++i)
-        if (StopMarks(p + 8 * i, layout.stops, kEveryByte) != layout.delimiters[i])
-            return false;
-    return StopMarks(p + layout.length - 8, layout.stops, kEveryByte) == layout.delimiters[last];
+        differ |= differs(p + 16 * i, layout.delimiters[i]);
+    differ |= differs(p + layout.length - 16, layout.delimiters[last]);
+    return !AnyOf(differ);
 }
 
 int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
@@ -450,8 +490,9 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
     // The text ends at its first NUL, as a C string does: no step looks at end or past it.
     const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* end = begin + text.size();
-    if (const void* nul = std::memchr(begin, '\0', text.size()))
-        end = static_cast<const unsigned char*>(nul);
+    if (text.size() < 16 || HoldsNul(begin, text.size()))
+        if (const void* nul = std::memchr(begin, '\0', text.size()))
+            end = static_cast<const unsigned char*>(nul);
     // Before wordEnd, nine characters are left: TakeShortField's load and the one after.
     const unsigned char* const wordEnd = end - begin > 8 ? end - 8 : begin;
 
@@ -546,6 +587,9 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
                 (out++)->number = number.value;
             break;
         }
+        default:
+            // Every Op has its case: no range check for the compiler to add.
+            __builtin_unreachable();
         }
         if (step->thenLiteral) {
             if (step->spaceBeforeLiteral)

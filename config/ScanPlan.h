@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,18 +80,20 @@ private:
 
     // A run of two or more ShortDelimited steps with the same delimiter and no white space
     // skipped inside it. Where every field fills its width, the delimiters lie at fixed
-    // places: one check of each eight characters finds them there and no delimiter between.
+    // places: one comparison of each sixteen characters finds them there and no delimiter
+    // between.
     struct Layout {
         size_t steps = 0;
         size_t length = 0; // the characters of the full-width fields and their delimiters
-        uint64_t stops = 0; // the delimiter in every byte
-        // What StopMarks gives for each eight characters of a run that fits: from 0, 8, 16,
-        // ..., and the last eight from length - 8 (which may overlap the eight before).
-        std::vector<uint64_t> delimiters;
+        unsigned char stop = 0;
+        // For each sixteen characters of a run that fits, 0xFF where a delimiter lies and 0
+        // elsewhere: from 0, 16, 32, ..., and the last sixteen from length - 16 (which may
+        // overlap the sixteen before).
+        std::vector<std::array<unsigned char, 16>> delimiters;
     };
 
     static bool TakeShortField(const Step& step, const unsigned char*& p, Field*& out);
-    static bool Fits(const Layout& layout, const unsigned char* p);
+    [[gnu::noinline]] static bool Fits(const Layout& layout, const unsigned char* p);
     static bool ContinuesRun(const Step& first, const Step& next);
     static Layout LayoutOf(const Step* first, size_t steps);
     void PlanLayouts();
