@@ -513,8 +513,8 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
 
     const Step* const last = m_steps.data() + m_steps.size();
     for (const Step* step = m_steps.data(); step != last; ++step) {
-        if (step->skipSpace)
-            p = SkipSpace(p, end);
+        if (step->skipSpace && p < end && IsSpace(*p))
+            p = SkipSpace(p + 1, end);
         // The commonest step first.
         if (step->op == Op::ShortDelimited && p < wordEnd) {
             if (!TakeShortField(*step, p, out))
@@ -592,8 +592,9 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             __builtin_unreachable();
         }
         if (step->thenLiteral) {
-            if (step->spaceBeforeLiteral)
-                p = SkipSpace(p, end);
+            // The literal, after white space when white space came before it in the format.
+            if (p != end && *p != step->literal && step->spaceBeforeLiteral && IsSpace(*p))
+                p = SkipSpace(p + 1, end);
             if (p == end)
                 return finish(kTextEnded, step->countsThrough);
             if (*p != step->literal)
