@@ -96,8 +96,8 @@ template <unsigned Base> unsigned DigitOf(unsigned char c)
 
 // Reads a number conversion of base 10 (%d, a signed int) or 16 (%x, an unsigned int) from p,
 // which is before stop (the end of the text or of the width, whichever comes first), as scanf
-// reads it: an optional sign, a leading zero (and for %x an "x" after it) that adds nothing to
-// the value, then the digits. It matches when it read the zero or a digit.
+// reads it: an optional sign, for %x a "0x" or "0X" that adds nothing to the value, then the
+// digits. It matches when it read a digit or the "0x". (A leading zero is a digit like any.)
 template <unsigned Base> CNumberRead ReadNumber(const unsigned char* p, const unsigned char* stop)
 {
     constexpr bool hex = Base == 16;
@@ -106,12 +106,10 @@ template <unsigned Base> CNumberRead ReadNumber(const unsigned char* p, const un
         negative = *p == '-';
         ++p;
     }
-    bool zero = false;
-    if (p < stop && *p == '0') {
-        zero = true;
-        ++p;
-        if (hex && p < stop && (*p == 'x' || *p == 'X'))
-            ++p;
+    bool prefix = false;
+    if (hex && stop - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        prefix = true;
+        p += 2;
     }
     const unsigned char* const digits = p;
     CNumberValue value;
@@ -124,7 +122,7 @@ template <unsigned Base> CNumberRead ReadNumber(const unsigned char* p, const un
     }
     CNumberRead read;
     read.end = p;
-    read.matched = zero || p != digits;
+    read.matched = prefix || p != digits;
     read.value = value.Stored(negative, hex);
     return read;
 }
@@ -385,15 +383,14 @@ bool CScanPlan::Compile(const char* format)
         Kind kind = Kind::Text;
         switch (conversion) {
         case 'd':
-            step.op = Op::Number;
+            step.op = Op::Decimal;
             step.skipSpace = true;
             kind = Kind::Signed;
             break;
         case 'x':
         case 'X':
-            step.op = Op::Number;
+            step.op = Op::Hex;
             step.skipSpace = true;
-            step.hex = true;
             kind = Kind::Unsigned;
             break;
         case 's':
@@ -526,7 +523,8 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
         case Op::DelimitedRun: {
             const Layout& layout = m_layouts[step->layout];
             if (left >= layout.length && Fits(layout, p)) {
-                // Every field of the run fills its width.
+                // Every field of the run fills its width (unrolled: a run has many fields).
+#pragma GCC unroll 4
                 for (const Step* field = step; field != step + layout.steps; ++field) {
                     (out++)->text = View(p, field->width);
                     p += field->width + 1;
@@ -575,11 +573,13 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             p = q;
             break;
         }
-        case Op::Number: {
+        case Op::Decimal:
+        case Op::Hex: {
             if (left == 0)
                 return finish(kTextEnded, step->countsThrough);
             const unsigned char* const stop = p + std::min(left, step->width);
-            const CNumberRead number = step->hex ? ReadNumber<16>(p, stop) : ReadNumber<10>(p, stop);
+            const CNumberRead number
+                = step->op == Op::Hex ? ReadNumber<16>(p, stop) : ReadNumber<10>(p, stop);
             if (!number.matched)
                 return finish(kNoMatch, step->countsThrough);
             p = number.end;

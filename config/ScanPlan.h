@@ -52,16 +52,26 @@ private:
     //   Search: %[set] whose set is every character but stop, found by searching for stop.
     //   Span: any other %[set], read a character at a time.
     //   Literal: a literal character that no step before it could take.
+    //   Decimal, Hex: %d, %x or %X.
     // White space in the format makes the next step skip white space first (%d, %x and %s skip
     // it anyway). A literal character that is no white space ends the step before it: the step
     // matches it after its conversion (thenLiteral), after white space when white space came
     // between (spaceBeforeLiteral). A Literal step is that match alone.
-    enum class Op : uint8_t { ShortDelimited, DelimitedRun, Search, Span, Literal, Number, String, Count };
+    enum class Op : uint8_t {
+        ShortDelimited,
+        DelimitedRun,
+        Search,
+        Span,
+        Literal,
+        Decimal,
+        Hex,
+        String,
+        Count
+    };
     struct Step {
         Op op = Op::Literal;
         bool skipSpace = false; // white space is skipped before the conversion
         bool suppress = false;
-        bool hex = false;
         bool thenLiteral = false;
         bool spaceBeforeLiteral = false;
         unsigned char literal = 0;
