@@ -167,6 +167,9 @@ inline std::string_view View(const unsigned char* p, size_t n)
     return std::string_view(reinterpret_cast<const char*>(p), n);
 }
 
+// Every byte's high bit, for StopMarks.
+constexpr uint64_t kEveryByte = 0x8080808080808080ULL;
+
 // Sixteen characters, compared all at once.
 typedef unsigned char Chars16 __attribute__((vector_size(16)));
 
@@ -256,7 +259,8 @@ void CScanPlan::AddSet(Step step, const CharSet& set)
 
 // Adds a literal character that is no white space (afterBlank: white space came before it).
 // The step before takes it when it has no literal yet; an assigned search for the literal
-// itself, no wider than eight characters and right before it, then becomes ShortDelimited.
+// itself right before it then becomes ShortDelimited (eight characters wide or less) or
+// Delimited.
 void CScanPlan::AddLiteral(unsigned char c, bool afterBlank)
 {
     if (!m_steps.empty() && !m_steps.back().thenLiteral) {
@@ -265,10 +269,10 @@ void CScanPlan::AddLiteral(unsigned char c, bool afterBlank)
         last.spaceBeforeLiteral = afterBlank;
         last.literal = c;
         if (std::endian::native == std::endian::little && last.op == Op::Search && last.stop == c
-            && !afterBlank && last.width <= 8 && !last.suppress) {
-            last.op = Op::ShortDelimited;
+            && !afterBlank && !last.suppress) {
+            last.op = last.width <= 8 ? Op::ShortDelimited : Op::Delimited;
             last.stops = 0x0101010101010101ULL * c;
-            last.widthBytes = 0x8080808080808080ULL >> (8 * (8 - last.width));
+            last.widthBytes = kEveryByte >> (8 * (8 - std::min(last.width, size_t(8))));
         }
         return;
     }
@@ -539,6 +543,20 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             }
             [[fallthrough]];
         }
+        case Op::Delimited:
+            // A delimiter among the first eight characters is found with one load.
+            if (step->op == Op::Delimited && p < wordEnd) {
+                const uint64_t marks = StopMarks(p, step->stops, kEveryByte);
+                if (marks != 0) {
+                    const size_t n = size_t(std::countr_zero(marks)) / 8;
+                    if (n == 0)
+                        return finish(kNoMatch, step->countsThrough);
+                    (out++)->text = View(p, n);
+                    p += n + 1;
+                    continue;
+                }
+            }
+            [[fallthrough]];
         case Op::ShortDelimited:
         case Op::Search:
         case Op::Span: {

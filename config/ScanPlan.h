@@ -49,6 +49,8 @@ private:
     //   ShortDelimited: an assigned %[^c] of width 8 or less with c right after it ("%4[^,],"),
     //     the commonest step of the comma-separated lines: one eight-byte load finds its end.
     //   DelimitedRun: a ShortDelimited step that starts a run of them (see Layout).
+    //   Delimited: as ShortDelimited, wider or of no width ("%[^,],"): a delimiter among the
+    //     first eight characters is found with one load.
     //   Search: %[set] whose set is every character but stop, found by searching for stop.
     //   Span: any other %[set], read a character at a time.
     //   Literal: a literal character that no step before it could take.
@@ -59,6 +61,7 @@ private:
     // between (spaceBeforeLiteral). A Literal step is that match alone.
     enum class Op : uint8_t {
         ShortDelimited,
+        Delimited,
         DelimitedRun,
         Search,
         Span,
@@ -75,12 +78,12 @@ private:
         bool thenLiteral = false;
         bool spaceBeforeLiteral = false;
         unsigned char literal = 0;
-        unsigned char stop = 0; // Search, ShortDelimited: the one character not in the set
+        unsigned char stop = 0; // Search and the Delimited ones: the one character not in the set
         uint16_t set = 0; // Span: index into m_sets
         uint16_t layout = 0; // DelimitedRun: index into m_layouts
         uint32_t countsThrough = 0; // the assigned %n steps up to this one, this one included
         size_t width = kNoWidth;
-        uint64_t stops = 0; // ShortDelimited: stop in every byte
+        uint64_t stops = 0; // the Delimited ones: stop in every byte
         uint64_t widthBytes = 0; // ShortDelimited: the high bit of each byte the width covers
     };
     struct CharSet {
