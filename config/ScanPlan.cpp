@@ -494,7 +494,8 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
     if (text.size() < 16 || HoldsNul(begin, text.size()))
         if (const void* nul = std::memchr(begin, '\0', text.size()))
             end = static_cast<const unsigned char*>(nul);
-    // Before wordEnd, nine characters are left: TakeShortField's load and the one after.
+    // From before wordEnd on, nine characters or more are left: the eight that TakeShortField
+    // and a Delimited step load, and the one after them.
     const unsigned char* const wordEnd = end - begin > 8 ? end - 8 : begin;
 
     const unsigned char* p = begin;
@@ -516,7 +517,7 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
     for (const Step* step = m_steps.data(); step != last; ++step) {
         if (step->skipSpace && p < end && IsSpace(*p))
             p = SkipSpace(p + 1, end);
-        // The commonest step first.
+        // The commonest step of the comma-separated lines first.
         if (step->op == Op::ShortDelimited && p < wordEnd) {
             if (!TakeShortField(*step, p, out))
                 return finish(kNoMatch, step->countsThrough);

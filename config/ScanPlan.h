@@ -106,6 +106,7 @@ private:
     };
 
     static bool TakeShortField(const Step& step, const unsigned char*& p, Field*& out);
+    // Out of Run, so that Run's loop keeps its pointers in registers.
     [[gnu::noinline]] static bool Fits(const Layout& layout, const unsigned char* p);
     static bool ContinuesRun(const Step& first, const Step& next);
     static Layout LayoutOf(const Step* first, size_t steps);
