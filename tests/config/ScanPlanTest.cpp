@@ -52,6 +52,17 @@ const char* const kEdgeLines[] = {
     "[NETWORKING] FILE_FORMAT: @abc def",
     "ABC,12:34",
     "a\xA0\xFF,b",
+    "ffffffffffffffff",
+    "10000000000000000",
+    "9999999999999999999",
+    "18446744073709551615",
+    "18446744073709551616",
+    "-9223372036854775808",
+    "-9223372036854775809",
+    "SRC    0,S  0,0   ,0   ,0   ,0   ,0   ,0   ,0   ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,0   ,0   "
+    "\r",
+    "PROGRAM ,PGM ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \r",
+    "SRC    0,AES ,STEREO  ,-12,F  ,N  ,00FF\r",
 };
 
 } // namespace
@@ -120,6 +131,49 @@ TEST(ScanPlan, MatchesTheLibraryOnTheGrammarItKnows)
     for (const char* format : formats)
         for (const char* line : lines)
             EXPECT_EQ(scandiff::Compare(format, line), "");
+}
+
+// Lines that fill every field to its width, and each of them with one character changed to a
+// delimiter, a sign, white space, a NUL or a letter, and cut short at every length: fields one
+// character short or long, a delimiter at the last character, a NUL inside a field.
+TEST(ScanPlan, MatchesTheLibraryAroundFieldWidths)
+{
+    struct Case {
+        const char* format;
+        const char* fullLine;
+    };
+    const Case cases[] = {
+        { "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
+          "%4[^,],%4[^,],%4[^,],%4[^,],%[^,],%[^\n]\n",
+            "SRC    0,S  0,0   ,0   ,0   ,0   ,0   ,0   ,0   ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,0 "
+            "  "
+            ",0   \r" },
+        { "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n",
+            "SRC    0,AES ,STEREO  ,-12,F  ,N  ,00FF\r" },
+        { "%8[^,],%8[^,],%8[^,],", "abcdefgh,ijklmnop,qrstuvwx," },
+        { "%1[^,],%2[^,],%3[^,],%4[^,],%5[^,],%6[^,],%7[^,],%8[^,],%9[^,],",
+            "a,bb,ccc,dddd,eeeee,ffffff,ggggggg,hhhhhhhh,iiiiiiiii," },
+        { "%4[^,],%4[^,]", "abcd,efgh" },
+        { "%4[^,],%4[^,],%4[^,]:", "abcd,efgh,ijkl:" },
+        { "%4[^,],  %4[^,],%4[^,],%4[^,],%4[^,]", "abcd,  efgh,ijkl,mnop,qrst" },
+        { "%3d ,%n %s,%2s.%x:%n", "-12 ,abc,de.1f:" },
+        { "%[^,],%3[^,] ,%*4[^,],%4[^;],%4[^,];", "abcdef,ghi ,jklm,nopq,rstu;" },
+    };
+    const char replacements[] = { ',', '-', '+', ' ', '\0', 'x', ';' };
+    for (const Case& c : cases) {
+        const std::string full = c.fullLine;
+        std::vector<std::string> lines;
+        for (size_t length = 0; length <= full.size(); ++length)
+            lines.push_back(full.substr(0, length));
+        for (size_t at = 0; at < full.size(); ++at)
+            for (char replacement : replacements) {
+                std::string line = full;
+                line[at] = replacement;
+                lines.push_back(line);
+            }
+        for (const std::string& line : lines)
+            ASSERT_EQ(scandiff::Compare(c.format, line), "");
+    }
 }
 
 TEST(ScanPlan, LeavesWhatItDoesNotKnowToTheLibrary)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "config/LabelValueRec.h"
@@ -137,7 +138,12 @@ std::string Compare(const char* format, std::string_view text)
     const LibraryResult second = ScanByLibrary(format, zeroTerminated, 0x5A);
     CScanPlan::Field fields[kSlots];
     size_t filled = 0;
-    const int result = plan.Run(text, fields, &filled);
+    // The plan scans a copy exactly as long as the text, so that the sanitizer build catches
+    // a read past its end.
+    const auto exact = std::make_unique<char[]>(text.size());
+    if (!text.empty())
+        std::memcpy(exact.get(), text.data(), text.size());
+    const int result = plan.Run(std::string_view(exact.get(), text.size()), fields, &filled);
 
     const std::string where = "format [" + Show(format) + "] text [" + Show(text) + "]: ";
     if (result != first.result || first.result != second.result)
