@@ -46,21 +46,22 @@ template <size_t N> int Scan(std::string_view text, const char* format, std::arr
 // (a format the plan does not know), the views point into copies that the fields hold.
 template <size_t N> class CFields {
 public:
-    std::string_view operator[](size_t i) const { return m_views[i]; }
-    const std::string_view* data() const { return m_views.data(); }
+    std::string_view operator[](size_t i) const { return m_fields[i].text; }
+    const CScanPlan::Field* data() const { return m_fields.data(); }
 
     // Scans text with a format of N string conversions into the fields from Offset on; returns
     // what the scan returns.
     template <size_t Offset = 0> int Scan(std::string_view text, const CScanFormat& format)
     {
         constexpr size_t count = N - Offset;
-        const int converted = ScanViews(text, format, m_views.data() + Offset, count);
+        const int converted = ScanFields(text, format, m_fields.data() + Offset, count);
         if (converted != kNoPlan)
             return converted;
         m_copies = std::make_unique<std::array<std::string, N>>();
         const int copied
             = detail::ScanInto<Offset>(text, format, *m_copies, std::make_index_sequence<count>());
-        std::copy(m_copies->begin(), m_copies->end(), m_views.begin());
+        for (size_t i = 0; i < N; ++i)
+            m_fields[i].text = (*m_copies)[i];
         return copied;
     }
 
@@ -74,13 +75,13 @@ public:
             return true;
         if (converted > 0 || !fallback)
             return false;
-        m_views = {};
+        m_fields = {};
         m_copies.reset();
         return Scan<1>(text, *fallback) == int(N - 1);
     }
 
 private:
-    std::array<std::string_view, N> m_views {};
+    std::array<CScanPlan::Field, N> m_fields {};
     std::unique_ptr<std::array<std::string, N>> m_copies;
 };
 

@@ -64,18 +64,16 @@ int First(const CLevelArray& levels)
     return -1;
 }
 
-template <class Text> void Parse(CLevelArray& levels, const Text* texts)
+void Parse(CLevelArray& levels, const CScanPlan::Field* fields)
 {
     // A blank column of the width the program writes (no input on that level) is the commonest
     // text and is told by one comparison.
     const std::string_view blankColumn("    ", kColumnWidth);
     for (int i = 0; i < kCount; ++i) {
-        const std::string_view text(texts[i]);
+        const std::string_view text = fields[i].text;
         levels[size_t(i)] = text == blankColumn ? -1 : CConfigRecord::ParseInt(text, -1);
     }
 }
-template void Parse(CLevelArray& levels, const std::string* texts);
-template void Parse(CLevelArray& levels, const std::string_view* texts);
 
 void Exchange(CArchive& ar, CLevelArray& levels)
 {

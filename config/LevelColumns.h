@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/ScanPlan.h"
+
 class CArchive;
 class CColumnLine;
 class CTextWriter;
@@ -27,9 +29,8 @@ std::string Text(const CLevelArray& levels, int i);
 void SetText(CLevelArray& levels, int i, std::string_view text);
 // The first of levels 1 to 8 that is not -1, or -1.
 int First(const CLevelArray& levels);
-// Each of the sixteen texts through ParseInt with default -1; for std::string and
-// std::string_view texts.
-template <class Text> void Parse(CLevelArray& levels, const Text* texts);
+// The text of each of the sixteen scanned fields through ParseInt with default -1.
+void Parse(CLevelArray& levels, const CScanPlan::Field* fields);
 void Exchange(CArchive& ar, CLevelArray& levels);
 
 // The line of a name, a second text and sixteen levels, written with

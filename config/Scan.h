@@ -133,10 +133,9 @@ template <class... Args> int ScanText(std::string_view text, const CScanFormat& 
     return scan_detail::ScanWith(format.Plan(), text, format.Text(), outs...);
 }
 
-// The same scan giving each string conversion as a view into text, for readers that convert
-// the fields further and need no copy of them. Only for a format of string conversions that
-// CScanPlan compiles, count of them: returns kNoPlan for any other, and the caller then scans
-// with ScanText.
+// The same scan giving each string conversion as a view into text (the fields' text), for
+// readers that convert the fields further and need no copy of them. Only for a format of count
+// string conversions that the plan compiled: returns kNoPlan for any other, and the caller then
+// scans with ScanText. A field that no conversion reached keeps its value.
 constexpr int kNoPlan = -2;
-int ScanViews(std::string_view text, const char* format, std::string_view* views, size_t count);
-int ScanViews(std::string_view text, const CScanFormat& format, std::string_view* views, size_t count);
+int ScanFields(std::string_view text, const CScanFormat& format, CScanPlan::Field* fields, size_t count);

@@ -18,8 +18,6 @@ public:
     const CScanPlan* Plan() const { return m_compiled ? &m_plan : nullptr; }
     // TRUE when the plan compiled it and every conversion it assigns is text.
     bool AllText() const { return m_allText; }
-    // TRUE when every conversion plan assigns is text.
-    static bool AssignsOnlyText(const CScanPlan& plan);
 
 private:
     const char* m_text;
