@@ -104,10 +104,12 @@ std::string CConfigRecord::ParseText(std::string_view text, const std::string& d
 std::string CConfigRecord::NormalizeName(std::string_view name, int width)
 {
     std::string upper = ascii::Upper(ascii::TrimView(name));
+    if (int(upper.size()) >= width)
+        return upper;
     size_t stemLength = upper.size();
     while (stemLength > 0 && ascii::IsDigit(upper[stemLength - 1]))
         --stemLength;
-    if (stemLength == upper.size() || int(upper.size()) >= width)
+    if (stemLength == upper.size())
         return upper;
     // The blanks go between the stem and its trailing digits.
     upper.insert(stemLength, size_t(width) - upper.size(), ' ');

@@ -1,6 +1,7 @@
 #include "config/NameChanges.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace namechanges {
 
@@ -89,13 +90,21 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
 
 namespace {
 
-    // FNV-1a: names are short, and a table look-up wants a quick hash more than a strong one.
+    // Names are short: eight characters at a time, each word multiplied into the hash, then
+    // the bits mixed down (a product's low bits depend only on the words' low characters, so
+    // names that differ in their last characters would otherwise share the table's low bits).
     size_t HashName(std::string_view name)
     {
-        uint64_t hash = 14695981039346656037ull;
-        for (char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return size_t(hash ^ (hash >> 32));
+        uint64_t hash = name.size();
+        for (size_t at = 0; at < name.size(); at += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, name.data() + at, std::min<size_t>(8, name.size() - at));
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        }
+        hash ^= hash >> 32;
+        hash *= 0xD6E8FEB86659FD93ull;
+        hash ^= hash >> 32;
+        return size_t(hash);
     }
 
 } // namespace

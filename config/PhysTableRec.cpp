@@ -25,13 +25,6 @@ CPhysTableRec::CPhysTableRec(
     m_nKey = key;
 }
 
-int CPhysTableRec::GetLevel(int i) const
-{
-    if (i < 0 || i >= kLevelCount)
-        return -1;
-    return m_nLevel[size_t(i)];
-}
-
 void CPhysTableRec::Assign(const CPhysTableRec& src)
 {
     AssignBase(src);

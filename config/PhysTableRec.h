@@ -20,7 +20,7 @@ public:
     std::string GetShortName() const { return m_strShort; }
     // The index where the entry exists on physical level i (0 to 15); -1 where it does not or i
     // is out of range.
-    int GetLevel(int i) const;
+    int GetLevel(int i) const { return i >= 0 && i < kLevelCount ? m_nLevel[size_t(i)] : -1; }
 
     void Assign(const CPhysTableRec& src);
     int ParseLine(const std::string& line, int recordIndex, int version) override;

@@ -13,13 +13,4 @@ const CRouterLogicalToPhysicalRec* CurrentMapping()
                   : nullptr;
 }
 
-int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel)
-{
-    // A read adds the default (identity) mapping only after this check has run, so the check
-    // uses the identity while the table is empty.
-    if (!mapping)
-        return logicalLevel >= 0 && logicalLevel < levels::kCount ? logicalLevel : -1;
-    return mapping->GetPhysicalLevel(logicalLevel);
-}
-
 } // namespace routerlevels

@@ -2,8 +2,7 @@
 
 #include "config/LevelColumns.h"
 #include "config/PhysTableRec.h"
-
-class CRouterLogicalToPhysicalRec;
+#include "config/RouterLogicalToPhysicalRec.h"
 
 // Checks the level assignments of the configuration against the router database: logical
 // levels map to physical levels through the working configuration's level mapping (its first
@@ -15,7 +14,14 @@ namespace routerlevels {
 const CRouterLogicalToPhysicalRec* CurrentMapping();
 // The physical level of a logical level index (0 for level 1) under mapping (the identity when
 // it is null); -1 when it is unmapped.
-int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel);
+inline int PhysicalLevel(const CRouterLogicalToPhysicalRec* mapping, int logicalLevel)
+{
+    // A read adds the default (identity) mapping only after this check has run, so the check
+    // uses the identity while the table is empty.
+    if (!mapping)
+        return logicalLevel >= 0 && logicalLevel < levels::kCount ? logicalLevel : -1;
+    return mapping->GetPhysicalLevel(logicalLevel);
+}
 
 // Sets to -1 each of levels 1 to 8 whose router entry (lookup(value) gives a const
 // CPhysTableRec* or null) is missing or does not exist on the mapped physical level; calls

@@ -23,11 +23,6 @@ void CRouterLogicalToPhysicalRec::Assign(const CRouterLogicalToPhysicalRec& src)
     m_nPhysLevels = src.m_nPhysLevels;
 }
 
-int CRouterLogicalToPhysicalRec::GetPhysicalLevel(int i) const
-{
-    return i >= 0 && i < levels::kCount ? m_nPhysLevels[size_t(i)] : -1;
-}
-
 void CRouterLogicalToPhysicalRec::SetPhysicalLevel(int i, int value)
 {
     if (i >= 0 && i < levels::kCount)

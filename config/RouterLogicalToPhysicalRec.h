@@ -18,7 +18,7 @@ public:
     }
 
     // -1 for i outside 0 to 15.
-    int GetPhysicalLevel(int i) const;
+    int GetPhysicalLevel(int i) const { return i >= 0 && i < levels::kCount ? m_nPhysLevels[size_t(i)] : -1; }
     void SetPhysicalLevel(int i, int value);
     std::string GetLevelText(int i) const { return levels::Text(m_nPhysLevels, i); }
     void SetLevelText(int i, std::string_view text) { levels::SetText(m_nPhysLevels, i, text); }

@@ -119,7 +119,7 @@ void CRouterSrcRec::Record(
     CSrcNameChangeList* changes, int kind, const std::string& newLong, const std::string& newShort) const
 {
     if (changes)
-        changes->push_back({ m_nUid8, newLong, m_strName, newShort, m_strShortName, kind });
+        changes->emplace_back(m_nUid8, newLong, m_strName, newShort, m_strShortName, kind);
 }
 
 bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes)
