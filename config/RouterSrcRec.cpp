@@ -118,8 +118,16 @@ std::string CRouterSrcRec::GetSectionHeader() const
 void CRouterSrcRec::Record(
     CSrcNameChangeList* changes, int kind, const std::string& newLong, const std::string& newShort) const
 {
-    if (changes)
-        changes->emplace_back(m_nUid8, newLong, m_strName, newShort, m_strShortName, kind);
+    if (!changes)
+        return;
+    // Filled in place: the names are copied once, not into a temporary first.
+    CSrcNameChange& change = changes->emplace_back();
+    change.m_nSourceNumber = m_nUid8;
+    change.m_strNewLong = newLong;
+    change.m_strOldLong = m_strName;
+    change.m_strNewShort = newShort;
+    change.m_strOldShort = m_strShortName;
+    change.m_nKind = kind;
 }
 
 bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes)
