@@ -49,8 +49,8 @@ public:
     std::string_view operator[](size_t i) const { return m_fields[i].text; }
     const CScanPlan::Field* data() const { return m_fields.data(); }
 
-    // Scans text with a format of N string conversions into the fields from Offset on; returns
-    // what the scan returns.
+    // Scans text with a format of N - Offset string conversions into the fields from Offset on;
+    // returns what the scan returns.
     template <size_t Offset = 0> int Scan(std::string_view text, const CScanFormat& format)
     {
         constexpr size_t count = N - Offset;
