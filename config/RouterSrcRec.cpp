@@ -1,7 +1,5 @@
 #include "config/RouterSrcRec.h"
 
-#include <algorithm>
-
 #include "config/AsciiText.h"
 #include "config/ColumnLine.h"
 #include "config/ConfigSection.h"

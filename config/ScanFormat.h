@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "config/ScanPlan.h"
 
 // A constant scanf format compiled once, for the readers that scan every line of a section with
