@@ -127,28 +127,6 @@ template <unsigned Base> CNumberRead ReadNumber(const unsigned char* p, const un
     return read;
 }
 
-// The index of the first c among the first limit characters of p, or limit when none is c;
-// available characters from p on may be read. Eight characters at a time where eight can be
-// read: the lowest byte of the word that equals c is the first c.
-inline size_t UntilByte(const unsigned char* p, size_t limit, size_t available, unsigned char c)
-{
-    size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        const uint64_t ones = 0x0101010101010101ULL;
-        for (; i < limit && i + 8 <= available; i += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, p + i, sizeof word);
-            const uint64_t x = word ^ (ones * c);
-            const uint64_t equal = (x - ones) & ~x & (ones << 7);
-            if (equal != 0)
-                return std::min(limit, i + size_t(std::countr_zero(equal) / 8));
-        }
-    }
-    while (i < limit && p[i] != c)
-        ++i;
-    return std::min(i, limit);
-}
-
 // Among the eight bytes from p on (which must be readable), the high bit of each byte that
 // is the byte of stops (whose bytes are all the same) and whose high bit is in within. A byte
 // equal to stop gives a zero byte in x, and the subtraction marks it; it marks a byte that is
@@ -169,6 +147,41 @@ inline std::string_view View(const unsigned char* p, size_t n)
 
 // Every byte's high bit, for StopMarks.
 constexpr uint64_t kEveryByte = 0x8080808080808080ULL;
+
+// The place of the first marked byte among the eight StopMarks looked at (marks is no zero).
+inline size_t FirstMarked(uint64_t marks)
+{
+    return size_t(std::countr_zero(marks)) / 8;
+}
+
+// The index of the first c among the first limit characters of p, or limit when none is c;
+// available characters from p on may be read. Eight characters at a time where eight can be
+// read.
+inline size_t UntilByte(const unsigned char* p, size_t limit, size_t available, unsigned char c)
+{
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t stops = 0x0101010101010101ULL * c;
+        for (; i < limit && i + 8 <= available; i += 8)
+            if (const uint64_t marks = StopMarks(p + i, stops, kEveryByte))
+                return std::min(limit, i + FirstMarked(marks));
+    }
+    while (i < limit && p[i] != c)
+        ++i;
+    return std::min(i, limit);
+}
+
+// Takes the field before the first marked delimiter (marks is no zero) and the delimiter from
+// p; false when the field would be empty.
+inline bool TakeMarkedField(uint64_t marks, const unsigned char*& p, CScanPlan::Field*& out)
+{
+    const size_t n = FirstMarked(marks);
+    if (n == 0)
+        return false;
+    (out++)->text = View(p, n);
+    p += n + 1;
+    return true;
+}
 
 // Sixteen characters, compared all at once.
 typedef unsigned char Chars16 __attribute__((vector_size(16)));
@@ -460,12 +473,7 @@ inline bool CScanPlan::TakeShortField(const Step& step, const unsigned char*& p,
         p += step.width + 1;
         return true;
     }
-    const size_t n = size_t(std::countr_zero(marks)) / 8;
-    if (n == 0)
-        return false;
-    (out++)->text = View(p, n);
-    p += n + 1;
-    return true;
+    return TakeMarkedField(marks, p, out);
 }
 
 // TRUE when the run of layout, from p on (where its length can be read), has its delimiters
@@ -549,11 +557,8 @@ int CScanPlan::Run(std::string_view text, Field* fields, size_t* filled) const
             if (step->op == Op::Delimited && p < wordEnd) {
                 const uint64_t marks = StopMarks(p, step->stops, kEveryByte);
                 if (marks != 0) {
-                    const size_t n = size_t(std::countr_zero(marks)) / 8;
-                    if (n == 0)
+                    if (!TakeMarkedField(marks, p, out))
                         return finish(kNoMatch, step->countsThrough);
-                    (out++)->text = View(p, n);
-                    p += n + 1;
                     continue;
                 }
             }
