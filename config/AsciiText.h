@@ -8,7 +8,7 @@
 namespace ascii {
 
 // blank, tab, line feed, vertical tab, form feed, carriage return
-inline bool IsSpace(char c)
+constexpr bool IsSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

@@ -8,13 +8,15 @@
 #include <cstring>
 #include <limits>
 
+#include "config/AsciiText.h"
+
 namespace {
 
-// The "C" locale's white space, as scanf skips it.
+// The "C" locale's white space, as scanf skips it, looked up by character.
 constexpr std::array<bool, 256> kSpaces = [] {
     std::array<bool, 256> spaces {};
     for (int c = 0; c < 256; ++c)
-        spaces[size_t(c)] = c == ' ' || (c >= '\t' && c <= '\r');
+        spaces[size_t(c)] = ascii::IsSpace(static_cast<char>(c));
     return spaces;
 }();
 
