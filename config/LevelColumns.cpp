@@ -24,6 +24,29 @@ namespace {
         return i >= 0 && i < kCount;
     }
 
+    // A level column's number, or -1 when the column is blank: what ParseInt gives. The readers'
+    // formats give a column of at most kColumnWidth characters. The commonest texts, the blank
+    // column and digits from the column's left, are told without a loop.
+    int ParseColumn(std::string_view text)
+    {
+        const char* c = text.data();
+        if (text.size() == size_t(kColumnWidth)) {
+            if (std::string_view(c, 4) == "    ")
+                return -1;
+            int value = c[0] - '0';
+            if (value >= 0 && value <= 9) {
+                for (size_t i = 1; i < 4; ++i) {
+                    const int digit = c[i] - '0';
+                    if (digit < 0 || digit > 9)
+                        return value;
+                    value = value * 10 + digit;
+                }
+                return value;
+            }
+        }
+        return CConfigRecord::ParseInt(text, -1);
+    }
+
 } // namespace
 
 CLevelArray Unset()
@@ -66,13 +89,8 @@ int First(const CLevelArray& levels)
 
 void Parse(CLevelArray& levels, const CScanPlan::Field* fields)
 {
-    // A blank column of the width the program writes (no input on that level) is the commonest
-    // text and is told by one comparison.
-    const std::string_view blankColumn("    ", kColumnWidth);
-    for (int i = 0; i < kCount; ++i) {
-        const std::string_view text = fields[i].text;
-        levels[size_t(i)] = text == blankColumn ? -1 : CConfigRecord::ParseInt(text, -1);
-    }
+    for (int i = 0; i < kCount; ++i)
+        levels[size_t(i)] = ParseColumn(fields[i].text);
 }
 
 void Exchange(CArchive& ar, CLevelArray& levels)

@@ -1,0 +1,33 @@
+#include "config/LevelColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ConfigRecord.h"
+
+// Every text a level column can hold (up to four characters, built from digits, signs, blanks,
+// other white space and a letter) reads as ParseInt reads it, -1 for a blank column.
+TEST(LevelColumns, ParseReadsEveryColumnAsParseInt)
+{
+    const std::string alphabet = " 079-+x\t";
+    std::vector<std::string> texts { "" };
+    for (size_t length = 1; length <= 4; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : texts)
+            if (text.size() == length - 1)
+                for (char c : alphabet)
+                    longer.push_back(text + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+    }
+    for (const std::string& text : texts) {
+        std::vector<CScanPlan::Field> fields(levels::kCount);
+        for (CScanPlan::Field& field : fields)
+            field.text = text;
+        CLevelArray parsed {};
+        levels::Parse(parsed, fields.data());
+        for (int level : parsed)
+            ASSERT_EQ(level, CConfigRecord::ParseInt(text, -1)) << '"' << text << '"';
+    }
+}
