@@ -42,14 +42,18 @@ template <size_t N> int Scan(std::string_view text, const char* format, std::arr
     return detail::ScanInto<0>(text, format, fields, std::make_index_sequence<N>());
 }
 
-// The N text fields of one line as views into the line. When the C library scanned the line
-// (a format the plan does not know), the views point into copies that the fields hold.
+// The N fields of one line: text as views into the line, numbers as numbers. When the C library
+// scanned the line (a format the plan does not know), the views point into copies that the
+// fields hold; the library reads only text that way, so a format with numeric conversions must
+// be one the plan knows (the readers' formats all are), and any other converts nothing.
 template <size_t N> class CFields {
 public:
     std::string_view operator[](size_t i) const { return m_fields[i].text; }
+    // The number of a %d, %x or %n field.
+    int64_t Number(size_t i) const { return m_fields[i].number; }
     const CScanPlan::Field* data() const { return m_fields.data(); }
 
-    // Scans text with a format of N - Offset string conversions into the fields from Offset on;
+    // Scans text with a format of N - Offset conversions into the fields from Offset on;
     // returns what the scan returns.
     template <size_t Offset = 0> int Scan(std::string_view text, const CScanFormat& format)
     {
@@ -57,6 +61,8 @@ public:
         const int converted = ScanFields(text, format, m_fields.data() + Offset, count);
         if (converted != kNoPlan)
             return converted;
+        if (!scan_detail::AssignsTextOnly(format.Text()))
+            return 0;
         m_copies = std::make_unique<std::array<std::string, N>>();
         const int copied
             = detail::ScanInto<Offset>(text, format, *m_copies, std::make_index_sequence<count>());

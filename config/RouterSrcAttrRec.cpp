@@ -2,6 +2,7 @@
 
 #include "config/AudioAttrText.h"
 #include "config/ConfigSection.h"
+#include "config/FieldScan.h"
 #include "config/NameChanges.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
@@ -94,24 +95,17 @@ void CRouterSrcAttrRec::Serialize(CArchive& ar)
 
 int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
 {
-    std::string name, type, mode;
-    int levelDb = 0;
-    unsigned keyEnables = 0;
-    unsigned levelEnables = 0;
     static const CScanFormat format(kScan);
     static const CScanFormat blankType(kScanBlankType);
-    const auto scan = [&](const CScanFormat& with) {
-        return ScanText(line, with, &name, &type, &mode, &levelDb, &keyEnables, &levelEnables)
-            == kStoredFields;
-    };
-    if (!scan(format) && !scan(blankType))
+    fieldscan::CFields<kStoredFields> fields;
+    if (!fields.ScanAll(line, format) && !fields.ScanAll(line, blankType))
         return 0;
-    m_strName = ParseText(name, {});
-    SetSrcTypeText(ParseText(type, {}));
-    SetModeText(ParseText(mode, {}));
-    m_nLevelDb = levelDb;
-    m_nKeyEnables = keyEnables;
-    m_nLevelEnables = levelEnables;
+    m_strName = ParseText(fields[0], {});
+    SetSrcTypeText(ParseText(fields[1], {}));
+    SetModeText(ParseText(fields[2], {}));
+    m_nLevelDb = int(fields.Number(3));
+    m_nKeyEnables = uint32_t(fields.Number(4));
+    m_nLevelEnables = uint32_t(fields.Number(5));
     return 1;
 }
 

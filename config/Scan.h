@@ -68,6 +68,8 @@ struct StringSlot {
 // The largest field width any conversion of the format names: a buffer is never smaller, so a
 // conversion with a width fits even when the text is shorter (sanitizers check against it).
 size_t LargestWidth(const char* format);
+// TRUE when every conversion that format assigns is a string conversion (%s or %[...]).
+bool AssignsTextOnly(const char* format);
 
 template <class T> struct Pass {
     static T* Arg(T* p, std::vector<StringSlot>&, size_t) { return p; }
@@ -133,9 +135,10 @@ template <class... Args> int ScanText(std::string_view text, const CScanFormat& 
     return scan_detail::ScanWith(format.Plan(), text, format.Text(), outs...);
 }
 
-// The same scan giving each string conversion as a view into text (the fields' text), for
-// readers that convert the fields further and need no copy of them. Only for a format of count
-// string conversions that the plan compiled: returns kNoPlan for any other, and the caller then
-// scans with ScanText. A field that no conversion reached keeps its value.
+// The same scan giving each conversion as a field: a string conversion as a view into text (the
+// field's text), a number as the field's number, for readers that convert the fields further and
+// need no copy of them. Only for a format of count conversions that the plan compiled: returns
+// kNoPlan for any other, and the caller then scans with ScanText. A field that no conversion
+// reached keeps its value.
 constexpr int kNoPlan = -2;
 int ScanFields(std::string_view text, const CScanFormat& format, CScanPlan::Field* fields, size_t count);

@@ -14,12 +14,9 @@ public:
     const char* Text() const { return m_text; }
     // The compiled plan, or null when the plan does not know the format.
     const CScanPlan* Plan() const { return m_compiled ? &m_plan : nullptr; }
-    // TRUE when the plan compiled it and every conversion it assigns is text.
-    bool AllText() const { return m_allText; }
 
 private:
     const char* m_text;
     CScanPlan m_plan;
     bool m_compiled = false;
-    bool m_allText = false;
 };

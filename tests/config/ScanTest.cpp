@@ -106,3 +106,31 @@ TEST(Scan, FieldViewsGiveTheLibrarysFields)
     EXPECT_EQ(fields.Scan("ABCD%,EF", format), fieldscan::Scan("ABCD%,EF", format.Text(), copies));
     EXPECT_EQ(format.Plan(), nullptr);
 }
+
+// Numeric conversions come as the fields' numbers, the same as ScanText gives them; a format
+// the plan does not know can give text only, so one with a number converts nothing.
+TEST(Scan, FieldsGiveNumbersThroughThePlan)
+{
+    const CScanFormat format("%8[^,], %3d , %3x , %*3[N ] , %4x \n");
+    for (const char* line : { "CAM1    ,-12,F  ,N  ,00FF\r", "CAM1,7,ffff,N,1", "CAM1,x,1,N,1", "CAM1,1" }) {
+        SCOPED_TRACE(line);
+        std::string name;
+        int level = 0;
+        unsigned keys = 0, enables = 0;
+        const int expected = ScanText(line, format.Text(), &name, &level, &keys, &enables);
+        fieldscan::CFields<4> fields;
+        ASSERT_EQ(fields.Scan(line, format), expected);
+        EXPECT_EQ(fields[0], name);
+        if (expected >= 2) {
+            EXPECT_EQ(int(fields.Number(1)), level);
+        }
+        if (expected >= 4) {
+            EXPECT_EQ(unsigned(fields.Number(2)), keys);
+            EXPECT_EQ(unsigned(fields.Number(3)), enables);
+        }
+    }
+    const CScanFormat unknown("%4[^,]%%,%d");
+    ASSERT_EQ(unknown.Plan(), nullptr);
+    fieldscan::CFields<2> fields;
+    EXPECT_EQ(fields.Scan("ABCD%,12", unknown), 0);
+}
