@@ -1,10 +1,8 @@
 #include "config/RecordPool.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,70 +39,52 @@ namespace {
         FreeBlock* next;
     };
 
-    // The pool's lock. Its hold is a few instructions, far shorter than a mutex's own work, so a
-    // waiting thread spins, yielding its turn.
-    class CSpinLock {
-    public:
-        void lock()
-        {
-            while (m_held.exchange(true, std::memory_order_acquire))
-                std::this_thread::yield();
-        }
-        void unlock() { m_held.store(false, std::memory_order_release); }
+    // A chunk for the blocks of the calling thread. Chunks are never released: a block may be
+    // dropped on another thread than the one that took it, or after that thread has finished.
+    std::byte* NewChunk()
+    {
+        static std::mutex lock;
+        // Never destroyed, for the same reason.
+        static auto* const chunks = new std::vector<std::unique_ptr<std::byte[]>>;
+        const std::lock_guard<std::mutex> hold(lock);
+        chunks->emplace_back(new std::byte[kChunk]);
+        return chunks->back().get();
+    }
 
-    private:
-        std::atomic<bool> m_held { false };
+    // Each thread takes and releases blocks without a lock: free lists by size class, filled
+    // from chunks carved from their start. A block released on another thread than the one
+    // that took it joins that thread's lists. Blocks left on the lists of a finished thread
+    // are not used again.
+    struct CThreadPool {
+        FreeBlock* free[ClassOf(kLargest) + 1];
+        std::byte* next;
+        std::byte* end;
     };
+    // Constant-initialised and trivially destroyed, so that no access needs a guard.
+    thread_local constinit CThreadPool t_pool {};
 
-    // Free lists by size class, filled from chunks carved from their start. Records may be made
-    // and dropped on any thread, so each step holds the pool's lock.
-    class CPool {
-    public:
-        void* Allocate(size_t size)
-        {
-            const size_t sizeClass = ClassOf(size);
-            const std::lock_guard<CSpinLock> lock(m_lock);
-            if (FreeBlock* block = m_free[sizeClass]) {
-                m_free[sizeClass] = block->next;
-                return block;
-            }
-            const size_t bytes = (sizeClass + 1) * kGrain;
-            if (size_t(m_end - m_next) < bytes)
-                NewChunk();
-            void* block = m_next;
-            m_next += bytes;
+    void* Take(size_t size)
+    {
+        const size_t sizeClass = ClassOf(size);
+        if (FreeBlock* block = t_pool.free[sizeClass]) {
+            t_pool.free[sizeClass] = block->next;
             return block;
         }
-
-        void Release(void* block, size_t size) noexcept
-        {
-            const size_t sizeClass = ClassOf(size);
-            const std::lock_guard<CSpinLock> lock(m_lock);
-            m_free[sizeClass] = new (block) FreeBlock { m_free[sizeClass] };
-        }
-
-    private:
+        const size_t bytes = (sizeClass + 1) * kGrain;
         // The rest of the chunk before (less than the largest block) is left unused.
-        void NewChunk()
-        {
-            m_chunks.emplace_back(new std::byte[kChunk]);
-            m_next = m_chunks.back().get();
-            m_end = m_next + kChunk;
+        if (size_t(t_pool.end - t_pool.next) < bytes) {
+            t_pool.next = NewChunk();
+            t_pool.end = t_pool.next + kChunk;
         }
+        void* block = t_pool.next;
+        t_pool.next += bytes;
+        return block;
+    }
 
-        CSpinLock m_lock;
-        FreeBlock* m_free[ClassOf(kLargest) + 1] = {};
-        std::byte* m_next = nullptr;
-        std::byte* m_end = nullptr;
-        std::vector<std::unique_ptr<std::byte[]>> m_chunks;
-    };
-
-    // Never destroyed: a record held by a static object may be dropped after the statics of
-    // this file are gone.
-    CPool& Pool()
+    void Give(void* block, size_t size) noexcept
     {
-        static CPool* const pool = new CPool;
-        return *pool;
+        const size_t sizeClass = ClassOf(size);
+        t_pool.free[sizeClass] = new (block) FreeBlock { t_pool.free[sizeClass] };
     }
 
 } // namespace
@@ -113,7 +93,7 @@ void* Allocate(size_t size)
 {
     if (!Pooled(size))
         return ::operator new(size);
-    return Pool().Allocate(size);
+    return Take(size);
 }
 
 void Release(void* block, size_t size) noexcept
@@ -124,7 +104,7 @@ void Release(void* block, size_t size) noexcept
         ::operator delete(block);
         return;
     }
-    Pool().Release(block, size);
+    Give(block, size);
 }
 
 } // namespace recordpool
