@@ -71,7 +71,7 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     std::vector<Group*> groupOf(changes.size(), nullptr);
     for (size_t i = 0; i < changes.size(); ++i) {
         if (Concerns(changes[i])) {
-            groupOf[i] = &Slot(changes[i].m_strOldLong);
+            groupOf[i] = &Slot(i);
             ++groupOf[i]->count;
         }
     }
@@ -96,10 +96,17 @@ namespace {
     size_t HashName(std::string_view name)
     {
         uint64_t hash = name.size();
-        for (size_t at = 0; at < name.size(); at += 8) {
+        const auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * 0x9E3779B97F4A7C15ull; };
+        size_t at = 0;
+        for (; at + 8 <= name.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, name.data() + at, 8);
+            mix(word);
+        }
+        if (at < name.size()) {
             uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, std::min<size_t>(8, name.size() - at));
-            hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+            std::memcpy(&word, name.data() + at, name.size() - at);
+            mix(word);
         }
         hash ^= hash >> 32;
         hash *= 0xD6E8FEB86659FD93ull;
@@ -109,30 +116,33 @@ namespace {
 
 } // namespace
 
-size_t CIndex::Probe(std::string_view name) const
+size_t CIndex::Probe(std::string_view name, size_t hash) const
 {
     const size_t mask = m_groups.size() - 1;
-    for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
+    const uint32_t tag = uint32_t(hash >> 32);
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const Group& group = m_groups[at];
-        if (!group.used || group.name == name)
+        if (group.entry == 0 || (group.tag == tag && m_changes[group.entry - 1].m_strOldLong == name))
             return at;
     }
 }
 
-CIndex::Group& CIndex::Slot(std::string_view name)
+CIndex::Group& CIndex::Slot(size_t position)
 {
-    Group& group = m_groups[Probe(name)];
-    if (!group.used) {
-        group.used = true;
-        group.name = name;
+    const std::string& name = m_changes[position].m_strOldLong;
+    const size_t hash = HashName(name);
+    Group& group = m_groups[Probe(name, hash)];
+    if (group.entry == 0) {
+        group.entry = uint32_t(position + 1);
+        group.tag = uint32_t(hash >> 32);
     }
     return group;
 }
 
 const CIndex::Group* CIndex::Find(std::string_view name) const
 {
-    const Group& group = m_groups[Probe(name)];
-    return group.used ? &group : nullptr;
+    const Group& group = m_groups[Probe(name, HashName(name))];
+    return group.entry != 0 ? &group : nullptr;
 }
 
 CIndex::~CIndex()

@@ -37,18 +37,21 @@ public:
     const CSrcNameChangeList& Changes() const { return m_changes; }
 
 private:
-    // A name's group: where its positions start in m_positions and how many there are. The
-    // groups sit in an open-addressed table of a power-of-two size, at least twice the names.
+    // A name's group: the list position of its first entry (which holds the name), the hash's
+    // high half (which tells most other names apart without reading their entries), and where
+    // its positions start in m_positions and how many there are. The groups sit in an
+    // open-addressed table of a power-of-two size, at least twice the names.
     struct Group {
-        std::string_view name;
+        uint32_t entry = 0; // the first entry's position + 1; 0 while the slot is free
+        uint32_t tag = 0;
         uint32_t first = 0;
         uint32_t count = 0;
-        bool used = false;
     };
-    Group& Slot(std::string_view name);
+    // The group of the entry at position's old name, made when it is the name's first.
+    Group& Slot(size_t position);
     const Group* Find(std::string_view name) const;
-    // The slot of name's group, or the free slot where it would go.
-    size_t Probe(std::string_view name) const;
+    // The slot of the group of name (whose hash is given), or the free slot where it would go.
+    size_t Probe(std::string_view name, size_t hash) const;
 
     const CSrcNameChangeList& m_changes;
     size_t m_size;
