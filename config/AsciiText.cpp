@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
+#include <cstring>
 
 #include "config/FormatPlan.h"
 
@@ -20,8 +22,21 @@ bool IsXDigit(char c)
 std::string Upper(std::string_view s)
 {
     std::string r(s);
-    for (char& c : r)
-        c = ToUpper(c);
+    // Eight characters at a time: the high bit of each byte that holds 'a' to 'z' (a byte of
+    // its low seven bits plus 0x1F reaches 0x80 from 'a' on, plus 0x05 from past 'z' on, and
+    // a byte above 0x7F is no letter), moved down to 0x20 and cleared from the letter.
+    const uint64_t high = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= r.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, r.data() + i, 8);
+        const uint64_t low = word & ~high;
+        const uint64_t lower = (low + 0x1F1F1F1F1F1F1F1Full) & ~(low + 0x0505050505050505ull) & ~word & high;
+        word ^= lower >> 2;
+        std::memcpy(r.data() + i, &word, 8);
+    }
+    for (; i < r.size(); ++i)
+        r[i] = ToUpper(r[i]);
     return r;
 }
 

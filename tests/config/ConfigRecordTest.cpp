@@ -91,3 +91,21 @@ TEST(ConfigRecord, ArchiveOrderAndRoundTrip)
     EXPECT_TRUE(back.Matches(r));
     EXPECT_EQ(back.m_bDeleted, 1);
 }
+
+// Upper changes 'a' to 'z' and nothing else, each byte value at every place of texts shorter
+// and longer than the eight characters it takes at a time.
+TEST(ConfigRecord, UpperChangesOnlyLowerCaseLetters)
+{
+    for (size_t length = 1; length <= 19; ++length) {
+        for (int value = 0; value < 256; ++value) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, 'q');
+                text[at] = char(value);
+                std::string expected = text;
+                for (char& c : expected)
+                    c = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+                ASSERT_EQ(ascii::Upper(text), expected) << length << ' ' << value << ' ' << at;
+            }
+        }
+    }
+}
