@@ -65,14 +65,16 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     size_t slots = 16;
     while (slots < 2 * changes.size())
         slots *= 2;
-    m_groups.resize(slots);
+    m_slots.resize(slots);
+    m_groups.reserve(changes.size());
     // Count each name's entries, place the groups one after the other, then fill them in order;
     // each entry's group is looked up once.
-    std::vector<Group*> groupOf(changes.size(), nullptr);
+    constexpr uint32_t kNoGroup = UINT32_MAX;
+    std::vector<uint32_t> groupOf(changes.size(), kNoGroup);
     for (size_t i = 0; i < changes.size(); ++i) {
         if (Concerns(changes[i])) {
-            groupOf[i] = &Slot(i);
-            ++groupOf[i]->count;
+            groupOf[i] = GroupOf(i);
+            ++m_groups[groupOf[i]].count;
         }
     }
     uint32_t next = 0;
@@ -82,9 +84,12 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
         group.count = 0;
     }
     m_positions.resize(next);
-    for (size_t i = 0; i < changes.size(); ++i)
-        if (Group* group = groupOf[i])
-            m_positions[group->first + group->count++] = uint32_t(i);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (groupOf[i] != kNoGroup) {
+            Group& group = m_groups[groupOf[i]];
+            m_positions[group.first + group.count++] = uint32_t(i);
+        }
+    }
     g_current = this;
 }
 
@@ -118,31 +123,33 @@ namespace {
 
 size_t CIndex::Probe(std::string_view name, size_t hash) const
 {
-    const size_t mask = m_groups.size() - 1;
+    const size_t mask = m_slots.size() - 1;
     const uint32_t tag = uint32_t(hash >> 32);
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Group& group = m_groups[at];
-        if (group.entry == 0 || (group.tag == tag && m_changes[group.entry - 1].m_strOldLong == name))
+        const Slot& slot = m_slots[at];
+        if (slot.group == 0
+            || (slot.tag == tag && m_changes[m_groups[slot.group - 1].entry].m_strOldLong == name))
             return at;
     }
 }
 
-CIndex::Group& CIndex::Slot(size_t position)
+uint32_t CIndex::GroupOf(size_t position)
 {
     const std::string& name = m_changes[position].m_strOldLong;
     const size_t hash = HashName(name);
-    Group& group = m_groups[Probe(name, hash)];
-    if (group.entry == 0) {
-        group.entry = uint32_t(position + 1);
-        group.tag = uint32_t(hash >> 32);
+    Slot& slot = m_slots[Probe(name, hash)];
+    if (slot.group == 0) {
+        m_groups.push_back({ uint32_t(position) });
+        slot.tag = uint32_t(hash >> 32);
+        slot.group = uint32_t(m_groups.size());
     }
-    return group;
+    return slot.group - 1;
 }
 
 const CIndex::Group* CIndex::Find(std::string_view name) const
 {
-    const Group& group = m_groups[Probe(name, HashName(name))];
-    return group.entry != 0 ? &group : nullptr;
+    const Slot& slot = m_slots[Probe(name, HashName(name))];
+    return slot.group != 0 ? &m_groups[slot.group - 1] : nullptr;
 }
 
 CIndex::~CIndex()

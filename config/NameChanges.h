@@ -37,20 +37,26 @@ public:
     const CSrcNameChangeList& Changes() const { return m_changes; }
 
 private:
-    // A name's group: the list position of its first entry (which holds the name), the hash's
-    // high half (which tells most other names apart without reading their entries), and where
-    // its positions start in m_positions and how many there are. The groups sit in an
-    // open-addressed table of a power-of-two size, at least twice the names.
+    // A name's group: the list position of its first entry (which holds the name), and where
+    // its positions start in m_positions and how many there are.
     struct Group {
-        uint32_t entry = 0; // the first entry's position + 1; 0 while the slot is free
-        uint32_t tag = 0;
+        uint32_t entry = 0;
         uint32_t first = 0;
         uint32_t count = 0;
     };
-    // The group of the entry at position's old name, made when it is the name's first.
-    Group& Slot(size_t position);
+    // A slot of the open-addressed table (a power-of-two size, at least twice the names) that
+    // finds a name's group: the hash's high half, which tells most other names apart without
+    // reading their entries, and the group's number + 1 (0 while the slot is free). Eight
+    // bytes, so that the table stays small enough to be read from the nearer caches.
+    struct Slot {
+        uint32_t tag = 0;
+        uint32_t group = 0;
+    };
+    // The number of the group of the entry at position's old name, made when it is the name's
+    // first.
+    uint32_t GroupOf(size_t position);
     const Group* Find(std::string_view name) const;
-    // The slot of the group of name (whose hash is given), or the free slot where it would go.
+    // The slot of name (whose hash is given), or the free slot where it would go.
     size_t Probe(std::string_view name, size_t hash) const;
 
     const CSrcNameChangeList& m_changes;
@@ -58,6 +64,7 @@ private:
     // The positions of the entries that rename or remove, grouped by old name in list order.
     std::vector<uint32_t> m_positions;
     std::vector<Group> m_groups;
+    std::vector<Slot> m_slots;
     const CIndex* m_previous;
 };
 

@@ -128,12 +128,15 @@ void CRouterSrcRec::Record(
     change.m_nKind = kind;
 }
 
-bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes)
+bool CRouterSrcRec::SynchroniseNames(
+    CRouterDataFile& routerData, CSrcNameChangeList* changes, int* routerIndex, const CPhysSrcRec** found)
 {
     const int index = m_nUid8 == -1 ? GetFirstLevel() : m_nUid8;
     if (index == -1)
         return false;
     const CPhysSrcRec* routerSource = routerData.GetPhysSrc(index);
+    *routerIndex = index;
+    *found = routerSource;
     if (!routerSource) {
         if (m_nUid8 != -1) {
             Record(changes, CSrcNameChange::kRemoved);
@@ -160,10 +163,15 @@ bool CRouterSrcRec::SynchroniseNames(CRouterDataFile& routerData, CSrcNameChange
 bool CRouterSrcRec::UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
 {
     if (routerData) {
-        if (m_nUid8 < kCustomName && !SynchroniseNames(*routerData, changes))
+        // The levels mostly name the router source that the names came from: it is not looked
+        // up again.
+        int namesIndex = -1;
+        const CPhysSrcRec* namesSource = nullptr;
+        if (m_nUid8 < kCustomName && !SynchroniseNames(*routerData, changes, &namesIndex, &namesSource))
             return false;
         routerlevels::UnsetUnconfirmed(
-            m_nLevels, [routerData](int index) { return routerData->GetPhysSrc(index); },
+            m_nLevels,
+            [&](int index) { return index == namesIndex ? namesSource : routerData->GetPhysSrc(index); },
             [&] { Record(changes, CSrcNameChange::kLevelDropped); });
     }
     if (HasCheckedLevel())

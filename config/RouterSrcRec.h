@@ -46,7 +46,9 @@ public:
 private:
     void Record(CSrcNameChangeList* changes, int kind, const std::string& newLong = {},
         const std::string& newShort = {}) const;
-    // FALSE when the source must be removed.
-    bool SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes);
+    // FALSE when the source must be removed. *routerSource receives the router source looked
+    // up under *routerIndex (null when there is none, -1 when none was looked up).
+    bool SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes, int* routerIndex,
+        const CPhysSrcRec** routerSource);
     bool HasCheckedLevel() const { return GetFirstLevel() != -1; }
 };
