@@ -66,11 +66,12 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     while (slots < 2 * changes.size())
         slots *= 2;
     m_slots.resize(slots);
+    m_starts.resize(slots / 64 + 1);
     m_groups.reserve(changes.size());
+    m_previousSame.assign(changes.size(), kNone);
     // Count each name's entries, place the groups one after the other, then fill them in order;
     // each entry's group is looked up once.
-    constexpr uint32_t kNoGroup = UINT32_MAX;
-    std::vector<uint32_t> groupOf(changes.size(), kNoGroup);
+    std::vector<uint32_t> groupOf(changes.size(), kNone);
     for (size_t i = 0; i < changes.size(); ++i) {
         if (Concerns(changes[i])) {
             groupOf[i] = GroupOf(i);
@@ -85,8 +86,10 @@ CIndex::CIndex(const CSrcNameChangeList& changes)
     }
     m_positions.resize(next);
     for (size_t i = 0; i < changes.size(); ++i) {
-        if (groupOf[i] != kNoGroup) {
+        if (groupOf[i] != kNone) {
             Group& group = m_groups[groupOf[i]];
+            if (group.count > 0)
+                m_previousSame[i] = m_positions[group.first + group.count - 1];
             m_positions[group.first + group.count++] = uint32_t(i);
         }
     }
@@ -139,17 +142,13 @@ uint32_t CIndex::GroupOf(size_t position)
     const size_t hash = HashName(name);
     Slot& slot = m_slots[Probe(name, hash)];
     if (slot.group == 0) {
+        const size_t start = hash & (m_slots.size() - 1);
+        m_starts[start / 64] |= uint64_t(1) << (start % 64);
         m_groups.push_back({ uint32_t(position) });
         slot.tag = uint32_t(hash >> 32);
         slot.group = uint32_t(m_groups.size());
     }
     return slot.group - 1;
-}
-
-const CIndex::Group* CIndex::Find(std::string_view name) const
-{
-    const Slot& slot = m_slots[Probe(name, HashName(name))];
-    return slot.group != 0 ? &m_groups[slot.group - 1] : nullptr;
 }
 
 CIndex::~CIndex()
@@ -167,13 +166,30 @@ const CIndex* CIndex::For(const CSrcNameChangeList* changes)
 
 size_t CIndex::NextFor(const std::string& name, size_t from) const
 {
-    const Group* group = Find(name);
-    if (!group)
+    // The entry after the last one found answers when it holds the name and no entry with the
+    // same name lies between from and it.
+    const size_t tried = m_hint;
+    if (tried >= from && tried < m_changes.size() && Concerns(m_changes[tried])
+        && m_changes[tried].m_strOldLong == name
+        && (m_previousSame[tried] == kNone || m_previousSame[tried] < from)) {
+        m_hint = tried + 1;
+        return tried;
+    }
+    const size_t hash = HashName(name);
+    const size_t start = hash & (m_slots.size() - 1);
+    if (!(m_starts[start / 64] >> (start % 64) & 1))
         return m_changes.size();
-    const auto begin = m_positions.begin() + group->first;
-    const auto end = begin + group->count;
+    const Slot& slot = m_slots[Probe(name, hash)];
+    if (slot.group == 0)
+        return m_changes.size();
+    const Group& group = m_groups[slot.group - 1];
+    const auto begin = m_positions.begin() + group.first;
+    const auto end = begin + group.count;
     const auto at = std::lower_bound(begin, end, from);
-    return at == end ? m_changes.size() : size_t(*at);
+    if (at == end)
+        return m_changes.size();
+    m_hint = size_t(*at) + 1;
+    return size_t(*at);
 }
 
 bool Apply(const CSrcNameChangeList* changes, std::initializer_list<std::string*> longNames,

@@ -32,7 +32,9 @@ public:
     // The index in force for changes, or null.
     static const CIndex* For(const CSrcNameChangeList* changes);
     // The position of the first entry at or after from whose old long name is name; the list's
-    // size when there is none.
+    // size when there is none. Records mostly come in the order of the entries that concern
+    // them, so the entry after the last one found is tried first, and a name that no entry
+    // holds is mostly told by a bit: neither needs the table, whose reads are far apart.
     size_t NextFor(const std::string& name, size_t from) const;
     const CSrcNameChangeList& Changes() const { return m_changes; }
 
@@ -55,7 +57,6 @@ private:
     // The number of the group of the entry at position's old name, made when it is the name's
     // first.
     uint32_t GroupOf(size_t position);
-    const Group* Find(std::string_view name) const;
     // The slot of name (whose hash is given), or the free slot where it would go.
     size_t Probe(std::string_view name, size_t hash) const;
 
@@ -65,6 +66,16 @@ private:
     std::vector<uint32_t> m_positions;
     std::vector<Group> m_groups;
     std::vector<Slot> m_slots;
+    // For each entry that renames or removes, the position of the one before it with the same
+    // old name (kNone when it is the first): tells whether the entry tried first is the first
+    // at or after a position.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> m_previousSame;
+    // A bit for each slot, set where a name's probe starts: a clear bit means no entry holds a
+    // name whose probe starts there.
+    std::vector<uint64_t> m_starts;
+    // The position after the last entry found.
+    mutable size_t m_hint = 0;
     const CIndex* m_previous;
 };
 

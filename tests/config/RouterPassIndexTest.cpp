@@ -180,3 +180,39 @@ TEST(RouterPassIndex, AppliesChainedEntriesInListOrder)
     namechanges::Apply(&changes, { &name }, nullptr, OnRemoved::EmptyNames);
     EXPECT_EQ(name, "F") << "A, B, C, A again, then F";
 }
+
+// NextFor answers as a scan of the list does, whatever came before: queries in the list's own
+// order (which the index answers from the entry after the last one found), out of order, and
+// for names no entry holds, over lists whose old names repeat.
+TEST(RouterPassIndex, NextForAnswersAsAScanInAnyOrder)
+{
+    Generator random(11);
+    for (int round = 0; round < 60; ++round) {
+        CSrcNameChangeList changes;
+        const int count = random.Int(0, 60);
+        for (int i = 0; i < count; ++i) {
+            const int kind = random.Int(0, 4) == 0 ? CSrcNameChange::kRemoved
+                : random.Int(0, 4) == 0             ? CSrcNameChange::kLevelDropped
+                                                    : CSrcNameChange::kRenamed;
+            changes.push_back({ i, random.Name(), random.Name(), "n", "o", kind });
+        }
+        const auto scan = [&](const std::string& name, size_t from) {
+            for (size_t i = from; i < changes.size(); ++i)
+                if (changes[i].m_nKind != CSrcNameChange::kLevelDropped && changes[i].m_strOldLong == name)
+                    return i;
+            return changes.size();
+        };
+        const namechanges::CIndex index(changes);
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const size_t from = size_t(random.Int(0, int(i)));
+            const std::string& name = changes[i].m_strOldLong;
+            ASSERT_EQ(index.NextFor(name, from), scan(name, from)) << round << " " << i;
+            ASSERT_EQ(index.NextFor(changes[i].m_strNewLong, i + 1), scan(changes[i].m_strNewLong, i + 1));
+        }
+        for (int query = 0; query < 100; ++query) {
+            const std::string name = random.Int(0, 9) == 0 ? "NONE" : random.Name();
+            const size_t from = size_t(random.Int(0, count + 1));
+            ASSERT_EQ(index.NextFor(name, from), scan(name, from)) << round << " " << name << " " << from;
+        }
+    }
+}
