@@ -57,45 +57,6 @@ namespace {
 
 } // namespace
 
-CIndex::CIndex(const CSrcNameChangeList& changes)
-    : m_changes(changes)
-    , m_size(changes.size())
-    , m_previous(g_current)
-{
-    size_t slots = 16;
-    while (slots < 2 * changes.size())
-        slots *= 2;
-    m_slots.resize(slots);
-    m_starts.resize(slots / 64 + 1);
-    m_groups.reserve(changes.size());
-    m_previousSame.assign(changes.size(), kNone);
-    // Count each name's entries, place the groups one after the other, then fill them in order;
-    // each entry's group is looked up once.
-    std::vector<uint32_t> groupOf(changes.size(), kNone);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        if (Concerns(changes[i])) {
-            groupOf[i] = GroupOf(i);
-            ++m_groups[groupOf[i]].count;
-        }
-    }
-    uint32_t next = 0;
-    for (Group& group : m_groups) {
-        group.first = next;
-        next += group.count;
-        group.count = 0;
-    }
-    m_positions.resize(next);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        if (groupOf[i] != kNone) {
-            Group& group = m_groups[groupOf[i]];
-            if (group.count > 0)
-                m_previousSame[i] = m_positions[group.first + group.count - 1];
-            m_positions[group.first + group.count++] = uint32_t(i);
-        }
-    }
-    g_current = this;
-}
-
 namespace {
 
     // Names are short: eight characters at a time, each word multiplied into the hash, then
@@ -124,6 +85,54 @@ namespace {
 
 } // namespace
 
+CIndex::CIndex(const CSrcNameChangeList& changes)
+    : m_changes(changes)
+    , m_size(changes.size())
+    , m_previous(g_current)
+{
+    size_t slots = 16;
+    while (slots < 2 * changes.size())
+        slots *= 2;
+    m_slots.resize(slots);
+    m_starts.resize(slots / 64 + 1);
+    m_groups.reserve(changes.size());
+    m_previousSame.assign(changes.size(), kNone);
+    // Count each name's entries, place the groups one after the other, then fill them in order;
+    // each entry's group is looked up once. The names are hashed first, so that the slot of an
+    // entry some way ahead can be fetched while this one's is read.
+    std::vector<size_t> hashes(changes.size(), 0);
+    for (size_t i = 0; i < changes.size(); ++i)
+        if (Concerns(changes[i]))
+            hashes[i] = HashName(changes[i].m_strOldLong);
+    constexpr size_t kAhead = 16;
+    const size_t mask = m_slots.size() - 1;
+    std::vector<uint32_t> groupOf(changes.size(), kNone);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (i + kAhead < changes.size())
+            __builtin_prefetch(&m_slots[hashes[i + kAhead] & mask]);
+        if (Concerns(changes[i])) {
+            groupOf[i] = GroupOf(i, hashes[i]);
+            ++m_groups[groupOf[i]].count;
+        }
+    }
+    uint32_t next = 0;
+    for (Group& group : m_groups) {
+        group.first = next;
+        next += group.count;
+        group.count = 0;
+    }
+    m_positions.resize(next);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (groupOf[i] != kNone) {
+            Group& group = m_groups[groupOf[i]];
+            if (group.count > 0)
+                m_previousSame[i] = m_positions[group.first + group.count - 1];
+            m_positions[group.first + group.count++] = uint32_t(i);
+        }
+    }
+    g_current = this;
+}
+
 size_t CIndex::Probe(std::string_view name, size_t hash) const
 {
     const size_t mask = m_slots.size() - 1;
@@ -136,10 +145,9 @@ size_t CIndex::Probe(std::string_view name, size_t hash) const
     }
 }
 
-uint32_t CIndex::GroupOf(size_t position)
+uint32_t CIndex::GroupOf(size_t position, size_t hash)
 {
     const std::string& name = m_changes[position].m_strOldLong;
-    const size_t hash = HashName(name);
     Slot& slot = m_slots[Probe(name, hash)];
     if (slot.group == 0) {
         const size_t start = hash & (m_slots.size() - 1);

@@ -54,9 +54,9 @@ private:
         uint32_t tag = 0;
         uint32_t group = 0;
     };
-    // The number of the group of the entry at position's old name, made when it is the name's
-    // first.
-    uint32_t GroupOf(size_t position);
+    // The number of the group of the entry at position's old name (whose hash is given), made
+    // when it is the name's first.
+    uint32_t GroupOf(size_t position, size_t hash);
     // The slot of name (whose hash is given), or the free slot where it would go.
     size_t Probe(std::string_view name, size_t hash) const;
 

@@ -17,7 +17,7 @@ public:
     // levels: the value of each physical level, -1 where the entry does not exist on it.
     CPhysTableRec(const std::string& name, const std::string& shortName, int key, const Levels& levels);
 
-    std::string GetShortName() const { return m_strShort; }
+    const std::string& GetShortName() const { return m_strShort; }
     // The index where the entry exists on physical level i (0 to 15); -1 where it does not or i
     // is out of range.
     int GetLevel(int i) const { return i >= 0 && i < kLevelCount ? m_nLevel[size_t(i)] : -1; }

@@ -133,9 +133,14 @@ CRouterDataFile::CSourceIndex::CSourceIndex(const CRouterDataFile& routerData)
     const CRouterDataTable& sources = routerData.m_physSrc;
     if (routerData.m_pPhysSrcIndex || sources.GetSize() <= kSmallestIndexedTable)
         return;
+    // The records lie apart: the one some way ahead is fetched while this one's key is read.
+    constexpr size_t kAhead = 64;
+    const auto& records = sources.Records();
     int64_t lowest = INT64_MAX, highest = INT64_MIN;
-    for (const auto& record : sources.Records()) {
-        if (record) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i + kAhead < records.size() && records[i + kAhead])
+            __builtin_prefetch(&records[i + kAhead]->m_nKey);
+        if (const auto& record = records[i]) {
             lowest = std::min<int64_t>(lowest, record->m_nKey);
             highest = std::max<int64_t>(highest, record->m_nKey);
         }
