@@ -91,7 +91,8 @@ std::string CConfigRecord::ParseText(std::string_view text, const std::string& d
     const std::string_view trimmed = ascii::TrimView(text);
     if (trimmed.empty())
         return defaultValue;
-    if (trimmed.find('"') == std::string_view::npos)
+    // Fields are short: a loop finds a quote sooner than a call would.
+    if (std::find(trimmed.begin(), trimmed.end(), '"') == trimmed.end())
         return std::string(trimmed);
     std::string result;
     result.reserve(trimmed.size());

@@ -200,13 +200,17 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
         if (piece.empty())
             return {};
         *cursor += piece.size();
+        if (piece[0] == '[' || piece[0] == '{')
+            return ascii::TrimRight(piece);
+        // The line's end is a piece of its own, blank as a line of white space is; it is passed
+        // over here rather than read as the next piece.
+        if (**cursor == '\n')
+            ++*cursor;
         const std::string_view trimmed = ascii::TrimView(piece);
         if (trimmed.empty())
             continue;
         if (piece[0] == '#' || piece[0] == '\n')
             continue;
-        if (piece[0] == '[' || piece[0] == '{')
-            return ascii::TrimRight(piece);
         raw.assign(piece);
         if (trimmed.find("Version_") != std::string::npos) {
             ScanText(trimmed, "Version_%d", &version);
