@@ -55,10 +55,6 @@ namespace {
         }
     }
 
-} // namespace
-
-namespace {
-
     // Names are short: eight characters at a time, each word multiplied into the hash, then
     // the bits mixed down (a product's low bits depend only on the words' low characters, so
     // names that differ in their last characters would otherwise share the table's low bits).

@@ -74,7 +74,8 @@ private:
     // A bit for each slot, set where a name's probe starts: a clear bit means no entry holds a
     // name whose probe starts there.
     std::vector<uint64_t> m_starts;
-    // The position after the last entry found.
+    // The position after the last entry found. Changed by the look-ups, which is safe as an
+    // index serves one pass on one thread.
     mutable size_t m_hint = 0;
     const CIndex* m_previous;
 };
