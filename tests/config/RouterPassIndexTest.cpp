@@ -192,8 +192,8 @@ TEST(RouterPassIndex, NextForAnswersAsAScanInAnyOrder)
         const int count = random.Int(0, 60);
         for (int i = 0; i < count; ++i) {
             const int kind = random.Int(0, 4) == 0 ? CSrcNameChange::kRemoved
-                : random.Int(0, 4) == 0             ? CSrcNameChange::kLevelDropped
-                                                    : CSrcNameChange::kRenamed;
+                : random.Int(0, 4) == 0            ? CSrcNameChange::kLevelDropped
+                                                   : CSrcNameChange::kRenamed;
             changes.push_back({ i, random.Name(), random.Name(), "n", "o", kind });
         }
         const auto scan = [&](const std::string& name, size_t from) {
