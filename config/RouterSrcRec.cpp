@@ -118,14 +118,7 @@ void CRouterSrcRec::Record(
 {
     if (!changes)
         return;
-    // Filled in place: the names are copied once, not into a temporary first.
-    CSrcNameChange& change = changes->emplace_back();
-    change.m_nSourceNumber = m_nUid8;
-    change.m_strNewLong = newLong;
-    change.m_strOldLong = m_strName;
-    change.m_strNewShort = newShort;
-    change.m_strOldShort = m_strShortName;
-    change.m_nKind = kind;
+    changes->emplace_back(m_nUid8, newLong, m_strName, newShort, m_strShortName, kind);
 }
 
 bool CRouterSrcRec::SynchroniseNames(
