@@ -46,9 +46,9 @@ public:
 private:
     void Record(CSrcNameChangeList* changes, int kind, const std::string& newLong = {},
         const std::string& newShort = {}) const;
-    // FALSE when the source must be removed. *routerSource receives the router source looked
-    // up under *routerIndex (null when there is none, -1 when none was looked up).
+    // FALSE when the source must be removed. When it looks the router source up, *routerIndex
+    // and *found receive the index and what was found under it (null when nothing was).
     bool SynchroniseNames(CRouterDataFile& routerData, CSrcNameChangeList* changes, int* routerIndex,
-        const CPhysSrcRec** routerSource);
+        const CPhysSrcRec** found);
     bool HasCheckedLevel() const { return GetFirstLevel() != -1; }
 };

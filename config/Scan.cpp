@@ -76,7 +76,7 @@ bool AssignsTextOnly(const char* format)
 {
     bool textOnly = true;
     ForEachConversion(format, [&](const Conversion& c) {
-        if (!c.suppressed && c.letter != 's' && c.letter != '[')
+        if (!c.suppressed && c.letter != 's' && c.letter != 'c' && c.letter != '[')
             textOnly = false;
     });
     return textOnly;

@@ -68,7 +68,7 @@ struct StringSlot {
 // The largest field width any conversion of the format names: a buffer is never smaller, so a
 // conversion with a width fits even when the text is shorter (sanitizers check against it).
 size_t LargestWidth(const char* format);
-// TRUE when every conversion that format assigns is a string conversion (%s or %[...]).
+// TRUE when every conversion that format assigns is a string conversion (%s, %c or %[...]).
 bool AssignsTextOnly(const char* format);
 
 template <class T> struct Pass {
