@@ -7,7 +7,6 @@
 
 #include "config/Archive.h"
 #include "config/AsciiText.h"
-#include "config/RecordPool.h"
 #include "config/Rect.h"
 #include "config/SrcNameChange.h"
 
@@ -22,11 +21,6 @@ class CConfigRecord {
 public:
     CConfigRecord();
     virtual ~CConfigRecord();
-
-    // Records are made and dropped by the thousand with each file: their memory comes from the
-    // record pool. The destructor is virtual, so the size released is the record's own.
-    static void* operator new(size_t size) { return recordpool::Allocate(size); }
-    static void operator delete(void* block, size_t size) { recordpool::Release(block, size); }
 
     void SetDefaults();
 
