@@ -209,7 +209,7 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
         const std::string_view trimmed = ascii::TrimView(piece);
         if (trimmed.empty())
             continue;
-        if (piece[0] == '#' || piece[0] == '\n')
+        if (piece[0] == '#')
             continue;
         raw.assign(piece);
         if (trimmed.find("Version_") != std::string::npos) {
