@@ -96,11 +96,10 @@ std::vector<CAudioLevelRow> CAudioLevelMessageList::ReadRows() const
     const int count = std::min(m_pGrid->GetItemCount(), CAudioLevelCheck::kLastCheckedRow + 1);
     for (int r = 0; r < count; ++r) {
         CAudioLevelRow row;
-        row.label = text::FromQt(m_pGrid->GetItemText(r, kColLabel));
-        row.group = text::FromQt(m_pGrid->GetItemText(r, kColGroup));
+        row.label = m_pGrid->GetItemBytes(r, kColLabel);
+        row.group = m_pGrid->GetItemBytes(r, kColGroup);
         for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
-            row.levels[size_t(k)]
-                = text::FromQt(m_pGrid->GetItemText(r, CAudioLevelCheck::kFirstLevelColumn + k));
+            row.levels[size_t(k)] = m_pGrid->GetItemBytes(r, CAudioLevelCheck::kFirstLevelColumn + k);
         rows.push_back(row);
     }
     return rows;

@@ -70,9 +70,9 @@ void CAudioModeGridDlg::OnOK()
     std::vector<audiomodes::Row> rows;
     for (int r = 0; r < m_pGrid->GetItemCount(); ++r) {
         audiomodes::Row row;
-        row.name = text::FromQt(m_pGrid->GetItemText(r, kColName));
+        row.name = m_pGrid->GetItemBytes(r, kColName);
         for (int k = 0; k < audiomodes::kShownLevels; ++k)
-            row.levels[size_t(k)] = text::FromQt(m_pGrid->GetItemText(r, kColFirstLevel + k));
+            row.levels[size_t(k)] = m_pGrid->GetItemBytes(r, kColFirstLevel + k);
         rows.push_back(row);
     }
     const bool changed = audiomodes::Store(m_config.GetTable(m_rules.section), rows, m_rules.off);

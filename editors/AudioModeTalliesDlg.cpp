@@ -110,11 +110,11 @@ void CAudioModeTalliesDlg::OnOK()
     CSystemConfigTable& tallies = m_config.GetTable(kSectionDeviceTally);
     for (int r = 0; r < m_pGrid->GetItemCount(); ++r) {
         audiomodetallies::Row row;
-        row.pgmRelay = text::FromQt(m_pGrid->GetItemText(r, kColPgmRelay));
-        row.pgmType = text::FromQt(m_pGrid->GetItemText(r, kColPgmType));
-        row.pstRelay = text::FromQt(m_pGrid->GetItemText(r, kColPstRelay));
-        row.pstType = text::FromQt(m_pGrid->GetItemText(r, kColPstType));
-        audiomodetallies::Store(tallies, text::FromQt(m_pGrid->GetItemText(r, kColName)), row);
+        row.pgmRelay = m_pGrid->GetItemBytes(r, kColPgmRelay);
+        row.pgmType = m_pGrid->GetItemBytes(r, kColPgmType);
+        row.pstRelay = m_pGrid->GetItemBytes(r, kColPstRelay);
+        row.pstType = m_pGrid->GetItemBytes(r, kColPstType);
+        audiomodetallies::Store(tallies, m_pGrid->GetItemBytes(r, kColName), row);
     }
     m_doc.m_relays.Copy(m_relays);
     m_doc.SetModifiedFlag();

@@ -171,8 +171,8 @@ void CButtonAssignDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choice
 void CButtonAssignDlg::ReadGrid(const CZVListCtrl* grid, std::vector<CButtonAssignRows::Row>& rows)
 {
     for (size_t r = 0; r < rows.size(); ++r) {
-        rows[r].name = text::FromQt(grid->GetItemText(int(r), kColName));
-        rows[r].assignment = text::FromQt(grid->GetItemText(int(r), kColAssignment));
+        rows[r].name = grid->GetItemBytes(int(r), kColName);
+        rows[r].assignment = grid->GetItemBytes(int(r), kColAssignment);
     }
 }
 

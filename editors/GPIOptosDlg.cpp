@@ -96,7 +96,7 @@ void CGPIOptosDlg::OnCellChanged(uint32_t cellCode, const QString& oldText)
     if (CZVListCtrl::ColumnOf(cellCode) != kColOpto)
         return;
     const int row = CZVListCtrl::RowOf(cellCode);
-    m_tables.ChangeOpto(text::FromQt(oldText), text::FromQt(m_pGrid->GetItemText(row, kColOpto)));
+    m_tables.ChangeOpto(text::FromQt(oldText), m_pGrid->GetItemBytes(row, kColOpto));
 }
 
 void CGPIOptosDlg::OnOK()
@@ -104,10 +104,8 @@ void CGPIOptosDlg::OnOK()
     m_pGrid->EndEdit();
     std::vector<CGPIOptoTables::Row> rows;
     for (int r = 0; r < m_pGrid->GetItemCount(); ++r) {
-        rows.push_back({ text::FromQt(m_pGrid->GetItemText(r, kColOpto)),
-            text::FromQt(m_pGrid->GetItemText(r, kColFunction)),
-            text::FromQt(m_pGrid->GetItemText(r, kColValue)),
-            text::FromQt(m_pGrid->GetItemText(r, kColType)) });
+        rows.push_back({ m_pGrid->GetItemBytes(r, kColOpto), m_pGrid->GetItemBytes(r, kColFunction),
+            m_pGrid->GetItemBytes(r, kColValue), m_pGrid->GetItemBytes(r, kColType) });
     }
     m_tables.Commit(rows, m_config, m_doc);
     CModalDialog::OnOK();

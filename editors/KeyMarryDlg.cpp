@@ -80,8 +80,8 @@ void CKeyMarryDlg::OnOK()
 {
     m_pGrid->EndEdit();
     for (int r = 0; r < CKeyMarryRows::kRows; ++r) {
-        m_rows.m_rows[size_t(r)].keyVideo = text::FromQt(m_pGrid->GetItemText(r, kColKeyVideo));
-        m_rows.m_rows[size_t(r)].keySignal = text::FromQt(m_pGrid->GetItemText(r, kColKeySignal));
+        m_rows.m_rows[size_t(r)].keyVideo = m_pGrid->GetItemBytes(r, kColKeyVideo);
+        m_rows.m_rows[size_t(r)].keySignal = m_pGrid->GetItemBytes(r, kColKeySignal);
     }
     m_rows.Commit(m_config, m_doc);
     CModalDialog::OnOK();

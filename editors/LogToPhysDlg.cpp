@@ -102,7 +102,7 @@ void CLogToPhysDlg::OnOK()
         // shares.
         if (i >= kShownLevels)
             continue;
-        const std::string text = text::FromQt(m_pGrid->GetItemText(0, i + 1));
+        const std::string text = m_pGrid->GetItemBytes(0, i + 1);
         const int current = m_mapping[size_t(i)];
         if (current != -1 && text == m_names[size_t(current)])
             continue;

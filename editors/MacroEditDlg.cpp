@@ -164,7 +164,7 @@ void CMacroEditDlg::OnInitDialog()
 
 int CMacroEditDlg::NumberOf(const CZVListCtrl* grid, int row) const
 {
-    return ascii::AtoI(text::FromQt(grid->GetItemText(row, 0)));
+    return ascii::AtoI(grid->GetItemBytes(row, 0));
 }
 
 std::vector<int32_t> CMacroEditDlg::DetailNumbers() const
@@ -180,7 +180,7 @@ CMacroStatement CMacroEditDlg::StatementAt(int row) const
     CMacroStatement statement;
     statement.number = NumberOf(m_pDetails, row);
     for (int field = 0; field < CMacroStatement::kFieldCount; ++field)
-        statement.fields[size_t(field)] = text::FromQt(m_pDetails->GetItemText(row, field + 1));
+        statement.fields[size_t(field)] = m_pDetails->GetItemBytes(row, field + 1);
     return statement;
 }
 
@@ -196,8 +196,7 @@ std::vector<CMacroListEntry> CMacroEditDlg::ListEntries() const
 {
     std::vector<CMacroListEntry> entries;
     for (int row = 0; row < m_pList->GetItemCount(); ++row)
-        entries.push_back(
-            { NumberOf(m_pList, row), text::FromQt(m_pList->GetItemText(row, kListDescription)) });
+        entries.push_back({ NumberOf(m_pList, row), m_pList->GetItemBytes(row, kListDescription) });
     return entries;
 }
 
@@ -246,7 +245,7 @@ void CMacroEditDlg::OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info)
     if (column < kDetailsValue || column > kDetailsText)
         return;
     const int field = FieldOf(column);
-    const std::string fcn = text::FromQt(m_pDetails->GetItemText(row, kDetailsFunction));
+    const std::string fcn = m_pDetails->GetItemBytes(row, kDetailsFunction);
     const CMacroFormat::CParamSpec* spec = CMacroCellRules::Spec(m_format, fcn, field);
     const int kind = spec ? spec->m_nKind : CMacroCellRules::kNone;
     const bool digits = kind == CMacroCellRules::kNumber || (spec && CMacroCellRules::IsRangeEdited(*spec));
@@ -369,7 +368,7 @@ void CMacroEditDlg::OnCopyMacro()
     if (selected.isEmpty())
         return;
     OnCopyStatements();
-    m_strCopiedDescription = text::FromQt(m_pList->GetItemText(selected.first(), kListDescription));
+    m_strCopiedDescription = m_pList->GetItemBytes(selected.first(), kListDescription);
     m_pList->setFocus();
     UpdateButtons(m_pList);
 }

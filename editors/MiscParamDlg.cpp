@@ -107,7 +107,7 @@ void CMiscParamDlg::OnOK()
     m_pGrid->EndEdit();
     std::array<std::string, CMiscParamTable::kRowCount> cells;
     for (int row = 0; row < CMiscParamTable::kRowCount; ++row)
-        cells[size_t(row)] = text::FromQt(m_pGrid->GetItemText(row, kColValue));
+        cells[size_t(row)] = m_pGrid->GetItemBytes(row, kColValue);
     CMiscParamTable::Commit(cells, m_config.GetTable(kSectionMisc));
     m_doc.SetModifiedFlag(true);
     CModalDialog::OnOK();

@@ -145,7 +145,7 @@ void CMiscRelayDlg::OnCellChanged(uint32_t cellCode, const QString&)
         return;
     const int row = CZVListCtrl::RowOf(cellCode);
     const int held = int(m_pGrid->GetItemData(row));
-    m_pGrid->SetItemData(row, m_tables.ChangeRelay(held, text::FromQt(m_pGrid->GetItemText(row, kColRelay))));
+    m_pGrid->SetItemData(row, m_tables.ChangeRelay(held, m_pGrid->GetItemBytes(row, kColRelay)));
 }
 
 void CMiscRelayDlg::OnOK()
@@ -153,9 +153,8 @@ void CMiscRelayDlg::OnOK()
     m_pGrid->EndEdit();
     std::vector<CMiscRelayTables::Row> rows;
     for (int r = 0; r < m_pGrid->GetItemCount(); ++r) {
-        rows.push_back({ text::FromQt(m_pGrid->GetItemText(r, kColName)),
-            text::FromQt(m_pGrid->GetItemText(r, kColRelay)),
-            text::FromQt(m_pGrid->GetItemText(r, kColType)) });
+        rows.push_back({ m_pGrid->GetItemBytes(r, kColName), m_pGrid->GetItemBytes(r, kColRelay),
+            m_pGrid->GetItemBytes(r, kColType) });
     }
     CMiscRelayTables::TakeRelay take;
     take.enabled = m_pEnableTake->isChecked();

@@ -114,7 +114,7 @@ void CMonitorTextDlg::OnChoices(uint32_t cellCode, QStringList& choices)
 
 CMonitorTextRow CMonitorTextDlg::RowAt(int row) const
 {
-    auto cell = [this, row](int column) { return text::FromQt(m_pGrid->GetItemText(row, column)); };
+    auto cell = [this, row](int column) { return m_pGrid->GetItemBytes(row, column); };
     return { cell(kColItem), cell(kColActive), cell(kColLine), cell(kColColumn), cell(kColLength),
         cell(kColForeground), cell(kColBackground), cell(kColBlink) };
 }

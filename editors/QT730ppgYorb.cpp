@@ -284,8 +284,7 @@ void CQT730ppgYorb::OnOK()
         grid->EndEdit();
     std::array<CVideoFormatPage::CButtonRow, CVideoFormatPage::kButtonRows> buttons;
     for (int i = 0; i < CVideoFormatPage::kButtonRows; ++i)
-        buttons[size_t(i)]
-            = { text::FromQt(m_pButtons->GetItemText(i, 1)), text::FromQt(m_pButtons->GetItemText(i, 2)) };
+        buttons[size_t(i)] = { m_pButtons->GetItemBytes(i, 1), m_pButtons->GetItemBytes(i, 2) };
     const std::string reference
         = m_pRefSignal->currentIndex() > 0 ? CComboSelect::Text(m_pRefSignal) : std::string();
     m_page.Store(m_pEnable->isChecked(), reference, buttons, m_mapping);

@@ -164,7 +164,7 @@ void CRouterOutputDlg::OnOK()
             if (!record)
                 continue;
             for (int i = 0; i < kLevelCount; ++i)
-                record->SetLevelText(i, text::FromQt(grid->GetItemText(row, 1 + i)));
+                record->SetLevelText(i, grid->GetItemBytes(row, 1 + i));
         }
     }
     m_copy.Commit(m_outputs, m_doc);

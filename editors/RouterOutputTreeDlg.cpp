@@ -207,7 +207,7 @@ void CRouterOutputTreeDlg::OnCellChanged(uint32_t cellCode, const QString&)
     CRouterPrimaryOutputRec* record = RecordOf(row);
     if (!IsLevelColumn(column) || !record)
         return;
-    const std::string text = text::FromQt(m_pGrid->GetItemText(row, column));
+    const std::string text = m_pGrid->GetItemBytes(row, column);
     int& level = record->m_nLevels[size_t(column - kFirstLevelColumn)];
     // The destination the record holds keeps its key when it bears the name: another
     // destination of the same name must not take its place.
@@ -378,9 +378,9 @@ void CRouterOutputTreeDlg::OnCopy()
     m_targets.clear();
     std::vector<std::string> texts;
     for (const CGridCell& cell : m_marks.Cells())
-        texts.push_back(text::FromQt(m_pGrid->GetItemText(cell.row, cell.column)));
-    const CCopiedNames copied = CopyNames(m_marks.Cells(), texts,
-        text::FromQt(m_pGrid->GetItemText(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn())));
+        texts.push_back(m_pGrid->GetItemBytes(cell.row, cell.column));
+    const CCopiedNames copied = CopyNames(
+        m_marks.Cells(), texts, m_pGrid->GetItemBytes(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn()));
     m_names = copied.names;
     m_nNamesShape = copied.shape;
     UpdateButtons();
