@@ -20,7 +20,7 @@ C730PropSheet::C730PropSheet(
     , m_config(config)
     , m_doc(doc)
 {
-    setWindowTitle(text::ToQt(strings::Get(IDS_VIDEO_FORMAT_CAPTION)));
+    setWindowTitle(text::TableText(IDS_VIDEO_FORMAT_CAPTION));
     m_copies.Load(config);
     const CConfigTable& sources = config.GetTable(kSectionRouterSrc);
     for (int i = 0; i < CVideoFormatCopies::kCount; ++i) {

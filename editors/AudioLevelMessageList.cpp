@@ -65,8 +65,8 @@ std::vector<CZVColumn> CAudioLevelMessageList::Columns(int nameWidth, int groupW
 {
     std::vector<CZVColumn> columns {
         { {}, 9, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), nameWidth, CZVCellInfo::kAskParent },
-        { text::ToQt(strings::Get(IDS_INPUT_GROUP)), groupWidth, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_NAME), nameWidth, CZVCellInfo::kAskParent },
+        { text::TableText(IDS_INPUT_GROUP), groupWidth, CZVCellInfo::kAskParent },
     };
     for (int k = 0; k < CAudioLevelCheck::kLevelCount; ++k)
         columns.push_back({ QStringLiteral("L%1").arg(k + 1), levelWidth, CZVCellInfo::kAskParent });

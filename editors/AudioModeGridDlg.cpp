@@ -56,7 +56,7 @@ void CAudioModeGridDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     std::vector<CZVColumn> columns {
         { {}, 9, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), 38, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_NAME), 38, CZVCellInfo::kReadOnly },
     };
     for (int k = 0; k < audiomodes::kShownLevels; ++k)
         columns.push_back({ QStringLiteral("L%1").arg(k + 1), 17, CZVCellInfo::kEdit,

@@ -84,7 +84,7 @@ void CAudioOnlySrcDlg::CreateColumns()
         return;
     layout()->activate(); // the grid's width decides the column widths
     std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(36, 27, 11);
-    columns.push_back({ text::ToQt(strings::Get(IDS_PROPERTIES)), 24, CZVCellInfo::kReadOnly });
+    columns.push_back({ text::TableText(IDS_PROPERTIES), 24, CZVCellInfo::kReadOnly });
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }
 

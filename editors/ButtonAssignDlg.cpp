@@ -27,7 +27,7 @@ std::vector<CZVColumn> Columns(const CZVColumn& name, int assignmentWidth)
     return {
         { {}, 12, CZVCellInfo::kReadOnly },
         name,
-        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), assignmentWidth, CZVCellInfo::kDropDown,
+        { text::TableText(IDS_ASSIGNMENT), assignmentWidth, CZVCellInfo::kDropDown,
             CZVCellInfo::kListOnlyStyle, kAssignmentLimit },
     };
 }
@@ -91,7 +91,7 @@ void CButtonAssignDlg::CreateColumns()
     if (m_pPanel->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grids' widths decide the column widths
-    const QString name = text::ToQt(strings::Get(IDS_NAME));
+    const QString name = text::TableText(IDS_NAME);
     const CZVColumn choice { name, 55, CZVCellInfo::kDropDown, CZVCellInfo::kListOnlyStyle, kNameLimit };
     CZVColumn typed { name, 55, CZVCellInfo::kAskParent, 0, kNameLimit };
     typed.nameMode = 1;

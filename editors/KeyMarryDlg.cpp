@@ -40,10 +40,8 @@ void CKeyMarryDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     const std::vector<CZVColumn> columns {
         { {}, 12, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_KEY_VIDEO)), 45, CZVCellInfo::kDropDown,
-            CZVCellInfo::kSortedListOnlyStyle },
-        { text::ToQt(strings::Get(IDS_KEY_SIGNAL)), 45, CZVCellInfo::kDropDown,
-            CZVCellInfo::kSortedListOnlyStyle },
+        { text::TableText(IDS_KEY_VIDEO), 45, CZVCellInfo::kDropDown, CZVCellInfo::kSortedListOnlyStyle },
+        { text::TableText(IDS_KEY_SIGNAL), 45, CZVCellInfo::kDropDown, CZVCellInfo::kSortedListOnlyStyle },
     };
     m_pGrid->LayoutColumns(columns, TotalUnits(columns)); // the columns span the grid
     // The heading's height is known once it has its titles.

@@ -437,7 +437,7 @@ bool CMacroEditDlg::Verify()
 {
     const CMacroVerdict verdict = CMacroStatements::Verify(Statements(), m_format);
     m_pStatus->show();
-    m_pStatus->setText(text::ToQt(strings::Get(verdict.messageId)));
+    m_pStatus->setText(text::TableText(verdict.messageId));
     if (!verdict.Passed())
         m_pDetails->GotoCell(verdict.row, verdict.column);
     return verdict.Passed();

@@ -50,8 +50,8 @@ void CMiscParamDlg::CreateColumns()
         return;
     layout()->activate(); // the grid's width decides the column widths
     const std::vector<CZVColumn> columns {
-        { text::ToQt(strings::Get(IDS_NAME)), 35, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_MISC_VALUE)), 25, CZVCellInfo::kAskParent, 0, kDefaultValueLimit },
+        { text::TableText(IDS_NAME), 35, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_MISC_VALUE), 25, CZVCellInfo::kAskParent, 0, kDefaultValueLimit },
     };
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }

@@ -132,7 +132,7 @@ void CMonitorTextDlg::OnVerify()
         for (const std::string& message : messages)
             m_pMessages->addItem(text::ToQt(message));
         if (messages.empty())
-            m_pMessages->addItem(text::ToQt(strings::Get(IDS_VERIFY_NO_ERRORS)));
+            m_pMessages->addItem(text::TableText(IDS_VERIFY_NO_ERRORS));
         else
             m_pMessages->setCurrentRow(0);
     }

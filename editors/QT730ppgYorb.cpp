@@ -48,7 +48,7 @@ std::vector<CZVColumn> MappingColumns()
 std::vector<CZVColumn> OutputColumns()
 {
     return {
-        { text::ToQt(strings::Get(IDS_NAME)), 84, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_NAME), 84, CZVCellInfo::kReadOnly },
         { QStringLiteral("N/A"), 80, CZVCellInfo::kReadOnly, 0, 8 },
     };
 }
@@ -58,8 +58,8 @@ std::vector<CZVColumn> ButtonColumns()
     const uint32_t listOnly = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
     return {
         { {}, 12, CZVCellInfo::kReadOnly },
-        { text::ToQt(strings::Get(IDS_NAME)), 55, CZVCellInfo::kDropDown, listOnly, 8 },
-        { text::ToQt(strings::Get(IDS_ASSIGNMENT)), 49, CZVCellInfo::kDropDown, listOnly, 4 },
+        { text::TableText(IDS_NAME), 55, CZVCellInfo::kDropDown, listOnly, 8 },
+        { text::TableText(IDS_ASSIGNMENT), 49, CZVCellInfo::kDropDown, listOnly, 4 },
     };
 }
 

@@ -92,9 +92,9 @@ void CRouterOutputDlg::CreateColumns()
     for (int g = 0; g < kGridCount; ++g) {
         std::vector<CZVColumn> columns;
         if (g == kKey)
-            columns.push_back({ text::ToQt(strings::Get(IDS_TYPE)), 30, CZVCellInfo::kReadOnly, 0, 8 });
+            columns.push_back({ text::TableText(IDS_TYPE), 30, CZVCellInfo::kReadOnly, 0, 8 });
         else
-            columns.push_back({ text::ToQt(strings::Get(IDS_NAME)), 47, CZVCellInfo::kReadOnly, 0, 8 });
+            columns.push_back({ text::TableText(IDS_NAME), 47, CZVCellInfo::kReadOnly, 0, 8 });
         for (int i = 0; i < kLevelCount; ++i) {
             columns.push_back(level);
             columns.back().title = QStringLiteral("L%1").arg(i + 1);
@@ -134,7 +134,7 @@ void CRouterOutputDlg::OnInitDialog()
     for (int i = 0; i < m_copy.m_outputs.GetSize(); ++i) {
         const std::string name = m_copy.m_outputs.GetAt(i)->GetName();
         if (Contains(name, "PR")) {
-            FillRow(kPrimary, p, p < 3 ? text::ToQt(strings::Get(primaryLabels[p])) : QString(), i);
+            FillRow(kPrimary, p, p < 3 ? text::TableText(primaryLabels[p]) : QString(), i);
             ++p;
         } else if (Contains(name, "KEY")) {
             // Fills go to the even rows, signals to the odd ones; the key grid has eight rows,
@@ -145,7 +145,7 @@ void CRouterOutputDlg::OnInitDialog()
                 FillRow(kKey, 2 * (k - 4) + 1, QStringLiteral("Signal"), i);
             ++k;
         } else if (Contains(name, "AUX")) {
-            FillRow(kAux, a, a < 2 ? text::ToQt(strings::Get(auxLabels[a])) : QString(), i);
+            FillRow(kAux, a, a < 2 ? text::TableText(auxLabels[a]) : QString(), i);
             ++a;
         }
     }

@@ -113,7 +113,7 @@ void CRouterOutputTreeDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == 1 + kLevelCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    std::vector<CZVColumn> columns { { text::ToQt(strings::Get(IDS_NAME)), 10, CZVCellInfo::kReadOnly } };
+    std::vector<CZVColumn> columns { { text::TableText(IDS_NAME), 10, CZVCellInfo::kReadOnly } };
     for (int i = 0; i < kLevelCount; ++i) {
         const int physical = PhysicalLevel(kFirstLevelColumn + i);
         const CLevelRec* level = physical == -1 ? nullptr : m_routerData.GetLevel(physical + 1);

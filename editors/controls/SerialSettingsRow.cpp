@@ -33,7 +33,7 @@ std::vector<CZVColumn> CSerialSettingsRow::ColumnTable(const std::vector<int>& w
     for (size_t i = 0; i < titles.size(); ++i) {
         const int width = i + 1 < widthUnits.size() ? widthUnits[i + 1] : 0;
         columns.push_back(
-            { text::ToQt(strings::Get(titles[i])), width, i == 0 ? int(CZVCellInfo::kDropDown) : portType });
+            { text::TableText(titles[i]), width, i == 0 ? int(CZVCellInfo::kDropDown) : portType });
     }
     return columns;
 }
