@@ -79,13 +79,6 @@ struct CButtonsEditor : CButtonsFixture {
     CZVListCtrl* PanelGrid() const { return dialog.PanelGrid(); }
     CZVListCtrl* KeyGrid() const { return dialog.KeyGrid(); }
     CZVListCtrl* AudioOnlyGrid() const { return dialog.AudioOnlyGrid(); }
-    void TypeInto(CZVListCtrl* grid, int row, int column, const QString& text)
-    {
-        ClickCell(grid, row, column);
-        PressKey(grid, Qt::Key_A, Qt::ControlModifier);
-        griddriver::TypeText(text);
-        PressKey(grid, Qt::Key_Return);
-    }
     void Ok() { dialogdriver::Click(dialog, QDialogButtonBox::Ok); }
     void Cancel() { dialogdriver::Click(dialog, QDialogButtonBox::Cancel); }
 
@@ -159,7 +152,7 @@ TEST(ButtonAssignDlg, EditsReachTheTablesOnOk)
     ASSERT_TRUE(Choose(e.AudioOnlyGrid(), 2, D::kColName, QStringLiteral("AUD1")));
     ASSERT_TRUE(Choose(e.KeyGrid(), 1, D::kColAssignment, QStringLiteral("Fixed")));
     // The key name is typed: upper-cased, its number right-aligned, and no comma or quote.
-    e.TypeInto(e.KeyGrid(), 1, D::kColName, QStringLiteral("c,a\"m1"));
+    dialogdriver::Type(e.KeyGrid(), 1, D::kColName, QStringLiteral("c,a\"m1"));
     EXPECT_EQ(e.KeyGrid()->GetItemText(1, D::kColName), QStringLiteral("CAM    1"));
     e.Ok();
     EXPECT_EQ(e.PanelAt(4)->GetName(), "STUDIO");
@@ -175,7 +168,7 @@ TEST(ButtonAssignDlg, CancelAfterEditingChangesNothing)
 {
     CButtonsEditor e;
     ASSERT_TRUE(Choose(e.PanelGrid(), 0, D::kColName, QStringLiteral("STUDIO")));
-    e.TypeInto(e.KeyGrid(), 0, D::kColName, QStringLiteral("vtr2"));
+    dialogdriver::Type(e.KeyGrid(), 0, D::kColName, QStringLiteral("vtr2"));
     e.Cancel();
     EXPECT_EQ(e.Panel().GetSize(), 3);
     EXPECT_EQ(e.PanelAt(0)->GetName(), "CAM    1");

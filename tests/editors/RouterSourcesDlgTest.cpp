@@ -40,10 +40,7 @@ struct CSourcesEditor : CSourcesFixture {
     CSourcesEditor()
         : dialog(Config(), t.Doc())
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        (void)QTest::qWaitForWindowActive(&dialog);
-        griddriver::Flush();
+        dialogdriver::Open(dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }

@@ -50,10 +50,7 @@ struct CTreeEditor : CSourcesFixture {
     void Open()
     {
         dialog = std::make_unique<Dlg>(Config(), t.Doc(), *t.app->GetRouterData());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        griddriver::Flush();
+        dialogdriver::Open(*dialog);
     }
 
     CZVListCtrl* Grid() const { return dialog->Grid(); }

@@ -53,9 +53,7 @@ struct CDebugEditor {
             Record(2)->SetOption(i, 1);
         t.Doc().SetModifiedFlag(false);
         dialog = std::make_unique<CDebugControlsDlg>(Table(), t.Doc());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        (void)QTest::qWaitForWindowActive(dialog.get());
+        dialogdriver::Open(*dialog);
         dialog->Tree()->expandAll();
         griddriver::Flush();
     }

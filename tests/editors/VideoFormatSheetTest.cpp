@@ -79,10 +79,7 @@ struct CSheetFixture {
     void Open()
     {
         sheet = std::make_unique<C730PropSheet>(Config(), t.Doc(), t.app->GetRouterData());
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        (void)QTest::qWaitForWindowActive(sheet.get());
-        griddriver::Flush();
+        dialogdriver::Open(*sheet);
     }
     void Show(int page)
     {
