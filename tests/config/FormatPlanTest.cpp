@@ -23,7 +23,7 @@ TEST(FormatPlan, WritesEveryRecordFormatAsTheLibraryDoes)
         std::vector<std::string> storage;
         for (int n = 0; n < 2000; ++n) {
             const auto args = formatdiff::ArgsFor(plan.Arguments(), seed++, storage);
-            ASSERT_EQ(formatdiff::Compare(format, args), "");
+            ASSERT_EQ(formatdiff::Compare(plan, format, args), "");
         }
     }
 }
@@ -39,7 +39,7 @@ TEST(FormatPlan, WritesTheGrammarItKnowsAsTheLibraryDoes)
         std::vector<std::string> storage;
         for (int n = 0; n < 500; ++n) {
             const auto args = formatdiff::ArgsFor(plan.Arguments(), seed++, storage);
-            ASSERT_EQ(formatdiff::Compare(format, args), "");
+            ASSERT_EQ(formatdiff::Compare(plan, format, args), "");
         }
     }
 }

@@ -132,14 +132,6 @@ const std::vector<const char*>& RecordPrintFormats()
     return formats;
 }
 
-std::string Compare(const char* format, const std::vector<CFormatPlan::Arg>& args)
-{
-    CFormatPlan plan;
-    if (!plan.Compile(format))
-        return std::string("the format does not compile: ") + format;
-    return Compare(plan, format, args);
-}
-
 std::string Compare(const CFormatPlan& plan, const char* format, const std::vector<CFormatPlan::Arg>& args)
 {
     if (args.size() != plan.Arguments().size())

@@ -13,11 +13,9 @@ namespace formatdiff {
 // Every format the record and file writers use.
 const std::vector<const char*>& RecordPrintFormats();
 
-// Formats with args both ways, with and without the line-feed translation; "" when the plan
-// writes what snprintf writes, else what differs. The format must compile; args holds one
-// entry per argument the plan takes.
-std::string Compare(const char* format, const std::vector<CFormatPlan::Arg>& args);
-// The same with plan, compiled from format by the caller.
+// Formats with args through plan (compiled from format by the caller) both ways, with and
+// without the line-feed translation; "" when the plan writes what snprintf writes, else what
+// differs. args holds one entry per argument the plan takes.
 std::string Compare(const CFormatPlan& plan, const char* format, const std::vector<CFormatPlan::Arg>& args);
 
 // Arguments for the kinds a plan takes, drawn from a generator seeded with seed (numbers at the
