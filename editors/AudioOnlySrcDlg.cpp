@@ -141,10 +141,11 @@ void CAudioOnlySrcDlg::UpdatePropertiesButton()
 {
     const QList<int> selected = m_pGrid->GetSelectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first();
-    const bool enable = row >= 0 && row < kUserRows && !m_pGrid->GetItemBytes(row, kColName).empty();
-    if (enable)
-        m_strSelectedName = m_pGrid->GetItemBytes(row, kColName);
-    m_pProperties->setEnabled(enable);
+    const std::string name
+        = row >= 0 && row < kUserRows ? m_pGrid->GetItemBytes(row, kColName) : std::string();
+    if (!name.empty())
+        m_strSelectedName = name;
+    m_pProperties->setEnabled(!name.empty());
 }
 
 void CAudioOnlySrcDlg::OnVerify()

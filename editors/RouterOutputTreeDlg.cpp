@@ -36,7 +36,6 @@ QString RowLabel(int row)
 } // namespace
 
 static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
-static_assert(CRouterOutputTreeDlg::kLevelCount == CLevelRec::kFixedNameCount);
 
 CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
     const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
@@ -122,20 +121,12 @@ void CRouterOutputTreeDlg::CreateColumns()
             physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
     }
     m_pGrid->LayoutColumns(columns, kWidthUnits);
-    PlaceCaptions();
-}
-
-void CRouterOutputTreeDlg::PlaceCaptions()
-{
-    if (m_pGrid->GetColumnCount() != 1 + kLevelCount)
-        return;
-    m_pCaptions->Place(*m_pGrid, kFirstLevelColumn);
 }
 
 void CRouterOutputTreeDlg::resizeEvent(QResizeEvent* event)
 {
     CModalDialog::resizeEvent(event);
-    PlaceCaptions();
+    m_pCaptions->Place(*m_pGrid, kFirstLevelColumn);
 }
 
 void CRouterOutputTreeDlg::OnInitDialog()
@@ -160,7 +151,7 @@ void CRouterOutputTreeDlg::OnInitDialog()
     }
     UpdateButtons();
     BuildTree();
-    PlaceCaptions();
+    m_pCaptions->Place(*m_pGrid, kFirstLevelColumn);
 }
 
 void CRouterOutputTreeDlg::FillRow(int row, int recordIndex)

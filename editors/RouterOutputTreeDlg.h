@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LevelRec.h"
 #include "editors/model/CellDistribution.h"
 #include "editors/model/LevelMapCopy.h"
 #include "editors/model/RouterOutputCopy.h"
@@ -28,7 +29,7 @@ class CRouterOutputTreeDlg : public CModalDialog {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 13;
-    static constexpr int kLevelCount = 8;
+    static constexpr int kLevelCount = CLevelRec::kFixedNameCount;
     static constexpr int kFirstLevelColumn = 1;
 
     // What a tree item stands for (its data in kItemKindRole).
@@ -63,7 +64,6 @@ protected:
 
 private:
     void CreateColumns();
-    void PlaceCaptions();
     void BuildTree();
     void FillRow(int row, int recordIndex);
     // The physical level the column's logical level maps to; -1 for none.

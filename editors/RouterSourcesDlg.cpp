@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "config/DocumentData.h"
+#include "config/LevelRec.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 90;
-constexpr int kLevelCount = 8;
+constexpr int kLevelCount = CLevelRec::kFixedNameCount;
 // Item data of a row without a record; 0 is a record index like any other.
 constexpr qint64 kNoRecord = -1;
 
@@ -38,8 +39,6 @@ QString LevelHeading(const CSystemConfigFile& config, int i)
         = mapping ? mapping->GetPhysicalLevel(i) : CRouterLogicalToPhysicalRec().GetPhysicalLevel(i);
     return QString::number(physical + 1);
 }
-
-// The fixed captions above the level columns.
 } // namespace
 
 CRouterSourcesDlg::CRouterSourcesDlg(CSystemConfigFile& config, CDocumentData& doc, QWidget* parent)
@@ -121,7 +120,7 @@ void CRouterSourcesDlg::CreateColumns()
     }
     columns.push_back(PropertiesColumn());
     m_pGrid->LayoutColumns(columns, kWidthUnits);
-    PlaceCaptions();
+    m_pCaptions->Place(*m_pGrid, kColFirstLevel);
 }
 
 std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
@@ -138,17 +137,10 @@ CZVColumn CRouterSourcesDlg::PropertiesColumn()
     return { QStringLiteral("Properties"), 9, CZVCellInfo::kReadOnly, 0, 10 };
 }
 
-void CRouterSourcesDlg::PlaceCaptions()
-{
-    if (m_pGrid->GetColumnCount() != kColumnCount)
-        return;
-    m_pCaptions->Place(*m_pGrid, kColFirstLevel);
-}
-
 void CRouterSourcesDlg::resizeEvent(QResizeEvent* event)
 {
     CModalDialog::resizeEvent(event);
-    PlaceCaptions();
+    m_pCaptions->Place(*m_pGrid, kColFirstLevel);
 }
 
 // A row's cells show its record's texts. Set with notification, each text would come back to

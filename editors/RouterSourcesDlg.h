@@ -58,7 +58,6 @@ protected:
 private:
     void CreateColumns();
     // Puts each level caption above its column.
-    void PlaceCaptions();
     // propertiesText: the Properties cell when known (filling a whole list), else worked out.
     void AppendRow(int recordIndex, const std::string* propertiesText = nullptr);
     // The same row, each cell set with notification (a record whose names the cells cannot

@@ -15,12 +15,13 @@ CLevelCaptions::CLevelCaptions(QWidget* parent)
         caption->setAlignment(Qt::AlignCenter);
         m_captions.push_back(caption);
     }
-    if (!m_captions.empty())
-        setFixedHeight(m_captions.front()->sizeHint().height());
+    setFixedHeight(m_captions.front()->sizeHint().height());
 }
 
 void CLevelCaptions::Place(const CZVListCtrl& grid, int firstColumn)
 {
+    if (grid.GetColumnCount() < firstColumn + int(m_captions.size()))
+        return; // the columns are not made yet
     // The grid's left edge in the strip's own coordinates.
     const int left = grid.mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
     for (size_t i = 0; i < m_captions.size(); ++i) {

@@ -17,8 +17,8 @@ public:
     // One caption for each fixed level name; the strip is named "levelCaptions".
     explicit CLevelCaptions(QWidget* parent);
 
-    // Puts caption i above the grid's column firstColumn + i. Both the strip and the grid must
-    // be in the same window.
+    // Puts caption i above the grid's column firstColumn + i; nothing while the grid has not
+    // those columns yet. Both the strip and the grid must be in the same window.
     void Place(const CZVListCtrl& grid, int firstColumn);
 
 private:
