@@ -17,6 +17,7 @@
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/GridBesideTree.h"
+#include "editors/controls/MarkedCopy.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -348,11 +349,7 @@ void CRouterSourcesTreeDlg::UpdateButtons()
 
 void CRouterSourcesTreeDlg::OnCopy()
 {
-    std::vector<std::string> texts;
-    for (const CGridCell& cell : m_marks.Cells())
-        texts.push_back(m_pGrid->GetItemBytes(cell.row, cell.column));
-    const CCopiedNames copied = CopyNames(
-        m_marks.Cells(), texts, m_pGrid->GetItemBytes(m_pGrid->CurrentRow(), m_pGrid->CurrentColumn()));
+    const CCopiedNames copied = CopyMarkedNames(*m_pGrid, m_marks);
     m_names = copied.names;
     m_nNamesShape = copied.shape;
     UpdateButtons();
