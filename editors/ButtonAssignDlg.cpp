@@ -8,6 +8,7 @@
 
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
+#include "editors/controls/ComboSelect.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -30,14 +31,6 @@ std::vector<CZVColumn> Columns(const CZVColumn& name, int assignmentWidth)
         { text::TableText(IDS_ASSIGNMENT), assignmentWidth, CZVCellInfo::kDropDown,
             CZVCellInfo::kListOnlyStyle, kAssignmentLimit },
     };
-}
-
-void AppendChoices(QStringList& list, const std::vector<std::string>& choices)
-{
-    // The first (empty) entry always; every further one only when it has a name.
-    for (size_t i = 0; i < choices.size(); ++i)
-        if (i == 0 || !choices[i].empty())
-            list.append(text::ToQt(choices[i]));
 }
 
 } // namespace
@@ -159,11 +152,11 @@ void CButtonAssignDlg::OnChoicesRequested(uint32_t cellCode, QStringList& choice
     const int list = CZVListCtrl::ListIdOf(cellCode);
     const int column = CZVListCtrl::ColumnOf(cellCode);
     if (column == kColName && list == kPanelList)
-        AppendChoices(choices, m_sourceChoices);
+        CComboSelect::AppendNamed(choices, m_sourceChoices);
     else if (column == kColName && list == kAudioOnlyList)
-        AppendChoices(choices, m_audioOnlyChoices);
+        CComboSelect::AppendNamed(choices, m_audioOnlyChoices);
     else if (column == kColAssignment)
-        AppendChoices(choices,
+        CComboSelect::AppendNamed(choices,
             list == kPanelList ? CButtonAssignRows::PanelAssignments()
                                : CButtonAssignRows::FixedAssignments());
 }

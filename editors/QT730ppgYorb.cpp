@@ -244,10 +244,7 @@ void CQT730ppgYorb::OnChoices(uint32_t cellCode, QStringList& choices)
         return;
     }
     if (column == 1) {
-        const auto sources = m_page.SourceChoices();
-        for (size_t i = 0; i < sources.size(); ++i)
-            if (i == 0 || !sources[i].empty())
-                choices << text::ToQt(sources[i]);
+        CComboSelect::AppendNamed(choices, m_page.SourceChoices());
     } else if (column == 2) {
         choices << text::ToQt(CVideoFormatPage::AssignmentChoices());
     }

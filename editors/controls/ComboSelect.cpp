@@ -73,3 +73,10 @@ std::string CComboSelect::Text(const QComboBox* combo)
 {
     return text::FromQt(combo->currentText());
 }
+
+void CComboSelect::AppendNamed(QStringList& entries, const std::vector<std::string>& choices)
+{
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (i == 0 || !choices[i].empty())
+            entries.append(text::ToQt(choices[i]));
+}

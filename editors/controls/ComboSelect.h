@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 
@@ -32,6 +33,10 @@ public:
     static int SelectText(QComboBox* combo, const std::string& text);
     // The combo box's current text as the configuration's bytes.
     static std::string Text(const QComboBox* combo);
+
+    // Appends a choice list whose unnamed entries are left out: its first (empty) entry always,
+    // every further one only when it has a name.
+    static void AppendNamed(QStringList& entries, const std::vector<std::string>& choices);
 
     // Orders entries as a sorted drop-down list shows them: alphabetically with letter case
     // ignored (the empty entry first); equal entries keep their order.
