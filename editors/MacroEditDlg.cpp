@@ -24,7 +24,6 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 66;
-constexpr uint32_t kListOnlyStyle = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
 // The description runs to the end of its line, so a comma reads back; a quote would not.
 const QString kDescriptionRefused = QStringLiteral("\"");
 constexpr int kDescriptionLimit = 80;
@@ -132,9 +131,10 @@ void CMacroEditDlg::CreateColumns()
     m_pList->LayoutColumns(list, kWidthUnits);
     const std::vector<CZVColumn> details {
         { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { text::TableText(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { text::TableText(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
-        { text::TableText(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown, kListOnlyStyle },
+        { text::TableText(IDS_MACRO_ACTION), 6, CZVCellInfo::kDropDown, CZVCellInfo::kDefaultListOnlyStyle },
+        { text::TableText(IDS_MACRO_AREA), 15, CZVCellInfo::kDropDown, CZVCellInfo::kDefaultListOnlyStyle },
+        { text::TableText(IDS_MACRO_FUNCTION), 15, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultListOnlyStyle },
         { text::TableText(IDS_MACRO_VALUE), 8, CZVCellInfo::kAskParent },
         { text::TableText(IDS_MACRO_STATE), 8, CZVCellInfo::kAskParent },
         { text::TableText(IDS_MACRO_TEXT), 11, CZVCellInfo::kAskParent },
@@ -264,7 +264,7 @@ void CMacroEditDlg::OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info)
         info.type = CZVCellInfo::kReadOnly;
     } else {
         info.type = CZVCellInfo::kDropDown;
-        info.style = kListOnlyStyle;
+        info.style = CZVCellInfo::kDefaultListOnlyStyle;
     }
 }
 

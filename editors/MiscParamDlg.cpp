@@ -78,7 +78,7 @@ void CMiscParamDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
     const CMiscParamTable::Row& param = CMiscParamTable::Rows()[size_t(row)];
     if (param.dropDown) {
         info.type = CZVCellInfo::kDropDown;
-        info.style = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
+        info.style = CZVCellInfo::kDefaultListOnlyStyle;
         return;
     }
     info.type = CZVCellInfo::kEdit;

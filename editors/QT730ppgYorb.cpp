@@ -55,11 +55,11 @@ std::vector<CZVColumn> OutputColumns()
 
 std::vector<CZVColumn> ButtonColumns()
 {
-    const uint32_t listOnly = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly;
     return {
         { {}, 12, CZVCellInfo::kReadOnly },
-        { text::TableText(IDS_NAME), 55, CZVCellInfo::kDropDown, listOnly, 8 },
-        { text::TableText(IDS_ASSIGNMENT), 49, CZVCellInfo::kDropDown, listOnly, 4 },
+        { text::TableText(IDS_NAME), 55, CZVCellInfo::kDropDown, CZVCellInfo::kDefaultListOnlyStyle, 8 },
+        { text::TableText(IDS_ASSIGNMENT), 49, CZVCellInfo::kDropDown, CZVCellInfo::kDefaultListOnlyStyle,
+            4 },
     };
 }
 

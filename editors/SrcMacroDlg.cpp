@@ -17,9 +17,6 @@ namespace {
 
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 150;
-// Every list is list-only and sorted.
-constexpr uint32_t kSortedListStyle
-    = CZVCellInfo::kDefaultDropDownStyle | CZVCellInfo::kDropDownListOnly | CZVCellInfo::kDropDownSorted;
 
 } // namespace
 
@@ -46,11 +43,16 @@ void CSrcMacroDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     const std::vector<CZVColumn> columns {
         { {}, 6, CZVCellInfo::kReadOnly },
-        { text::TableText(IDS_SRC_MACRO_SOURCE), 18, CZVCellInfo::kDropDown, kSortedListStyle, 8 },
-        { text::TableText(IDS_SRC_MACRO_BUS), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { text::TableText(IDS_SRC_MACRO_ACTION), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { text::TableText(IDS_SRC_MACRO_STATE), 15, CZVCellInfo::kDropDown, kSortedListStyle, 4 },
-        { text::TableText(IDS_SRC_MACRO_MACRO), 89, CZVCellInfo::kDropDown, kSortedListStyle, 80 },
+        { text::TableText(IDS_SRC_MACRO_SOURCE), 18, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultSortedListOnlyStyle, 8 },
+        { text::TableText(IDS_SRC_MACRO_BUS), 15, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultSortedListOnlyStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_ACTION), 15, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultSortedListOnlyStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_STATE), 15, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultSortedListOnlyStyle, 4 },
+        { text::TableText(IDS_SRC_MACRO_MACRO), 89, CZVCellInfo::kDropDown,
+            CZVCellInfo::kDefaultSortedListOnlyStyle, 80 },
     };
     m_pGrid->LayoutColumns(columns, kWidthUnits);
 }

@@ -20,6 +20,9 @@ struct CZVCellInfo {
     static constexpr uint32_t kEditDigitsOnly = 0x2000; // edit: only digits can be typed
     static constexpr uint32_t kDropDownSorted = 0x100; // drop-down: choices sorted
     static constexpr uint32_t kDropDownListOnly = 0x3; // drop-down: both low bits, no typing
+    // The default drop-down made list-only (0x50200003), and the same sorted (0x50200103).
+    static constexpr uint32_t kDefaultListOnlyStyle = kDefaultDropDownStyle | kDropDownListOnly;
+    static constexpr uint32_t kDefaultSortedListOnlyStyle = kDefaultListOnlyStyle | kDropDownSorted;
     // The window bits of the list-only drop-downs the table editors declare.
     static constexpr uint32_t kListWindowBits = 0x54B10000;
     // A drop-down list in which nothing can be typed (0x54B10003).
