@@ -61,7 +61,7 @@ void CAudioModeGridDlg::CreateColumns()
     for (int k = 0; k < audiomodes::kShownLevels; ++k)
         columns.push_back({ QStringLiteral("L%1").arg(k + 1), 17, CZVCellInfo::kEdit,
             CZVCellInfo::kDefaultEditStyle, 1, QStringLiteral("01234567") });
-    m_pGrid->LayoutColumns(columns, kWidthUnits);
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CAudioModeGridDlg::OnOK()

@@ -65,16 +65,15 @@ void CAudioModeTalliesDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(
-        {
-            { {}, 9, CZVCellInfo::kReadOnly },
-            { text::TableText(IDS_NAME), 38, CZVCellInfo::kReadOnly },
-            { text::TableText(IDS_PROGRAM_RELAY), 42, CZVCellInfo::kDropDown },
-            { text::TableText(IDS_PROGRAM_TYPE), 42, CZVCellInfo::kDropDown },
-            { text::TableText(IDS_PRESET_RELAY), 42, CZVCellInfo::kDropDown },
-            { text::TableText(IDS_PRESET_TYPE), 42, CZVCellInfo::kDropDown },
-        },
-        kWidthUnits);
+    const std::vector<CZVColumn> columns {
+        { {}, 9, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_NAME), 38, CZVCellInfo::kReadOnly },
+        { text::TableText(IDS_PROGRAM_RELAY), 42, CZVCellInfo::kDropDown },
+        { text::TableText(IDS_PROGRAM_TYPE), 42, CZVCellInfo::kDropDown },
+        { text::TableText(IDS_PRESET_RELAY), 42, CZVCellInfo::kDropDown },
+        { text::TableText(IDS_PRESET_TYPE), 42, CZVCellInfo::kDropDown },
+    };
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CAudioModeTalliesDlg::OnChoices(uint32_t cellCode, QStringList& choices)

@@ -73,7 +73,8 @@ void CAudioMonitorSrcDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    m_pGrid->LayoutColumns(CAudioLevelMessageList::Columns(32, 27, 12), kWidthUnits);
+    const std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(32, 27, 12);
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CAudioMonitorSrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)

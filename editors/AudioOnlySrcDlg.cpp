@@ -85,7 +85,7 @@ void CAudioOnlySrcDlg::CreateColumns()
     layout()->activate(); // the grid's width decides the column widths
     std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(36, 27, 11);
     columns.push_back({ text::TableText(IDS_PROPERTIES), 24, CZVCellInfo::kReadOnly });
-    m_pGrid->LayoutColumns(columns, kWidthUnits);
+    m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 
 void CAudioOnlySrcDlg::OnCellInfo(uint32_t cellCode, CZVCellInfo& info)
