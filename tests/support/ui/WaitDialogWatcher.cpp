@@ -35,9 +35,12 @@ bool CWaitDialogWatcher::eventFilter(QObject* watched, QEvent* event)
             m_shown << please->objectName() + " | " + please->windowTitle() + " | " + please->Message();
         else if (auto* connect = qobject_cast<CConnectWaitDlg*>(watched)) {
             m_shown << connect->objectName() + " | " + connect->windowTitle() + " | " + connect->Address();
-            dialogdriver::Grab(*connect, "ConnectWaitDlg"); // shown too briefly to be grabbed later
+            // Shown too briefly to be grabbed later; the grab's own paint is not the program's.
+            m_grabbing = true;
+            dialogdriver::Grab(*connect, "ConnectWaitDlg");
+            m_grabbing = false;
         }
-    } else if (event->type() == QEvent::Paint
+    } else if (event->type() == QEvent::Paint && !m_grabbing
         && (qobject_cast<CPleaseWaitDlg*>(watched) || qobject_cast<CConnectWaitDlg*>(watched))) {
         m_painted << watched->objectName();
     }

@@ -23,4 +23,5 @@ protected:
 private:
     QStringList m_shown;
     QStringList m_painted;
+    bool m_grabbing = false; // paints while the watcher grabs a dialog are not counted
 };
