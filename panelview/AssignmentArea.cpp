@@ -18,9 +18,10 @@ CAssignmentArea::CAssignmentArea(const CPanelContext& context)
 }
 
 void CAssignmentArea::DrawAssignmentRow(
-    CDC& dc, const CRect& row, const CSystemConfigTable& table, int firstRecord)
+    CDC& dc, CPoint topLeft, const CSystemConfigTable& table, int firstRecord)
 {
     const int uw = m_rcUnit.Width();
+    const CRect row(topLeft.x, topLeft.y, topLeft.x + kAssignmentUnits * uw, topLeft.y + m_rcUnit.Height());
     m_rcAssignment = row;
     CPanelShapes::Button(dc, m_rcAssignment, CLabelRule::kBkColor);
     for (int i = firstRecord; i < kAssignmentUnits; ++i) {

@@ -15,10 +15,10 @@ public:
 protected:
     explicit CAssignmentArea(const CPanelContext& context);
 
-    // Records row as the assignment region and draws it: the button, then the name of record i
-    // of table on unit i of the row, for i from firstRecord to the last unit, stopping at the
-    // first missing record.
-    void DrawAssignmentRow(CDC& dc, const CRect& row, const CSystemConfigTable& table, int firstRecord);
+    // Records the row of four units from topLeft, one unit high, as the assignment region and
+    // draws it: the button, then the name of record i of table on unit i of the row, for i from
+    // firstRecord to the last unit, stopping at the first missing record.
+    void DrawAssignmentRow(CDC& dc, CPoint topLeft, const CSystemConfigTable& table, int firstRecord);
 
 private:
     CRect m_rcAssignment;

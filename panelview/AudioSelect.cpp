@@ -67,8 +67,7 @@ void CAudioSelect::DrawQT7731(CDC& dc)
             dc, CRect(L, rowTop[row], L + uw, rowTop[row] + uh), PrimaryOutputName(row + 1));
 
     // Audio-only buttons 2 to 4 are records 1 to 3; record 0 is not shown.
-    DrawAssignmentRow(
-        dc, CRect(L + uw, T + 2 * uh, L + 5 * uw, T + 3 * uh), Config().GetTable(kSectionAudioOnlyButton), 1);
+    DrawAssignmentRow(dc, CPoint(L + uw, T + 2 * uh), Config().GetTable(kSectionAudioOnlyButton), 1);
 
     for (int j = 0; j < 4; ++j) {
         const int left = L + (j + 1) * uw;

@@ -45,8 +45,7 @@ void CKeyerArea::DrawQT7731(CDC& dc)
 
     CPanelShapes::DrawTitle(dc, kTitle, L, R, T + h / 2);
 
-    DrawAssignmentRow(
-        dc, CRect(L + 2 * uw, T + uh, L + 6 * uw, T + 2 * uh), Config().GetTable(kSectionKeyInputButton), 0);
+    DrawAssignmentRow(dc, CPoint(L + 2 * uw, T + uh), Config().GetTable(kSectionKeyInputButton), 0);
 
     for (int r = 0; r < 4; ++r) {
         const int top = T + h + (2 + r) * uh;
