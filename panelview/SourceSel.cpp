@@ -83,10 +83,8 @@ void CSourceSel::DrawPanelButton(CDC& dc, const CRect& rect, const std::string& 
         return;
     const CPen oldPen = dc.SelectPen(CPen());
     const CFont oldFont = dc.SelectFont(CDC::DefaultFont());
-    const CBrush oldBrush = dc.SelectBrush(CBrush(fillColor));
-    dc.Rectangle(rect);
+    CPanelShapes::Box(dc, rect, fillColor);
     CLabeler::DrawFitTextColored(dc, rect, text, textColor, bkColor);
-    dc.SelectBrush(oldBrush);
     dc.SelectFont(oldFont);
     dc.SelectPen(oldPen);
 }
