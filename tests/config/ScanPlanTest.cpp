@@ -15,6 +15,11 @@
 
 namespace {
 
+// A router source line and a router source attribute line as the program writes them.
+const char kSourceLine[] = "SRC    0,S  0,0   ,0   ,0   ,0   ,0   ,0   ,0   ,0   ,    ,    ,    ,    ,    ,  "
+                           "  ,    ,    ,0   ,0   \r";
+const char kAttributeLine[] = "SRC    0,AES ,STEREO  ,-12,F  ,N  ,00FF\r";
+
 const char* const kEdgeLines[] = {
     "",
     " ",
@@ -59,10 +64,9 @@ const char* const kEdgeLines[] = {
     "18446744073709551616",
     "-9223372036854775808",
     "-9223372036854775809",
-    "SRC    0,S  0,0   ,0   ,0   ,0   ,0   ,0   ,0   ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,0   ,0   "
-    "\r",
+    kSourceLine,
     "PROGRAM ,PGM ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \r",
-    "SRC    0,AES ,STEREO  ,-12,F  ,N  ,00FF\r",
+    kAttributeLine,
 };
 
 } // namespace
@@ -145,11 +149,8 @@ TEST(ScanPlan, MatchesTheLibraryAroundFieldWidths)
     const Case cases[] = {
         { "%8[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],%4[^,],"
           "%4[^,],%4[^,],%4[^,],%4[^,],%[^,],%[^\n]\n",
-            "SRC    0,S  0,0   ,0   ,0   ,0   ,0   ,0   ,0   ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,0 "
-            "  "
-            ",0   \r" },
-        { "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n",
-            "SRC    0,AES ,STEREO  ,-12,F  ,N  ,00FF\r" },
+            kSourceLine },
+        { "%8[^,], %4[^,], %8[^,], %3d , %3x , %*3[N ] , %4x \n", kAttributeLine },
         { "%8[^,],%8[^,],%8[^,],", "abcdefgh,ijklmnop,qrstuvwx," },
         { "%1[^,],%2[^,],%3[^,],%4[^,],%5[^,],%6[^,],%7[^,],%8[^,],%9[^,],",
             "a,bb,ccc,dddd,eeeee,ffffff,ggggggg,hhhhhhhh,iiiiiiiii," },
