@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "config/RouterSerialConfigRec.h"
+#include "config/SystemConfigTable.h"
 #include "support/core/ScriptedMessages.h"
 #include "support/core/TestRecord.h"
 
@@ -159,4 +161,54 @@ TEST(ConfigTable, ArchiveRoundTripAndBrokenCounts)
     std::vector<uint8_t> huge = { 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0 };
     CArchive bad(huge);
     EXPECT_THROW(back.Serialize(bad), CArchiveException);
+}
+
+// Editors compare a working copy with its table only to decide whether to mark the document:
+// the comparison sees the base fields of the records both tables hold, not the counts and not
+// the section's own fields.
+TEST(ConfigTable, WorkingCopyComparisonSeesBaseFieldsOverTheShorterCount)
+{
+    CSystemConfigTable table(kSectionRouterSerialConfig);
+    for (const char* name : { "A", "B", "C" })
+        table.Add(CRouterSerialConfigRec(name, -1));
+
+    struct Case {
+        const char* what;
+        void (*change)(CSystemConfigTable& copy);
+        bool equal;
+    };
+    const Case cases[] = {
+        { "unchanged", [](CSystemConfigTable&) {}, true },
+        { "last record missing", [](CSystemConfigTable& c) { c.RemoveAndDelete(2); }, true },
+        { "a record added", [](CSystemConfigTable& c) { c.Add(CRouterSerialConfigRec("D", -1)); }, true },
+        { "section field changed",
+            [](CSystemConfigTable& c) { c.GetAtAs<CRouterSerialConfigRec>(1)->SetPortIndex(3); }, true },
+        { "deleted mark set", [](CSystemConfigTable& c) { c.GetAt(1)->m_bDeleted = 1; }, true },
+        { "name changed", [](CSystemConfigTable& c) { c.GetAt(1)->m_strName = "X"; }, false },
+        { "key changed", [](CSystemConfigTable& c) { c.GetAt(0)->m_nKey = 1; }, false },
+        { "auxiliary value changed", [](CSystemConfigTable& c) { c.GetAt(2)->m_nAux1 = 1; }, false },
+        { "first record missing", [](CSystemConfigTable& c) { c.RemoveAndDelete(0); }, false },
+    };
+    for (const Case& c : cases) {
+        CSystemConfigTable copy;
+        copy.Assign(table);
+        c.change(copy);
+        EXPECT_EQ(table.IsEqual(copy), c.equal) << c.what;
+        EXPECT_EQ(copy.IsEqual(table), c.equal) << c.what;
+    }
+
+    CSystemConfigTable otherType(kSectionMiscRelay);
+    otherType.Assign(table);
+    EXPECT_TRUE(otherType.IsEqual(table)) << "Assign takes the source's element type";
+    CSystemConfigTable empty(kSectionMiscRelay);
+    EXPECT_FALSE(empty.IsEqual(table)) << "different element types";
+    EXPECT_TRUE(CSystemConfigTable(kSectionRouterSerialConfig).IsEqual(table)) << "no records to compare";
+
+    // Marking keeps the count; the copy leaves the marked records out.
+    table.RemoveByName("B", false);
+    EXPECT_EQ(table.GetSize(), 3);
+    CSystemConfigTable copy;
+    copy.Assign(table);
+    ASSERT_EQ(copy.GetSize(), 2);
+    EXPECT_EQ(copy.GetAt(1)->m_strName, "C");
 }
