@@ -71,7 +71,6 @@ CDorvanteView::CDorvanteView(const CPanelContext& context, QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    setMinimumSize(320, 240);
     m_sourceSel.SetRepaint([this](const CRect& rect) {
         if (!rect.IsRectEmpty())
             repaint(ToQRect(rect));

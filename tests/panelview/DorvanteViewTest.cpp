@@ -135,6 +135,14 @@ TEST_F(DorvanteViewTest, ATinyWindowGivesEmptyUnitsAndNothingFails)
         view.OnLButtonUp(0, CPoint(2, 7));
         view.OnLButtonUp(0, CPoint(0, 5));
     }
+
+    // The window itself can be made that small: its paint lays the areas out for 10 x 10.
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    view.resize(10, 10);
+    ASSERT_EQ(view.size(), QSize(10, 10));
+    view.grab();
+    EXPECT_EQ(view.Keypad().GetOuterRect(), CRect(4, 0, 6, 5));
+    EXPECT_EQ(view.Keypad().GetUnitRect(), CRect());
 }
 
 TEST_F(DorvanteViewTest, EveryPaintLaysTheAreasOutForTheClientRectangle)
