@@ -33,8 +33,8 @@ CAudioMonitorSrcDlg::CAudioMonitorSrcDlg(CSystemConfigFile& config, CDocumentDat
 {
     setWindowTitle(QStringLiteral("Edit Audio Monitor Sources"));
     m_pGrid->setObjectName(QStringLiteral("sourceGrid"));
-    // Wide enough for three pixels a width unit: every column fits.
-    m_pGrid->setMinimumSize(830, 320);
+    // Wide enough for four pixels a width unit: every column fits, the Input Group heading too.
+    m_pGrid->setMinimumSize(1012, 320);
     m_pMessages->setMinimumHeight(90);
 
     m_pMessages->LayOut(this, { m_pVerify, m_pAudioOnly, m_pAudioMonitorMode });
@@ -73,7 +73,7 @@ void CAudioMonitorSrcDlg::CreateColumns()
     if (m_pGrid->GetColumnCount() == kColumnCount)
         return;
     layout()->activate(); // the grid's width decides the column widths
-    const std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(32, 27, 12);
+    const std::vector<CZVColumn> columns = CAudioLevelMessageList::Columns(32, 19, 12);
     m_pGrid->LayoutColumns(columns, FitUnits(columns, kWidthUnits));
 }
 

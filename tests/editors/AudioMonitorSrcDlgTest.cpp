@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/MainFrame.h"
 #include "config/AudioMonitorSrcRec.h"
 #include "config/ConfigSection.h"
@@ -22,7 +24,41 @@ const CAudioMonitorSrcRec* Monitor(const CSystemConfigFile& config, int i)
     return config.GetTable(kSectionAudioMonitorSrc).GetAtAs<CAudioMonitorSrcRec>(i);
 }
 
+// Each column's width in units of the grid's width unit, taken from the row-number column's
+// 9 units; a width that is no whole number of units gives -1.
+template <class Dialog> std::vector<int> WidthUnits()
+{
+    CAudioEditor<Dialog> e;
+    const int unit = e.Grid()->GetColumnWidth(0) / 9;
+    std::vector<int> units;
+    for (int c = 0; c < e.Grid()->GetColumnCount(); ++c) {
+        const int width = e.Grid()->GetColumnWidth(c);
+        units.push_back(unit > 0 && width % unit == 0 ? width / unit : -1);
+    }
+    return units;
+}
+
 } // namespace
+
+TEST(AudioSourceGrids, ColumnsTakeTheirWidthUnits)
+{
+    // Row number, Name, Input Group, L1 to L16 (and Properties for the audio-only sources).
+    std::vector<int> audioOnly { 9, 36, 27 };
+    audioOnly.insert(audioOnly.end(), 16, 11);
+    audioOnly.push_back(24);
+    std::vector<int> monitor { 9, 32, 19 };
+    monitor.insert(monitor.end(), 16, 12);
+    const struct {
+        const char* dialog;
+        std::vector<int> units;
+        std::vector<int> expected;
+    } cases[] = {
+        { "audio only sources", WidthUnits<CAudioOnlySrcDlg>(), audioOnly },
+        { "audio monitor sources", WidthUnits<CAudioMonitorSrcDlg>(), monitor },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.units, c.expected) << c.dialog;
+}
 
 TEST(AudioMonitorSrcDlg, OpensWithTheMonitorSourcesAndTheFixedThreeLocked)
 {
