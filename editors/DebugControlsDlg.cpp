@@ -91,14 +91,30 @@ void CDebugControlsDlg::OnInitDialog()
         auto* root = new QTreeWidgetItem(m_pTree, { text::ToQt(group.name) });
         SetImage(root, kGroupImage);
         root->setData(0, kValueRole, CDebugOptionList::ItemValue(int(g), CDebugOptionList::kGroupItem));
-        root->setToolTip(0, text::ToQt(group.title));
+        root->setToolTip(0, OnGetInfoTip(root));
         for (const CDebugOptionList::Option& option : group.options) {
             auto* child = new QTreeWidgetItem(root, { text::ToQt(option.keyword) });
             SetImage(child, option.on ? kOnImage : kOffImage);
             child->setData(0, kValueRole, CDebugOptionList::ItemValue(int(g), option.index));
-            child->setToolTip(0, text::ToQt(option.description));
+            child->setToolTip(0, OnGetInfoTip(child));
         }
     }
+}
+
+QString CDebugControlsDlg::OnGetInfoTip(const QTreeWidgetItem* item) const
+{
+    const int value = ValueOf(item);
+    const size_t g = size_t(CDebugOptionList::GroupOfValue(value));
+    const int option = CDebugOptionList::OptionOfValue(value);
+    if (g >= m_list.m_groups.size())
+        return {};
+    const CDebugOptionList::Group& group = m_list.m_groups[g];
+    if (option == CDebugOptionList::kGroupItem)
+        return text::ToQt(group.title);
+    for (const CDebugOptionList::Option& o : group.options)
+        if (o.index == option)
+            return text::ToQt(o.description);
+    return {};
 }
 
 QRect CDebugControlsDlg::ImageRect(const QTreeWidgetItem* item) const

@@ -28,6 +28,8 @@ public:
     static int ValueOf(const QTreeWidgetItem* item);
     // Where an item's picture lies in the tree's viewport.
     QRect ImageRect(const QTreeWidgetItem* item) const;
+    // The tip of an item: a group's title, an option's description.
+    QString OnGetInfoTip(const QTreeWidgetItem* item) const;
 
 protected:
     void OnInitDialog() override;

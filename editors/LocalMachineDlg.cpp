@@ -62,8 +62,13 @@ void CLocalMachineDlg::OnInitDialog()
         = localmachine::ShownDevice(m_config.GetTable(kSectionMachCtrlSerialPort))) {
         m_pRow->ShowDevice(row, device->GetName());
         // Claims the port for the device again, as the file's reader did.
-        m_pRow->ShowPort(row, device->GetPortIndex());
+        ShowPort(device->GetPortIndex());
     }
+}
+
+void CLocalMachineDlg::ShowPort(int index)
+{
+    m_pRow->ShowPort(0, index);
 }
 
 void CLocalMachineDlg::OnOK()

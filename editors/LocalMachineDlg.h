@@ -30,6 +30,11 @@ public:
     // The working copy the row claims ports in.
     const CSerialPortTable& Ports() const { return m_ports; }
 
+    // Shows port index (0 to 3) in the row: the Port cell (with notification, so the port is
+    // claimed for the device as a chosen one is), the row's port and the port's settings; any
+    // other index empties the port and setting cells.
+    void ShowPort(int index);
+
 protected:
     void OnInitDialog() override;
     void OnOK() override;

@@ -325,7 +325,7 @@ void CMacroEditDlg::UpdateButtons(CZVListCtrl* grid)
 
 void CMacroEditDlg::OnNewMacro()
 {
-    const auto [number, row] = CMacroStatements::FreeNumber(DetailNumbers());
+    const auto [number, row] = CMacroStatements::FindFreeMacroNumber(DetailNumbers());
     if (number > CMacroStatements::kMaxNumber) // the file's number column holds no more
         return;
     const auto n = int32_t(number);
@@ -388,7 +388,7 @@ void CMacroEditDlg::OnPasteMacro()
 {
     if (m_copyBuffer.empty())
         return;
-    const auto [number, row] = CMacroStatements::FreeNumber(DetailNumbers());
+    const auto [number, row] = CMacroStatements::FindFreeMacroNumber(DetailNumbers());
     if (number > CMacroStatements::kMaxNumber)
         return;
     const auto n = int32_t(number);

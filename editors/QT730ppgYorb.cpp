@@ -138,10 +138,10 @@ CQT730ppgYorb::CQT730ppgYorb(const QString& caption, CQT730VideoFormatRec& recor
 void CQT730ppgYorb::OnSetActive()
 {
     if (!m_bFilled)
-        Fill();
+        OnInitDialog();
 }
 
-void CQT730ppgYorb::Fill()
+void CQT730ppgYorb::OnInitDialog()
 {
     CreateColumns();
     if (m_page.HasMisc()) {

@@ -51,7 +51,8 @@ protected:
     bool HasOwnChanges() const override { return m_bCellsChanged; }
 
 private:
-    void Fill();
+    // Fills the page from its record; runs the first time the page is brought to the front.
+    void OnInitDialog();
     void CreateColumns();
     void FillOutputs();
     void FillMapping();

@@ -48,7 +48,8 @@ void CKeypadAssignments::StoreGroup(CKeypadData& keypad, int key, const std::str
     CKeypadKey* target = keypad.GetKey(key);
     if (!target)
         return;
-    const int pair = keypad.m_pairs.FindShort(text);
+    // The empty entry names no group, whatever pair a source without a short name made.
+    const int pair = text.empty() ? -1 : keypad.m_pairs.FindShort(text);
     if (pair < 0) {
         target->SetShortName(std::string());
         return;

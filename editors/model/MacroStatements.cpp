@@ -64,7 +64,7 @@ void CMacroStatements::Rebuild(const std::vector<CMacroStatement>& statements,
     }
 }
 
-std::pair<int64_t, int> CMacroStatements::FreeNumber(const std::vector<int32_t>& numbers)
+std::pair<int64_t, int> CMacroStatements::FindFreeMacroNumber(const std::vector<int32_t>& numbers)
 {
     int64_t last = 0;
     int row = 0;

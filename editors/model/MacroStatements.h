@@ -54,7 +54,7 @@ public:
     // The number a new macro takes and the statement row it goes in at: the walk from the top
     // stops at the first number that is neither the last one seen nor the next; the new number
     // follows the last one seen. No statements: number 1 at row 0.
-    static std::pair<int64_t, int> FreeNumber(const std::vector<int32_t>& numbers);
+    static std::pair<int64_t, int> FindFreeMacroNumber(const std::vector<int32_t>& numbers);
     // Whether a statement row starts (ends) its macro.
     static bool IsFirstOfMacro(const std::vector<int32_t>& numbers, int row);
     static bool IsLastOfMacro(const std::vector<int32_t>& numbers, int row);

@@ -157,6 +157,21 @@ TEST(LocalMachineDlg, TheEmptyPortFreesThePortAndEmptiesTheSettings)
     EXPECT_TRUE(e.Doc().IsModified());
 }
 
+// The refresh of the port columns by index, as opening does with the device's port.
+TEST(LocalMachineDlg, ShowPortRefreshesThePortColumnsByIndex)
+{
+    CLocalMachineEditor e;
+    e.dialog.ShowPort(3);
+    EXPECT_EQ(
+        RowOf(e.Grid(), 0), (QStringList { "1", "PINDRO 1", "4", "38400", "8", "None", "1", "No", "No" }));
+    EXPECT_EQ(e.Grid()->GetItemData(0), 3);
+    EXPECT_EQ(e.dialog.Ports().GetOwner(3), "PINDRO 1");
+    e.dialog.ShowPort(4);
+    EXPECT_EQ(RowOf(e.Grid(), 0), (QStringList { "1", "PINDRO 1", "", "", "", "", "", "", "" }));
+    CRelayFixture::Cancel(e.dialog);
+    EXPECT_EQ(Owners(e.Doc().m_serialPorts), kFileOwners);
+}
+
 TEST(LocalMachineDlg, AnotherDeviceTypeTakesOverThePort)
 {
     CLocalMachineEditor e;

@@ -94,6 +94,8 @@ TEST(DebugControlsDlg, ListsTheGroupsWithTheirOptionsAndTips)
         EXPECT_EQ(CDebugControlsDlg::ImageOf(panel->child(i)), CDebugControlsDlg::kOnImage) << i;
     EXPECT_EQ(panel->child(4)->text(0), QStringLiteral("DLNPANEL"));
     EXPECT_EQ(panel->child(4)->toolTip(0), QStringLiteral("Log WXN ZQTR Panel Processing"));
+    EXPECT_EQ(e.dialog->OnGetInfoTip(panel), QStringLiteral("Panel Debug Options"));
+    EXPECT_EQ(e.dialog->OnGetInfoTip(panel->child(4)), QStringLiteral("Log WXN ZQTR Panel Processing"));
     EXPECT_EQ(CDebugControlsDlg::ValueOf(panel->child(4)), 2 * 256 + 4);
     EXPECT_EQ(CDebugControlsDlg::ImageOf(e.Option(0, 1)), CDebugControlsDlg::kOffImage);
     dialogdriver::Grab(*e.dialog, "debug_controls");

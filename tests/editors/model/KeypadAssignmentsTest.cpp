@@ -50,6 +50,12 @@ TEST(KeypadAssignments, StoringAGroupTakesThePairsNames)
         EXPECT_EQ(keypad.GetKeyShortNorm(3), "") << text;
         EXPECT_EQ(keypad.GetKeyLongName(3), "VTR") << text;
     }
+    // The empty entry is no group, even where a source without a short name gave a pair one.
+    keypad.m_pairs.Add("NOSHORT", "");
+    keypad.SetKeyShortName(3, "VT");
+    K::StoreGroup(keypad, 3, "");
+    EXPECT_EQ(keypad.GetKeyShortName(3), "");
+    EXPECT_EQ(keypad.GetKeyLongName(3), "VTR");
 }
 
 TEST(KeypadAssignments, DigitsReadAsHexadecimalAndTheEmptyEntryAsNone)

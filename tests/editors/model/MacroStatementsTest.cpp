@@ -114,7 +114,7 @@ TEST(MacroStatements, VerifyStopsAtTheFirstFaultWithItsMessageAndCell)
     EXPECT_EQ(strings::Get(IDS_MACRO_SECOND_OFF), "Error: You may only have one OFF action per macro.");
 }
 
-TEST(MacroStatements, FreeNumberFillsTheFirstGap)
+TEST(MacroStatements, FindFreeMacroNumberFillsTheFirstGap)
 {
     struct Case {
         std::vector<int32_t> numbers;
@@ -130,7 +130,7 @@ TEST(MacroStatements, FreeNumberFillsTheFirstGap)
         { { 2147483647 }, 1, 0 },
     };
     for (const Case& c : cases) {
-        const auto [number, row] = CMacroStatements::FreeNumber(c.numbers);
+        const auto [number, row] = CMacroStatements::FindFreeMacroNumber(c.numbers);
         EXPECT_EQ(number, c.number);
         EXPECT_EQ(row, c.row);
     }
