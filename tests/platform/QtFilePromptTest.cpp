@@ -1,7 +1,10 @@
 #include "platform/QtFilePrompt.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -66,5 +69,39 @@ TEST(QtFilePrompt, FileTypesShowTheirNamesAsGivenAndApplyTheirPatterns)
         const CShownFilters shown = AskAndLook(c.filter, c.what);
         EXPECT_EQ(shown.names, c.names) << c.filter;
         EXPECT_EQ(shown.applied, c.applied) << c.filter;
+    }
+}
+
+// The open form asks nothing of a name that names no file yet and gives it the default
+// extension when it has none of its own.
+TEST(QtFilePrompt, ANameWithoutExtensionGetsTheDefaultOneAndNeedNotExist)
+{
+    struct Case {
+        const char* typed;
+        const char* answered;
+    };
+    const Case cases[] = {
+        { "exported", "exported.conf" },
+        { "exported.txt", "exported.txt" },
+    };
+    for (const Case& c : cases) {
+        dialogdriver::OnNextModal([&c](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name) {
+                w->close();
+                return;
+            }
+            name->setText(QString::fromLatin1(c.typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        CFilePromptRequest request;
+        request.title = "Export Configuration to File";
+        request.filter = "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*";
+        request.defaultExtension = "conf";
+        const QFileInfo answer(QString::fromStdString(CQtFilePrompt().Ask(request)));
+        EXPECT_EQ(answer.fileName().toStdString(), c.answered) << c.typed;
+        EXPECT_EQ(answer.absolutePath(), QDir::current().absolutePath()) << "the current directory";
+        EXPECT_FALSE(answer.exists()) << c.typed;
     }
 }
