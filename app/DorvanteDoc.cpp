@@ -173,7 +173,7 @@ bool CDorvanteDoc::DoSave()
     if (path.empty()) {
         CFilePromptRequest request;
         request.title = "Save As";
-        request.filter = "All Files|*";
+        request.filter = "All Files (*)|*";
         request.saveForm = true;
         request.initialPath = GetTitle();
         path = m_files.Ask(request);

@@ -30,6 +30,9 @@ std::string CQtFilePrompt::Ask(const CFilePromptRequest& request)
     dialog.setAcceptMode(request.saveForm ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    // The list of file types shows each name as given, which already names its patterns; the
+    // patterns the dialog appends for itself would repeat them.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(FiltersOf(request.filter));
     dialog.setDefaultSuffix(text::ToQt(request.defaultExtension));
     if (request.initialPath.empty()) {
