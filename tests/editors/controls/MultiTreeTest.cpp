@@ -97,6 +97,24 @@ TEST_F(MultiTreeTest, DraggingASelectedItemKeepsTheWholeSelection)
     EXPECT_EQ(log, QStringList { "drag C" });
 }
 
+// Where drags are disabled, moving beyond the drag distance still ends the press as a drag: the
+// item is selected (a Ctrl press does not toggle it) and nothing is announced.
+TEST_F(MultiTreeTest, DragWhereDragsAreDisabledSelectsTheItemSilently)
+{
+    tree.SetDragDropDisabled(true);
+    Press("B");
+    Press("D", Qt::ControlModifier);
+    log.clear();
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, LabelPoint("D"));
+    QTest::mouseMove(tree.viewport(), LabelPoint("D") + QPoint(0, 30));
+    QTest::mouseRelease(
+        tree.viewport(), Qt::LeftButton, Qt::ControlModifier, LabelPoint("D") + QPoint(0, 30));
+    griddriver::Flush();
+    EXPECT_EQ(Selected(), (QStringList { "B", "D" }));
+    EXPECT_EQ(tree.Caret(), Item("D"));
+    EXPECT_TRUE(log.isEmpty()) << log.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(MultiTreeTest, ClickOnEmptySpaceClearsTheSelectionButNotWithCtrl)
 {
     Press("B");
@@ -133,9 +151,12 @@ TEST_F(MultiTreeTest, EscapeDuringABandDeselectsEverything)
     Press("A");
     QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("B"));
     QTest::mouseMove(tree.viewport(), EmptyPoint("D") - QPoint(20, 0));
+    log.clear();
     QTest::keyClick(&tree, Qt::Key_Escape);
     EXPECT_TRUE(Selected().isEmpty());
+    EXPECT_EQ(log, (QStringList { "-A", "-B", "-C", "-D", "click" })) << "the band ends with a click";
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("D"));
+    EXPECT_EQ(log.size(), 5) << "the release after Escape starts nothing new";
 }
 
 TEST_F(MultiTreeTest, BandBelowTheTreeKeepsScrolling)
