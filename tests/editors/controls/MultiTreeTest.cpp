@@ -76,6 +76,38 @@ TEST_F(MultiTreeTest, ShiftClickSelectsTheRangeAndCtrlClickTogglesOne)
     EXPECT_EQ(log.last(), "click");
 }
 
+// Shift+click extends from the anchor: a plain or Ctrl press clears it (the caret then stands in),
+// a Ctrl+right press sets it, and further Shift presses keep it.
+TEST_F(MultiTreeTest, ShiftClickExtendsFromTheAnchor)
+{
+    Press("B");
+    Press("E", Qt::ShiftModifier);
+    Press("C", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
+    Press("A", Qt::ShiftModifier | Qt::ControlModifier); // Ctrl keeps the others
+    EXPECT_EQ(Selected(), (QStringList { "A", "B", "C" }));
+    Press("F", Qt::ControlModifier);
+    Press("G", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "F", "G" }));
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, Qt::ControlModifier, LabelPoint("C"));
+    Press("E", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "C", "D", "E" }));
+}
+
+// The right button selects on press as the left one does, but its release toggles nothing.
+TEST_F(MultiTreeTest, RightClickSelectsOnPressAndReportsARightClick)
+{
+    Press("A");
+    Press("C", Qt::ControlModifier);
+    log.clear();
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint("E"));
+    EXPECT_EQ(Selected(), QStringList { "E" });
+    EXPECT_EQ(log, (QStringList { "-A", "-C", "+E", "rclick" }));
+    Press("D", Qt::ControlModifier);
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint("E"));
+    EXPECT_EQ(Selected(), (QStringList { "D", "E" })) << "a press on a selected item keeps the others";
+}
+
 TEST_F(MultiTreeTest, PlainClickSelectsOnlyTheClickedItem)
 {
     Press("B");
