@@ -252,9 +252,12 @@ void CMultiTree::EndItemTracking(bool dragged)
     if (!item)
         return;
     if (dragged) {
+        // A drag selects the pressed item also where drags are disabled; only the start of
+        // the drag is not announced then.
         SetSelected(item, true);
         SelectItem(item);
-        emit BeginDrag(item, m_pressPoint, right);
+        if (!m_bDragDropDisabled)
+            emit BeginDrag(item, m_pressPoint, right);
         return;
     }
     if (!right && !(m_pressModifiers & Qt::ShiftModifier)) {
@@ -274,7 +277,7 @@ void CMultiTree::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (m_track == Track::kItem) {
-        if (Beyond(point, m_pressPoint) && !m_bDragDropDisabled)
+        if (Beyond(point, m_pressPoint))
             EndItemTracking(true);
         return;
     }
@@ -380,8 +383,8 @@ void CMultiTree::EndBand(bool cancelled)
     if (m_pBand)
         m_pBand->hide();
     m_initial.clear();
-    if (!cancelled)
-        emit TreeClicked(m_button == Qt::RightButton);
+    // Escape ends the band like a release does: the parent hears of the click either way.
+    emit TreeClicked(m_button == Qt::RightButton);
 }
 
 // --- Keys, focus, expanding --------------------------------------------------------------

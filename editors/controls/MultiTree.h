@@ -39,7 +39,8 @@ public:
     // selection change.
     bool SetItemState(QTreeWidgetItem* item, unsigned state, unsigned mask);
     unsigned GetItemState(QTreeWidgetItem* item, unsigned mask) const;
-    // Drags start only while drag and drop is not disabled.
+    // While drag and drop is disabled, a press that moves beyond the drag distance still selects
+    // its item and makes it the caret, but no BeginDrag is emitted (nor a click).
     void SetDragDropDisabled(bool disabled) { m_bDragDropDisabled = disabled; }
 
 signals:

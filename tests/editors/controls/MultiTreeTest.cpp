@@ -76,6 +76,38 @@ TEST_F(MultiTreeTest, ShiftClickSelectsTheRangeAndCtrlClickTogglesOne)
     EXPECT_EQ(log.last(), "click");
 }
 
+// Shift+click extends from the anchor: a plain or Ctrl press clears it (the caret then stands in),
+// a Ctrl+right press sets it, and further Shift presses keep it.
+TEST_F(MultiTreeTest, ShiftClickExtendsFromTheAnchor)
+{
+    Press("B");
+    Press("E", Qt::ShiftModifier);
+    Press("C", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
+    Press("A", Qt::ShiftModifier | Qt::ControlModifier); // Ctrl keeps the others
+    EXPECT_EQ(Selected(), (QStringList { "A", "B", "C" }));
+    Press("F", Qt::ControlModifier);
+    Press("G", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "F", "G" }));
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, Qt::ControlModifier, LabelPoint("C"));
+    Press("E", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "C", "D", "E" }));
+}
+
+// The right button selects on press as the left one does, but its release toggles nothing.
+TEST_F(MultiTreeTest, RightClickSelectsOnPressAndReportsARightClick)
+{
+    Press("A");
+    Press("C", Qt::ControlModifier);
+    log.clear();
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint("E"));
+    EXPECT_EQ(Selected(), QStringList { "E" });
+    EXPECT_EQ(log, (QStringList { "-A", "-C", "+E", "rclick" }));
+    Press("D", Qt::ControlModifier);
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint("E"));
+    EXPECT_EQ(Selected(), (QStringList { "D", "E" })) << "a press on a selected item keeps the others";
+}
+
 TEST_F(MultiTreeTest, PlainClickSelectsOnlyTheClickedItem)
 {
     Press("B");
@@ -95,6 +127,24 @@ TEST_F(MultiTreeTest, DraggingASelectedItemKeepsTheWholeSelection)
     griddriver::Flush();
     EXPECT_EQ(Selected(), (QStringList { "B", "C", "D" }));
     EXPECT_EQ(log, QStringList { "drag C" });
+}
+
+// Where drags are disabled, moving beyond the drag distance still ends the press as a drag: the
+// item is selected (a Ctrl press does not toggle it) and nothing is announced.
+TEST_F(MultiTreeTest, DragWhereDragsAreDisabledSelectsTheItemSilently)
+{
+    tree.SetDragDropDisabled(true);
+    Press("B");
+    Press("D", Qt::ControlModifier);
+    log.clear();
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, LabelPoint("D"));
+    QTest::mouseMove(tree.viewport(), LabelPoint("D") + QPoint(0, 30));
+    QTest::mouseRelease(
+        tree.viewport(), Qt::LeftButton, Qt::ControlModifier, LabelPoint("D") + QPoint(0, 30));
+    griddriver::Flush();
+    EXPECT_EQ(Selected(), (QStringList { "B", "D" }));
+    EXPECT_EQ(tree.Caret(), Item("D"));
+    EXPECT_TRUE(log.isEmpty()) << log.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(MultiTreeTest, ClickOnEmptySpaceClearsTheSelectionButNotWithCtrl)
@@ -133,9 +183,12 @@ TEST_F(MultiTreeTest, EscapeDuringABandDeselectsEverything)
     Press("A");
     QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("B"));
     QTest::mouseMove(tree.viewport(), EmptyPoint("D") - QPoint(20, 0));
+    log.clear();
     QTest::keyClick(&tree, Qt::Key_Escape);
     EXPECT_TRUE(Selected().isEmpty());
+    EXPECT_EQ(log, (QStringList { "-A", "-B", "-C", "-D", "click" })) << "the band ends with a click";
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("D"));
+    EXPECT_EQ(log.size(), 5) << "the release after Escape starts nothing new";
 }
 
 TEST_F(MultiTreeTest, BandBelowTheTreeKeepsScrolling)

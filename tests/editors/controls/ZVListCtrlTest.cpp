@@ -474,6 +474,59 @@ TEST_F(GridTest, InsertRowRepaintsTheNewRow)
     }
 }
 
+// Shift+click on a row label extends the row selection only while the current cell is a label;
+// elsewhere it does nothing at all (no notification either).
+TEST_F(GridTest, ShiftClickOnARowLabelExtendsRowsOnlyFromALabel)
+{
+    h.Click(0, 0);
+    h.Click(2, 0, Qt::ShiftModifier);
+    EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int> { 0, 1, 2 }));
+    EXPECT_EQ(h.Current(), "0,0");
+    h.Click(1, 1);
+    h.Click(2, 0, Qt::ShiftModifier);
+    EXPECT_EQ(h.grid->GetSelectedRows(), QList<int> { 1 });
+    EXPECT_EQ(h.Current(), "1,1");
+    EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(h.events, (QStringList { "CurrentCellChanged 0,0", "CurrentCellChanged 1,1" }));
+}
+
+TEST_F(GridTest, TabPastTheLastEditableCellSelectsItsRow)
+{
+    h.Click(2, 2);
+    h.Key(Qt::Key_Tab); // on to the level cell
+    h.Key(Qt::Key_Tab); // nothing editable right of it on the last row
+    EXPECT_EQ(h.grid->GetSelectedRows(), QList<int> { 2 });
+    EXPECT_TRUE(h.grid->IsFullRowSelect());
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), h.ok);
+}
+
+// A text set into the cell being edited shows in the editor and becomes what Escape returns to.
+TEST_F(GridTest, SetCellTextReachesTheOpenEditor)
+{
+    h.Click(0, 1);
+    h.Type("xy");
+    h.grid->SetCellText(0, 1, QStringLiteral("NEWT"), false);
+    EXPECT_EQ(EditText(), "NEWT");
+    h.Type("q");
+    h.Key(Qt::Key_Escape);
+    EXPECT_EQ(EditText(), "NEWT");
+    h.grid->SetCellText(1, 1, QStringLiteral("OTHER"), false); // another cell: the editor keeps its text
+    EXPECT_EQ(EditText(), "NEWT");
+}
+
+// A drop-down whose edit field the user emptied ends with the entry selected in its list.
+TEST_F(GridTest, ComboWithAnEmptiedFieldEndsWithTheSelectedChoice)
+{
+    h.Click(0, 2);
+    h.Key(Qt::Key_Down);
+    h.grid->InPlaceCombo()->lineEdit()->selectAll();
+    h.Key(Qt::Key_Delete);
+    ASSERT_EQ(h.grid->InPlaceCombo()->currentText(), "");
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 2), "PST");
+}
+
 TEST_F(GridTest, SelectRowsHidesTheEditorsAndSelectsTheRange)
 {
     h.Click(0, 1);
