@@ -426,7 +426,9 @@ bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
     case Qt::Key_C:
         if (command && m_pCopy->isEnabled())
             OnCopy();
-        return false;
+        // With Alt alone the key goes on as a command, never as a typed letter: a line edit
+        // would add the "c" to the open cell, which then names no destination.
+        return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier;
     case Qt::Key_V:
         if (!command)
             return false;

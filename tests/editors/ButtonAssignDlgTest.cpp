@@ -199,3 +199,22 @@ TEST(ButtonAssignDlg, TheMenuCommandOpensTheDialogAndOkRewritesTheTables)
     EXPECT_EQ(f.Panel().GetSize(), 30);
     EXPECT_TRUE(f.t.Doc().IsModified());
 }
+
+// The audio-only and key presets are empty unless set, and an empty preset matches a record
+// with an empty name: those grids open on the last such row. The panel grid needs a name.
+TEST(ButtonAssignDlg, EmptyPresetsSelectTheLastRowOfAnUnnamedRecord)
+{
+    CButtonsFixture f;
+    f.AudioOnly().Add(CAudioOnlyButtonRec()); // button 3, shown in row 2
+    f.Key().Add(CKeyInputButtonRec());
+    f.Key().Add(CKeyInputButtonRec());
+    CPanelButtonRec unnamed;
+    f.Panel().Add(unnamed);
+    CButtonAssignDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(dialog.AudioOnlyGrid()->CurrentRow(), 2);
+    EXPECT_TRUE(dialog.AudioOnlyGrid()->IsRowSelected(2));
+    EXPECT_EQ(dialog.KeyGrid()->CurrentRow(), 2);
+    EXPECT_TRUE(dialog.KeyGrid()->IsRowSelected(2));
+    EXPECT_EQ(dialog.PanelGrid()->GetSelectedCount(), 0);
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -235,6 +236,23 @@ TEST(RouterOutputTreeDlg, TypedNamesAreLookedUp)
     EXPECT_TRUE(e.t.Doc().IsModified());
 }
 
+// Ctrl+C and Alt+C copy from an open cell as well; the letter is not typed into it, so the
+// cell keeps its destination when the edit ends.
+TEST(RouterOutputTreeDlg, CopyKeysInAnOpenCellTypeNothing)
+{
+    for (const Qt::KeyboardModifier modifier : { Qt::AltModifier, Qt::ControlModifier }) {
+        CTreeEditor e;
+        ClickCell(e.Grid(), kProgram, 1);
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        PressKey(e.Grid(), Qt::Key_C, modifier);
+        EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "PGM OUT" })) << modifier;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), kPgm) << modifier;
+        PressKey(e.Grid(), Qt::Key_Return);
+        EXPECT_EQ(e.Cell(kProgram, 1), kPgm) << modifier;
+        EXPECT_EQ(e.Level("PROGRAM", 0), 10) << modifier;
+    }
+}
+
 TEST(RouterOutputTreeDlg, CancelLeavesTheTable)
 {
     CTreeEditor e;
@@ -410,4 +428,25 @@ TEST(RouterOutputTreeDlg, ARowWithoutItsRecordTakesNoName)
     EXPECT_EQ(e.Level("PROGRAM", 0), 10);
     e.Ok();
     EXPECT_EQ(e.Table().FindByName("KEY_SIG4"), nullptr);
+}
+
+// With marked cells a double-click on a destination, and a drop onto one of the marks, write
+// into every mark; a drop onto a cell that is not marked writes into that cell only.
+TEST(RouterOutputTreeDlg, DoubleClickAndDropOntoMarksFillEveryMark)
+{
+    CTreeEditor e;
+    e.Item("KEYS")->setExpanded(true);
+    e.Mark(kPreset, 2, kAux1, 2);
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 3u);
+    e.Drag("KEY1 S (K1S)", kPreview, 2);
+    EXPECT_EQ(Column(e, 2, kPreset, kAux1), (QStringList { kKey1S, kKey1S, kKey1S }));
+    EXPECT_EQ(e.Level("AUX_0001", 1), 21);
+    // The grid went to the last cell written, which cleared the marks.
+    EXPECT_TRUE(e.dialog->Marks().Empty());
+    e.Mark(kPreset, 3, kAux1, 3);
+    e.DoubleClickItem("KEY2 F (K2F)");
+    EXPECT_EQ(Column(e, 3, kPreset, kAux1), (QStringList { kKey2F, kKey2F, kKey2F }));
+    e.Mark(kPreset, 4, kPreview, 4);
+    e.Drag("KEY2 F (K2F)", kAux1, 4);
+    EXPECT_EQ(Column(e, 4, kPreset, kAux1), (QStringList { QString(), QString(), kKey2F }));
 }
