@@ -426,9 +426,7 @@ bool CRouterOutputTreeDlg::HandleKey(QKeyEvent* key)
     case Qt::Key_C:
         if (command && m_pCopy->isEnabled())
             OnCopy();
-        // With Alt alone the key goes on as a command, never as a typed letter: a line edit
-        // would add the "c" to the open cell, which then names no destination.
-        return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier;
+        return false;
     case Qt::Key_V:
         if (!command)
             return false;

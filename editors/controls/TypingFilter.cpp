@@ -88,11 +88,15 @@ bool CTypingFilter::FilterKey(QKeyEvent* key)
         return m_bDropAll;
     if (key->key() == Qt::Key_Backspace)
         return m_bDropAll;
-    if (IsCommandKey(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (IsCommandKey(key->key()) || (key->modifiers() & Qt::ControlModifier))
         return false;
     const QString text = key->text();
     if (text.isEmpty() || text.at(0).unicode() < 0x20)
         return false;
+    // A key held with Alt alone is a command (Alt+C copies in the output tree), never a typed
+    // character; Ctrl+Alt is AltGr on some keyboards and types.
+    if (key->modifiers() & Qt::AltModifier)
+        return true;
     for (QChar c : text)
         if (!Accepts(c))
             return true;
