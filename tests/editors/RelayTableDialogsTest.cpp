@@ -102,6 +102,9 @@ TEST(RelayPropDlg, OpensOnTheCardTypeOfTheConfiguration)
         EXPECT_EQ(mixed->isChecked(), c.relaysOptos);
         EXPECT_EQ(all->isVisible(), !c.fixed);
         EXPECT_EQ(dialog.findChild<QLabel*>("prompt")->isVisible(), !c.fixed);
+        EXPECT_EQ(dialog.findChild<QLabel*>("prompt")->text(),
+            "Select the type of relays installed in your system. ")
+            << "the blank at the end is the text's own";
         auto* fixedLabel = dialog.findChild<QLabel*>("fixedTypeLabel");
         EXPECT_EQ(fixedLabel->isVisible(), c.fixed);
         EXPECT_EQ(fixedLabel->text(), "8 Relays/Optos are available");

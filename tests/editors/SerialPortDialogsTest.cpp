@@ -157,6 +157,25 @@ TEST(LocalMachineDlg, TheEmptyPortFreesThePortAndEmptiesTheSettings)
     EXPECT_TRUE(e.Doc().IsModified());
 }
 
+// A port chosen with no Device Type keeps its line settings: only a stored device writes them.
+TEST(LocalMachineDlg, WithoutADeviceOkStoresNoPortSettings)
+{
+    CRelayFixture f;
+    f.Config().GetTable(kSectionMachCtrlSerialPort).RemoveByName("PINDRO 1", true);
+    f.Doc().m_serialPorts.SetInUse(2, false);
+    CLocalMachineDlg dialog(f.Config(), f.Doc());
+    CRelayFixture::Open(dialog);
+    ASSERT_TRUE(gridchoice::Choose(dialog.Grid(), 0, 2, "4"));
+    ASSERT_TRUE(gridchoice::Choose(dialog.Grid(), 0, 3, "1200"));
+    ASSERT_TRUE(gridchoice::Choose(dialog.Grid(), 0, 5, "Odd"));
+    CRelayFixture::Ok(dialog);
+    EXPECT_EQ(f.Doc().m_serialPorts.GetBaudText(3), "38400");
+    EXPECT_EQ(f.Doc().m_serialPorts.GetParityText(3), "None");
+    EXPECT_EQ(Owners(f.Doc().m_serialPorts), (QStringList { "+QT7731_PANEL", "+EAS_STD", "", "" }));
+    EXPECT_EQ(Devices(f.Config()), (Names { "EAS_STD@1" }));
+    EXPECT_FALSE(f.Doc().IsModified());
+}
+
 // The refresh of the port columns by index, as opening does with the device's port.
 TEST(LocalMachineDlg, ShowPortRefreshesThePortColumnsByIndex)
 {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -287,6 +288,9 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     CSelectYorbExportDlg dialog("/old/path.txt", t.programDir, t.Doc(), t.files);
     dialog.show();
     EXPECT_EQ(dialog.PathEdit()->text(), QStringLiteral("/old/path.txt"));
+    ASSERT_NE(dialog.findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QStringLiteral("Please enter the Yorb Export file path:"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>("browseButton")->text(), QStringLiteral("Browse"));
     dialogdriver::Grab(dialog, "select_export");
     t.files.Answer(upper);
     dialog.findChild<QPushButton*>("browseButton")->click();
