@@ -8,6 +8,7 @@
 #include "config/Messages.h"
 #include "config/Scan.h"
 #include "config/SystemConfigFile.h"
+#include "editors/ActiveLevelsDlg.h"
 #include "platform/FilePrompt.h"
 #include "platform/PlatformPaths.h"
 #include "platform/RecentFileList.h"
@@ -87,6 +88,14 @@ void CDorvanteDoc::SetSubnetMask(const std::string& mask)
 {
     m_strSubnetMask = mask;
     m_subnetMaskSetting.SetSubnetMask(mask);
+}
+
+void CDorvanteDoc::EditActiveLevels(QWidget* parent)
+{
+    CActiveLevelsDlg dialog(parent);
+    dialog.m_strLevels = std::to_string(m_nActiveLevels);
+    if (dialog.exec() == QDialog::Accepted)
+        StoreActiveLevelsText(dialog.m_strLevels);
 }
 
 bool CDorvanteDoc::StoreActiveLevelsText(const std::string& text)

@@ -13,6 +13,7 @@ class CSystemConfigFile;
 class CTargetLink;
 class IFilePrompt;
 class IMessages;
+class QWidget;
 
 // The one document of the program: the settings of the system that are not sections of the
 // main configuration file (held by CDocumentData), the modified flag, and the document file in
@@ -41,6 +42,9 @@ public:
     void SetSubnetMask(const std::string& mask);
     int GetSourceInputs() const { return m_nSourceInputs; }
 
+    // Set Levels: the Active Levels dialog on the level count; its OK stores the text typed as
+    // StoreActiveLevelsText does.
+    void EditActiveLevels(QWidget* parent = nullptr);
     // Stores a level count typed as text when it is a number from 1 to 16; otherwise says why
     // and keeps the count. The document is not marked modified.
     bool StoreActiveLevelsText(const std::string& text);

@@ -12,7 +12,6 @@
 #include "config/ConfigContext.h"
 #include "config/RouterDataFile.h"
 #include "editors/730PropSheet.h"
-#include "editors/ActiveLevelsDlg.h"
 #include "editors/AudioModeTalliesDlg.h"
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
@@ -186,7 +185,7 @@ void CMainFrame::BuildMenus()
     AddMenu("Video Format", { { ID_VIDEO_FORMAT, "QT730", [this] { OnVideoFormat(); } } });
     AddMenu("&Help",
         {
-            { ID_HELP_FINDER, "&Help Topics", [this] { OnHelpFinder(); } },
+            { ID_HELP_FINDER, "&Help Topics", [this] { WinHelp(); } },
             {},
             { ID_APP_ABOUT, "&About Dorvante...", [&app] { app.OnAppAbout(); } },
         });
@@ -229,7 +228,7 @@ void CMainFrame::AddAccelerators()
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("helpKeys"));
     help->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1) });
-    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    connect(help, &QAction::triggered, this, &CMainFrame::WinHelp);
     addAction(help);
     // Ctrl+P prints the panel view; the view's print commands have no menu item.
     const std::pair<int, void (CDorvanteView::*)()> printing[] = {
@@ -475,7 +474,7 @@ void CMainFrame::OnDefaultSrcAttr()
     dialog.exec();
 }
 
-void CMainFrame::OnHelpFinder()
+void CMainFrame::WinHelp()
 {
     CHelpViewer(m_app.ProgramDir()).Show(CHelpViewer::kHelpContext);
 }
@@ -499,11 +498,7 @@ void CMainFrame::OnRouterOutputConfig()
 
 void CMainFrame::OnSetLevels()
 {
-    CDorvanteDoc& doc = *m_app.GetDocument();
-    CActiveLevelsDlg dialog(this);
-    dialog.m_strLevels = std::to_string(doc.m_nActiveLevels);
-    if (dialog.exec() == QDialog::Accepted)
-        doc.StoreActiveLevelsText(dialog.m_strLevels);
+    m_app.GetDocument()->EditActiveLevels(this);
 }
 
 void CMainFrame::OnLogicalToPhysical()

@@ -110,7 +110,8 @@ public:
     // Select Target to Configure: the target selection dialog on the document.
     void OnSelectTarget();
     void OnOpenRecentFile(int index);
-    void OnHelpFinder();
+    // Help Topics, F1 and Shift+F1: the help file at its one context, whatever was asked for.
+    void WinHelp();
     void OnSourceTable();
     void OnDefaultSrcAttr();
     // Router Output Configuration, Logical to Physical and Configure Routers.

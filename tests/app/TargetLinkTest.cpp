@@ -240,6 +240,25 @@ TEST_F(TargetLinkTest, RetrieveKeepsTheTextWithCrLfLineEnds)
     EXPECT_EQ(WrittenConfig(retrieved), WrittenConfig(config)) << "the file reads back to the same records";
 }
 
+TEST_F(TargetLinkTest, RetrieveTruncatesTheReceiveFileBeforeItAsks)
+{
+    const struct {
+        const char* name;
+        CSwitcherScript script;
+        int result;
+    } cases[] = {
+        { "nothing announced", Holding(""), 1 },
+        { "wrong opcode", WithOpcode(0xA2), 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fileio::WriteAtomic(Path("receive.conf"), "an older configuration\r\n", nullptr));
+        fake.Queue(c.script);
+        EXPECT_EQ(link.Retrieve(fake.Address(), fake.Port()), c.result);
+        EXPECT_EQ(ReadFile(Path("receive.conf")), "");
+    }
+}
+
 TEST_F(TargetLinkTest, SendFileIsWhatSaveWrites)
 {
     FillToSize(config, 60000);

@@ -93,6 +93,46 @@ TEST(DocumentDataTest, RoundTripRestoresEverythingButThePorts)
     EXPECT_EQ(target.data.m_nPort2, 2222);
 }
 
+// The archive spelled out item by item, each part in its own byte form: the header words,
+// the counts and the address strings, the configuration, the keypad, the eight panels, the
+// keypad again, the eight archived strings, the relay and serial port tables, sixteen zeros.
+std::vector<uint8_t> ItemByItem(Held& h, CKeypadData& firstKeypad, CKeypadData& secondKeypad)
+{
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    CDocumentData& d = h.data;
+    out << uint32_t(0xA6A6A6A6) << int32_t(2) << d.m_strPanelType << d.m_nArchivedWord << d.m_nSourceInputs
+        << d.m_nActiveLevels << d.m_strSubnetMask << d.m_strTarget1 << d.m_strTarget2;
+    h.config.Serialize(out);
+    firstKeypad.Serialize(out);
+    for (CPanelDef& panel : d.m_panels)
+        panel.Serialize(out);
+    secondKeypad.Serialize(out);
+    for (const std::string& s : d.m_strArchived)
+        out << s;
+    d.m_relays.Serialize(out);
+    d.m_serialPorts.Serialize(out);
+    for (int i = 0; i < 16; ++i)
+        out << int32_t(0);
+    return bytes;
+}
+
+TEST(DocumentDataTest, ArchiveHoldsItsItemsInOrderAndTheSecondKeypadIsTheOneKept)
+{
+    Held h;
+    FillNonDefault(h);
+    EXPECT_EQ(h.Bytes(), ItemByItem(h, h.data.m_keypad, h.data.m_keypad));
+
+    Held other;
+    other.data.m_keypad.SetKeyUnit(3, 9);
+    const std::vector<uint8_t> twoKeypads = ItemByItem(h, other.data.m_keypad, h.data.m_keypad);
+    Held target;
+    ASSERT_EQ(target.data.LoadArchive(twoKeypads.data(), twoKeypads.size(), target.config),
+        CDocumentData::LoadResult::Loaded);
+    EXPECT_EQ(target.data.m_keypad.GetKeyUnit(3), 2) << "the second copy replaces the first";
+    EXPECT_EQ(target.Bytes(), h.Bytes());
+}
+
 TEST(DocumentDataTest, VersionOneArchiveEndsWithoutReservedWords)
 {
     Held source;
