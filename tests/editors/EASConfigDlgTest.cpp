@@ -206,6 +206,21 @@ TEST(EASConfigDlg, SwitchingToTheNetworkFreesThePort)
     e.Radio("easNet")->click();
     for (const char* name : kPortControls)
         EXPECT_FALSE(e.Combo(name)->isEnabled()) << name;
+    // Their labels go grey with them, and come back with Serial.
+    const auto labelsEnabled = [&e](bool enabled) {
+        int labels = 0;
+        for (const QLabel* label : e.dialog->findChildren<QLabel*>())
+            for (const char* name : kPortControls)
+                if (label->buddy() == e.Combo(name)) {
+                    EXPECT_EQ(label->isEnabled(), enabled) << name;
+                    ++labels;
+                }
+        EXPECT_EQ(labels, int(std::size(kPortControls)));
+    };
+    labelsEnabled(false);
+    e.Radio("easSerial")->click();
+    labelsEnabled(true);
+    e.Radio("easNet")->click();
     CRelayFixture::Ok(*e.dialog);
     EXPECT_EQ(e.Devices(), (Names { "PINDRO 1@2", "EAS_NET@-1" }));
     EXPECT_EQ(e.Doc().m_serialPorts.IsInUse(1), 0);

@@ -77,13 +77,23 @@ TEST(PanelConfigDlg, WithEveryPortTakenANewRowOffersOnlyTheUnconnectedTypes)
 
 TEST(PanelConfigDlg, NoPanelFreesThePortAtOnce)
 {
-    CPanelsEditor e({ { "ZQTR_PANEL", 2 } });
-    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColDeviceType, QStringLiteral("NO_PANEL")));
-    EXPECT_EQ(e.Ports().IsInUse(2), 0);
-    EXPECT_EQ(e.Ports().GetOwner(2), "");
-    for (int c = C::kColPort; c < C::kColumnCount; ++c)
-        EXPECT_EQ(e.Cell(0, c), QString()) << c;
-    EXPECT_EQ(e.Grid()->GetItemData(0), -1);
+    // No panel, the standard panel and an emptied Port cell each give the row's port up.
+    struct Case {
+        int column;
+        const char* chosen;
+    };
+    for (const Case& k : { Case { C::kColDeviceType, "NO_PANEL" }, Case { C::kColDeviceType, "QT7731_PANEL" },
+             Case { C::kColPort, "" } }) {
+        SCOPED_TRACE(k.chosen);
+        CPanelsEditor e({ { "ZQTR_PANEL", 2 } });
+        ASSERT_TRUE(Choose(e.Grid(), 0, k.column, QString::fromLatin1(k.chosen)));
+        EXPECT_EQ(e.Ports().IsInUse(2), 0);
+        EXPECT_EQ(e.Ports().GetOwner(2), "");
+        for (int c = C::kColPort; c < C::kColumnCount; ++c)
+            EXPECT_EQ(e.Cell(0, c), QString()) << c;
+        EXPECT_EQ(e.Grid()->GetItemData(0), -1);
+        EXPECT_TRUE(Choices(e.Grid(), 1, C::kColPort).contains(QStringLiteral("3")));
+    }
 }
 
 TEST(PanelConfigDlg, ChoosingAPortClaimsItForTheRowsType)
