@@ -335,8 +335,24 @@ void CRouterSourcesDlg::OnOK()
     CModalDialog::OnOK();
 }
 
+bool CRouterSourcesDlg::IsAltCommandKey(const QKeyEvent* key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    return key->key() == Qt::Key_N || key->key() == Qt::Key_P || key->key() == Qt::Key_R;
+}
+
 bool CRouterSourcesDlg::HandleCommandKey(QKeyEvent* key)
 {
+    if (IsAltCommandKey(key)) {
+        if (key->key() == Qt::Key_N)
+            OnNew();
+        else if (key->key() == Qt::Key_P)
+            OnProperties(); // only when enabled
+        else
+            OnReplicate(); // only when enabled
+        return true;
+    }
     if (key->modifiers() != Qt::NoModifier)
         return false;
     if (key->key() == Qt::Key_Insert) {
@@ -354,6 +370,18 @@ void CRouterSourcesDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
 {
     if (!consumed && key->type() == QEvent::KeyPress)
         consumed = HandleCommandKey(key);
+}
+
+bool CRouterSourcesDlg::event(QEvent* event)
+{
+    // Alt+N, Alt+P and Alt+R come to the dialog as key presses, wherever the focus is, rather
+    // than as the buttons' Alt keys: a button's own key clicks it only after its pressed look
+    // has been shown, and must not act a second time.
+    if (event->type() == QEvent::ShortcutOverride && IsAltCommandKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return CModalDialog::event(event);
 }
 
 void CRouterSourcesDlg::keyPressEvent(QKeyEvent* event)

@@ -522,6 +522,20 @@ void CRouterSourcesTreeDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
         consumed = HandleKey(key);
 }
 
+bool CRouterSourcesTreeDlg::event(QEvent* event)
+{
+    // Alt+P comes to the dialog as a key press, wherever the focus is, rather than as the
+    // Properties button's Alt key, which clicks it only after its pressed look has been shown.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_P && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return CModalDialog::event(event);
+}
+
 void CRouterSourcesTreeDlg::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleKey(event))

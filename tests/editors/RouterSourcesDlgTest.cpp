@@ -370,6 +370,40 @@ TEST(RouterSourcesDlg, KeysRunNewAndDelete)
     EXPECT_EQ(e.Grid()->GetItemCount(), 3);
 }
 
+// Alt+N, Alt+P and Alt+R act at once, and once, wherever the focus is: in the grid, in a cell
+// editor or on a button.
+TEST(RouterSourcesDlg, AltKeysRunNewPropertiesAndReplicateAtOnce)
+{
+    enum Focus { kGrid, kCellEditor, kButton };
+    for (const Focus focus : { kGrid, kCellEditor, kButton }) {
+        SCOPED_TRACE(int(focus));
+        CSourcesEditor e;
+        auto focusOn = [&] {
+            e.SelectRow(0);
+            if (focus == kCellEditor)
+                ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColShortName);
+            else if (focus == kButton)
+                e.Button("newButton")->setFocus();
+        };
+        auto opens = [&](int key) {
+            focusOn();
+            QStringList opened;
+            CSourcesFixture::OnNextModal([&](QWidget* w) {
+                opened << QString::fromLatin1(w->metaObject()->className());
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            PressKey(e.Grid(), key, Qt::AltModifier);
+            return opened;
+        };
+        EXPECT_EQ(opens(Qt::Key_P), QStringList { "CSrcPropSheet" });
+        EXPECT_EQ(opens(Qt::Key_R), QStringList { "CReplicateDlg" });
+        focusOn();
+        PressKey(e.Grid(), Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        EXPECT_EQ(e.Grid()->CurrentRow(), 3);
+    }
+}
+
 TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
 {
     CSourcesFixture f;

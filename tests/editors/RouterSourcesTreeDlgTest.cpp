@@ -452,6 +452,25 @@ TEST(RouterSourcesTreeDlg, FrameOpensTheTreeEditorOnlyWithARouterDatabase)
     EXPECT_TRUE(plain) << "Source Table always opens the plain editor";
 }
 
+// Alt+P opens the sheet of the selected row at once, and once, from the grid or a cell editor.
+TEST(RouterSourcesTreeDlg, AltPOpensThePropertiesOfTheSelectedRow)
+{
+    for (const bool inEditor : { false, true }) {
+        CTreeEditor e;
+        e.Open();
+        ClickCell(e.Grid(), 1, 0);
+        if (inEditor)
+            ClickCell(e.Grid(), 1, Dlg::kColShortName);
+        QStringList opened;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            opened << w->windowTitle();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        PressKey(e.Grid(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(opened, QStringList { "Properties for Source { VTR    1 : V  1 }" }) << inEditor;
+    }
+}
+
 TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDocument)
 {
     for (const bool ok : { true, false }) {
