@@ -127,8 +127,10 @@ std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
 {
     return {
         { {}, 4, CZVCellInfo::kReadOnly },
-        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
-        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
+        // A name goes into a comma-separated line: a comma or a quote typed into it would
+        // split or lose the source's fields on the next read.
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, CZVListCtrl::kCommaFieldRefused, 1 },
+        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, CZVListCtrl::kCommaFieldRefused, 1 },
     };
 }
 

@@ -143,6 +143,16 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
                 EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
             } },
+        // Commas and quotes are refused: the names go into a comma-separated line.
+        { 1, "a,b\"1", "AB     1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "AB     1");
+                EXPECT_EQ(c.GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "AB     1");
+            } },
+        { 2, "x,\"y", "XY",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "XY");
+            } },
         { 4, "77", "77",
             [](const CSystemConfigFile& c) {
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
