@@ -471,6 +471,24 @@ TEST(RouterSourcesTreeDlg, AltPOpensThePropertiesOfTheSelectedRow)
     }
 }
 
+// Alt+C and Alt+V copy and paste, also where the desktop gives the Cancel button the Alt key C.
+TEST(RouterSourcesTreeDlg, AltCAndAltVCopyAndPasteBeforeAButtonsAltKey)
+{
+    CTreeEditor e;
+    e.Open();
+    e.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setText("&Cancel");
+    e.Edit(0, 3, QStringLiteral("CAM    2"));
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2" }));
+    ClickCell(e.Grid(), 1, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(e.Cell(1, 3), QStringLiteral("CAM    2"));
+    EXPECT_TRUE(e.dialog->isVisible());
+}
+
 TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDocument)
 {
     for (const bool ok : { true, false }) {
