@@ -355,7 +355,7 @@ bool CRouterSourcesDlg::HandleCommandKey(QKeyEvent* key)
             OnReplicate(); // only when enabled
         return true;
     }
-    if (key->modifiers() != Qt::NoModifier)
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     if (key->key() == Qt::Key_Insert) {
         OnNew();

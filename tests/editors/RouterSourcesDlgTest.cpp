@@ -368,16 +368,19 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
     }
 }
 
+// The main keys and the keypad's (with Num Lock off) alike.
 TEST(RouterSourcesDlg, KeysRunNewAndDelete)
 {
-    CSourcesEditor e;
-    e.Grid()->setFocus();
-    PressKey(e.Grid(), Qt::Key_Insert);
-    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    e.SelectRow(3);
-    PressKey(e.Grid(), Qt::Key_Delete);
-    EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    for (const Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::KeypadModifier }) {
+        CSourcesEditor e;
+        e.Grid()->setFocus();
+        PressKey(e.Grid(), Qt::Key_Insert, modifiers);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.SelectRow(3);
+        PressKey(e.Grid(), Qt::Key_Delete, modifiers);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    }
 }
 
 // Alt+N, Alt+P and Alt+R act at once, and once, wherever the focus is: in the grid, in a cell
