@@ -127,8 +127,10 @@ std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
 {
     return {
         { {}, 4, CZVCellInfo::kReadOnly },
-        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
-        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
+        // A name goes into a comma-separated line: a comma or a quote typed into it would
+        // split or lose the source's fields on the next read.
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, CZVListCtrl::kCommaFieldRefused, 1 },
+        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, CZVListCtrl::kCommaFieldRefused, 1 },
     };
 }
 
@@ -335,9 +337,25 @@ void CRouterSourcesDlg::OnOK()
     CModalDialog::OnOK();
 }
 
+bool CRouterSourcesDlg::IsAltCommandKey(const QKeyEvent* key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    return key->key() == Qt::Key_N || key->key() == Qt::Key_P || key->key() == Qt::Key_R;
+}
+
 bool CRouterSourcesDlg::HandleCommandKey(QKeyEvent* key)
 {
-    if (key->modifiers() != Qt::NoModifier)
+    if (IsAltCommandKey(key)) {
+        if (key->key() == Qt::Key_N)
+            OnNew();
+        else if (key->key() == Qt::Key_P)
+            OnProperties(); // only when enabled
+        else
+            OnReplicate(); // only when enabled
+        return true;
+    }
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     if (key->key() == Qt::Key_Insert) {
         OnNew();
@@ -354,6 +372,18 @@ void CRouterSourcesDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
 {
     if (!consumed && key->type() == QEvent::KeyPress)
         consumed = HandleCommandKey(key);
+}
+
+bool CRouterSourcesDlg::event(QEvent* event)
+{
+    // Alt+N, Alt+P and Alt+R come to the dialog as key presses, wherever the focus is, rather
+    // than as the buttons' Alt keys: a button's own key clicks it only after its pressed look
+    // has been shown, and must not act a second time.
+    if (event->type() == QEvent::ShortcutOverride && IsAltCommandKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return CModalDialog::event(event);
 }
 
 void CRouterSourcesDlg::keyPressEvent(QKeyEvent* event)

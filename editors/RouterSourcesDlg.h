@@ -52,6 +52,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -66,7 +67,10 @@ private:
     void SetPropertiesCell(int row, bool notify);
     void OnCellChanged(uint32_t cellCode, const QString& oldText);
     void OnPreviewKey(QKeyEvent* key, bool& consumed);
-    // Insert and Delete, wherever the focus is; TRUE when the key was taken.
+    // Alt+N, Alt+P and Alt+R: the dialog's own keys, ahead of the buttons' Alt keys.
+    static bool IsAltCommandKey(const QKeyEvent* key);
+    // Insert, Delete, Alt+N, Alt+P and Alt+R, wherever the focus is; TRUE when the key was
+    // taken.
     bool HandleCommandKey(QKeyEvent* key);
     void OnSort(int column);
     void UpdateButtons();

@@ -522,6 +522,22 @@ void CRouterSourcesTreeDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
         consumed = HandleKey(key);
 }
 
+bool CRouterSourcesTreeDlg::event(QEvent* event)
+{
+    // Alt+C, Alt+V and Alt+P come to the dialog as key presses, wherever the focus is, rather
+    // than as a button's Alt key ("&Properties", and "&Cancel" where the desktop names it so),
+    // which clicks it only after its pressed look has been shown.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (alt && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_P)) {
+            event->accept();
+            return true;
+        }
+    }
+    return CModalDialog::event(event);
+}
+
 void CRouterSourcesTreeDlg::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleKey(event))

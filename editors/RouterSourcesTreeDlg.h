@@ -67,6 +67,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -143,6 +143,16 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
                 EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
             } },
+        // Commas and quotes are refused: the names go into a comma-separated line.
+        { 1, "a,b\"1", "AB     1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "AB     1");
+                EXPECT_EQ(c.GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "AB     1");
+            } },
+        { 2, "x,\"y", "XY",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "XY");
+            } },
         { 4, "77", "77",
             [](const CSystemConfigFile& c) {
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
@@ -358,16 +368,53 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
     }
 }
 
+// The main keys and the keypad's (with Num Lock off) alike.
 TEST(RouterSourcesDlg, KeysRunNewAndDelete)
 {
-    CSourcesEditor e;
-    e.Grid()->setFocus();
-    PressKey(e.Grid(), Qt::Key_Insert);
-    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    e.SelectRow(3);
-    PressKey(e.Grid(), Qt::Key_Delete);
-    EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    for (const Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::KeypadModifier }) {
+        CSourcesEditor e;
+        e.Grid()->setFocus();
+        PressKey(e.Grid(), Qt::Key_Insert, modifiers);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.SelectRow(3);
+        PressKey(e.Grid(), Qt::Key_Delete, modifiers);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    }
+}
+
+// Alt+N, Alt+P and Alt+R act at once, and once, wherever the focus is: in the grid, in a cell
+// editor or on a button.
+TEST(RouterSourcesDlg, AltKeysRunNewPropertiesAndReplicateAtOnce)
+{
+    enum Focus { kGrid, kCellEditor, kButton };
+    for (const Focus focus : { kGrid, kCellEditor, kButton }) {
+        SCOPED_TRACE(int(focus));
+        CSourcesEditor e;
+        auto focusOn = [&] {
+            e.SelectRow(0);
+            if (focus == kCellEditor)
+                ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColShortName);
+            else if (focus == kButton)
+                e.Button("newButton")->setFocus();
+        };
+        auto opens = [&](int key) {
+            focusOn();
+            QStringList opened;
+            CSourcesFixture::OnNextModal([&](QWidget* w) {
+                opened << QString::fromLatin1(w->metaObject()->className());
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            PressKey(e.Grid(), key, Qt::AltModifier);
+            return opened;
+        };
+        EXPECT_EQ(opens(Qt::Key_P), QStringList { "CSrcPropSheet" });
+        EXPECT_EQ(opens(Qt::Key_R), QStringList { "CReplicateDlg" });
+        focusOn();
+        PressKey(e.Grid(), Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        EXPECT_EQ(e.Grid()->CurrentRow(), 3);
+    }
 }
 
 TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)

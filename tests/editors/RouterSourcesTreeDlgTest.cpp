@@ -452,6 +452,43 @@ TEST(RouterSourcesTreeDlg, FrameOpensTheTreeEditorOnlyWithARouterDatabase)
     EXPECT_TRUE(plain) << "Source Table always opens the plain editor";
 }
 
+// Alt+P opens the sheet of the selected row at once, and once, from the grid or a cell editor.
+TEST(RouterSourcesTreeDlg, AltPOpensThePropertiesOfTheSelectedRow)
+{
+    for (const bool inEditor : { false, true }) {
+        CTreeEditor e;
+        e.Open();
+        ClickCell(e.Grid(), 1, 0);
+        if (inEditor)
+            ClickCell(e.Grid(), 1, Dlg::kColShortName);
+        QStringList opened;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            opened << w->windowTitle();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        PressKey(e.Grid(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(opened, QStringList { "Properties for Source { VTR    1 : V  1 }" }) << inEditor;
+    }
+}
+
+// Alt+C and Alt+V copy and paste, also where the desktop gives the Cancel button the Alt key C.
+TEST(RouterSourcesTreeDlg, AltCAndAltVCopyAndPasteBeforeAButtonsAltKey)
+{
+    CTreeEditor e;
+    e.Open();
+    e.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setText("&Cancel");
+    e.Edit(0, 3, QStringLiteral("CAM    2"));
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2" }));
+    ClickCell(e.Grid(), 1, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(e.Cell(1, 3), QStringLiteral("CAM    2"));
+    EXPECT_TRUE(e.dialog->isVisible());
+}
+
 TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDocument)
 {
     for (const bool ok : { true, false }) {
