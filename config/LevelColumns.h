@@ -18,6 +18,8 @@ using CLevelArray = std::array<int32_t, 16>;
 namespace levels {
 
 enum { kCount = 16, kCheckedCount = 8 };
+// The largest value a level's four-character column holds.
+constexpr int32_t kLargestValue = 9999;
 
 // All sixteen at -1.
 CLevelArray Unset();

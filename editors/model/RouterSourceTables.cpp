@@ -179,7 +179,9 @@ std::vector<int> CRouterSourceTables::Replicate(
     const CRouterSrcRec* selected = Source(index);
     if (!selected)
         return added;
-    // Copy k takes the source's input plus k + 1 on each level the source has.
+    // Copy k takes the source's input plus k + 1 on each level the source has, as long as the
+    // level's column holds it: past that the copies have no input there, since a wider number
+    // would make the saved line unreadable.
     CLevelArray next = levels::Unset();
     for (size_t i = 0; i < kReplicatedLevels; ++i) {
         if (selected->m_nLevels[i] != -1)
@@ -194,6 +196,8 @@ std::vector<int> CRouterSourceTables::Replicate(
         copy.SetShortName(range.GetShort(k));
         if (assignLevels) {
             for (size_t i = 0; i < kReplicatedLevels; ++i) {
+                if (next[i] > levels::kLargestValue)
+                    next[i] = -1;
                 if (next[i] != -1)
                     copy.m_nLevels[i] = next[i]++;
             }

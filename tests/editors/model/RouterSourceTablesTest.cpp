@@ -5,6 +5,7 @@
 
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
+#include "config/TextWriter.h"
 #include "editors/model/SrcNameRange.h"
 
 namespace {
@@ -44,6 +45,29 @@ TEST(RouterSourceTables, ReplicateNumbersTheCopiesAndTheirInputs)
         const auto* attrs = tables.m_attrs.FindByNameAs<CRouterSrcAttrRec>("CAM04");
         ASSERT_NE(attrs, nullptr);
         EXPECT_EQ(attrs->m_nLevelDb, -3);
+    }
+}
+
+// A level column holds four digits: a copy whose input would go past 9999 has no input on
+// that level, so that its saved line is read back with the others.
+TEST(RouterSourceTables, ReplicatedInputsStopAtTheLargestTheFileHolds)
+{
+    CRouterSourceTables tables;
+    tables.m_sources.Add(Source("CAM01", "C01", 9998, 5));
+    CSrcNameRange range;
+    ASSERT_TRUE(range.Set("CAM01", "C01"));
+    ASSERT_EQ(tables.Replicate(0, range, 3, true).size(), 3u);
+    const int level1[] = { 9999, -1, -1 };
+    const int level3[] = { 6, 7, 8 };
+    for (int k = 0; k < 3; ++k) {
+        CRouterSrcRec copy = *tables.Source(k + 1);
+        EXPECT_EQ(copy.m_nLevels[0], level1[k]) << k;
+        EXPECT_EQ(copy.m_nLevels[2], level3[k]) << k;
+        CTextWriter out;
+        copy.WriteRecord(out);
+        CRouterSrcRec read;
+        EXPECT_EQ(read.ParseLine(out.Bytes(), 0, 0), 1) << out.Bytes();
+        EXPECT_EQ(read.m_nLevels, copy.m_nLevels) << k;
     }
 }
 
