@@ -18,8 +18,12 @@ using CLevelArray = std::array<int32_t, 16>;
 namespace levels {
 
 enum { kCount = 16, kCheckedCount = 8 };
-// The largest value a level's four-character column holds.
-constexpr int32_t kLargestValue = 9999;
+// TRUE when value's decimal text fits a level's four-character column (-999 to 9999): a wider
+// one would make its line unreadable.
+constexpr bool Holds(int32_t value)
+{
+    return value >= -999 && value <= 9999;
+}
 
 // All sixteen at -1.
 CLevelArray Unset();

@@ -51,7 +51,9 @@ CRouterSrcRec::CRouterSrcRec(const CPhysSrcRec& routerSource)
 {
     m_strName = routerSource.m_strName;
     m_nKey = routerSource.m_nKey;
-    m_nLevels.fill(routerSource.m_nKey);
+    // Every level carries the router source's input, when its column holds the number.
+    if (levels::Holds(routerSource.m_nKey))
+        m_nLevels.fill(routerSource.m_nKey);
 }
 
 void CRouterSrcRec::Assign(const CRouterSrcRec& src)

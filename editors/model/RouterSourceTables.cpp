@@ -196,7 +196,7 @@ std::vector<int> CRouterSourceTables::Replicate(
         copy.SetShortName(range.GetShort(k));
         if (assignLevels) {
             for (size_t i = 0; i < kReplicatedLevels; ++i) {
-                if (next[i] > levels::kLargestValue)
+                if (!levels::Holds(next[i]))
                     next[i] = -1;
                 if (next[i] != -1)
                     copy.m_nLevels[i] = next[i]++;

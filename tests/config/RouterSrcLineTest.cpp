@@ -2,6 +2,7 @@
 
 #include "config/PhysSrcRec.h"
 #include "config/RouterSrcRec.h"
+#include "config/TextWriter.h"
 #include "support/core/LineCases.h"
 
 namespace {
@@ -61,6 +62,23 @@ TEST(RouterSrcLine, FromARouterSource)
     EXPECT_EQ(r.m_strShortName, "tp1");
     EXPECT_EQ(r.m_nUid8, 12);
     EXPECT_EQ(r.m_nLevels[15], 12);
+}
+
+// A router source whose index a level column cannot hold gives a source without inputs: its
+// saved line is read back.
+TEST(RouterSrcLine, FromARouterSourceBeyondTheLevelColumns)
+{
+    CPhysTableRec::Levels none;
+    none.fill(-1);
+    for (const int index : { 10000, -1000 }) {
+        CRouterSrcRec r(CPhysSrcRec("VTR1", "V1", index, none));
+        EXPECT_EQ(r.m_nLevels, levels::Unset()) << index;
+        CTextWriter out;
+        r.WriteRecord(out);
+        CRouterSrcRec read;
+        EXPECT_EQ(read.ParseLine(out.Bytes(), 0, 0), 1) << out.Bytes();
+        EXPECT_EQ(read.m_strName, "VTR1");
+    }
 }
 
 TEST(RouterSrcLine, WithoutARouterASourceStaysWhileItHasALevelUpToEight)
