@@ -109,7 +109,10 @@ bool CRouterSourceTreeTables::TakeLevelText(CRouterSrcRec& source, int i, const 
     if (const CPhysSrcRec* held = text.empty() ? nullptr : m_index.ByKey(level);
         held && held->GetName() == text)
         return true;
-    if (const CPhysSrcRec* routerSource = m_index.ByName(text)) {
+    // A router source whose index the level's column cannot hold is no input: the saved line
+    // would not be read back.
+    if (const CPhysSrcRec* routerSource = m_index.ByName(text);
+        routerSource && levels::Holds(routerSource->GetKey())) {
         level = routerSource->GetKey();
         return true;
     }

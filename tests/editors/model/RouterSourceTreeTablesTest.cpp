@@ -117,6 +117,21 @@ TEST(RouterSourceTreeTables, TakingALevelTextFindsTheRouterSourceByExactName)
     EXPECT_EQ(source.m_nLevels[1], -1);
 }
 
+// A router source whose index a level column cannot hold is no input for a level: the saved
+// line would not be read back.
+TEST(RouterSourceTreeTables, ARouterSourceBeyondTheLevelColumnsIsNoInput)
+{
+    CTreeTablesFixture f;
+    CPhysTableRec::Levels everyLevel;
+    everyLevel.fill(10000);
+    f.routerData->GetTable(CRouterDataTable::kPhysSrc)->Add(CPhysSrcRec("BIG", "BIG", 10000, everyLevel));
+    CRouterSourceTreeTables treeTables(f.tables, *f.routerData);
+    treeTables.Load(f.config, f.doc.m_relays);
+    CRouterSrcRec& source = *f.tables.Source(2);
+    EXPECT_FALSE(treeTables.TakeLevelText(source, 0, "BIG"));
+    EXPECT_EQ(source.m_nLevels[0], -1);
+}
+
 TEST(RouterSourceTreeTables, PlaceholderIsAppendedAndNeverSaved)
 {
     CTreeTablesFixture f;
