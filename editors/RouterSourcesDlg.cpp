@@ -24,6 +24,9 @@
 
 namespace {
 
+// The dialog's own Alt keys: New, Properties and Replicate.
+constexpr int kAltKeys[] = { Qt::Key_N, Qt::Key_P, Qt::Key_R };
+
 // Column widths are multiples of the grid's client width divided by this.
 constexpr int kWidthUnits = 90;
 constexpr int kLevelCount = CLevelRec::kFixedNameCount;
@@ -337,16 +340,9 @@ void CRouterSourcesDlg::OnOK()
     CModalDialog::OnOK();
 }
 
-bool CRouterSourcesDlg::IsAltCommandKey(const QKeyEvent* key)
-{
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
-        return false;
-    return key->key() == Qt::Key_N || key->key() == Qt::Key_P || key->key() == Qt::Key_R;
-}
-
 bool CRouterSourcesDlg::HandleCommandKey(QKeyEvent* key)
 {
-    if (IsAltCommandKey(key)) {
+    if (IsAltKey(key, kAltKeys)) {
         if (key->key() == Qt::Key_N)
             OnNew();
         else if (key->key() == Qt::Key_P)
@@ -376,14 +372,8 @@ void CRouterSourcesDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
 
 bool CRouterSourcesDlg::event(QEvent* event)
 {
-    // Alt+N, Alt+P and Alt+R come to the dialog as key presses, wherever the focus is, rather
-    // than as the buttons' Alt keys: a button's own key clicks it only after its pressed look
-    // has been shown, and must not act a second time.
-    if (event->type() == QEvent::ShortcutOverride && IsAltCommandKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return CModalDialog::event(event);
+    // Alt+N, Alt+P and Alt+R act once, at once, wherever the focus is.
+    return ClaimAltKeys(event, kAltKeys) || CModalDialog::event(event);
 }
 
 void CRouterSourcesDlg::keyPressEvent(QKeyEvent* event)

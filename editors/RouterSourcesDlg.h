@@ -67,10 +67,8 @@ private:
     void SetPropertiesCell(int row, bool notify);
     void OnCellChanged(uint32_t cellCode, const QString& oldText);
     void OnPreviewKey(QKeyEvent* key, bool& consumed);
-    // Alt+N, Alt+P and Alt+R: the dialog's own keys, ahead of the buttons' Alt keys.
-    static bool IsAltCommandKey(const QKeyEvent* key);
-    // Insert, Delete, Alt+N, Alt+P and Alt+R, wherever the focus is; TRUE when the key was
-    // taken.
+    // Insert, Delete, Alt+N, Alt+P and Alt+R (the dialog's own keys, ahead of the buttons' Alt
+    // keys), wherever the focus is; TRUE when the key was taken.
     bool HandleCommandKey(QKeyEvent* key);
     void OnSort(int column);
     void UpdateButtons();

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The dialog's own Alt keys: Copy, Paste and Properties.
+constexpr int kAltKeys[] = { Qt::Key_C, Qt::Key_V, Qt::Key_P };
+
 // Column widths are multiples of the grid's client width divided by this (or by the sum of the
 // widths, when that is larger, so that every column fits).
 constexpr int kWidthUnits = 90;
@@ -524,18 +527,9 @@ void CRouterSourcesTreeDlg::OnPreviewKey(QKeyEvent* key, bool& consumed)
 
 bool CRouterSourcesTreeDlg::event(QEvent* event)
 {
-    // Alt+C, Alt+V and Alt+P come to the dialog as key presses, wherever the focus is, rather
-    // than as a button's Alt key ("&Properties", and "&Cancel" where the desktop names it so),
-    // which clicks it only after its pressed look has been shown.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool alt = (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
-        if (alt && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_P)) {
-            event->accept();
-            return true;
-        }
-    }
-    return CModalDialog::event(event);
+    // Alt+C, Alt+V and Alt+P are the dialog's own keys, ahead of a button's Alt key
+    // ("&Properties", and "&Cancel" where the desktop names it so).
+    return ClaimAltKeys(event, kAltKeys) || CModalDialog::event(event);
 }
 
 void CRouterSourcesTreeDlg::keyPressEvent(QKeyEvent* event)

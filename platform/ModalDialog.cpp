@@ -1,6 +1,7 @@
 #include "platform/ModalDialog.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -35,4 +36,18 @@ void CModalDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         OnInitDialog();
     QDialog::showEvent(event);
+}
+
+bool CModalDialog::IsAltKey(const QKeyEvent* key, std::span<const int> keys)
+{
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
+        && std::find(keys.begin(), keys.end(), key->key()) != keys.end();
+}
+
+bool CModalDialog::ClaimAltKeys(QEvent* event, std::span<const int> keys)
+{
+    if (event->type() != QEvent::ShortcutOverride || !IsAltKey(static_cast<QKeyEvent*>(event), keys))
+        return false;
+    event->accept();
+    return true;
 }
