@@ -13,6 +13,7 @@
 #include "config/MiscRec.h"
 #include "config/MiscRelayRec.h"
 #include "config/MonitorTextRec.h"
+#include "config/RouterSrcRec.h"
 #include "support/core/ArchiveBytes.h"
 
 namespace {
@@ -101,6 +102,34 @@ TEST(SectionArchive, TextAndDisplayRecords)
     for (int i = 1; i < CDebugControlRec::kOptionCount; ++i)
         rest << int32_t(0);
     ExpectArchive(debug, flags);
+}
+
+// A source carries its short name and its sixteen levels; its UIDs stay out of the archive, so
+// a loaded source keeps the UIDs it had.
+TEST(SectionArchive, RouterSourceLeavesItsUidsOut)
+{
+    CRouterSrcRec source;
+    source.m_nKey = CConfigRecord().m_nKey;
+    source.m_strShortName = "C1";
+    source.SetLevelText(0, "12");
+    source.SetLevelText(15, "3");
+    source.m_nUid8 = 7;
+    source.m_nUid4 = 8;
+    std::vector<uint8_t> expected = AfterEmptyBase(std::string("C1"), int32_t(12));
+    CArchive levels(&expected);
+    for (int i = 1; i < 15; ++i)
+        levels << int32_t(-1);
+    levels << int32_t(3);
+    EXPECT_EQ(StoreBytes(source), expected);
+
+    CRouterSrcRec back;
+    back.m_nUid8 = CRouterSrcRec::kCustomName;
+    back.m_nUid4 = 44;
+    EXPECT_EQ(LoadBytes(back, expected), 0u);
+    EXPECT_EQ(back.m_strShortName, "C1");
+    EXPECT_EQ(back.GetLevelText(15), "3");
+    EXPECT_EQ(back.m_nUid8, CRouterSrcRec::kCustomName);
+    EXPECT_EQ(back.m_nUid4, 44);
 }
 
 TEST(SectionArchive, TruncatedRecordsThrow)
