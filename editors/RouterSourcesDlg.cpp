@@ -127,8 +127,9 @@ std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
 {
     return {
         { {}, 4, CZVCellInfo::kReadOnly },
-        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, {}, 1 },
-        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, {}, 1 },
+        // Both names go into the comma-separated source line.
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, CZVListCtrl::kCommaFieldRefused, 1 },
+        { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, CZVListCtrl::kCommaFieldRefused, 1 },
     };
 }
 

@@ -143,6 +143,15 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "CM 1");
                 EXPECT_EQ(c.GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "CM 1");
             } },
+        // The names go into a comma-separated line: a comma or quote is never taken.
+        { 1, "v,t\"r2", "VTR    2",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "VTR    2");
+            } },
+        { 2, "\"c,2", "C  2",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "C  2");
+            } },
         { 4, "77", "77",
             [](const CSystemConfigFile& c) {
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);
