@@ -102,6 +102,7 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
     CTestReply router = kChassis;
     router.family = 1;
     CTestReply fullName = TargetReply("ABCDEFGHIJKLMNOPQRST", "QT8Z_CHASS", "127.0.0.8", 1);
+    CTestReply lowerCase = TargetReply("chs1x", "QT731", "127.0.0.7");
 
     struct Case {
         const char* what;
@@ -121,6 +122,10 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
             "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "prefix search picks the card", { Send(kOther), Send(kCard), Send(kChassis) }, "127.0.0.2",
             { "X", "CHS1_CRD", "CHS1" }, 1, "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "prefix search starts after the first item", { Send(kCard), Send(kChassis) }, "127.0.0.2",
+            { "CHS1_CRD", "CHS1" }, 1, "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "prefix search ignores case", { Send(kOther), Send(lowerCase), Send(kChassis) }, "127.0.0.2",
+            { "X", "chs1x", "CHS1" }, 1, "", "", none },
         { "trailing blanks removed", { Send(padded), Send(kCard) }, "127.0.0.2", { "CHS1", "CHS1_CRD" }, 0,
             "CHS1", "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "QT8Z is its own card", { Send(qt8z) }, "127.0.0.5", { "Q8" }, 0, "Q8", "Q8",

@@ -28,6 +28,15 @@ TEST(ControlPanelTypeLine, Cases)
         { "ZQTR_PANEL,PORT_09,9600,8,NONE,1,DISABLE,DISABLE\r", true,
             "ZQTR_PANEL     ,        ,        ,        ,        ,        ,        ,        ",
             [](const R& r) { EXPECT_EQ(r.GetPortIndex(), -1); } },
+        // Unlike the router serial line's, these number columns read as atoi does: a column
+        // that holds no number is 0, only an empty one is -1.
+        { "ZQTR_PANEL,PORT_03,fast,x8,NONE,  ,DISABLE,DISABLE", true,
+            "ZQTR_PANEL     ,PORT_03 ,0       ,0       ,NONE    ,        ,DISABLE ,DISABLE ",
+            [&](const R& r) {
+                EXPECT_EQ(ports.GetBaudText(2), "0");
+                EXPECT_EQ(ports.GetCharLengthText(2), "0");
+                EXPECT_EQ(ports.GetStopBitsText(2), "-1");
+            } },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,3,DISABLE,DISABLE", false },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,YES,DISABLE", false },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,DISABLE", false },

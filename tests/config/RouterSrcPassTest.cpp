@@ -213,3 +213,39 @@ TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
     EXPECT_TRUE(config.GetChangeList().empty());
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), fitted);
 }
+
+// A source that never carried a router source's names (UID8 -1) is looked up by its first
+// level: with the same names it stays as it is, and once its names differ or the router lacks
+// that source it keeps its own names from then on, never renamed, with nothing recorded.
+TEST_F(RouterPass, ASourceNeverSynchronisedKeepsItsOwnNames)
+{
+    ctx.context.routerData = &router;
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* shortName;
+        int firstLevel;
+        int uid8;
+    };
+    const Case cases[] = {
+        { "same names", "CAM    1", "C  1", 1, -1 },
+        { "other names", "OWN", "OW", 1, CRouterSrcRec::kCustomName },
+        { "router source missing", "OWN", "OW", 40, CRouterSrcRec::kCustomName },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRouterSrcRec source;
+        source.m_strName = c.name;
+        source.m_strShortName = c.shortName;
+        source.m_nLevels[0] = c.firstLevel;
+        source.m_nLevels[1] = 1;
+        CSrcNameChangeList changes;
+        EXPECT_TRUE(source.UpdateReferences(&router, &changes));
+        EXPECT_EQ(source.m_nUid8, c.uid8);
+        EXPECT_EQ(source.m_strName, c.name);
+        EXPECT_EQ(source.m_strShortName, c.shortName);
+        EXPECT_EQ(source.m_nLevels[1], 1);
+        for (const CSrcNameChange& change : changes)
+            EXPECT_NE(change.m_nKind, CSrcNameChange::kRenamed);
+    }
+}

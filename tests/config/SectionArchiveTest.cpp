@@ -2,6 +2,7 @@
 // the order the document archive carries them (not always the order of the line).
 #include <gtest/gtest.h>
 
+#include "config/AudioOnlySrcAttrRec.h"
 #include "config/DebugControlRec.h"
 #include "config/DeviceTallyRec.h"
 #include "config/EASDisplayConfigRec.h"
@@ -13,6 +14,8 @@
 #include "config/MiscRec.h"
 #include "config/MiscRelayRec.h"
 #include "config/MonitorTextRec.h"
+#include "config/RouterSrcAttrRec.h"
+#include "config/RouterSrcRec.h"
 #include "support/core/ArchiveBytes.h"
 
 namespace {
@@ -101,6 +104,56 @@ TEST(SectionArchive, TextAndDisplayRecords)
     for (int i = 1; i < CDebugControlRec::kOptionCount; ++i)
         rest << int32_t(0);
     ExpectArchive(debug, flags);
+}
+
+// The two attribute classes hold alike fields but archive them in orders of their own.
+TEST(SectionArchive, AttributeRecordsKeepTheirOwnArchiveOrders)
+{
+    CRouterSrcAttrRec source;
+    source.m_nSrcType = 1;
+    source.m_nAudioMode = 2;
+    source.m_nLevelDb = -12;
+    source.m_nKeyEnables = 3;
+    source.m_nLevelEnables = 4;
+    ExpectArchive(source, AfterEmptyBase(int32_t(3), int32_t(-12), int32_t(4), int32_t(2), int32_t(1)));
+
+    CAudioOnlySrcAttrRec audioOnly;
+    audioOnly.m_nSrcType = 1;
+    audioOnly.m_nAudioMode = 2;
+    audioOnly.m_nLevelDb = -12;
+    audioOnly.m_nKeyEnables = 3;
+    audioOnly.m_bPhaseReverse = 1;
+    audioOnly.m_nLevelEnables = 4;
+    ExpectArchive(
+        audioOnly, AfterEmptyBase(int32_t(1), int32_t(2), int32_t(-12), int32_t(3), int32_t(1), int32_t(4)));
+}
+
+// A source carries its short name and its sixteen levels; its UIDs stay out of the archive, so
+// a loaded source keeps the UIDs it had.
+TEST(SectionArchive, RouterSourceLeavesItsUidsOut)
+{
+    CRouterSrcRec source;
+    source.m_nKey = CConfigRecord().m_nKey;
+    source.m_strShortName = "C1";
+    source.SetLevelText(0, "12");
+    source.SetLevelText(15, "3");
+    source.m_nUid8 = 7;
+    source.m_nUid4 = 8;
+    std::vector<uint8_t> expected = AfterEmptyBase(std::string("C1"), int32_t(12));
+    CArchive levels(&expected);
+    for (int i = 1; i < 15; ++i)
+        levels << int32_t(-1);
+    levels << int32_t(3);
+    EXPECT_EQ(StoreBytes(source), expected);
+
+    CRouterSrcRec back;
+    back.m_nUid8 = CRouterSrcRec::kCustomName;
+    back.m_nUid4 = 44;
+    EXPECT_EQ(LoadBytes(back, expected), 0u);
+    EXPECT_EQ(back.m_strShortName, "C1");
+    EXPECT_EQ(back.GetLevelText(15), "3");
+    EXPECT_EQ(back.m_nUid8, CRouterSrcRec::kCustomName);
+    EXPECT_EQ(back.m_nUid4, 44);
 }
 
 TEST(SectionArchive, TruncatedRecordsThrow)

@@ -9,12 +9,14 @@
 #include "config/AudioSrcModeRec.h"
 #include "config/FileIo.h"
 #include "config/KeypadData.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/RelayTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
 #include "config/RouterSrcIndexDorvanteRec.h"
 #include "config/SerialPortTable.h"
+#include "config/VideoFormatMiscRec.h"
 #include "support/core/ConfigText.h"
 #include "support/core/DocumentTables.h"
 #include "support/core/Fixture.h"
@@ -332,4 +334,59 @@ TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
         EXPECT_EQ(doc.relays.GetHardwareType(), c.type);
         EXPECT_TRUE(doc.ctx.messages.m_shown.empty()) << "the derived type is set without a question";
     }
+}
+
+// The document archive carries the tables in an order of their own, neither by id nor in the
+// order the file writes them; an empty table still stores its count and its kind.
+TEST(SystemConfigFile, ArchiveHoldsTheTablesInTheirOwnOrder)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    for (int id = 0; id < kSectionCount; ++id)
+        config.GetTable(id).RemoveAll();
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    config.Serialize(out);
+
+    const std::vector<int32_t> expected = { 22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14, 4, 15, 5,
+        18, 19, 6, 21, 23, 25, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35 };
+    ASSERT_EQ(bytes.size(), expected.size() * 8);
+    CArchive in(bytes);
+    std::vector<int32_t> kinds;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        int32_t count = -1;
+        int32_t kind = -1;
+        in >> count >> kind;
+        EXPECT_EQ(count, 0);
+        kinds.push_back(kind);
+    }
+    EXPECT_EQ(kinds, expected);
+}
+
+// A read replaces only the sections the file holds, but the video formats always start afresh
+// and every relay and opto claim is given up before the file is even looked at: files opened
+// one after another into the same configuration mix everything else.
+TEST(SystemConfigFile, ReadKeepsAbsentSectionsButNotVideoFormatsOrRelayClaims)
+{
+    DocumentTables doc;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    const std::string defaultFormat = WrittenLines(config.GetTable(kSectionVideoFormatSD525));
+    config.GetTable(kSectionVideoFormatSD525)
+        .GetAtAs<CQT730VideoFormatRec>(0)
+        ->m_misc.GetAtAs<CVideoFormatMiscRec>(0)
+        ->SetEnabled(true);
+    ASSERT_NE(WrittenLines(config.GetTable(kSectionVideoFormatSD525)), defaultFormat);
+    config.GetTable(kSectionAudioOnlySrc).GetAt(10)->m_strName = "FIRSTRD";
+
+    doc.relays.FreeAllAndSetType(CRelayTable::kTypeAllRelays);
+    ASSERT_TRUE(doc.relays.ClaimRelay(5));
+    EXPECT_FALSE(ParseConfig(config, "no start tag here\n"));
+    EXPECT_FALSE(doc.relays.IsRelayUsed(4)) << "freed although the file was refused";
+
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]\n"
+                   "VLM_RQLS       ,        ,        ,        ,        ,        ,        ,        \n")));
+    EXPECT_EQ(config.GetTable(kSectionAudioOnlySrc).GetAt(10)->m_strName, "FIRSTRD");
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionVideoFormatSD525)), defaultFormat);
 }

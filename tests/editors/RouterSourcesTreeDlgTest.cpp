@@ -234,8 +234,9 @@ TEST(RouterSourcesTreeDlg, TypedNamesFindRouterSourcesOrBecomeCustomNames)
     // A router source's name brings that source in.
     e.Edit(2, Dlg::kColName, QStringLiteral("VTR    2"));
     EXPECT_EQ(e.Row(2).mid(0, 4), (QStringList { "VTR    2", "V  2", "VTR    2", "VTR    2" }));
-    // Any other name is a custom name; what follows the source is renamed.
-    e.Edit(0, Dlg::kColName, QStringLiteral("STAGE"));
+    // Any other name is a custom name; what follows the source is renamed. A comma or quote is
+    // never taken.
+    e.Edit(0, Dlg::kColName, QStringLiteral("ST,A\"GE"));
     EXPECT_EQ(e.Cell(0, Dlg::kColName), QStringLiteral("STAGE"));
     // An empty name is refused and put back.
     e.t.messages.Clear();

@@ -74,8 +74,13 @@ TEST(DrawingHelper, ANewContextFillsWhiteOverWhatIsBelow)
     d.dc->Ellipse(CRect(0, 40, 20, 60));
     d.Done();
     EXPECT_EQ(d.At(20, 20), kWhite);
-    // The 10 x 10 corner ellipse leaves the very corner to what lies below.
+    // The 10 x 10 corner ellipse leaves the very corner to what lies below: its quarter circle
+    // has a radius of 5, so the outline passes one pixel in on the diagonal and the inside
+    // starts soon after.
     EXPECT_EQ(d.At(10, 10), kRed);
+    EXPECT_EQ(d.At(11, 11), kBlack);
+    EXPECT_EQ(d.At(13, 12), kWhite);
+    EXPECT_EQ(d.At(12, 13), kWhite);
     EXPECT_EQ(d.At(10, 20), kBlack);
     EXPECT_EQ(d.At(10, 50), kWhite);
     EXPECT_EQ(d.At(0, 40), kWhite);
