@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DiscoveryMessage.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "platform/IPAddressCtrl.h"
@@ -303,4 +305,37 @@ TEST(SelectTargetDlg, TheCommandOpensTheDialogOnTheDocument)
     EXPECT_EQ(listed, (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
     EXPECT_EQ(CTargetSnapshot::Of(t.Doc()), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
     EXPECT_EQ(t.Doc().GetSubnetMask(), "127.0.0.1");
+}
+
+// Replies handed to the dialog one by one, as the discovery posts them: the pair shown follows
+// the entry the user picked, and a refresh preselects that entry again.
+TEST(SelectTargetDlg, TheUsersPickStaysCurrentAsRepliesArriveAndAcrossARefresh)
+{
+    DialogFixture f({}, "127.0.0.99");
+    f.OpenAndWait();
+    const auto deliver = [&](const CTestReply& reply) {
+        const auto bytes = reply.Bytes();
+        CDiscoveryMessage message(QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())));
+        QCoreApplication::sendEvent(&f.dialog, &message);
+    };
+    deliver(kChassis);
+    EXPECT_EQ(f.Selected(), -1);
+    f.List()->setCurrentRow(0);
+    EXPECT_EQ(f.Shown("chassisName"), "CHS1");
+    EXPECT_EQ(f.Shown("cardName"), "");
+    // The card answers after the user picked its chassis: the Card group shows it at once.
+    deliver(kCard);
+    EXPECT_EQ(f.Selected(), 0);
+    EXPECT_EQ(f.Shown("cardName"), "CHS1_CRD");
+
+    // The user picks the card; after a refresh the card's reply preselects it again.
+    f.List()->setCurrentRow(1);
+    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    EXPECT_TRUE(f.Names().empty());
+    deliver(kChassis);
+    EXPECT_EQ(f.Selected(), -1) << "the chassis is not the entry picked last";
+    deliver(kCard);
+    EXPECT_EQ(f.Selected(), 1);
+    f.Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
 }
