@@ -206,6 +206,36 @@ TEST_F(AudioSelect, SevenTypePictureHasFiveColumnsTheAudioOverButtonsAndThreeKno
     EXPECT_EQ(ops.back().kind, CDrawOp::kLine);
 }
 
+// An odd unit, where 2 (uw / 2), (2 uw) / 3 and the halved sums of the knob centres truncate:
+// the area at (101, 203, 1002, 611), uw = 37, uh = 53, g = 24, h = 26, d = 24.
+TEST_F(AudioSelect, SevenTypeKnobsAndConnectorsAtAnOddUnit)
+{
+    Layout("DLN_PANEL");
+    Area().SetRects(CRect(101, 203, 1002, 611), CRect(0, 0, 37, 53));
+    const std::vector<CDrawOp> ops = Record(Area());
+    // Ratio at (383, 282), Level at (463, 282), the third knob at (304, 517).
+    ExpectShapes(ops, CDrawOp::kEllipse,
+        { { CRect(359, 258, 407, 306), kKnob }, { CRect(439, 258, 487, 306), kKnob },
+            { CRect(292, 505, 316, 529), kKnob } });
+    EXPECT_NE(FindShape(ops, CDrawOp::kRoundRect, CRect(347, 335, 384, 388)), nullptr); // Over, row 2
+    EXPECT_NE(FindShape(ops, CDrawOp::kRoundRect, CRect(384, 414, 421, 467)), nullptr); // Under, row 3
+    EXPECT_NE(FindShape(ops, CDrawOp::kRoundRect, CRect(445, 414, 482, 467)), nullptr); // Var Level
+    // Over, Under and Var Level at x 365, 402 and 463; rows 1 to 3 at y 256, 335, 414.
+    const LineList connectors = {
+        { { 304, 491 }, { 304, 467 } },
+        { { 304, 414 }, { 304, 388 } },
+        { { 304, 335 }, { 304, 309 } },
+        { { 383, 306 }, { 365, 335 } },
+        { { 383, 306 }, { 402, 335 } },
+        { { 402, 388 }, { 402, 414 } },
+        { { 365, 388 }, { 365, 414 } },
+        { { 463, 306 }, { 463, 335 } },
+        { { 463, 388 }, { 463, 414 } },
+        { { 323, 282 }, { 359, 282 } },
+    };
+    EXPECT_EQ(Lines(ops, 1), connectors);
+}
+
 // The frame follows the frame line the layout sets for the paint.
 TEST_F(AudioSelect, SevenTypeFrameFollowsTheDocumentsFrameLine)
 {

@@ -132,6 +132,29 @@ TEST_F(KeyerArea, SevenTypePictureIsABlockOfUnlabelledButtonsAndKnobs)
     EXPECT_EQ(Area().GetAssignmentRegion(), CRect());
 }
 
+// An odd unit, where (3 uh) / 2, (15 uh) / 4 and (5 uw) / 2 truncate: the area at
+// (101, 203, 1002, 611), uw = 37, uh = 53, d = 24, x0 = 304, frame line at 187.
+TEST_F(KeyerArea, SevenTypeKnobsAtAnOddUnit)
+{
+    Layout("RWK_AUTO_REV2");
+    Area().SetRects(CRect(101, 203, 1002, 611), CRect(0, 0, 37, 53));
+    doc.m_nFrameLineY = 187;
+    const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    const std::vector<CRect> knobs = {
+        CRect(304, 256, 328, 280),
+        CRect(304, 335, 328, 359),
+        CRect(296, 433, 336, 473),
+        CRect(304, 441, 328, 465),
+        CRect(211, 454, 235, 478),
+    };
+    EXPECT_EQ(Rects(ops, CDrawOp::kEllipse), knobs);
+    const std::vector<CRect> buttons = Rects(ops, CDrawOp::kRoundRect);
+    ASSERT_EQ(buttons.size(), 13u);
+    EXPECT_EQ(buttons.front(), CRect(119, 256, 156, 309));
+    EXPECT_EQ(buttons.back(), CRect(119, 451, 156, 504));
+    EXPECT_TRUE(TextCentredIn(ops, "Keyer", CRect(514, 187, 588, 204)));
+}
+
 TEST_F(KeyerArea, SevenTypeTitleIsDrawnOnlyInAFontLowerThanItsBand)
 {
     // The band is uh / 3 = 17 pixels high.

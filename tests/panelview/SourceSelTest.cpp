@@ -193,6 +193,64 @@ TEST_F(SourceSelTest, ClicksInTheSixteenColumnPicture)
     });
 }
 
+// Units whose width is no multiple of three and odd heights, where the order of the integer
+// divisions shows: g = (2 uw) / 3, h = uh / 2, the command buttons from T + uh / 7 for
+// (2 uh) / 3, the label boxes inset by g / 10 and h / 3, the clicks by groups of 4 uw + g.
+TEST_F(SourceSelTest, SixteenColumnArithmeticTruncatesEachDivisionAsWritten)
+{
+    struct Case {
+        int uw, uh;
+        int groupLefts[4]; // left(0), left(4), left(8), left(12)
+        int rowsRight; // left(15) + uw
+        int rowTops[3]; // PVW, PGM, PST
+        CRect pvwLabel;
+        int buttonTop, buttonBottom;
+        // x of the last pixel of group 0, and of the first and last pixels of its gap.
+        int lastOfGroup0, gapStart, gapEnd;
+    };
+    const Case cases[] = {
+        // g = 24, h = 26, G = 172
+        { 37, 53, { 137, 309, 481, 653 }, 801, { 332, 411, 490 }, CRect(102, 340, 135, 377), 207, 242, 284,
+            285, 308 },
+        // g = 27, h = 14, G = 191
+        { 41, 29, { 141, 332, 523, 714 }, 878, { 272, 315, 358 }, CRect(102, 276, 139, 297), 204, 223, 304,
+            305, 331 },
+    };
+    for (int i = 0; i < 20; ++i)
+        f.AddPanelButton("B" + std::to_string(i));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uw);
+        Place("QT7731_PANEL", c.uw, c.uh);
+        const auto ops = Draw();
+        const auto pvw = Buttons(ops, kPvw);
+        ASSERT_EQ(pvw.size(), 16u);
+        for (int q = 0; q < 4; ++q)
+            EXPECT_EQ(pvw[size_t(4 * q)].left, c.groupLefts[q]) << "group " << q;
+        EXPECT_EQ(area.GetPvwRow(), CRect(c.groupLefts[0], c.rowTops[0], c.rowsRight, c.rowTops[0] + c.uh));
+        EXPECT_EQ(area.GetPgmRow().top, c.rowTops[1]);
+        EXPECT_EQ(area.GetPstRow().top, c.rowTops[2]);
+        EXPECT_EQ(
+            area.GetAssignmentRegion(), CRect(c.groupLefts[0], 200 + c.uh, c.rowsRight, 200 + 2 * c.uh));
+        EXPECT_EQ(area.GetPvwLabel(), c.pvwLabel);
+        EXPECT_EQ(area.GetSourceTableButton().top, c.buttonTop);
+        EXPECT_EQ(area.GetSourceTableButton().bottom, c.buttonBottom);
+        EXPECT_EQ(area.GetFullListButton().bottom, c.buttonBottom);
+        const int y = c.rowTops[0] + 1;
+        ExpectClicks({
+            { c.lastOfGroup0, y, { "buttons:B3" } },
+            { c.gapStart, y, {} },
+            { c.gapEnd, y, {} },
+            { c.groupLefts[1], y, { "buttons:B4" } },
+            { c.groupLefts[3] - 1, y, {} },
+            { c.groupLefts[3], y, { "buttons:B12" } },
+            { c.rowsRight - 1, y, { "buttons:B15" } },
+            { c.pvwLabel.left, c.pvwLabel.top, { "post:32817" } },
+            { c.pvwLabel.right - 1, c.pvwLabel.bottom - 1, { "post:32817" } },
+            { c.pvwLabel.right, c.pvwLabel.top, {} },
+        });
+    }
+}
+
 TEST_F(SourceSelTest, CommandButtonClicksOpenTheirEditors)
 {
     Place("QT7731_PANEL", 30, 30);
@@ -361,6 +419,76 @@ TEST_F(SourceSelTest, SelKeysAndBarsStandAboveTheThirteenColumnArea)
     };
     EXPECT_EQ(lines, want);
     EXPECT_EQ(area.GetPvwLabel(), CRect(2, 402, 38, 437));
+}
+
+// Odd units, where the order of the integer divisions shows: q = (7 uh) / 8, p = (3 uw) / 2,
+// g = (2 uw) / 3 and its quarter above the bars, the title at (2 h) / 3, the connectors'
+// drop of uh / 3.
+TEST_F(SourceSelTest, ThirteenColumnArithmeticTruncatesEachDivisionAsWritten)
+{
+    struct Case {
+        int uw, uh;
+        int rowTops[3]; // PVW, PGM, PST
+        CRect barA, barB, selLeft, selRight;
+        int startA, x9, startB, x8, drop; // the connectors' x and the y they run across at
+        int titleTop;
+        CRect pvwLabel;
+        int lastOfColumn7;
+    };
+    const Case cases[] = {
+        // g = 24, h = 26, q = 46, s = 12, p = 55, k1 = 140, k2 = 193
+        { 37, 53, { 246, 325, 404 }, CRect(470, 134, 525, 193), CRect(403, 134, 458, 193),
+            CRect(354, 140, 391, 193), CRect(537, 140, 574, 193), 497, 488, 430, 451, 210, 217,
+            CRect(102, 254, 135, 291), 432 },
+        // g = 27, h = 14, q = 25, s = 13, p = 61, k1 = 167, k2 = 196
+        { 41, 29, { 225, 268, 311 }, CRect(510, 161, 571, 196), CRect(436, 161, 497, 196),
+            CRect(382, 167, 423, 196), CRect(584, 167, 625, 196), 540, 530, 466, 489, 205, 209,
+            CRect(102, 229, 139, 250), 468 },
+    };
+    for (int i = 0; i < 12; ++i)
+        f.AddPanelButton("B" + std::to_string(i));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uw);
+        Place("RWK_AUTO_PANEL", c.uw, c.uh);
+        const auto ops = Draw();
+        EXPECT_EQ(area.GetPvwRow(), CRect(100 + c.uw, c.rowTops[0], 100 + 14 * c.uw, c.rowTops[0] + c.uh));
+        EXPECT_EQ(area.GetPgmRow().top, c.rowTops[1]);
+        EXPECT_EQ(area.GetPstRow().top, c.rowTops[2]);
+        EXPECT_EQ(area.GetBarA(), c.barA);
+        EXPECT_EQ(area.GetBarB(), c.barB);
+        EXPECT_EQ(area.GetSelLeft(), c.selLeft);
+        EXPECT_EQ(area.GetSelRight(), c.selRight);
+        EXPECT_EQ(area.GetPvwLabel(), c.pvwLabel);
+        const int k2 = c.barA.bottom;
+        const int pvw = c.rowTops[0], pgm = c.rowTops[1], pst = c.rowTops[2];
+        const std::vector<std::pair<CPoint, CPoint>> want = {
+            { { c.startA, k2 }, { c.startA, c.drop } },
+            { { c.startA, c.drop }, { c.x9, c.drop } },
+            { { c.x9, c.drop }, { c.x9, pvw } },
+            { { c.x9, pvw + c.uh }, { c.x9, pgm } },
+            { { c.x9, pgm + c.uh }, { c.x9, pst } },
+            { { c.startB, k2 }, { c.startB, c.drop } },
+            { { c.startB, c.drop }, { c.x8, c.drop } },
+            { { c.x8, c.drop }, { c.x8, pvw } },
+            { { c.x8, pvw + c.uh }, { c.x8, pgm } },
+            { { c.x8, pgm + c.uh }, { c.x8, pst } },
+        };
+        std::vector<std::pair<CPoint, CPoint>> lines;
+        for (const CDrawOp& op : OfKind(ops, CDrawOp::kLine))
+            lines.emplace_back(op.from, op.to);
+        EXPECT_EQ(lines, want);
+        ASSERT_EQ(ops.back().text, "Source Select");
+        EXPECT_EQ(ops.back().rect.top, c.titleTop);
+        ExpectClicks({
+            // The button region starts at T + uh, below the top of the PVW row.
+            { 100 + c.uw, 200 + c.uh - 1, {} },
+            { 100 + c.uw, 200 + c.uh, { "buttons:B0" } },
+            { c.lastOfColumn7, pst, { "buttons:B7" } },
+            { c.lastOfColumn7 + 1, pst, {} },
+            { c.pvwLabel.left, c.pvwLabel.top, { "post:32817" } },
+            { c.pvwLabel.left, c.pvwLabel.top - 1, {} },
+        });
+    }
 }
 
 TEST_F(SourceSelTest, ClicksInTheThirteenColumnPicture)
