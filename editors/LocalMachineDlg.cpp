@@ -76,8 +76,7 @@ void CLocalMachineDlg::OnOK()
     m_pGrid->EndEdit();
     const std::string device = m_pRow->DeviceText(0);
     // Only a device that is stored takes the row's line settings into its port.
-    const int port = device.empty() ? CSerialRowRules::PortIndexOf(m_pGrid->GetItemBytes(0, kColPort))
-                                    : m_pRow->StoreRow(0);
+    const int port = device.empty() ? m_pRow->PortCell(0) : m_pRow->StoreRow(0);
     if (localmachine::Commit(m_config.GetTable(kSectionMachCtrlSerialPort), m_ports, device, port))
         m_doc.SetModifiedFlag(true);
     m_doc.m_serialPorts = m_ports;

@@ -90,9 +90,14 @@ void CSerialSettingsRow::StoreSettings(int row, int port)
             m_rules.Ports(), port, setting, m_pGrid->GetItemBytes(row, m_layout.firstSetting + setting));
 }
 
+int CSerialSettingsRow::PortCell(int row) const
+{
+    return CSerialRowRules::PortIndexOf(m_pGrid->GetItemBytes(row, m_layout.port));
+}
+
 int CSerialSettingsRow::StoreRow(int row)
 {
-    const int port = CSerialRowRules::PortIndexOf(m_pGrid->GetItemBytes(row, m_layout.port));
+    const int port = PortCell(row);
     if (CSerialRowRules::IsLocalPort(port))
         StoreSettings(row, port);
     return port;

@@ -63,8 +63,9 @@ public:
     void ShowSettings(int row, int port);
     // Writes the row's six setting cells into port p of the table.
     void StoreSettings(int row, int port);
-    // For OK: the port index of the Port cell (-1 when empty); when it is 0 to 3 the row's
-    // settings are written into that port.
+    // The port index that the Port cell names; -1 when it is empty.
+    int PortCell(int row) const;
+    // For OK: PortCell; when it is 0 to 3 the row's settings are written into that port.
     int StoreRow(int row);
 
     const CSerialRowRules& Rules() const { return m_rules; }
