@@ -206,7 +206,8 @@ void CMachCtrlRec::ReleaseRelays(CRelayTable& table)
 
 bool CMachCtrlRec::IsNonDefault() const
 {
-    if (m_nMachineType == kTakeRelay || m_nInterface != kRelay || m_nControlPort != -1 || m_nProtocol != -1
+    const bool plainMachine = m_nMachineType == kVtr || m_nMachineType == kAudioOnly;
+    if (!plainMachine || m_nInterface != kRelay || m_nControlPort != -1 || m_nProtocol != -1
         || m_nPrerollSeconds != 0 || m_nPrerollFields != 0)
         return true;
     for (int i = 0; i < kSlotCount; ++i)

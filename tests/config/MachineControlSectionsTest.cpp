@@ -112,6 +112,35 @@ TEST_F(MachineControl, RelayQueriesAndReleases)
     EXPECT_EQ(r.GetInterfaceName(), "Ethernet");
 }
 
+// A record carries nothing beyond its defaults only as a VTR or audio-only machine on relays
+// with no port, protocol, pre-roll, point or changed command; any one of them makes it count.
+TEST(MachCtrlRec, WhatCountsAsBeyondTheDefaults)
+{
+    struct Case {
+        const char* what;
+        void (*change)(CMachCtrlRec&);
+        bool nonDefault;
+    };
+    const Case cases[] = {
+        { "fresh", [](CMachCtrlRec&) {}, false },
+        { "audio only", [](CMachCtrlRec& r) { r.m_nMachineType = CMachCtrlRec::kAudioOnly; }, false },
+        { "take relay", [](CMachCtrlRec& r) { r.m_nMachineType = CMachCtrlRec::kTakeRelay; }, true },
+        { "machine type outside the list", [](CMachCtrlRec& r) { r.m_nMachineType = 7; }, true },
+        { "ethernet", [](CMachCtrlRec& r) { r.m_nInterface = CMachCtrlRec::kEmc; }, true },
+        { "control port", [](CMachCtrlRec& r) { r.m_nControlPort = 0; }, true },
+        { "protocol", [](CMachCtrlRec& r) { r.m_nProtocol = 2; }, true },
+        { "pre-roll fields", [](CMachCtrlRec& r) { r.m_nPrerollFields = 1; }, true },
+        { "opto in the last slot", [](CMachCtrlRec& r) { r.m_slots[9].opto = 4; }, true },
+        { "command moved", [](CMachCtrlRec& r) { r.m_nCommands[4] = 0; }, true },
+    };
+    for (const Case& c : cases) {
+        CMachCtrlRec r("VTR1", "V1");
+        c.change(r);
+        EXPECT_EQ(r.IsNonDefault(), c.nonDefault) << c.what;
+        EXPECT_EQ(r.IsAssigned(), c.nonDefault) << c.what;
+    }
+}
+
 TEST_F(MachineControl, FollowsSources)
 {
     CMachCtrlRec renamed;
