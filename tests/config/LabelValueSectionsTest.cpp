@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "config/ConfigSection.h"
 #include "config/FlashVersionDataRec.h"
 #include "config/MiscRec.h"
+#include "config/SystemConfigFile.h"
 #include "config/VideoFormatMiscRec.h"
+#include "support/core/ConfigText.h"
 #include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -110,4 +115,81 @@ TEST(VideoFormatMiscRec, LineCases)
     other.SetEnabled(false);
     EXPECT_EQ(other.m_strValue, "TRUE");
     EXPECT_FALSE(other.IsEnabled());
+}
+
+namespace {
+
+std::vector<std::string> LabelsOf(const CConfigTable& table)
+{
+    std::vector<std::string> labels;
+    for (const auto& r : table.Records())
+        labels.push_back(r->GetName());
+    return labels;
+}
+
+} // namespace
+
+// After a read the parameters hold every keyword: those the file (or, without the section, the
+// configuration before the read) has, in their order and with their values, then each missing
+// keyword with its default in the order of the defaults. The flash version data is completed the
+// same way with its five labels, never with a system model.
+TEST(MiscRec, ReadCompletesTheKeywordsInTheOrderOfTheDefaults)
+{
+    struct Case {
+        const char* what;
+        const char* before; // MISC lines held before the read
+        const char* file; // the file's sections
+        std::vector<std::string> leading; // labels before the appended defaults
+    };
+    const Case cases[] = {
+        { "section read, a keyword twice", "",
+            "[MISC_START]\nTRANS_SPEED_SLOW:@90\nAUDIO_CHANNELS:@00ff\nTRANS_SPEED_SLOW:@10\n",
+            { "TRANS_SPEED_SLOW", "AUDIO_CHANNELS", "TRANS_SPEED_SLOW" } },
+        { "no section: the table stays as it was", "DAUGHTER_CARD_TYPE:@RELAY\nAUDIO_DIM_ADJUST:@-3\n",
+            "[DEBUG_CONTROL_START]\nPANEL,00000001\n", { "DAUGHTER_CARD_TYPE", "AUDIO_DIM_ADJUST" } },
+        { "an old keyword takes the new one's place", "", "[MISC_START]\nQT730_LINE_STANDARD:@HD_720P\n",
+            { "VIDEO_STANDARD" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext ctx;
+        CSystemConfigFile config;
+        CConfigTable& misc = config.GetTable(kSectionMisc);
+        std::string before = c.before;
+        for (size_t at = 0; at < before.size();) {
+            const size_t end = before.find('\n', at);
+            CMiscRec r;
+            ASSERT_EQ(r.ParseLine(before.substr(at, end - at), 0, 0), 1);
+            misc.Add(r);
+            at = end + 1;
+        }
+        ASSERT_TRUE(ParseConfig(config, ConfigText(c.file)));
+
+        std::vector<std::string> expected = c.leading;
+        std::vector<std::string> defaultValues;
+        for (const auto& [keyword, value] : CMiscRec::Defaults()) {
+            if (std::find(c.leading.begin(), c.leading.end(), keyword) == c.leading.end()) {
+                expected.push_back(keyword);
+                defaultValues.push_back(value);
+            }
+        }
+        EXPECT_EQ(LabelsOf(misc), expected);
+        for (size_t i = 0; i < defaultValues.size(); ++i)
+            EXPECT_EQ(misc.GetAtAs<CMiscRec>(int(c.leading.size() + i))->GetValue(), defaultValues[i]);
+        EXPECT_EQ(LabelsOf(config.GetTable(kSectionFlashVersionData)),
+            (std::vector<std::string> {
+                "FILE_FORMAT", "CUSTOMER_NAME", "SYSTEM_NAME", "FILE_DATE", "FILE_REVISION" }));
+    }
+}
+
+TEST(MiscRec, ValuesReadStayAsReadAndLookUpsTakeTheFirst)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[MISC_START]\nTRANS_SPEED_SLOW:@90\nAUDIO_CHANNELS:@00ff\nTRANS_SPEED_SLOW:@10\n")));
+    const CConfigTable& misc = config.GetTable(kSectionMisc);
+    EXPECT_EQ(misc.FindByNameAs<CMiscRec>("TRANS_SPEED_SLOW")->GetValue(), "90");
+    EXPECT_EQ(misc.FindByNameAs<CMiscRec>("AUDIO_CHANNELS")->GetValue(), "00ff");
+    EXPECT_EQ(misc.GetAtAs<CMiscRec>(2)->GetValue(), "10");
 }
