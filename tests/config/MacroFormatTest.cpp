@@ -307,6 +307,8 @@ TEST(MacroFormat, EntriesAtTheEndOfTheText)
     EXPECT_EQ(Parsed("[AREA]\nTYPE=A\nFCN=F\n[").m_areas.size(), 1u);
     EXPECT_TRUE(Parsed("[TEXT").m_texts.empty());
     EXPECT_TRUE(Parsed("").m_texts.empty());
+    EXPECT_EQ(Parsed("[TEXT]\nTYPE=X\n#\nSEL=Y\n  ### the last\n").m_szComment, "###")
+        << "the run of '#' of the comment line skipped last";
 }
 
 TEST(MacroFormat, AShortFunctionTakesItsLinesFromWhatFollows)
