@@ -20,13 +20,13 @@ std::string NextHeader(CTextCursor& in)
     return name + "]";
 }
 
-// Skips white space and lines that start with '#'. Stops at the first other character and at
-// the end of the text.
-void SkipComments(CTextCursor& in)
+// Skips white space and lines that start with '#', keeping the run of '#' that opens each such
+// line in comment. Stops at the first other character and at the end of the text.
+void SkipComments(CTextCursor& in, std::string* comment)
 {
     for (;;) {
         in.SkipSpace();
-        if (!in.ReadRun([](char c) { return c == '#'; }, nullptr))
+        if (!in.ReadRun([](char c) { return c == '#'; }, comment))
             return;
         if (in.ReadRunExcept("\n", nullptr))
             in.SkipSpace();
@@ -72,14 +72,14 @@ std::string TextModeLines(const std::string& bytes)
 // The KEY=VALUE lines of a [TEXT] or [AREA] entry, each handed to take, with the comments
 // between them skipped. The line that ends the entry, normally the next header, is left to be
 // read again.
-template <class Take> void ReadEntryLines(CTextCursor& in, Take take)
+template <class Take> void ReadEntryLines(CTextCursor& in, std::string* comment, Take take)
 {
-    SkipComments(in);
+    SkipComments(in, comment);
     size_t mark = in.Position();
     std::string key, value;
     while (ReadLineKeyValue(in, key, value)) {
         take(key, value);
-        SkipComments(in);
+        SkipComments(in, comment);
         mark = in.Position();
     }
     in.Seek(mark);
@@ -130,7 +130,7 @@ void CMacroFormat::Parse(const std::string& bytes)
 void CMacroFormat::ReadText(CTextCursor& in)
 {
     CTextDef def;
-    ReadEntryLines(in, [&def](const std::string& key, const std::string& value) {
+    ReadEntryLines(in, &m_szComment, [&def](const std::string& key, const std::string& value) {
         if (key == "TYPE")
             def.m_strType = value;
         else if (key == "SEL")
@@ -146,7 +146,7 @@ void CMacroFormat::ReadFunction(CTextCursor& in)
     // A function entry is exactly five KEY=VALUE lines, in any order; the position is not
     // moved back, so a shorter entry takes its missing lines from what follows.
     CFcnDef def;
-    SkipComments(in);
+    SkipComments(in, &m_szComment);
     std::string key, value;
     for (int line = 0; line < 5; ++line) {
         ReadFunctionKeyValue(in, key, value);
@@ -160,7 +160,7 @@ void CMacroFormat::ReadFunction(CTextCursor& in)
             def.m_state.m_strSpec = value;
         else if (key == "TEXT8")
             def.m_text8.m_strSpec = value;
-        SkipComments(in);
+        SkipComments(in, &m_szComment);
     }
     if (!def.m_strType.empty())
         m_fcns.push_back(std::move(def));
@@ -169,7 +169,7 @@ void CMacroFormat::ReadFunction(CTextCursor& in)
 void CMacroFormat::ReadArea(CTextCursor& in)
 {
     CAreaDef def;
-    ReadEntryLines(in, [&def](const std::string& key, const std::string& value) {
+    ReadEntryLines(in, &m_szComment, [&def](const std::string& key, const std::string& value) {
         if (key == "TYPE")
             def.m_strType = value;
         else if (key == "NAME")

@@ -79,6 +79,8 @@ public:
     std::vector<CTextDef> m_texts;
     std::vector<CFcnDef> m_fcns;
     std::vector<CAreaDef> m_areas;
+    // Scratch: the run of '#' that opened the last comment line skipped while reading.
+    std::string m_szComment;
 
 private:
     void ReadText(CTextCursor& in);

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "config/AsciiText.h"
+#include "config/FileIo.h"
+#include "support/core/ByteMutations.h"
 
 namespace {
 
@@ -39,6 +45,164 @@ CMacroFormat Parsed(const std::string& text)
     f.Parse(text);
     return f;
 }
+
+// The definitions as text, one line each, to compare two readings.
+std::string Dump(const CMacroFormat& f)
+{
+    std::ostringstream out;
+    for (const auto& t : f.m_texts) {
+        out << "TEXT " << t.m_strType << " " << t.m_nSelCount;
+        for (const std::string& sel : t.m_sels)
+            out << " {" << sel << "}";
+        out << "\n";
+    }
+    for (const auto& fcn : f.m_fcns) {
+        out << "FCN " << fcn.m_strType << " {" << fcn.m_strName << "}";
+        for (const CMacroFormat::CParamSpec* spec : { &fcn.m_value, &fcn.m_state, &fcn.m_text8 })
+            out << " {" << spec->m_strSpec << "} " << spec->m_nKind << " " << spec->m_nTextIndex << " "
+                << spec->m_nMin << " " << spec->m_nMax;
+        out << "\n";
+    }
+    for (const auto& area : f.m_areas) {
+        out << "AREA " << area.m_strType << " {" << area.m_strName << "} " << area.m_nFcnCount;
+        for (size_t i = 0; i < area.m_strFcns.size(); ++i)
+            out << " {" << area.m_strFcns[i] << "} " << area.m_nFcnIndexes[i];
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The macro format file read the way its format describes it, with the C library's stream scans
+// on the text: each header with "%*[^[]" and "%[^]]]\n", comments with " %[#]%*[^\n]\n",
+// [TEXT] and [AREA] lines with "%[^=\n]=%[^\n]\n" and a move back to the position after the
+// last line read, [FCN] as exactly five "%[^=]=%[^\n]\n". Buffers as long as the text, so no
+// conversion can overrun them.
+class CStreamReading {
+public:
+    explicit CStreamReading(const std::string& text)
+        : m_key(text.size() + 1)
+        , m_value(text.size() + 1)
+        , m_file(text.empty() ? nullptr : fmemopen(const_cast<char*>(text.data()), text.size(), "r"))
+    {
+    }
+    ~CStreamReading()
+    {
+        if (m_file)
+            fclose(m_file);
+    }
+
+    CMacroFormat Read()
+    {
+        CMacroFormat f;
+        for (std::string header = NextHeader(); header != "EOF" && header != "[END_CONFIG_FILE]";
+             header = NextHeader()) {
+            if (header == "[TEXT]") {
+                CMacroFormat::CTextDef def;
+                ReadEntryLines([&def](const std::string& key, const std::string& value) {
+                    if (key == "TYPE")
+                        def.m_strType = value;
+                    else if (key == "SEL")
+                        def.m_sels.push_back(value);
+                });
+                def.m_nSelCount = int32_t(def.m_sels.size());
+                if (def.m_nSelCount > 0)
+                    f.m_texts.push_back(def);
+            } else if (header == "[AREA]") {
+                CMacroFormat::CAreaDef def;
+                ReadEntryLines([&def](const std::string& key, const std::string& value) {
+                    if (key == "TYPE")
+                        def.m_strType = value;
+                    else if (key == "NAME")
+                        def.m_strName = value;
+                    else if (key == "FCN")
+                        def.m_strFcns.push_back(value);
+                });
+                def.m_nFcnCount = int32_t(def.m_strFcns.size());
+                if (def.m_nFcnCount > 0)
+                    f.m_areas.push_back(def);
+            } else if (header == "[FCN]") {
+                f.m_fcns.push_back(ReadFunction());
+                if (f.m_fcns.back().m_strType.empty())
+                    f.m_fcns.pop_back();
+            }
+        }
+        for (CMacroFormat::CFcnDef& fcn : f.m_fcns)
+            for (CMacroFormat::CParamSpec* spec : { &fcn.m_value, &fcn.m_state, &fcn.m_text8 })
+                Classify(f, *spec);
+        for (CMacroFormat::CAreaDef& area : f.m_areas)
+            for (const std::string& type : area.m_strFcns)
+                area.m_nFcnIndexes.push_back(f.FindFunctionIndex(type));
+        return f;
+    }
+
+private:
+    std::string NextHeader()
+    {
+        if (!m_file || fscanf(m_file, "%*[^[]") == EOF)
+            return "EOF";
+        if (fscanf(m_file, "%[^]]]\n", m_key.data()) < 1)
+            return "EOF";
+        return std::string(m_key.data()) + "]";
+    }
+
+    void SkipComments()
+    {
+        while (fscanf(m_file, " %[#]%*[^\n]\n", m_key.data()) > 0) { }
+    }
+
+    template <class Take> void ReadEntryLines(Take take)
+    {
+        SkipComments();
+        long mark = ftell(m_file);
+        while (fscanf(m_file, "%[^=\n]=%[^\n]\n", m_key.data(), m_value.data()) == 2) {
+            take(ascii::Trim(m_key.data()), ascii::Trim(m_value.data()));
+            SkipComments();
+            mark = ftell(m_file);
+        }
+        fseek(m_file, mark, SEEK_SET);
+    }
+
+    CMacroFormat::CFcnDef ReadFunction()
+    {
+        CMacroFormat::CFcnDef def;
+        SkipComments();
+        for (int line = 0; line < 5; ++line) {
+            m_key[0] = m_value[0] = '\0';
+            if (fscanf(m_file, "%[^=]=%[^\n]\n", m_key.data(), m_value.data()) < 0)
+                m_key[0] = '\0';
+            const std::string key = ascii::Trim(m_key.data());
+            const std::string value = ascii::Trim(m_value.data());
+            if (key == "TYPE")
+                def.m_strType = value;
+            else if (key == "NAME")
+                def.m_strName = value;
+            else if (key == "VALUE")
+                def.m_value.m_strSpec = value;
+            else if (key == "STATE")
+                def.m_state.m_strSpec = value;
+            else if (key == "TEXT8")
+                def.m_text8.m_strSpec = value;
+            SkipComments();
+        }
+        return def;
+    }
+
+    static void Classify(const CMacroFormat& f, CMacroFormat::CParamSpec& spec)
+    {
+        if (spec.m_strSpec == "SOURCE")
+            spec.m_nKind = CMacroFormat::kSource;
+        else if (spec.m_strSpec.find("NUMBER") != std::string::npos)
+            spec.m_nKind = sscanf(spec.m_strSpec.c_str(), "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax) == 2
+                ? CMacroFormat::kNumberRange
+                : CMacroFormat::kNumber;
+        else if ((spec.m_nTextIndex = f.FindTextIndex(spec.m_strSpec)) >= 0)
+            spec.m_nKind = CMacroFormat::kTextChoice;
+    }
+
+    std::vector<char> m_key;
+    std::vector<char> m_value;
+    FILE* m_file;
+};
 
 } // namespace
 
@@ -143,6 +307,8 @@ TEST(MacroFormat, EntriesAtTheEndOfTheText)
     EXPECT_EQ(Parsed("[AREA]\nTYPE=A\nFCN=F\n[").m_areas.size(), 1u);
     EXPECT_TRUE(Parsed("[TEXT").m_texts.empty());
     EXPECT_TRUE(Parsed("").m_texts.empty());
+    EXPECT_EQ(Parsed("[TEXT]\nTYPE=X\n#\nSEL=Y\n  ### the last\n").m_szComment, "###")
+        << "the run of '#' of the comment line skipped last";
 }
 
 TEST(MacroFormat, AShortFunctionTakesItsLinesFromWhatFollows)
@@ -187,4 +353,23 @@ TEST(MacroFormat, ShippedFileOffersTheMacroEditorsChoices)
             EXPECT_TRUE(spec->m_strSpec == "NONE" || spec->m_nKind != CMacroFormat::kNone)
                 << fcn.m_strType << ": " << spec->m_strSpec;
     }
+}
+
+TEST(MacroFormat, ReadsEveryChangedFixtureAsTheStreamScansDo)
+{
+    std::string fixture;
+    ASSERT_EQ(fileio::ReadWhole(kData + "macrofmt_lf.txt", fixture), fileio::ReadResult::Ok);
+    int differences = 0;
+    ForEachMutation(fixture, [&differences](const std::string& text) {
+        // The stream reads its conversions into C strings (a zero byte ends them), and a file
+        // opened as text has no carriage returns before its line feeds.
+        if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos)
+            return;
+        CMacroFormat read;
+        read.Parse(text);
+        const std::string expected = Dump(CStreamReading(text).Read());
+        if (Dump(read) != expected && ++differences <= 3)
+            ADD_FAILURE() << "text:\n" << text << "\nread:\n" << Dump(read) << "\nexpected:\n" << expected;
+    });
+    EXPECT_EQ(differences, 0);
 }
