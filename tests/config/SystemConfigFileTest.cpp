@@ -440,3 +440,39 @@ TEST(SystemConfigFile, VideoFormatDefaultsCompleteTheFirstRecordOrStartAfresh)
         EXPECT_EQ(WrittenLines(config.GetTable(id)), defaultFormat) << ConfigSectionHeader(id);
     }
 }
+
+// A copy takes the loaded flag and the three option words with the tables, but not the path;
+// the comparison sees each of the four.
+TEST(SystemConfigFile, CopyAndComparisonCoverTheLoadedFlagAndOptionWords)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.m_bLoaded = 1;
+    config.m_nOptionWord0 = 3;
+    config.SetOptionWord1(4);
+    config.SetOptionWord2(5);
+    config.m_strPath = "studio.confqtp";
+
+    CSystemConfigFile copy;
+    copy.Assign(config);
+    EXPECT_TRUE(copy.IsLoaded());
+    EXPECT_EQ(copy.m_nOptionWord0, 3);
+    EXPECT_EQ(copy.m_nOptionWord1, 4u);
+    EXPECT_EQ(copy.m_nOptionWord2, 5u);
+    EXPECT_EQ(copy.m_strPath, "");
+    EXPECT_TRUE(copy.IsEqual(config));
+
+    const std::pair<const char*, void (*)(CSystemConfigFile&)> changes[] = {
+        { "loaded flag", [](CSystemConfigFile& c) { c.m_bLoaded = 0; } },
+        { "option word 0", [](CSystemConfigFile& c) { c.m_nOptionWord0 = 0; } },
+        { "option word 1", [](CSystemConfigFile& c) { c.SetOptionWord1(0); } },
+        { "option word 2", [](CSystemConfigFile& c) { c.SetOptionWord2(0); } },
+    };
+    for (const auto& [what, change] : changes) {
+        CSystemConfigFile changed;
+        changed.Assign(config);
+        change(changed);
+        EXPECT_FALSE(changed.IsEqual(config)) << what;
+    }
+}
