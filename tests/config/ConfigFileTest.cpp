@@ -96,6 +96,28 @@ TEST(ConfigFile, BadLinesAskOnce)
     }
 }
 
+// A header needs its '[' in the first column: with a blank before it the line is a record line
+// of the section it stands in, and the lines after it belong to that section too.
+TEST(ConfigFile, HeaderAfterABlankStaysInThePreviousSection)
+{
+    CTestContext ctx;
+    CTestFile f;
+    f.m_strPath = "c.conf";
+    CTestRecord kept;
+    kept.m_strName = "KEPT";
+    f.beta.Add(kept);
+    EXPECT_TRUE(ParseText(f, "[START]\r\n[ALPHA]\r\nA,1\r\n [BETA]\r\nB,2\r\n[END]\r\n"));
+    ASSERT_EQ(f.alpha.GetSize(), 2);
+    EXPECT_EQ(f.alpha.GetAt(1)->m_strName, "B");
+    ASSERT_EQ(f.beta.GetSize(), 1) << "the section after the blank is not read";
+    EXPECT_EQ(f.beta.GetAt(0)->m_strName, "KEPT");
+    const std::vector<std::string> expected = {
+        "Error parsing configuration file.\nSection: [TEST_START]\nLine:  [BETA]\r",
+        "An error occurred while reading c.conf.\nDo you want to continue?",
+    };
+    EXPECT_EQ(ctx.messages.Texts(), expected);
+}
+
 TEST(ConfigFile, CrLfAndLfGiveTheSameRecords)
 {
     CTestContext ctx;

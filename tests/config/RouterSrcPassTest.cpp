@@ -3,11 +3,13 @@
 #include "config/KeyMarrySrcRec.h"
 #include "config/PanelButtonRec.h"
 #include "config/QT730VideoFormatRec.h"
+#include "config/RelayTable.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -147,6 +149,33 @@ TEST_F(RouterPass, EachPassStartsWithAnEmptyList)
         WrittenConfig(config).c_str(), 0, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag));
     EXPECT_TRUE(config.GetChangeList().empty()) << "a synchronised configuration has nothing left to change";
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), synchronised);
+}
+
+// The relay hardware type is derived after the pass: a machine that the pass removes has given
+// its opto back by then, so a configuration whose only opto user is gone has no optos in use.
+TEST_F(RouterPass, RelayTypeIsDerivedAfterThePassHasDroppedRecords)
+{
+    std::string text = FixtureBytes("config/router-pass/config.conf");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("3:5     ,4       ,  :6    ", "3       ,4       ,        ");
+    replace("GONE    ,GN  ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,7       ",
+        "GONE    ,GN  ,VTR     ,RELAY   ,        ,        ,00:00   ,  :6    ");
+    for (const bool withRouter : { false, true }) {
+        SCOPED_TRACE(withRouter ? "router database held" : "no router database");
+        CRelayTable relays;
+        ctx.context.relays = &relays;
+        ctx.context.routerData = withRouter ? &router : nullptr;
+        ASSERT_TRUE(ParseConfig(config, text));
+        EXPECT_EQ(config.GetTable(kSectionMachCtrl).GetSize(), withRouter ? 1 : 2);
+        EXPECT_EQ(relays.IsOptoUsed(5), !withRouter);
+        EXPECT_EQ(relays.GetHardwareType(),
+            withRouter ? CRelayTable::kTypeAllRelays : CRelayTable::kTypeRelaysOptos);
+        ctx.context.relays = nullptr;
+    }
 }
 
 TEST_F(RouterPass, LevelMappingDecidesWhichPhysicalLevelIsChecked)

@@ -390,3 +390,89 @@ TEST(SystemConfigFile, ReadKeepsAbsentSectionsButNotVideoFormatsOrRelayClaims)
     EXPECT_EQ(config.GetTable(kSectionAudioOnlySrc).GetAt(10)->m_strName, "FIRSTRD");
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionVideoFormatSD525)), defaultFormat);
 }
+
+// Without force, a video-format table that holds records keeps them and only its first record
+// receives what it lacks of the defaults; an empty table, or every table with force, starts
+// again from one default record.
+TEST(SystemConfigFile, VideoFormatDefaultsCompleteTheFirstRecordOrStartAfresh)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    const auto strip = [](CQT730VideoFormatRec& format) {
+        format.m_outputs.RemoveAll();
+        format.m_refSignal.RemoveAll();
+        format.m_logToPhy.RemoveAll();
+        format.m_misc.GetAtAs<CVideoFormatMiscRec>(0)->SetEnabled(true);
+    };
+    for (int id = kSectionVideoFormatHD1080I; id <= kSectionVideoFormatSD625; ++id) {
+        CSystemConfigTable& table = config.GetTable(id);
+        strip(*table.GetAtAs<CQT730VideoFormatRec>(0));
+        table.Add(*table.GetAt(0));
+    }
+    config.GetTable(kSectionVideoFormatSD525).RemoveAll();
+
+    config.EnsureVideoFormatDefaults(false);
+    for (int id = kSectionVideoFormatHD1080I; id <= kSectionVideoFormatSD625; ++id) {
+        SCOPED_TRACE(ConfigSectionHeader(id));
+        const CSystemConfigTable& table = config.GetTable(id);
+        const auto* first = table.GetAtAs<CQT730VideoFormatRec>(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->m_outputs.GetSize(), 13);
+        EXPECT_EQ(first->m_refSignal.GetSize(), 1);
+        EXPECT_EQ(first->m_logToPhy.GetSize(), 1);
+        if (id == kSectionVideoFormatSD525) {
+            ASSERT_EQ(table.GetSize(), 1) << "an empty table gets one default format";
+            EXPECT_FALSE(first->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+            continue;
+        }
+        ASSERT_EQ(table.GetSize(), 2);
+        EXPECT_TRUE(first->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled()) << "what it held stays";
+        const auto* second = table.GetAtAs<CQT730VideoFormatRec>(1);
+        EXPECT_EQ(second->m_outputs.GetSize(), 0) << "only the first record is completed";
+        EXPECT_EQ(second->m_refSignal.GetSize(), 0);
+    }
+
+    config.EnsureVideoFormatDefaults(true);
+    const std::string defaultFormat = WrittenLines(config.GetTable(kSectionVideoFormatSD525));
+    for (int id = kSectionVideoFormatHD1080I; id <= kSectionVideoFormatSD625; ++id) {
+        ASSERT_EQ(config.GetTable(id).GetSize(), 1) << ConfigSectionHeader(id);
+        EXPECT_EQ(WrittenLines(config.GetTable(id)), defaultFormat) << ConfigSectionHeader(id);
+    }
+}
+
+// A copy takes the loaded flag and the three option words with the tables, but not the path;
+// the comparison sees each of the four.
+TEST(SystemConfigFile, CopyAndComparisonCoverTheLoadedFlagAndOptionWords)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.m_bLoaded = 1;
+    config.m_nOptionWord0 = 3;
+    config.SetOptionWord1(4);
+    config.SetOptionWord2(5);
+    config.m_strPath = "studio.confqtp";
+
+    CSystemConfigFile copy;
+    copy.Assign(config);
+    EXPECT_TRUE(copy.IsLoaded());
+    EXPECT_EQ(copy.m_nOptionWord0, 3);
+    EXPECT_EQ(copy.m_nOptionWord1, 4u);
+    EXPECT_EQ(copy.m_nOptionWord2, 5u);
+    EXPECT_EQ(copy.m_strPath, "");
+    EXPECT_TRUE(copy.IsEqual(config));
+
+    const std::pair<const char*, void (*)(CSystemConfigFile&)> changes[] = {
+        { "loaded flag", [](CSystemConfigFile& c) { c.m_bLoaded = 0; } },
+        { "option word 0", [](CSystemConfigFile& c) { c.m_nOptionWord0 = 0; } },
+        { "option word 1", [](CSystemConfigFile& c) { c.SetOptionWord1(0); } },
+        { "option word 2", [](CSystemConfigFile& c) { c.SetOptionWord2(0); } },
+    };
+    for (const auto& [what, change] : changes) {
+        CSystemConfigFile changed;
+        changed.Assign(config);
+        change(changed);
+        EXPECT_FALSE(changed.IsEqual(config)) << what;
+    }
+}
