@@ -428,6 +428,21 @@ TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
     EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
 }
 
+TEST_F(MainFrameTest, RecentEntriesAreNumberedNewestFirstAndShowTheirPathAsItIs)
+{
+    // The fifth file pushes the oldest out; an '&' in a path is no mnemonic.
+    for (const char* name :
+        { "/data/one.dvd", "/data/two.dvd", "/data/R&D.dvd", "/data/a&&b.dvd", "/data/five.dvd" })
+        t.app->GetRecentFiles()->Add(QString::fromLatin1(name));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    std::vector<std::string> shown;
+    for (QAction* a : Frame().GetRecentFileActions())
+        shown.push_back(a->text().toStdString());
+    const std::vector<std::string> expected
+        = { "&1 /data/five.dvd", "&2 /data/a&&&&b.dvd", "&3 /data/R&&D.dvd", "&4 /data/two.dvd" };
+    EXPECT_EQ(shown, expected);
+}
+
 } // namespace
 
 namespace {
