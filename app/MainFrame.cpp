@@ -288,7 +288,10 @@ void CMainFrame::RebuildRecentFiles()
     m_pRecentPlaceholder->setVisible(entries.isEmpty());
     m_pRecentPlaceholder->setEnabled(false);
     for (int i = 0; i < entries.size(); ++i) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries[i]), m_pFileMenu);
+        // An '&' of the path is shown as itself, not taken as the entry's mnemonic.
+        QString shown = entries[i];
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_pFileMenu);
         action->setObjectName(QStringLiteral("cmd%1").arg(ID_FILE_MRU_FILE1 + i));
         connect(action, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
         m_pFileMenu->insertAction(m_pRecentPlaceholder, action);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "config/FileIo.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/TextWriter.h"
+#include "panelview/DorvanteView.h"
 #include "platform/RecentFileList.h"
 #include "support/core/FileWritesFail.h"
 #include "support/ui/DialogDriver.h"
@@ -130,6 +132,54 @@ TEST_F(MainFrameTest, AcceleratorsReachTheirCommands)
     EXPECT_EQ(Action(CMainFrame::ID_EDIT_PASTE)->shortcuts(),
         QList<QKeySequence>(
             { QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")) }));
+}
+
+TEST_F(MainFrameTest, KeysPressedInTheWindowRunTheirCommands)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* fileDialog; // the title of the file dialog the key opens, or null
+        bool help;
+        bool newConfiguration;
+    };
+    const Key keys[] = {
+        { Qt::Key_O, Qt::ControlModifier, "Import Configuration From File", false, false },
+        { Qt::Key_N, Qt::ControlModifier, nullptr, false, true },
+        { Qt::Key_F1, Qt::NoModifier, nullptr, true, false },
+        { Qt::Key_F1, Qt::ShiftModifier, nullptr, true, false },
+        // The Edit keys reach commands that do nothing.
+        { Qt::Key_Z, Qt::ControlModifier, nullptr, false, false },
+        { Qt::Key_Backspace, Qt::AltModifier, nullptr, false, false },
+        { Qt::Key_X, Qt::ControlModifier, nullptr, false, false },
+        { Qt::Key_Delete, Qt::ShiftModifier, nullptr, false, false },
+        { Qt::Key_C, Qt::ControlModifier, nullptr, false, false },
+        { Qt::Key_Insert, Qt::ControlModifier, nullptr, false, false },
+        { Qt::Key_V, Qt::ControlModifier, nullptr, false, false },
+        { Qt::Key_Insert, Qt::ShiftModifier, nullptr, false, false },
+    };
+    QApplication::setActiveWindow(&Frame());
+    Frame().GetView()->setFocus();
+    for (const Key& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.modifiers | k.key).toString().toStdString());
+        t.Doc().SetTarget1("127.0.0.1", 6749);
+        const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->Config());
+        t.files.m_requests.clear();
+        t.messages.Clear();
+        QTest::keyClick(Frame().GetView(), k.key, k.modifiers);
+        ASSERT_EQ(t.files.m_requests.size(), k.fileDialog ? 1u : 0u);
+        if (k.fileDialog) {
+            EXPECT_EQ(t.files.m_requests[0].title, k.fileDialog);
+        }
+        ASSERT_EQ(t.messages.Texts().size(), k.help ? 1u : 0u);
+        if (k.help) {
+            EXPECT_NE(t.messages.Texts()[0].find("dorvante.chm"), std::string::npos);
+        }
+        EXPECT_EQ(t.Doc().GetTarget1(nullptr), k.newConfiguration ? "" : "127.0.0.1");
+        if (!k.newConfiguration) {
+            EXPECT_EQ(t.Doc().StoreArchive(t.app->Config()), before);
+        }
+    }
 }
 
 // The File items that the state decides, and the state they are decided by.
@@ -426,6 +476,21 @@ TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
     EXPECT_EQ(t.messages.Texts().size(), 1u);
     EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
     EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
+}
+
+TEST_F(MainFrameTest, RecentEntriesAreNumberedNewestFirstAndShowTheirPathAsItIs)
+{
+    // The fifth file pushes the oldest out; an '&' in a path is no mnemonic.
+    for (const char* name :
+        { "/data/one.dvd", "/data/two.dvd", "/data/R&D.dvd", "/data/a&&b.dvd", "/data/five.dvd" })
+        t.app->GetRecentFiles()->Add(QString::fromLatin1(name));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    std::vector<std::string> shown;
+    for (QAction* a : Frame().GetRecentFileActions())
+        shown.push_back(a->text().toStdString());
+    const std::vector<std::string> expected
+        = { "&1 /data/five.dvd", "&2 /data/a&&&&b.dvd", "&3 /data/R&&D.dvd", "&4 /data/two.dvd" };
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
