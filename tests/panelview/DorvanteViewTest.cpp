@@ -106,6 +106,64 @@ TEST_F(DorvanteViewTest, TheSevenTypesShareOneLayout)
     }
 }
 
+// Odd client sizes, where the order of the integer divisions shows: the QT7731 units come
+// from a and m, not from W and H; d from H - m, not m; k from b; the LCD's right edge is a + c;
+// the seven-type middle band adds (2 uh) / 3 and the button rows are x(n) + units.
+TEST_F(DorvanteViewTest, LayoutsTruncateEachDivisionAsWritten)
+{
+    const CRect none;
+    struct Case {
+        const char* type;
+        int w, h;
+        Layout layout;
+        CRect unit;
+        int frameLine; // -1: left as it was
+    };
+    const Case cases[] = {
+        { "QT7731_PANEL", 1481, 997,
+            { CRect(0, 0, 507, 498), CRect(507, 0, 1141, 498), CRect(1141, 0, 1481, 392),
+                CRect(0, 498, 1057, 854), CRect(1057, 498, 1481, 869), CRect(1057, 869, 1481, 997),
+                CRect(0, 854, 382, 997), CRect(382, 854, 625, 997), CRect(625, 854, 1057, 997), none, none,
+                none, none },
+            CRect(0, 0, 54, 53), -1 },
+        { "QT7731_PANEL", 717, 517,
+            { CRect(0, 0, 245, 258), CRect(245, 0, 552, 258), CRect(552, 0, 717, 204),
+                CRect(0, 258, 512, 443), CRect(512, 258, 717, 447), CRect(512, 447, 717, 517),
+                CRect(0, 443, 186, 517), CRect(186, 443, 304, 517), CRect(304, 443, 512, 517), none, none,
+                none, none },
+            CRect(0, 0, 26, 27), -1 },
+        { "RWK_AUTO_EXTEND", 1499, 975,
+            { CRect(0, 0, 697, 487), none, none, CRect(0, 487, 853, 843), CRect(1004, 0, 1499, 487),
+                CRect(853, 487, 1131, 843), none, CRect(348, 852, 592, 923), CRect(843, 852, 1499, 923),
+                CRect(697, 0, 1004, 487), CRect(1131, 487, 1499, 843), CRect(84, 852, 328, 923),
+                CRect(617, 852, 800, 923) },
+            CRect(0, 0, 61, 71), 23 },
+        { "917b", 717, 517,
+            { CRect(0, 0, 333, 258), none, none, CRect(0, 258, 408, 447), CRect(480, 0, 717, 258),
+                CRect(408, 258, 541, 447), none, CRect(166, 451, 282, 489), CRect(403, 451, 717, 489),
+                CRect(333, 0, 480, 258), CRect(541, 258, 717, 447), CRect(40, 451, 156, 489),
+                CRect(295, 451, 382, 489) },
+            CRect(0, 0, 29, 38), 12 },
+    };
+    for (const Case& c : cases) {
+        CPanelFixture g;
+        CDorvanteView v(g.context);
+        g.doc.m_strPanelType = c.type;
+        g.doc.m_nFrameLineY = -1;
+        v.LayoutAreas(CRect(0, 0, c.w, c.h));
+        const std::string what
+            = std::string(c.type) + " " + std::to_string(c.w) + " x " + std::to_string(c.h);
+        ExpectLayout(LayoutOf(v), c.layout, what);
+        for (CPanelArea* area : Areas(v)) {
+            if (!area->GetOuterRect().IsRectEmpty()) {
+                EXPECT_EQ(area->GetUnitRect(), c.unit) << what;
+            }
+        }
+        EXPECT_EQ(v.GetKeypadRect(), c.layout.keypad) << what;
+        EXPECT_EQ(g.doc.m_nFrameLineY, c.frameLine) << what;
+    }
+}
+
 TEST_F(DorvanteViewTest, AnUnknownTypeLaysNothingOutAndAreasKeepTheirRectangles)
 {
     for (const char* type : { "qt7731_panel", "", "ZQTR_PANEL " }) {

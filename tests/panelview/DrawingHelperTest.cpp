@@ -270,6 +270,16 @@ TEST(Labeler, BitmapsAreCopiedCentredAndCutToTheRectangleLessSix)
     EXPECT_EQ(target.Ops()[0].bitmapId, 205);
     EXPECT_EQ(target.Ops()[1].rect, CRect(184, 184, 216, 216));
 
+    // Only the dimension that is larger is cut: 200 x 100 into 60 x 120 copies the left
+    // 54 x 100 pixels, and into 300 x 61 the top 200 x 55, each centred.
+    target.Clear();
+    ASSERT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(0, 0, 60, 120), 205));
+    ASSERT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(11, 20, 311, 81), 205));
+    ASSERT_EQ(target.Ops().size(), 2u);
+    EXPECT_EQ(target.Ops()[0].rect, CRect(3, 10, 57, 110));
+    EXPECT_EQ(target.Ops()[1].rect, CRect(61, 23, 261, 78));
+    EXPECT_EQ(target.Ops()[1].from, CPoint(0, 0));
+
     // Opaque: the block's pixels are the bitmap's top-left pixels.
     ImageDC d(60, 60);
     CLabeler::DrawBitmapCentered(*d.dc, CRect(0, 0, 60, 60), 205);

@@ -133,6 +133,30 @@ TEST_F(CKeyFixture, TheLampLightsTheUpperHalfAndMoreWhilePressed)
     EXPECT_EQ(image.pixelColor(60, 80), Rgb(kBlue));
 }
 
+// Odd heights, where the lit rows are the height / 2 and the height / 1.8, each cut to whole
+// rows: 91 lights 45 and pressed 50, 37 lights 18 and pressed 20.
+TEST_F(CKeyFixture, TheLitRowsAreCutToWholeRowsAtOddHeights)
+{
+    struct Case {
+        int height, lit, litPressed;
+    };
+    const Case cases[] = { { 91, 45, 50 }, { 37, 18, 20 } };
+    key->SetColors(kGreen, kRed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        key->SetPosition(10, 20, 130, 20 + c.height);
+        for (const bool down : { false, true }) {
+            key->setDown(down);
+            const int lit = down ? c.litPressed : c.lit;
+            EXPECT_EQ(key->LampRect(), QRect(0, 0, 120, lit));
+            const QImage image = Face();
+            EXPECT_EQ(image.pixelColor(60, lit - 1), Rgb(kGreen)) << down;
+            EXPECT_EQ(image.pixelColor(60, lit), Rgb(kRed)) << down;
+        }
+        key->setDown(false);
+    }
+}
+
 TEST_F(CKeyFixture, WithoutColoursTheFaceIsThePictureOfItsState)
 {
     QPixmap blue(120, 90);

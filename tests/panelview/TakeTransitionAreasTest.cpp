@@ -103,6 +103,36 @@ TEST_F(TakeArea, OtherTypesGetTheFramedRowOfFourButtons)
             { CRect(732, 662, 772, 713), kWhite }, { CRect(792, 662, 872, 713), kRed } });
 }
 
+// An odd unit of 41 x 31 at odd positions: the gaps are uw / 2 = 20, the framed row starts
+// (uw / 2) / 2 = 10 in.
+TEST_F(TakeArea, ButtonsAtAnOddUnit)
+{
+    const CRect unit(0, 0, 41, 31);
+    doc.m_strPanelType = "DLN_PANEL";
+    Area().SetRects(CRect(563, 614, 1001, 665), unit);
+    std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    ExpectButtons(ops,
+        { { CRect(563, 614, 604, 665), kRed }, { CRect(624, 614, 706, 665), kRed },
+            { CRect(726, 614, 767, 665), kWhite }, { CRect(787, 614, 869, 665), kRed },
+            { CRect(889, 614, 930, 665), kRed } });
+    EXPECT_TRUE(TwoLinesIn(ops, "Black", "Roll", CRect(563, 614, 604, 665)));
+    EXPECT_TRUE(TextCentredIn(ops, "Pre-Roll", CRect(624, 614, 706, 665)));
+    EXPECT_TRUE(TwoLinesIn(ops, "Abort", "Take", CRect(726, 614, 767, 665)));
+    EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(787, 614, 869, 665)));
+
+    doc.m_strPanelType = "QT7731_PANEL";
+    Area().SetRects(CRect(419, 602, 715, 703), unit);
+    ops = Record(Area(), SmallFont());
+    EXPECT_EQ(Rects(ops, CDrawOp::kRectangle), std::vector<CRect> { CRect(419, 602, 715, 703) });
+    ExpectButtons(ops,
+        { { CRect(429, 633, 470, 664), kWhite }, { CRect(490, 633, 572, 664), kRed },
+            { CRect(592, 633, 633, 664), kWhite }, { CRect(653, 633, 735, 664), kRed } });
+    EXPECT_TRUE(TwoLinesIn(ops, "Back", "Up", CRect(429, 633, 470, 664)));
+    EXPECT_TRUE(TextCentredIn(ops, "Pre-Roll", CRect(490, 633, 572, 664)));
+    EXPECT_TRUE(TwoLinesIn(ops, "Abort", "Take", CRect(592, 633, 633, 664)));
+    EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(653, 633, 735, 664)));
+}
+
 TEST_F(TakeArea, ALabelThatDoesNotFitIsLeftOutButItsButtonIsDrawn)
 {
     Layout("ZQTR_PANEL", 600, 700); // uw = 24
@@ -172,6 +202,44 @@ TEST_F(TransitionArea, SixTypesShowWipesSymbolsAndRatesWithoutAFrame)
         blits.push_back({ symbols[c], CRect(586 + 40 * c, 461, 618 + 40 * c, 493) });
     ExpectBitmaps(ops, blits);
     EXPECT_TRUE(TextCentredIn(ops, "Slow", CRect(702, 503, 742, 554)));
+}
+
+// An odd unit of 41 x 31, lower than the 32-pixel symbols: the "QT7731_PANEL" block starts at
+// the middle (T + B) / 2 = 925 of an odd sum, the six types' at L + uw / 3 = L + 13; pictures
+// higher than a button are cut to its height less 6, and the wipes to its width less 6 too.
+TEST_F(TransitionArea, BlocksAndPicturesAtAnOddUnit)
+{
+    const CRect unit(0, 0, 41, 31);
+    doc.m_strPanelType = "QT7731_PANEL";
+    Area().SetRects(CRect(1057, 854, 1481, 997), unit);
+    std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    std::vector<Button> buttons;
+    for (const int top : { 894, 925 })
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back({ CRect(1139 + 41 * c, top, 1180 + 41 * c, top + 31), kWhite });
+    ExpectButtons(ops, buttons);
+    EXPECT_TRUE(TextCentredIn(ops, "Cut", CRect(1139, 894, 1180, 925)));
+    EXPECT_TRUE(TextCentredIn(ops, "Slow", CRect(1262, 894, 1303, 925)));
+    ExpectBitmaps(ops,
+        { { 170, CRect(1143, 928, 1175, 953) }, { 169, CRect(1184, 928, 1216, 953) },
+            { 171, CRect(1225, 928, 1257, 953) }, { 168, CRect(1266, 928, 1298, 953) } });
+
+    doc.m_strPanelType = "ZQTR_PANEL";
+    Area().SetRects(CRect(853, 487, 1131, 843), unit);
+    ops = Record(Area(), SmallFont());
+    buttons.clear();
+    for (const int top : { 518, 549, 580 })
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back({ CRect(866 + 41 * c, top, 907 + 41 * c, top + 31), kWhite });
+    ExpectButtons(ops, buttons);
+    std::vector<Blit> blits;
+    for (int c = 0; c < 4; ++c)
+        blits.push_back({ 220 + c, CRect(869 + 41 * c, 521, 904 + 41 * c, 546) });
+    const int symbols[4] = { 170, 169, 171, 168 };
+    for (int c = 0; c < 4; ++c)
+        blits.push_back({ symbols[c], CRect(870 + 41 * c, 552, 902 + 41 * c, 577) });
+    ExpectBitmaps(ops, blits);
+    EXPECT_TRUE(TextCentredIn(ops, "Fast", CRect(907, 580, 948, 611)));
 }
 
 TEST_F(TransitionArea, OtherTypesShowNothing)

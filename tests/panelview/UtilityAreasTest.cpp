@@ -127,6 +127,33 @@ TEST_F(UtilityAreas, AutomationButtonsAreTwoUnlabelledRowsOfFour)
     EXPECT_EQ(rects[4].top, outer.top + 120);
 }
 
+// An odd unit of 41 x 31: the automation rows start uh / 2 = 15 down and (3 uh) / 2 = 46
+// apart; the breakaway title sits (uh / 2) / 2 = 7 down, centred on an odd sum.
+TEST_F(UtilityAreas, AutomationAndBreakawayAtAnOddUnit)
+{
+    const CRect unit(0, 0, 41, 31);
+    doc.m_strPanelType = "RWK_AUTO_REV2";
+    view.AutomationSel().SetRects(CRect(1131, 487, 1499, 843), unit);
+    std::vector<CRect> expected;
+    for (const int top : { 502, 579 })
+        for (int c = 0; c < 4; ++c)
+            expected.push_back(CRect(1151 + 41 * c, top, 1192 + 41 * c, top + 31));
+    EXPECT_EQ(Rects(Record(view.AutomationSel()), CDrawOp::kRoundRect), expected);
+
+    doc.m_strPanelType = "QT7731_PANEL";
+    view.BreakawayArea().SetRects(CRect(0, 443, 253, 517), unit);
+    const std::vector<CDrawOp> ops = Record(view.BreakawayArea(), SmallFont());
+    const CDrawOp* title = FindText(ops, "Breakaway");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->rect.left, 126 - title->rect.Width() / 2);
+    EXPECT_EQ(title->rect.top, 450);
+    expected.clear();
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(CRect(41 * (i + 1), 474, 41 * (i + 2), 505));
+    EXPECT_EQ(Rects(ops, CDrawOp::kRoundRect), expected);
+    EXPECT_TRUE(TextCentredIn(ops, "Video", expected[0]));
+}
+
 // "QT7731_PANEL" at 1000 x 700: the area is (0, 600, 254, 700), uw = uh = 37.
 TEST_F(UtilityAreas, BreakawayIsAFramedTitleOverFiveButtons)
 {
