@@ -6,6 +6,7 @@
 #include "config/ConfigContext.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
+#include "config/FieldText.h"
 #include "config/KeypadData.h"
 
 namespace {
@@ -52,7 +53,10 @@ int CPanelKeypadButtonRec::ParseLine(const std::string& line, int recordIndex, i
     static const CScanFormat format("%8[^,],%4[^,],%[^\n]\n");
     static const CScanFormat emptyName("        ,%4[^,],%[^\n]\n");
     fieldscan::CFields<3> fields;
-    if (!fields.ScanAll(line, format, &emptyName))
+    // The unit column has no width in the scan; a longer text than it may hold is outside the
+    // format and rejects the line.
+    if (!fields.ScanAll(line, format, &emptyName)
+        || !fieldtext::WithinLimit({ ascii::TrimView(fields[2]) }, fieldtext::kRestOfLineLimit))
         return 0;
     m_nKeyIndex = recordIndex;
     m_strName = GroupName(fields[0], 8);

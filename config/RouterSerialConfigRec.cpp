@@ -1,7 +1,9 @@
 #include "config/RouterSerialConfigRec.h"
 
+#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
+#include "config/FieldText.h"
 #include "config/SerialColumns.h"
 
 namespace {
@@ -46,6 +48,11 @@ int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
     fieldscan::CFields<8> scanned;
     if (!scanned.ScanAll(line, format))
         return 0;
+    // The columns have no width in the scan; a longer text than a column may hold is outside
+    // the format and rejects the line.
+    for (size_t i = 0; i < 8; ++i)
+        if (!fieldtext::WithinLimit({ ascii::TrimView(scanned[i]) }, fieldtext::kRestOfLineLimit))
+            return 0;
     std::array<std::string, 8> fields;
     for (size_t i = 0; i < fields.size(); ++i)
         fields[i] = ParseText(scanned[i], {});

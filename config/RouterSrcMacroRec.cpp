@@ -3,6 +3,7 @@
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
+#include "config/FieldText.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ int CRouterSrcMacroRec::ParseLine(const std::string& line, int, int)
     fieldscan::CFields<5> fields;
     if (!fields.ScanAll(line, format))
         return 0;
+    // The four columns after the source have no width in the scan; longer texts than a column
+    // may hold are outside the format and reject the line.
+    for (size_t i = 1; i < 5; ++i)
+        if (!fieldtext::WithinLimit({ ascii::TrimView(fields[i]) }, fieldtext::kRestOfLineLimit))
+            return 0;
     m_strName = ParseText(fields[0], {});
     m_strBus = ParseText(fields[1], {});
     m_strAction = ParseText(fields[2], {});

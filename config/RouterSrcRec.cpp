@@ -17,6 +17,8 @@ const int kFieldCount = 20;
 const int kOldFormFieldCount = 18;
 const int kLongNameWidth = 8;
 const int kShortNameWidth = 4;
+// The UID columns have no width in the scan; a longer text is outside the format.
+const size_t kUidLimit = 249;
 
 // A router database name as the source list's column can hold it and a read gives back:
 // normalised, and when still longer than the column, its stem shortened so that the trailing
@@ -78,6 +80,9 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
     static const CScanFormat format(kScan);
     fieldscan::CFields<kFieldCount> fields;
     const int converted = fields.Scan(line, format);
+    for (int i = kOldFormFieldCount; i < converted; ++i)
+        if (ascii::TrimView(fields[size_t(i)]).size() > kUidLimit)
+            return 0;
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {
         m_nUid8 = ParseInt(fields[18], -1);

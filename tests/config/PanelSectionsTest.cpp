@@ -41,6 +41,10 @@ TEST(ControlPanelTypeLine, Cases)
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,YES,DISABLE", false },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,DISABLE", false },
         { "A_PANEL_TYPE_NAME_TOO_LONG,PORT_02,9600,8,NONE,1,DISABLE,DISABLE", false },
+        // The RTS/CTS column has no width; it holds at most 251 characters.
+        { "DLN_PANEL,PORT_04,9600,8,NONE,1,DISABLE," + std::string(251, 'E'), true,
+            "DLN_PANEL      ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE " },
+        { "DLN_PANEL,PORT_04,9600,8,NONE,1,DISABLE," + std::string(252, 'E'), false },
     });
     CControlPanelTypeRec standard("QT7731_PANEL", -1);
     CTextWriter out;
@@ -144,6 +148,9 @@ TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
             } },
         { ",CAM@,FFFFFFFF\r", true, "        ,CAM ,FFFFFFFF", [](const R& r) { EXPECT_EQ(r.m_nUnit, -1); } },
         { "VTR     ,VT  ", false },
+        // The unit column has no width; it holds at most 251 characters.
+        { "CAM     ,CM  ," + std::string(250, '0') + "7\r", true, "CAM     ,CM  ,7" },
+        { "CAM     ,CM  ," + std::string(251, '0') + "7", false },
     });
     CPanelKeypadButtonRec third;
     EXPECT_EQ(third.ParseLine("CAM     ,CM  ,3", 2, 0), 1);

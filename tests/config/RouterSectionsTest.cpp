@@ -131,6 +131,12 @@ TEST(RouterSerialLine, ClaimsThePortWithTheLinesSettings)
             "OTHER          ,        ,        ,        ,        ,        ,        ,        ",
             [&](const R& r) { EXPECT_EQ(r.GetPortIndex(), -1); } },
         { "VLM_RQLS,PORT_03,x,8,NONE,1,ENABLE", false },
+        // The columns have no width; each holds at most 251 characters.
+        { "VLM_RQLS,PORT_04,9600,8,NONE,1,DISABLE," + std::string(251, 'E'), true,
+            "VLM_RQLS       ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE " },
+        { std::string(252, 'R') + ",PORT_04,9600,8,NONE,1,DISABLE,ENABLE", false },
+        { "VLM_RQLS,PORT_04,9600,8," + std::string(252, 'N') + ",1,DISABLE,ENABLE", false },
+        { "VLM_RQLS,PORT_04,9600,8,NONE,1,DISABLE," + std::string(252, 'E'), false },
     });
     CRouterSerialConfigRec r;
     ASSERT_EQ(r.ParseLine("R,PORT_03,fast,8,ODD,two,yes,no", 0, 0), 1);
@@ -150,6 +156,13 @@ TEST(RouterSrcMacroLine, Cases)
             } },
         { "CAM1,PVW,OFF,3,OFF\r", true, "CAM1    ,PVW ,OFF ,3   ,OFF " },
         { "CAM1    ,PGM ,ON  ,12  ", false },
+        // The four columns after the source have no width; each holds at most 251 characters.
+        { "CAM1,PGM,ON,12," + std::string(251, 'S'), true,
+            ("CAM1    ,PGM ,ON  ,12  ," + std::string(251, 'S')).c_str() },
+        { "CAM1," + std::string(252, 'B') + ",ON,12,OFF", false },
+        { "CAM1,PGM," + std::string(252, 'A') + ",12,OFF", false },
+        { "CAM1,PGM,ON," + std::string(252, '1') + ",OFF", false },
+        { "CAM1,PGM,ON,12," + std::string(252, 'S'), false },
     });
     CRouterSrcMacroRec r;
     r.SetAction("both");

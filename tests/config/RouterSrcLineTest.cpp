@@ -49,6 +49,12 @@ TEST(RouterSrcLine, Cases)
         { "CAMERA_01,C1  ," + twoLevels + ",12  ,12  ", false },
         { ",C1  ," + twoLevels + ",12  ,12  ", false },
         { "CAM1    ,C1  ,,12  ," + LevelColumns().substr(10) + ",12  ,12  ", false },
+        // The UID columns have no width; each holds at most 249 characters.
+        { SourceLine(twoLevels, "," + std::string(248, '0') + "7," + std::string(248, '0') + "9\r"), true,
+            SourceLine(twoLevels, ",7   ,9   ").c_str() },
+        { SourceLine(twoLevels, "," + std::string(250, '0') + ",12  "), false },
+        { SourceLine(twoLevels, ",12  ," + std::string(250, '0')), false },
+        { SourceLine(twoLevels, "," + std::string(250, '0')), false },
     });
 }
 
