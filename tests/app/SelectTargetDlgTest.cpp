@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +93,37 @@ const CTestReply kCard = TargetReply("CHS1_CRD", "QT730_CARD", "127.0.0.3", 6750
 const CTestReply kOther = TargetReply("X", "QT730_CHASS", "127.0.0.4", 7000);
 
 } // namespace
+
+TEST(SelectTargetDlg, ShowsItsCaptionButtonGroupsAndLabels)
+{
+    DialogFixture f({}, "127.0.0.2");
+    f.OpenAndWait();
+    EXPECT_EQ(f.dialog.windowTitle(), QStringLiteral("Select Target to Configure"));
+    EXPECT_EQ(dialogdriver::Button(f.dialog, "refreshButton")->text(), QStringLiteral("Refresh"));
+    const std::pair<const char*, QString> groups[]
+        = { { "chassis", QStringLiteral("Chassis") }, { "card", QStringLiteral("Card") } };
+    const std::pair<const char*, const char*> fields[]
+        = { { "Name", "Name:" }, { "Address", "IP Address:" }, { "Port", "Port:" }, { "Model", "Model:" },
+              { "Type", "Target Type:" }, { "Family", "Target Family:" } };
+    for (const auto& [prefix, title] : groups) {
+        auto* box = f.dialog.findChild<QGroupBox*>(QString::fromLatin1(prefix) + QStringLiteral("Group"));
+        ASSERT_TRUE(box) << prefix;
+        EXPECT_EQ(box->title(), title);
+        auto* form = qobject_cast<QFormLayout*>(box->layout());
+        ASSERT_TRUE(form) << prefix;
+        for (const auto& [field, caption] : fields) {
+            auto* value = box->findChild<QLabel*>(QString::fromLatin1(prefix) + QString::fromLatin1(field));
+            ASSERT_TRUE(value) << prefix << field;
+            auto* label = qobject_cast<QLabel*>(form->labelForField(value));
+            ASSERT_TRUE(label) << prefix << field;
+            EXPECT_EQ(label->text().toStdString(), caption) << prefix;
+        }
+    }
+    bool maskLabelled = false;
+    for (const QLabel* label : f.dialog.findChildren<QLabel*>())
+        maskLabelled = maskLabelled || label->text() == QStringLiteral("Subnet Mask:");
+    EXPECT_TRUE(maskLabelled);
+}
 
 TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
 {
