@@ -87,6 +87,15 @@ CSwitcherScript WithStatusBlock(const std::string& block)
     return s;
 }
 
+// A switcher that answers a reset with response and hangs up.
+CSwitcherScript WithResetResponse(const std::string& response)
+{
+    CSwitcherScript s;
+    s.resetResponse = response;
+    s.hangUp = true;
+    return s;
+}
+
 CSwitcherScript WithoutAnswer(bool hangUp)
 {
     CSwitcherScript s;
@@ -207,6 +216,12 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
             { kResetBytes } },
         { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0,
             { kResetBytes } },
+        { "reset response cut short", WithResetResponse(WireBytes({ 0, 0xA5 })), false, Op::Reset,
+            { "Reset Response Error" }, 0, { kResetBytes } },
+        { "reset response of any content", WithResetResponse(WireBytes({ 0xDE, 0xAD, 0xBE, 0xEF })), false,
+            Op::Reset, {}, 1, { kResetBytes } },
+        { "reset response longer than its block", WithResetResponse(WireBytes({ 0, 0xA5, 0, 4, 1, 2 })),
+            false, Op::Reset, {}, 1, { kResetBytes } },
     };
     CSystemConfigFile before;
     before.Assign(config);
