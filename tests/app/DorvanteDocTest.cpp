@@ -11,6 +11,7 @@
 #include "config/ConfigSection.h"
 #include "config/SystemConfigFile.h"
 #include "platform/TextBoundary.h"
+#include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -73,6 +74,34 @@ TEST(DorvanteDocTest, ARetrievalTellsThatTheContentsWereReplaced)
     s.doc.RetrieveFromTarget(); // no target: the contents are reset
     EXPECT_EQ(replaced.count(), 1);
     EXPECT_TRUE(s.messages.Texts().empty());
+}
+
+TEST(DorvanteDocTest, RetrieveWithOnlyTheSecondTargetResetsWithoutATransfer)
+{
+    StandaloneDoc s;
+    CFakeSwitcher card;
+    s.doc.SetTarget1("", 1234);
+    s.doc.SetTarget2(card.Address(), card.Port());
+    s.doc.m_nActiveLevels = 7;
+    s.doc.m_nSourceInputs = 40;
+    s.doc.m_strPanelType = "ZQTR_PANEL";
+    s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("KEPT");
+    QSignalSpy replaced(&s.doc, &CDorvanteDoc::ContentsReplaced);
+
+    s.doc.RetrieveFromTarget();
+    EXPECT_TRUE(s.messages.Texts().empty());
+    EXPECT_TRUE(card.Received().empty()) << "the second target is never asked";
+    EXPECT_EQ(replaced.count(), 1);
+    int port1 = 0;
+    int port2 = 0;
+    EXPECT_EQ(s.doc.GetTarget1(&port1), "");
+    EXPECT_EQ(port1, 6749);
+    EXPECT_EQ(s.doc.GetTarget2(&port2), card.Address());
+    EXPECT_EQ(port2, card.Port());
+    EXPECT_EQ(s.doc.m_nActiveLevels, 0);
+    EXPECT_EQ(s.doc.m_nSourceInputs, 0);
+    EXPECT_EQ(s.doc.m_strPanelType, "ZQTR_PANEL");
+    EXPECT_EQ(s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "KEPT") << "nothing is read";
 }
 
 TEST(DorvanteDocTest, ActiveLevelsTakeOnlyANumberFromOneToSixteen)

@@ -87,6 +87,15 @@ CSwitcherScript WithStatusBlock(const std::string& block)
     return s;
 }
 
+// A switcher that answers a reset with response and hangs up.
+CSwitcherScript WithResetResponse(const std::string& response)
+{
+    CSwitcherScript s;
+    s.resetResponse = response;
+    s.hangUp = true;
+    return s;
+}
+
 CSwitcherScript WithoutAnswer(bool hangUp)
 {
     CSwitcherScript s;
@@ -207,6 +216,12 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
             { kResetBytes } },
         { "reset silence", Script(Mode::Silence), false, Op::Reset, { "Reset Response Error" }, 0,
             { kResetBytes } },
+        { "reset response cut short", WithResetResponse(WireBytes({ 0, 0xA5 })), false, Op::Reset,
+            { "Reset Response Error" }, 0, { kResetBytes } },
+        { "reset response of any content", WithResetResponse(WireBytes({ 0xDE, 0xAD, 0xBE, 0xEF })), false,
+            Op::Reset, {}, 1, { kResetBytes } },
+        { "reset response longer than its block", WithResetResponse(WireBytes({ 0, 0xA5, 0, 4, 1, 2 })),
+            false, Op::Reset, {}, 1, { kResetBytes } },
     };
     CSystemConfigFile before;
     before.Assign(config);
@@ -319,6 +334,66 @@ TEST_F(TargetLinkTest, BrokenConnectionReportsHowFarTheFileGot)
             (std::vector<std::string> { "Config file did not transfer properly:\n" + c.report,
                 "Error receiving operation status block" }));
         EXPECT_EQ(fake.Received(), std::vector<std::string> { sent.substr(0, c.breakAt) });
+    }
+}
+
+TEST_F(TargetLinkTest, ARequestThatDoesNotGoOutEndsTheExchangeWithItsMessage)
+{
+    const struct {
+        const char* name;
+        Op op;
+        size_t breakAt;
+        std::string message;
+        std::string received;
+    } cases[] = {
+        { "retrieve, in the connect request", Op::Retrieve, 40, "Connect Request packet send error",
+            kRetrieveBytes.substr(0, 40) },
+        { "retrieve, in the data header", Op::Retrieve, 78, "Target data request opcode send error",
+            kRetrieveBytes.substr(0, 78) },
+        { "reset, in the connect request", Op::Reset, 40, "Connection Error", kResetBytes.substr(0, 40) },
+        { "reset, in the data header", Op::Reset, 78, "Target Reset Error", kResetBytes.substr(0, 78) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.messages.Clear();
+        fake.ClearReceived();
+        ASSERT_TRUE(fileio::WriteAtomic(Path("receive.conf"), "an older configuration\r\n", nullptr));
+        CBreakingSocket breaking(c.breakAt, CTargetSocket::kErrorConnectionReset);
+        breaking.SetTimeouts(kConnectMs, kWaitMs);
+        CTargetLink breakingLink(breaking, config);
+        breakingLink.SetTransferFiles(Path("send.conf"), Path("receive.conf"));
+        fake.Queue(Script(Mode::Silence));
+        const int result = c.op == Op::Retrieve ? breakingLink.Retrieve(fake.Address(), fake.Port())
+                                                : breakingLink.Reset(fake.Address(), fake.Port());
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> { c.message }) << "nothing more is tried";
+        EXPECT_EQ(fake.Received(), std::vector<std::string> { c.received });
+        EXPECT_EQ(ReadFile(Path("receive.conf")), c.op == Op::Retrieve ? "" : "an older configuration\r\n")
+            << "a retrieval opens its file before it asks";
+    }
+}
+
+TEST_F(TargetLinkTest, TheReceiveFileHoldsWhatTheAnnouncedLengthTakes)
+{
+    const struct {
+        const char* name;
+        bool refuse;
+        CSwitcherScript script;
+        int result;
+        std::string file;
+    } cases[] = {
+        { "refused: the file is not touched", true, {}, 0, "an older configuration\r\n" },
+        { "length shorter than the text", false, Holding("0123\n56789", 4 + 6), 1, "0123\r\n5" },
+        { "length longer than the text", false, Holding("0\n23", 4 + 9), 0, "0\r\n23" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fileio::WriteAtomic(Path("receive.conf"), "an older configuration\r\n", nullptr));
+        fake.SetRefusing(c.refuse);
+        if (!c.refuse)
+            fake.Queue(c.script);
+        EXPECT_EQ(link.Retrieve(fake.Address(), fake.Port()), c.result);
+        EXPECT_EQ(ReadFile(Path("receive.conf")), c.file);
     }
 }
 

@@ -30,6 +30,14 @@ TEST(DiscoveryDatagram, QueryByNamePadsToNineteenAndKeepsTheNul)
     auto q = CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kQueryByName, "CHS1");
     EXPECT_EQ(q[1], 2);
     EXPECT_EQ(std::string(q.begin() + 126, q.begin() + 146), std::string("CHS1               ") + '\0');
+    // Beside the kind and the name, only the requester is set.
+    std::vector<uint8_t> expected(146, 0);
+    expected[1] = 2;
+    const std::string requester = "PANEL-01";
+    const std::string name = "CHS1               ";
+    std::copy(requester.begin(), requester.end(), expected.begin() + 54);
+    std::copy(name.begin(), name.end(), expected.begin() + 126);
+    EXPECT_EQ(q, expected);
     q = CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kQueryByName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(std::string(q.begin() + 126, q.begin() + 146), std::string("ABCDEFGHIJKLMNOPQRS") + '\0');
 }

@@ -213,7 +213,7 @@ void CFakeSwitcher::Answer(int fd, const CSwitcherScript& script, std::string& g
         break;
     case 0xA5:
         if (script.sendResetResponse)
-            SendAll(fd, Words(0xA5, 4));
+            SendAll(fd, script.resetResponse.value_or(Words(0xA5, 4)));
         break;
     default:
         break;

@@ -29,6 +29,7 @@ struct CSwitcherScript {
     std::optional<std::string> statusBlock; // raw bytes sent in place of the status block
     // The answer to a reset.
     bool sendResetResponse = true;
+    std::optional<std::string> resetResponse; // raw bytes sent in place of the reset response
 
     // Hang up right after answering instead of waiting for the client to.
     bool hangUp = false;
