@@ -450,3 +450,28 @@ TEST(RouterOutputTreeDlg, DoubleClickAndDropOntoMarksFillEveryMark)
     e.Drag("KEY2 F (K2F)", kAux1, 4);
     EXPECT_EQ(Column(e, 4, kPreset, kAux1), (QStringList { QString(), QString(), kKey2F }));
 }
+
+// Cut needs a selected row or a mark, Copy a mark or a current level cell, Paste besides that
+// a name to paste.
+TEST(RouterOutputTreeDlg, ButtonStatesFollowTheSelectionMarksAndNames)
+{
+    CTreeEditor e;
+    const auto states = [&e] {
+        return QString::fromLatin1("%1%2%3")
+            .arg(int(e.Button("cutButton")->isEnabled()))
+            .arg(int(e.Button("copyButton")->isEnabled()))
+            .arg(int(e.Button("pasteButton")->isEnabled()));
+    };
+    EXPECT_EQ(states(), QStringLiteral("000")) << "on opening";
+    ClickCell(e.Grid(), kAux1, 0);
+    EXPECT_EQ(states(), QStringLiteral("100")) << "a row selected in the label column";
+    ClickCell(e.Grid(), kAux1, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("110")) << "a level cell, nothing copied";
+    e.Press("copyButton");
+    EXPECT_EQ(states(), QStringLiteral("111")) << "a level cell, a name copied";
+    ClickCell(e.Grid(), kPreset, 0);
+    EXPECT_EQ(states(), QStringLiteral("100")) << "back in the label column";
+    e.Mark(kPreset, 1, kPreset, 3);
+    EXPECT_EQ(states(), QStringLiteral("111")) << "cells marked";
+}
