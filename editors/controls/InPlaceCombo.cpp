@@ -41,10 +41,11 @@ void CInPlaceCombo::Open(
     int row, int column, const QString& text, const QStringList& choices, const CZVCellInfo& info)
 {
     m_choices = choices;
-    if (!m_choices.contains(text))
-        m_choices.prepend(text);
     if (info.style & CZVCellInfo::kDropDownSorted)
         CComboSelect::Sort(m_choices);
+    // The cell's own text goes in front of the choices, of sorted ones too: it is no choice.
+    if (!m_choices.contains(text))
+        m_choices.prepend(text);
     clear();
     addItems(m_choices);
     setMaxVisibleItems(DropRows(int(choices.size())));

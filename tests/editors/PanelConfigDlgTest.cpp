@@ -75,6 +75,21 @@ TEST(PanelConfigDlg, WithEveryPortTakenANewRowOffersOnlyTheUnconnectedTypes)
     EXPECT_EQ(Choices(e.Grid(), 0, C::kColDeviceType), kAllTypes);
 }
 
+TEST(PanelConfigDlg, WithPortsFreeOnlyRowsThatMayTakeAPortEditTheirPortCells)
+{
+    struct Case {
+        const char* device;
+        bool editable;
+    };
+    for (const Case& k : { Case { "NO_PANEL", false }, Case { "QT7731_PANEL", false }, Case { "", true },
+             Case { "DLN_AUTO_PANEL", true } }) {
+        SCOPED_TRACE(k.device);
+        CPanelsEditor e({ { k.device, -1 } });
+        for (int c = C::kColPort; c < C::kColumnCount; ++c)
+            EXPECT_EQ(OpensEditor(e.Grid(), 0, c), k.editable) << c;
+    }
+}
+
 TEST(PanelConfigDlg, NoPanelFreesThePortAtOnce)
 {
     // No panel, the standard panel and an emptied Port cell each give the row's port up.

@@ -112,7 +112,22 @@ TEST(SrcMacroDlg, ListsAreSortedAndOfferTheSourcesAndMacros)
     EXPECT_EQ(Choices(e.Grid(), 3, D::kColState), (QStringList { "", "BOTH", "OFF", "ON" }));
     EXPECT_EQ(Choices(e.Grid(), 3, D::kColMacro), (QStringList { "", "1 - Start show", "2 - ", "5 - Late" }));
     // A cell's own text that is no choice comes first, then the list sorted.
-    EXPECT_EQ(Choices(e.Grid(), 0, D::kColAction), (QStringList { "", "BOTH", "OFF", "On", "ON" }));
+    EXPECT_EQ(Choices(e.Grid(), 0, D::kColAction), (QStringList { "On", "", "BOTH", "OFF", "ON" }));
+}
+
+TEST(SrcMacroDlg, AShownActionAndItsKeywordAreBothStoredUpperCased)
+{
+    struct Case {
+        const char* chosen;
+        const char* stored;
+    };
+    for (const Case& c : { Case { "On", "ON" }, Case { "ON", "ON" }, Case { "BOTH", "BOTH" } }) {
+        SCOPED_TRACE(c.chosen);
+        CSrcMacroEditor e;
+        ASSERT_TRUE(Choose(e.Grid(), 0, D::kColAction, QString::fromLatin1(c.chosen)));
+        dialogdriver::Ok(e.dialog);
+        EXPECT_EQ(e.Records()[0], "CAM    1|PGM|" + std::string(c.stored) + "|5|OFF");
+    }
 }
 
 TEST(SrcMacroDlg, RowsWithoutASourceAreDroppedAndTheRestCloseUp)

@@ -293,6 +293,22 @@ TEST_F(GridTest, SortedComboOrdersItsEntriesWithTheEmptyOneFirst)
     EXPECT_EQ(combo->currentIndex(), 0);
 }
 
+TEST_F(GridTest, SortedComboPutsAnUnknownCellTextInFrontOfItsSortedEntries)
+{
+    // "On" is no choice (choices compare exactly): it stands first, the choices sorted after it.
+    h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0x54B10103);
+    h.choices[2] = QStringList { "", "ON", "OFF", "BOTH" };
+    h.grid->SetCellText(0, 2, "On", false);
+    h.Click(0, 2);
+    CInPlaceCombo* combo = h.grid->InPlaceCombo();
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    EXPECT_EQ(entries, (QStringList { "On", "", "BOTH", "OFF", "ON" }));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->currentText(), "On");
+}
+
 TEST_F(GridTest, ComboWithAllowedCharactersTakesTyping)
 {
     h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0, 3, QStringLiteral("0123456789"));
