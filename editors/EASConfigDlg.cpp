@@ -13,10 +13,12 @@
 
 #include "config/ConfigSection.h"
 #include "config/DocumentData.h"
+#include "config/FieldText.h"
 #include "config/MacroRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/LimitEdit.h"
+#include "editors/controls/TypingFilter.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
@@ -48,6 +50,25 @@ void SelectOrShow(QComboBox* combo, const std::string& text)
 {
     if (!Select(combo, text))
         combo->setEditText(text::ToQt(text));
+}
+
+// A miscellaneous value is read back up to its field length and without double quotes: typing
+// stops at that length and takes no '"', so what OK stores reads back the same. A combo box
+// hands the keys it gets to its edit field directly, past the field's own filters, so the
+// combo's keys are filtered as well as the field's.
+void LimitValueTyping(QWidget* control)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        return;
+    for (QWidget* keyTarget : { static_cast<QWidget*>(edit), static_cast<QWidget*>(combo) }) {
+        if (!keyTarget)
+            continue;
+        auto* filter = new CTypingFilter(edit, keyTarget);
+        filter->SetLimit(int(fieldtext::kFieldLimit));
+        filter->SetRefused(QStringLiteral("\""));
+    }
 }
 
 std::string TextOf(const QWidget* control)
@@ -97,6 +118,8 @@ CEASConfigDlg::CEASConfigDlg(CSystemConfigFile& config, CDocumentData& doc, QWid
 
     m_misc = { m_pMode, m_pAudioMacro, m_pLiveAudioMacro, m_pDisplayMin, m_pAutoForward, m_pSageWait,
         m_pGpiNumber, m_pHoldoffMode, m_pIterations };
+    for (QWidget* control : m_misc)
+        LimitValueTyping(control);
 }
 
 QComboBox* CEASConfigDlg::AddCombo(

@@ -254,6 +254,43 @@ TEST(EASConfigDlg, ATypedPortIsCheckedBeforeItIsClaimed)
     }
 }
 
+// A miscellaneous value reads back up to its field length and without double quotes, so typing
+// into a value's field stops at that length and takes no '"': what OK stores reads back the same.
+TEST(EASConfigDlg, TypedValuesStopAtTheFieldLengthAndTakeNoQuote)
+{
+    const std::pair<const char*, const char*> fields[] = {
+        { "displayMin", "EAS_DISPLAY_TIME_MIN" },
+        { "autoForward", "EAS_FORWARD_TIMEOUT" },
+        { "sageAudioWait", "EAS_SAGE_AUDIO_WAIT_MAX" },
+        { "iterations", "EAS_CRAWL_ITERATION_COUNT" },
+        { "easMode", "EAS_OPERATION_MODE" },
+        { "audioMacro", "EAS_AUTOMATIC_ACTION" },
+        { "liveAudioMacro", "EAS_LIVE_AUDIO_MACRO_NUMBER" },
+        { "gpiNumber", "EAS_HOLDOFF_RELAY_NUMBER" },
+    };
+    CEASEditor e;
+    for (const auto& [name, keyword] : fields) {
+        // Keys go to the focused control: a combo box itself, not its edit field.
+        QWidget* control = e.dialog->findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name;
+        control->setFocus();
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->lineEdit()->selectAll();
+        else
+            static_cast<QLineEdit*>(control)->selectAll();
+        QTest::keyClicks(control, QStringLiteral("x\"") + QString(60, QLatin1Char('x')));
+        EXPECT_EQ(e.Text(name), QString(51, QLatin1Char('x'))) << name;
+    }
+    CRelayFixture::Ok(*e.dialog);
+    for (const auto& [name, keyword] : fields) {
+        const std::string stored = e.Misc(keyword);
+        EXPECT_EQ(stored, std::string(51, 'X')) << keyword;
+        CMiscRec again;
+        EXPECT_EQ(again.ParseLine(std::string(keyword) + ":@" + stored + "\r\n", 0, 0), 1) << keyword;
+        EXPECT_EQ(again.GetValue(), stored) << keyword;
+    }
+}
+
 TEST(EASConfigDlg, ANewConfigurationHasEASDisabled)
 {
     CEASEditor e(true);

@@ -81,10 +81,9 @@ TEST(RelayPropDlg, OpensOnTheCardTypeOfTheConfiguration)
         int typeAfter;
     };
     const Case cases[] = {
-        { "16/5_MIX", 2, false, true, false, 2 },
-        { "RELAY", 3, true, false, false, 1 },
-        { "NOT_INSTALLED", 3, false, false, false, 3 },
-        { "NOT CONFIGURED", 0, false, false, true, 0 },
+        { "16/5_MIX", 2, false, true, false, 2 }, { "RELAY", 3, true, false, false, 1 },
+        { "NOT_INSTALLED", 3, false, false, false, 3 }, { "NOT CONFIGURED", 0, false, false, true, 0 },
+        { "NOT CONFIGURED", 1, true, false, false, 1 }, // not fixed: "21 Relays" is checked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cardType);
