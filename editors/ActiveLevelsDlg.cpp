@@ -19,7 +19,7 @@ CActiveLevelsDlg::CActiveLevelsDlg(QWidget* parent)
         entries.append(QString::number(i));
     m_pBox = kit::Combo(this, "levelsBox", entries, true);
     // Typing stops at two characters; a longer text set by the opener stays whole.
-    auto* filter = new CTypingFilter(m_pBox->lineEdit(), m_pBox->lineEdit());
+    auto* filter = CTypingFilter::ForCombo(m_pBox);
     filter->SetLimit(2);
 
     auto* layout = new QVBoxLayout(this);

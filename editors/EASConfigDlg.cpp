@@ -53,22 +53,18 @@ void SelectOrShow(QComboBox* combo, const std::string& text)
 }
 
 // A miscellaneous value is read back up to its field length and without double quotes: typing
-// stops at that length and takes no '"', so what OK stores reads back the same. A combo box
-// hands the keys it gets to its edit field directly, past the field's own filters, so the
-// combo's keys are filtered as well as the field's.
+// stops at that length and takes no '"', so what OK stores reads back the same.
 void LimitValueTyping(QWidget* control)
 {
-    auto* combo = qobject_cast<QComboBox*>(control);
-    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
-    if (!edit)
+    CTypingFilter* filter = nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        filter = CTypingFilter::ForCombo(combo);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        filter = new CTypingFilter(edit, edit);
+    if (!filter)
         return;
-    for (QWidget* keyTarget : { static_cast<QWidget*>(edit), static_cast<QWidget*>(combo) }) {
-        if (!keyTarget)
-            continue;
-        auto* filter = new CTypingFilter(edit, keyTarget);
-        filter->SetLimit(int(fieldtext::kFieldLimit));
-        filter->SetRefused(QStringLiteral("\""));
-    }
+    filter->SetLimit(int(fieldtext::kFieldLimit));
+    filter->SetRefused(QStringLiteral("\""));
 }
 
 std::string TextOf(const QWidget* control)

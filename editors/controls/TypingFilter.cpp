@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -51,6 +52,14 @@ CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
     edit->setAcceptDrops(false); // a drop would bypass every rule
 }
 
+CTypingFilter* CTypingFilter::ForCombo(QComboBox* combo)
+{
+    auto* filter = new CTypingFilter(combo->lineEdit(), combo->lineEdit());
+    filter->m_pCombo = combo;
+    combo->installEventFilter(filter);
+    return filter;
+}
+
 bool CTypingFilter::Accepts(QChar c) const
 {
     if (m_bDropAll || m_sRefused.contains(c))
@@ -64,7 +73,7 @@ bool CTypingFilter::Accepts(QChar c) const
 
 bool CTypingFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_pKeyTarget)
+    if (event->type() == QEvent::KeyPress && (watched == m_pKeyTarget || (m_pCombo && watched == m_pCombo)))
         return FilterKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::ContextMenu && watched == m_pEdit)
         return FilterContextMenu(event);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 
@@ -18,6 +19,10 @@ class CTypingFilter : public QObject {
     Q_OBJECT
 public:
     explicit CTypingFilter(QLineEdit* edit, QWidget* keyTarget = nullptr);
+    // The filter of an editable combo box's field. A focused combo box hands the keys it gets to
+    // its field directly, past the field's own event filters, so the combo box's keys are watched
+    // as well as the field's.
+    static CTypingFilter* ForCombo(QComboBox* combo);
 
     // Letters and digits (A-Z, a-z, 0-9) that may be typed; empty: every one. Other characters
     // are always accepted.
@@ -48,6 +53,7 @@ private:
 
     QLineEdit* m_pEdit;
     QWidget* m_pKeyTarget;
+    QWidget* m_pCombo = nullptr; // a combo box whose keys are watched too
     QString m_sAllowed;
     QString m_sRefused;
     int m_nLimit = -1;

@@ -97,6 +97,25 @@ TEST(ActiveLevelsDlg, SetLevelsStoresANumberFrom1To16AndExplainsAnyOther)
     }
 }
 
+// A focused combo box takes the keys itself and hands them to its field past the field's own
+// filters: the two-character limit holds for keys typed there too.
+TEST(ActiveLevelsDlg, KeysTypedIntoTheFocusedBoxStopAtTwoCharacters)
+{
+    CLevelsApp a;
+    QString shown;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* box = w->findChild<QComboBox*>("levelsBox");
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12345"));
+        shown = box->currentText();
+        ClickOk(w);
+    });
+    a.Trigger(CMainFrame::ID_SET_LEVELS);
+    EXPECT_EQ(shown, QStringLiteral("12"));
+    EXPECT_EQ(a.t.Doc().m_nActiveLevels, 12);
+}
+
 TEST(ActiveLevelsDlg, ALongerCountStaysWholeAndCancelKeepsIt)
 {
     CLevelsApp a;
