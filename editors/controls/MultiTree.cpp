@@ -397,7 +397,7 @@ void CMultiTree::keyPressEvent(QKeyEvent* event)
     }
     const int key = event->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down) {
-        QTreeWidget::keyPressEvent(event);
+        OtherKey(event);
         return;
     }
     QTreeWidgetItem* previous = Caret();
@@ -422,6 +422,21 @@ void CMultiTree::keyPressEvent(QKeyEvent* event)
     SelectItem(target);
 }
 
+void CMultiTree::OtherKey(QKeyEvent* event)
+{
+    // The tree's own keys (Home, End, the page keys, Left to the parent, typing a name) move the
+    // caret, and the selection goes with it as a tree's does: the item left is deselected, the
+    // item reached selected; other selected items stay. With Ctrl held the selection stays.
+    QTreeWidgetItem* previous = Caret();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* caret = Caret();
+    if (!caret || caret == previous || (event->modifiers() & Qt::ControlModifier))
+        return;
+    if (previous)
+        SetSelected(previous, false);
+    SetSelected(caret, true);
+}
+
 void CMultiTree::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);
@@ -440,8 +455,10 @@ void CMultiTree::OnCollapsed(const QModelIndex& index)
     for (QTreeWidgetItem* item : selectedItems())
         if (IsUnder(item, collapsed))
             SetSelected(item, false);
-    if (IsUnder(Caret(), collapsed) && !collapsed->isSelected())
-        SelectItem(nullptr);
+    // A caret hidden by the collapse goes to the collapsed item when that is selected (as a
+    // tree moves it), and away otherwise, so that the collapse selects nothing.
+    if (IsUnder(Caret(), collapsed))
+        SelectItem(collapsed->isSelected() ? collapsed : nullptr);
     viewport()->update();
 }
 

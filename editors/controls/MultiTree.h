@@ -75,6 +75,7 @@ private:
     void EndBand(bool cancelled);
     void MatchBand(const QRect& band);
     void OnBandTimer();
+    void OtherKey(QKeyEvent* event);
     void OnCollapsed(const QModelIndex& index);
     void OnExpanded(const QModelIndex& index);
     QPoint ScrollOffset() const;

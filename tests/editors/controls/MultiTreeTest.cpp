@@ -217,6 +217,48 @@ TEST_F(MultiTreeTest, CollapsingDeselectsTheChildrenAndDropsTheCaret)
     EXPECT_EQ(tree.Caret(), nullptr);
 }
 
+TEST_F(MultiTreeTest, CollapsingASelectedItemTakesTheCaretFromItsChildren)
+{
+    Press("G");
+    Press("G2", Qt::ControlModifier);
+    ASSERT_EQ(tree.Caret(), Item("G2"));
+    group->setExpanded(false);
+    griddriver::Flush();
+    EXPECT_EQ(Selected(), QStringList { "G" });
+    EXPECT_EQ(tree.Caret(), Item("G")) << "no caret is left on a hidden item";
+}
+
+// The tree's own keys move the caret and the selection with it; other selected items stay.
+TEST_F(MultiTreeTest, OtherKeysMoveTheSelectionWithTheCaret)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList selected;
+        const char* caret;
+    };
+    const Case cases[] = {
+        { Qt::Key_Home, Qt::NoModifier, { "A", "C" }, "A" },
+        { Qt::Key_End, Qt::NoModifier, { "C", "G3" }, "G3" },
+        { Qt::Key_Home, Qt::ControlModifier, { "C", "E" }, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        Press("C");
+        Press("E", Qt::ControlModifier);
+        QTest::keyClick(&tree, Qt::Key(c.key), c.modifiers);
+        EXPECT_EQ(Selected(), c.selected);
+        if (c.caret) {
+            EXPECT_EQ(tree.Caret(), Item(c.caret));
+        }
+    }
+    // Left on a child goes to its parent, which takes the child's place in the selection.
+    Press("G2");
+    QTest::keyClick(&tree, Qt::Key_Left);
+    EXPECT_EQ(Selected(), QStringList { "G" });
+    EXPECT_EQ(tree.Caret(), Item("G"));
+}
+
 TEST_F(MultiTreeTest, ShiftDownExtendsFromTheCaret)
 {
     Press("B");
