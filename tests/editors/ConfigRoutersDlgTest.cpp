@@ -70,6 +70,19 @@ TEST(ConfigRoutersDlg, OpensWithTheFirstRecordAndItsPortSettings)
     dialogdriver::Grab(e.dialog, "config_routers");
 }
 
+// Every column is its units wide, the narrow label column too (wider than the style's smallest
+// heading would allow).
+TEST(ConfigRoutersDlg, ColumnsAreTheirUnitsWide)
+{
+    CRoutersEditor e;
+    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
+    const int unit = e.Grid()->ClientWidth() / TotalUnits(columns);
+    ASSERT_GT(unit, 0);
+    const int units[] = { 3, 22, 7, 10, 11, 10, 9, 9, 10 };
+    for (int c = 0; c < C::kColumnCount; ++c)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+}
+
 TEST(ConfigRoutersDlg, ChoicesFollowTheFreePorts)
 {
     CRoutersEditor e({ { "VLM_KPX4C", 0 } });
