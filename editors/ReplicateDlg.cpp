@@ -5,11 +5,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -23,11 +23,21 @@ QString Span(const std::string& first, const std::string& last)
 }
 
 // The count edit takes any text typed. A text that is not a number from 1 up counts as above
-// the range (the largest value), which the dialog then brings back to the range's end, so
-// what the edit shows is always the count OK stores.
+// the range, and a count above it is brought back to its end: the edit then shows the count
+// that OK stores, as setting the spin's position shows it.
 class CCountSpin : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
+    explicit CCountSpin(QWidget* parent)
+        : QSpinBox(parent)
+    {
+        // After the spin has taken the text's value: a count above the range, or a text that is
+        // no count, shows the range's end.
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+            const QString shown = textFromValue(value());
+            if (value() == maximum() && lineEdit()->text() != shown)
+                lineEdit()->setText(shown);
+        });
+    }
 
 protected:
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
@@ -35,7 +45,7 @@ protected:
     {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
-        return ok && value >= minimum() ? value : maximum();
+        return ok && value >= minimum() ? std::min(value, maximum()) : maximum();
     }
 };
 
@@ -50,10 +60,6 @@ CReplicateDlg::CReplicateDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Replicate"));
     m_pPrompt->setObjectName(QStringLiteral("prompt"));
     m_pCount->setObjectName(QStringLiteral("count"));
-    // The spin takes any count typed; a count past the range, or a text that is no count, is
-    // brought back to the range's end (OnCountChanged), where a plain spin box would refuse
-    // the keystroke.
-    m_pCount->setRange(1, std::numeric_limits<int>::max());
 
     auto* names = new QGroupBox(QStringLiteral("New Sources"), this);
     m_pShortNames = new QLabel(names);
@@ -80,6 +86,7 @@ void CReplicateDlg::OnInitDialog()
 {
     m_pPrompt->setText(text::ToQt(strings::Format(IDS_REPLICATE_SOURCE, m_strName.c_str())));
     m_pAssignLevels->setChecked(true);
+    m_pCount->setRange(1, std::max(1, m_range.GetCount()));
     m_pCount->setValue(1);
     OnCountChanged(1);
     m_pCount->setFocus();

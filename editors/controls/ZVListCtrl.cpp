@@ -45,6 +45,9 @@ CZVListCtrl::CZVListCtrl(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    // A column is as wide as its parent sets it, however narrow: a label column of a few units,
+    // or of none, is not widened to the style's smallest heading.
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setStretchLastSection(false);

@@ -12,6 +12,7 @@
 #include "config/RouterSerialConfigRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/PortTableFixture.h"
+#include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
@@ -69,6 +70,19 @@ TEST(ConfigRoutersDlg, OpensWithTheFirstRecordAndItsPortSettings)
     dialogdriver::Grab(e.dialog, "config_routers");
 }
 
+// Every column is its units wide, the narrow label column too (wider than the style's smallest
+// heading would allow).
+TEST(ConfigRoutersDlg, ColumnsAreTheirUnitsWide)
+{
+    CRoutersEditor e;
+    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
+    const int unit = e.Grid()->ClientWidth() / TotalUnits(columns);
+    ASSERT_GT(unit, 0);
+    const int units[] = { 3, 22, 7, 10, 11, 10, 9, 9, 10 };
+    for (int c = 0; c < C::kColumnCount; ++c)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+}
+
 TEST(ConfigRoutersDlg, ChoicesFollowTheFreePorts)
 {
     CRoutersEditor e({ { "VLM_KPX4C", 0 } });
@@ -124,6 +138,34 @@ TEST(ConfigRoutersDlg, RqlsFreesThePortAtOnceAndOkStoresNoPort)
     EXPECT_EQ(e.Record(0)->GetName(), "VLM_RQLS");
     EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
     EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+// The drop-downs take no typing: what a cell holds is always one of its choices.
+TEST(ConfigRoutersDlg, DropDownsTakeNoTyping)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 0 } });
+    for (const int column : { int(C::kColDeviceType), int(C::kColPort), int(C::kColBaudRate) }) {
+        const QString before = e.Grid()->GetItemText(0, column);
+        griddriver::ClickCell(e.Grid(), 0, column);
+        ASSERT_TRUE(e.Grid()->InPlaceCombo() && e.Grid()->InPlaceCombo()->isVisible()) << column;
+        griddriver::TypeText(QStringLiteral("12345X"));
+        griddriver::PressKey(e.Grid(), Qt::Key_Return);
+        EXPECT_EQ(e.Grid()->GetItemText(0, column), before) << column;
+    }
+    EXPECT_EQ(e.Ports().IsInUse(0), 1);
+}
+
+// A port chosen after VLM_RQLS gave its port up is claimed all the same, with VLM_RQLS as owner,
+// and OK stores it.
+TEST(ConfigRoutersDlg, APortChosenForRqlsIsClaimedForIt)
+{
+    CRoutersEditor e({ { "VLM_RQLS", -1 } });
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("3")));
+    EXPECT_EQ(e.Ports().IsInUse(2), 1);
+    EXPECT_EQ(e.Ports().GetOwner(2), "VLM_RQLS");
+    e.Ok();
+    EXPECT_EQ(e.Record(0)->GetName(), "VLM_RQLS");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), 2);
 }
 
 TEST(ConfigRoutersDlg, KpxTakesOverTheRowsPort)

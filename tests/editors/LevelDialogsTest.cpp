@@ -170,6 +170,7 @@ TEST(LogToPhysDlg, WithoutARouterDatabaseLevelsAreNumbered)
     EXPECT_EQ(e.dialog->windowTitle(), QStringLiteral("Logical to Physical Device Mapping"));
     EXPECT_EQ(e.dialog->Grid()->GetHeaderText(1), QStringLiteral("Video"));
     EXPECT_EQ(e.dialog->Grid()->GetHeaderText(8), QStringLiteral("Level 8"));
+    EXPECT_EQ(e.dialog->Grid()->GetColumnWidth(0), 0) << "the label column is not shown";
     EXPECT_EQ(e.Cells(), (QStringList { "1", "2", "", "7", "5", "6", "7", "8" }));
     EXPECT_EQ(gridchoice::Choices(e.dialog->Grid(), 0, 2),
         (QStringList { "", "1", "2", "3", "4", "5", "6", "7", "8" }));

@@ -72,6 +72,13 @@ TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
 TEST(ReplicateDlg, SpinStopsAtTheEndOfTheRange)
 {
     CReplicate r("CAM    1", "C  1");
+    EXPECT_EQ(r.Count()->minimum(), 1);
+    EXPECT_EQ(r.Count()->maximum(), 8) << "the names the range holds";
+    // At the end already, a larger count typed still shows the end.
+    r.Count()->setValue(8);
+    r.Count()->selectAll();
+    QTest::keyClicks(r.Count(), QStringLiteral("9"));
+    EXPECT_EQ(r.Count()->text(), QStringLiteral("8"));
     r.Count()->setValue(8);
     r.Count()->stepUp();
     EXPECT_EQ(r.Count()->value(), 8);

@@ -28,6 +28,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -87,6 +88,82 @@ TEST(RouterSourcesDlg, OpensWithEverySourceAndItsProperties)
     EXPECT_FALSE(e.Button("propertiesButton")->isEnabled());
     EXPECT_FALSE(e.Button("replicateButton")->isEnabled());
     dialogdriver::Grab(e.dialog, "router_sources");
+}
+
+// Widths are whole units of the grid's width / 90; the name cells stop at 8 and 4 characters,
+// the level cells take four digits and nothing else, the row number and Properties are read only.
+TEST(RouterSourcesDlg, ColumnsKeepTheirUnitsAndLimits)
+{
+    CSourcesEditor e;
+    const int unit = e.Grid()->ClientWidth() / 90;
+    ASSERT_GT(unit, 0);
+    const int units[] = { 4, 10, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9 };
+    for (int c = 0; c < CRouterSourcesDlg::kColumnCount; ++c)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+
+    struct Case {
+        int column;
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        { CRouterSourcesDlg::kColName, "abcdefghij", "ABCDEFGH" },
+        { CRouterSourcesDlg::kColShortName, "abcdef", "ABCD" },
+        { CRouterSourcesDlg::kColFirstLevel, "a1b2x345", "1234" },
+        { CRouterSourcesDlg::kColLastLevel, "98765", "9876" },
+    };
+    for (const Case& c : cases) {
+        e.Edit(1, c.column, c.typed);
+        EXPECT_EQ(e.Cell(1, c.column), c.shown) << c.column;
+    }
+    for (const int column : { int(CRouterSourcesDlg::kColNumber), int(CRouterSourcesDlg::kColProperties) })
+        EXPECT_FALSE(gridchoice::OpensEditor(e.Grid(), 0, column)) << column;
+    e.Ok();
+    const auto* source = e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(1);
+    EXPECT_EQ(source->GetName(), "ABCDEFGH");
+    EXPECT_EQ(source->GetShortName(), "ABCD");
+    EXPECT_EQ(source->m_nLevels[0], 1234);
+    EXPECT_EQ(source->m_nLevels[7], 9876);
+}
+
+// Delete needs selected rows and whole-row selection, Properties exactly one selected row,
+// Replicate exactly one whose names give a range. The states follow a click and the commands
+// (the rows a replication selects here).
+TEST(RouterSourcesDlg, ButtonsFollowTheSelection)
+{
+    enum Select { kNone, kOneRow, kNewRows, kCellEditor };
+    struct Case {
+        Select select;
+        bool del;
+        bool properties;
+        bool replicate;
+    };
+    const Case cases[] = {
+        { kNone, false, false, false }, { kOneRow, true, true, true }, { kNewRows, true, false, false },
+        { kCellEditor, false, true, true }, // the click opened the Name 4 editor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.select));
+        CSourcesEditor e;
+        if (c.select == kOneRow || c.select == kNewRows)
+            e.SelectRow(0);
+        if (c.select == kNewRows) {
+            CSourcesFixture::OnNextModal([](QWidget* w) {
+                w->findChild<QSpinBox*>("count")->setValue(2);
+                qobject_cast<QDialog*>(w)->accept();
+            });
+            e.Button("replicateButton")->click();
+            griddriver::Flush();
+            ASSERT_EQ(e.Grid()->GetSelectedCount(), 2);
+        }
+        if (c.select == kCellEditor)
+            ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColShortName);
+        EXPECT_EQ(e.Button("deleteButton")->isEnabled(), c.del);
+        EXPECT_EQ(e.Button("propertiesButton")->isEnabled(), c.properties);
+        EXPECT_EQ(e.Button("replicateButton")->isEnabled(), c.replicate);
+        EXPECT_EQ(e.Label("rangeLong").isEmpty(), !c.replicate);
+        EXPECT_EQ(e.Label("rangeShort").isEmpty(), !c.replicate);
+    }
 }
 
 TEST(RouterSourcesDlg, RenameReachesTheNamedTablesOnOkOnly)

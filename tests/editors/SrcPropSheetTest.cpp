@@ -113,6 +113,67 @@ TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
     }
 }
 
+// A source type other than 0 and 1 checks neither radio button; the record built after a change
+// is then AES (1), since only a checked Embedded gives 0.
+TEST(SrcPropSheet, AttributesPageShowsAndBuildsEveryField)
+{
+    CSheet s;
+    s.sheet.m_attrs.Add(CRouterSrcAttrRec("CAM    1", 2, "SAP", -20, 5, 3));
+    s.Open(0);
+    EXPECT_FALSE(s.Find<QRadioButton>("embedded")->isChecked());
+    EXPECT_FALSE(s.Find<QRadioButton>("aes")->isChecked());
+    EXPECT_EQ(s.Find<QComboBox>("audioMode")->currentText(), "SAP");
+    EXPECT_EQ(s.Find<QSlider>("audioLevel")->value(), 28);
+    EXPECT_EQ(s.Find<QLabel>("audioLevelText")->text(), "-20");
+    EXPECT_EQ(s.Find<QSlider>("levelProcessing")->value(), 3);
+    const bool keyers[] = { true, false, true, false };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.Find<QCheckBox>(("keyer" + std::to_string(i + 1)).c_str())->isChecked(), keyers[i]) << i;
+    s.Find<QCheckBox>("keyer4")->setChecked(true);
+    s.sheet.accept();
+    const auto* own = static_cast<const CRouterSrcAttrRec*>(s.sheet.m_attrs.FindByName("CAM    1"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->m_nSrcType, 1);
+    EXPECT_EQ(own->GetModeText(), "SAP");
+    EXPECT_EQ(own->m_nLevelDb, -20);
+    EXPECT_EQ(own->m_nKeyEnables, 13u);
+    EXPECT_EQ(own->GetProcessingLevelCount(), 3);
+}
+
+// An Ethernet machine opens with its opcodes and pre-roll; a type the list does not hold
+// (TAKE_RLY) selects no entry, and "Server" is stored as VTR.
+TEST(SrcPropSheet, MachineControlPageShowsTypeAndPreroll)
+{
+    CSheet s;
+    auto* machine = s.sheet.m_machCtrl.GetAtAs<CMachCtrlRec>(0);
+    machine->SetInterfaceText("Ethernet");
+    machine->SetMachineTypeText("TAKE_RLY");
+    machine->SetCommandText(0, "Cue");
+    machine->m_nPrerollSeconds = 5;
+    machine->m_nPrerollFields = 20;
+    s.Open(2);
+    EXPECT_EQ(s.Find<QComboBox>("interfaceType")->currentText(), "Ethernet");
+    EXPECT_EQ(s.Find<QComboBox>("machineType")->currentIndex(), -1);
+    EXPECT_EQ(s.Find<QComboBox>("opcode1")->currentText(), "Cue");
+    EXPECT_EQ(s.Find<QComboBox>("opcode2")->currentText(), "Stop");
+    auto* seconds = s.Find<QSpinBox>("prerollSeconds");
+    auto* frames = s.Find<QSpinBox>("prerollFrames");
+    EXPECT_EQ(seconds->value(), 5);
+    EXPECT_EQ(frames->value(), 20);
+    EXPECT_EQ(std::make_pair(seconds->minimum(), seconds->maximum()), std::make_pair(0, 9));
+    EXPECT_EQ(std::make_pair(frames->minimum(), frames->maximum()), std::make_pair(0, 29));
+    s.Choose("machineType", "Server");
+    frames->setValue(29);
+    s.sheet.accept();
+    const auto* stored = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetMachineTypeText(), "VTR");
+    EXPECT_EQ(stored->GetCommandName(0), "Cue");
+    EXPECT_EQ(stored->m_nPrerollSeconds, 5);
+    EXPECT_EQ(stored->m_nPrerollFields, 29);
+    EXPECT_EQ(stored->m_strShortName, "C  1");
+}
+
 TEST(SrcPropSheet, UnopenedPagesChangeNothing)
 {
     CSheet s;
