@@ -64,7 +64,11 @@ CQtMessages::CQtMessages(QString programName)
 int CQtMessages::Show(const std::string& text, int style, const std::string& caption)
 {
     const QString title = caption.empty() ? m_programName : text::ToQt(caption);
-    QMessageBox box(IconOf(style), title, text::ToQt(text), ButtonsOf(style), m_parent);
+    QMessageBox box(IconOf(style), title, QString(), ButtonsOf(style), m_parent);
+    // Texts carry names and paths from files and the router database: one that looks like
+    // markup is shown as it is, with its blanks, tabs and line ends.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text::ToQt(text));
     const auto buttons = ButtonsOf(style);
     // Closing the box with Escape or its close button gives Cancel when it has one, else the
     // answer that leaves things as they are (No, or OK).

@@ -7,7 +7,7 @@
 class QWidget;
 
 // Message boxes of the desktop: shows each text in a modal QMessageBox with the buttons and icon
-// of its style and returns the button pressed. Texts are bytes and shown as Latin-1.
+// of its style and returns the button pressed. Texts are bytes, shown as Latin-1 plain text.
 class CQtMessages : public IMessages {
 public:
     explicit CQtMessages(QString programName = QStringLiteral("Dorvante"));
