@@ -32,11 +32,17 @@ QMessageBox::Icon IconOf(int style)
     case kMsgIconInformation:
         return QMessageBox::Information;
     default:
-        // A box without an icon of its own shows the exclamation mark, a question the question
-        // mark.
-        return (style & kMsgButtonMask) == kMsgYesNo || (style & kMsgButtonMask) == kMsgYesNoCancel
-            ? QMessageBox::Question
-            : QMessageBox::Warning;
+        // A box without an icon of its own: the plain Yes/No question (keep a file's lines, free
+        // relays for a new hardware type) shows none, the save question the question mark and
+        // every other box the exclamation mark.
+        switch (style & kMsgButtonMask) {
+        case kMsgYesNo:
+            return QMessageBox::NoIcon;
+        case kMsgYesNoCancel:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::Warning;
+        }
     }
 }
 

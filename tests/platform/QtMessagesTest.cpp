@@ -51,8 +51,9 @@ int ShowAndPress(CQtMessages& messages, const std::string& text, int style, cons
 
 } // namespace
 
-// Each style shows its buttons and icon; Enter gives its first button, Escape the answer that
-// leaves things as they are (Cancel where there is one, else No, else OK).
+// Each style shows its buttons and icon (a Yes/No question given no icon shows none); Enter
+// gives its first button, Escape the answer that leaves things as they are (Cancel where there
+// is one, else No, else OK).
 TEST(QtMessages, EachStyleShowsItsButtonsAndIconAndAnswersEnterAndEscape)
 {
     using B = QMessageBox;
@@ -68,7 +69,7 @@ TEST(QtMessages, EachStyleShowsItsButtonsAndIconAndAnswersEnterAndEscape)
         { "OK", kMsgOk, B::Ok, B::Warning, kAnswerOk, kAnswerOk },
         { "OK with an error icon", kMsgOk | kMsgIconError, B::Ok, B::Critical, kAnswerOk, kAnswerOk },
         { "OK and Cancel", kMsgOkCancel, B::Ok | B::Cancel, B::Warning, kAnswerOk, kAnswerCancel },
-        { "Yes and No", kMsgYesNo, B::Yes | B::No, B::Question, kAnswerYes, kAnswerNo },
+        { "Yes and No: no icon", kMsgYesNo, B::Yes | B::No, B::NoIcon, kAnswerYes, kAnswerNo },
         { "Yes, No and Cancel", kMsgYesNoCancel, B::Yes | B::No | B::Cancel, B::Question, kAnswerYes,
             kAnswerCancel },
         { "Yes and No with an information icon", kMsgYesNo | kMsgIconInformation, B::Yes | B::No,
