@@ -310,6 +310,51 @@ TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
     EXPECT_EQ(FirstMode(), "MONO") << "what was held before the read stays";
 }
 
+// A rejected line is reported, then the file's question is asked once: Yes keeps what was read
+// and says nothing more; No keeps it too, and the open then says that the file did not read.
+TEST_F(MainFrameTest, OpenWithARejectedLineAsksOnceAndNoSaysTheFileDidNotRead)
+{
+    const std::string written = WriteConfigFile("bad-line.conf", "MONO2");
+    std::string text;
+    ASSERT_EQ(fileio::ReadWhole(written, text), fileio::ReadResult::Ok);
+    const std::string header = "[KEY_MARRY_SOURCE_DEFINITIONS_START]\r\n";
+    const size_t at = text.find(header);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + header.size(), "FILL_ONLY\r\n");
+    const std::string path = t.WriteProgramFile("bad-line.conf", text);
+    const std::string rejected = "Error parsing configuration file.\nSection: "
+                                 "[KEY_MARRY_SOURCE_DEFINITIONS_START]\nLine: FILL_ONLY\r";
+    const std::string question = "An error occurred while reading " + path + ".\nDo you want to continue?";
+    const std::string failed = "Could not open or could not understand configuration input file " + path;
+
+    struct Case {
+        const char* what;
+        int answer;
+        std::vector<std::string> texts;
+        std::vector<int> styles;
+    };
+    const Case cases[] = {
+        { "Yes", kAnswerYes, { rejected, question }, { kMsgOk, kMsgYesNo } },
+        { "No", kAnswerNo, { rejected, question, failed }, { kMsgOk, kMsgYesNo, kMsgOk } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.messages.Clear();
+        t.app->Config().SetDefaults();
+        t.files.Answer(path);
+        t.messages.Answer(kAnswerOk);
+        t.messages.Answer(c.answer);
+        Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+        EXPECT_EQ(t.messages.Texts(), c.texts);
+        std::vector<int> styles;
+        for (const auto& shown : t.messages.m_shown)
+            styles.push_back(shown.style);
+        EXPECT_EQ(styles, c.styles);
+        EXPECT_EQ(FirstMode(), "MONO2") << "what was read stays";
+        EXPECT_EQ(Frame().m_strFilePath, path);
+    }
+}
+
 TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
 {
     const std::string path = WriteConfigFile("in.conf", "MONO2");
