@@ -84,6 +84,7 @@ TEST(QtMessages, EachStyleShowsItsButtonsAndIconAndAnswersEnterAndEscape)
         EXPECT_EQ(shown.buttons, c.buttons);
         EXPECT_EQ(shown.icon, c.icon);
         EXPECT_EQ(shown.defaultButton, c.enterAnswer == kAnswerYes ? B::Yes : B::Ok);
+        EXPECT_EQ(DefaultAnswer(c.style), c.enterAnswer) << "tests' unscripted answer is Enter's";
         EXPECT_EQ(
             ShowAndPress(messages, "Make this change?", c.style, {}, Qt::Key_Escape, &shown), c.escapeAnswer);
     }
