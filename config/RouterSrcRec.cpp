@@ -4,6 +4,7 @@
 #include "config/ColumnLine.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
+#include "config/FieldText.h"
 #include "config/PhysSrcRec.h"
 #include "config/RouterDataFile.h"
 #include "config/RouterLevelCheck.h"
@@ -81,7 +82,7 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
     fieldscan::CFields<kFieldCount> fields;
     const int converted = fields.Scan(line, format);
     for (int i = kOldFormFieldCount; i < converted; ++i)
-        if (ascii::TrimView(fields[size_t(i)]).size() > kUidLimit)
+        if (!fieldtext::WithinLimit({ ascii::TrimView(fields[size_t(i)]) }, kUidLimit))
             return 0;
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {
