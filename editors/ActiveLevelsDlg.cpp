@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "editors/controls/ComboSelect.h"
 #include "editors/controls/TypingFilter.h"
 #include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
@@ -30,7 +31,9 @@ CActiveLevelsDlg::CActiveLevelsDlg(QWidget* parent)
 
 void CActiveLevelsDlg::OnInitDialog()
 {
-    m_pBox->setEditText(text::ToQt(m_strLevels));
+    // The entry that the text names is selected; a text that names none is shown as it is.
+    if (CComboSelect::SelectText(m_pBox, m_strLevels) < 0)
+        m_pBox->setEditText(text::ToQt(m_strLevels));
     m_pBox->setFocus();
     m_pBox->lineEdit()->selectAll();
 }

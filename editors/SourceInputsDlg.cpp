@@ -51,6 +51,7 @@ void CSourceInputsDlg::OnOK()
     if (!IsIntegerText(text)) {
         CConfigContext::ShowMessage("Please enter an integer.", kMsgOk | kMsgIconError);
         m_pInputs->setFocus();
+        m_pInputs->selectAll();
         return;
     }
     // A number too large for an integer is out of the range like any other.
@@ -61,6 +62,7 @@ void CSourceInputsDlg::OnOK()
             "Please enter an integer between 0 and " + std::to_string(kMaxInputs) + ".",
             kMsgOk | kMsgIconError);
         m_pInputs->setFocus();
+        m_pInputs->selectAll();
         return;
     }
     m_nInputs = value;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,12 +13,54 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/SliderScale.h"
 #include "platform/TextBoundary.h"
 
 namespace kit {
 
 namespace {
+
+    // Up and Page Up move a horizontal track bar toward its minimum, as Left does, and Down and
+    // Page Down toward its maximum; Qt moves a slider the other way for those keys.
+    class CTrackBarKeys : public QObject {
+    public:
+        explicit CTrackBarKeys(QSlider* slider)
+            : QObject(slider)
+            , m_pSlider(slider)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != m_pSlider || event->type() != QEvent::KeyPress)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & ~Qt::KeypadModifier)
+                return false;
+            switch (key->key()) {
+            case Qt::Key_Up:
+                m_pSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            case Qt::Key_Down:
+                m_pSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            case Qt::Key_PageUp:
+                m_pSlider->triggerAction(QAbstractSlider::SliderPageStepSub);
+                return true;
+            case Qt::Key_PageDown:
+                m_pSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+                return true;
+            default:
+                return false;
+            }
+        }
+
+    private:
+        QSlider* m_pSlider;
+    };
 
     template <typename Widget> Widget* Named(Widget* widget, const QString& name)
     {
@@ -104,6 +147,9 @@ QSlider* Slider(QWidget* parent, const QString& name, int min, int max)
     auto* slider = Named(new QSlider(Qt::Horizontal, parent), name);
     slider->setRange(min, max);
     slider->setTickPosition(QSlider::TicksBelow);
+    // A page of the platform's track bar is a fifth of its range (at least 1).
+    slider->setPageStep(std::max(1, (max - min) / 5));
+    slider->installEventFilter(new CTrackBarKeys(slider));
     return slider;
 }
 

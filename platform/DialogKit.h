@@ -31,7 +31,7 @@ QRadioButton* Radio(QWidget* parent, const QString& text, const char* name);
 // them, like the edit-and-list controls they stand for.
 QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries = {}, bool editable = false);
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
-// A horizontal slider with ticks below.
+// A horizontal slider with ticks below, moved by the keys as the platform's track bar is.
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
 // The slider in a box with its scale beneath it: each label under its own value.
 QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks);

@@ -33,8 +33,14 @@ void CModalDialog::FitTitle()
 void CModalDialog::showEvent(QShowEvent* event)
 {
     // A spontaneous show comes from the window system (the window restored), not from opening.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         OnInitDialog();
+        // When OnInitDialog gave no control the focus, the first control in tab order takes it
+        // as the dialog opens, the way it would by the Tab key: an edit there opens with its
+        // whole text selected.
+        if (!focusWidget())
+            focusNextPrevChild(true);
+    }
     QDialog::showEvent(event);
 }
 

@@ -116,6 +116,35 @@ TEST(ActiveLevelsDlg, KeysTypedIntoTheFocusedBoxStopAtTwoCharacters)
     EXPECT_EQ(a.t.Doc().m_nActiveLevels, 12);
 }
 
+// The box opens on the entry of the document's count, so that Down goes on to the next count.
+TEST(ActiveLevelsDlg, OpensOnTheCountsEntry)
+{
+    struct Case {
+        int count;
+        const char* afterDown;
+    };
+    const Case cases[] = { { 4, "5" }, { 1, "2" }, { 15, "16" }, { 16, "16" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        CLevelsApp a;
+        a.t.Doc().m_nActiveLevels = c.count;
+        int index = -1;
+        QString down;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            auto* box = w->findChild<QComboBox*>("levelsBox");
+            index = box->currentIndex();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);
+            down = box->currentText();
+            ClickCancel(w);
+        });
+        a.Trigger(CMainFrame::ID_SET_LEVELS);
+        EXPECT_EQ(index, c.count - 1);
+        EXPECT_EQ(down, QString::fromLatin1(c.afterDown));
+        EXPECT_EQ(a.t.Doc().m_nActiveLevels, c.count);
+    }
+}
+
 TEST(ActiveLevelsDlg, ALongerCountStaysWholeAndCancelKeepsIt)
 {
     CLevelsApp a;

@@ -2,6 +2,7 @@
 // with the main frame's commands that open them.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
@@ -21,8 +25,10 @@
 #include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
 #include "editors/DebugControlsDlg.h"
+#include "editors/EASConfigDlg.h"
 #include "editors/SelectYorbExportDlg.h"
 #include "editors/SysConfigDataDlg.h"
+#include "editors/model/SystemInfoValues.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -308,4 +314,54 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.Path(), upper);
     EXPECT_TRUE(t.Doc().IsModified());
+}
+
+namespace {
+
+struct CFirstEditCase {
+    const char* dialog;
+    std::function<std::unique_ptr<QDialog>(CTestApp&)> make;
+    const char* edit; // the first control in tab order
+};
+
+const CFirstEditCase kFirstEditCases[] = {
+    { "System Configuration Data",
+        [](CTestApp& t) {
+            CSystemInfoValues values;
+            values.Load(t.app->Config());
+            return std::make_unique<CSysConfigDataDlg>(values);
+        },
+        "systemName" },
+    { "Select Yorb Export",
+        [](CTestApp& t) {
+            return std::make_unique<CSelectYorbExportDlg>("", t.programDir, t.Doc(), t.files);
+        },
+        "pathEdit" },
+    { "EAS Configuration",
+        [](CTestApp& t) { return std::make_unique<CEASConfigDlg>(t.app->Config(), t.Doc()); }, "easMode" },
+};
+
+} // namespace
+
+// A dialog that chooses no control for the focus gives it to its first control, as the Tab key
+// would: an edit there opens with its whole text selected, so typing replaces it.
+TEST(SmallDialogs, TheFirstEditOpensFocusedWithItsTextSelected)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    for (const CFirstEditCase& c : kFirstEditCases) {
+        const std::unique_ptr<QDialog> dialog = c.make(t);
+        dialogdriver::Open(*dialog);
+        QWidget* first = dialog->findChild<QWidget*>(QString::fromLatin1(c.edit));
+        ASSERT_TRUE(first) << c.dialog;
+        auto* combo = qobject_cast<QComboBox*>(first);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(first);
+        ASSERT_TRUE(edit) << c.dialog;
+        EXPECT_EQ(QApplication::focusWidget(), first) << c.dialog;
+        EXPECT_FALSE(edit->text().isEmpty()) << c.dialog;
+        EXPECT_EQ(edit->selectedText(), edit->text()) << c.dialog;
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        EXPECT_EQ(edit->text(), QStringLiteral("X")) << c.dialog;
+        dialog->reject();
+    }
 }

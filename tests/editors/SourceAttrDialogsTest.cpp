@@ -116,8 +116,13 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
             dialog->findChild<QLineEdit*>("sourceInputs")->setText(c.typed);
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             stillOpen = dialog->isVisible();
-            if (stillOpen)
+            if (stillOpen) {
+                // A refused text is focused and selected whole, so typing replaces it.
+                QLineEdit* edit = dialog->findChild<QLineEdit*>("sourceInputs");
+                EXPECT_EQ(dialog->focusWidget(), edit) << c.typed.toStdString();
+                EXPECT_EQ(edit->selectedText(), edit->text()) << c.typed.toStdString();
                 dialog->reject();
+            }
         });
         const bool ok = f.t.app->OnSourceInputs();
         EXPECT_EQ(shown, "7");

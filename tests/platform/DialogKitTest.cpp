@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,45 @@ TEST(DialogKit, AnEditableComboNeitherCompletesNorInsertsTypedText)
 
     QComboBox* fixed = kit::Combo(&parent, "fixed", { QStringLiteral("A") });
     EXPECT_FALSE(fixed->isEditable());
+}
+
+// A slider moves by the keys as a track bar does: Left and Up one step toward the minimum, Right
+// and Down toward the maximum, Page Up and Page Down by a fifth of the range (at least 1), Home
+// and End to the ends.
+TEST(DialogKit, ASliderMovesByTheTrackBarsKeys)
+{
+    struct CKeyCase {
+        int min, max, start;
+        Qt::Key key;
+        int expected;
+    };
+    const CKeyCase cases[] = {
+        { 0, 60, 48, Qt::Key_Left, 47 },
+        { 0, 60, 48, Qt::Key_Up, 47 },
+        { 0, 60, 48, Qt::Key_Right, 49 },
+        { 0, 60, 48, Qt::Key_Down, 49 },
+        { 0, 60, 30, Qt::Key_PageUp, 18 },
+        { 0, 60, 30, Qt::Key_PageDown, 42 },
+        { 0, 60, 30, Qt::Key_Home, 0 },
+        { 0, 60, 30, Qt::Key_End, 60 },
+        { 0, 8, 4, Qt::Key_PageUp, 3 },
+        { 0, 8, 4, Qt::Key_PageDown, 5 },
+        { 0, 4, 2, Qt::Key_PageDown, 3 },
+    };
+    QWidget parent;
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    for (const CKeyCase& c : cases) {
+        QSlider* slider = kit::Slider(&parent, "level", c.min, c.max);
+        slider->show();
+        slider->setValue(c.start);
+        slider->setFocus();
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(slider->value(), c.expected)
+            << c.min << ".." << c.max << " from " << c.start << " key " << c.key;
+        delete slider;
+    }
 }
 
 } // namespace
