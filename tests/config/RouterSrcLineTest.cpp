@@ -35,6 +35,11 @@ TEST(RouterSrcLine, Cases)
             } },
         { SourceLine(twoLevels, ",5000,5000"), true, nullptr,
             [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
+        { SourceLine(twoLevels, ",7   ,5001"), true, SourceLine(twoLevels, ",7   ,-1  ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_nUid4, -1);
+                EXPECT_EQ(r.m_nKey, 7) << "the key follows UID8, not UID4";
+            } },
         // The older form without UIDs.
         { SourceLine(twoLevels, ""), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str(),
             [](const R& r) { EXPECT_EQ(r.m_nKey, -1); } },

@@ -69,6 +69,23 @@ TEST(VideoFormatCopies, PagesEditCopiesThatCommitStoresBack)
     EXPECT_EQ(Held(f.config, 33)->m_outputs.GetSize(), outputs) << "an unchanged copy goes back as it was";
 }
 
+// A section that the file holds twice gives its table two records: the page edits the first,
+// and the second goes back as it was read.
+TEST(VideoFormatCopies, ATableOfTwoRecordsHasItsFirstEdited)
+{
+    CEditorConfig f("");
+    CSystemConfigTable& table = f.config.GetTable(34);
+    table.Add(*table.GetAt(0));
+    const int outputs = Held(f.config, 34)->m_outputs.GetSize();
+    CVideoFormatCopies copies;
+    copies.Load(f.config);
+    copies.Format(4)->m_outputs.RemoveAll();
+    copies.Commit(f.config, f.doc);
+    ASSERT_EQ(table.GetSize(), 2);
+    EXPECT_EQ(table.GetAtAs<CQT730VideoFormatRec>(0)->m_outputs.GetSize(), 0);
+    EXPECT_EQ(table.GetAtAs<CQT730VideoFormatRec>(1)->m_outputs.GetSize(), outputs);
+}
+
 TEST(VideoFormatCopies, AnEmptyTableGivesNoCopyAndTakesNothing)
 {
     CEditorConfig f("");
