@@ -16,6 +16,8 @@ TEST(AudioOnlySrcLine, Cases)
             [](const R& r) {
                 EXPECT_EQ(r.m_strXpnt, "EXT1");
                 EXPECT_TRUE(r.UsesInputLevel("EXT1", 3));
+                EXPECT_TRUE(r.UsesInputLevel("EXT1", 4)) << "any level column counts";
+                EXPECT_FALSE(r.UsesInputLevel("EXT1", 5));
                 EXPECT_FALSE(r.UsesInputLevel("EXT2", 3));
                 EXPECT_EQ(r.GetLevelText(2), "");
             } },

@@ -38,6 +38,11 @@ TEST(MonitorTextRec, DefaultsAndFitting)
     first.WriteRecord(out);
     EXPECT_EQ(out.Bytes(), "SYSNAME   ,YES ,   1,  10,  31,TIMEKEY_FG  ,TIMEKEY_BG  ,NO\r\n");
     EXPECT_EQ(first.m_nLength, 31);
+    // Any active value other than 0 is written YES, which reads back as 1.
+    EXPECT_EQ(first.m_nActive, 10);
+    CMonitorTextRec back;
+    ASSERT_EQ(back.ParseLine(out.Bytes().substr(0, out.Bytes().size() - 2), 0, 0), 1);
+    EXPECT_EQ(back.m_nActive, 1);
     EXPECT_EQ(defaults[6].GetItemName(), "Error Messages");
     EXPECT_EQ(defaults[6].GetFgColorName(), "Red");
 

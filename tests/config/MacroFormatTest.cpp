@@ -311,6 +311,19 @@ TEST(MacroFormat, EntriesAtTheEndOfTheText)
         << "the run of '#' of the comment line skipped last";
 }
 
+TEST(MacroFormat, CommentAndBlankLinesInsideAFunctionOrAnAreaAreSkipped)
+{
+    const CMacroFormat f
+        = Parsed("[FCN]\nTYPE=F\n\n# value next\nNAME=N\nVALUE=NUMBER,1:9\n\nSTATE=NONE\n  # text8\n"
+                 "TEXT8=SOURCE\n[AREA]\nTYPE=A\n# the first\nFCN=F\n\nFCN=G\n");
+    const CMacroFormat::CFcnDef* fcn = f.FindFunction("F");
+    ASSERT_NE(fcn, nullptr);
+    EXPECT_EQ(fcn->m_strName, "N");
+    EXPECT_EQ(fcn->m_value.m_nKind, CMacroFormat::kNumberRange);
+    EXPECT_EQ(fcn->m_text8.m_nKind, CMacroFormat::kSource);
+    EXPECT_EQ(AreaFunctions(f, "A"), (Strings { "F", "G" }));
+}
+
 TEST(MacroFormat, AShortFunctionTakesItsLinesFromWhatFollows)
 {
     const CMacroFormat f = Parsed(

@@ -131,6 +131,10 @@ TEST(PanelButtonAndKeyMarry, FollowRenamesAndRemovals)
     EXPECT_EQ(pair.m_strMarrySource, "VTR    2");
     pair.m_strMarrySource = "CAM1";
     EXPECT_FALSE(pair.UpdateReferences(nullptr, &changes));
+    CKeyMarrySrcRec fillGone;
+    fillGone.m_strName = "CAM1";
+    fillGone.m_strMarrySource = "VTR    2";
+    EXPECT_FALSE(fillGone.UpdateReferences(nullptr, &changes)) << "either source removed drops the pair";
 }
 
 TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)

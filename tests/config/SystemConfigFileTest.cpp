@@ -164,6 +164,25 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
     EXPECT_TRUE(ctx.messages.m_shown.empty());
 }
 
+// A file may hold more than one level mapping: every one is kept and written back, and the
+// first is the one that maps.
+TEST(SystemConfigFile, EveryLevelMapIsKeptAndTheFirstMaps)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    const std::string identity
+        = "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015";
+    const std::string shifted
+        = "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001";
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n" + identity + "\n" + shifted + "\n")));
+    EXPECT_EQ(
+        WrittenLines(config.GetTable(kSectionRouterLogicalToPhysical)), identity + "\n" + shifted + "\n");
+    EXPECT_EQ(config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)
+                  ->GetPhysicalLevel(0),
+        0);
+}
+
 TEST(SystemConfigFile, CompletionRunsEvenWhenNothingIsRead)
 {
     CTestContext ctx;
