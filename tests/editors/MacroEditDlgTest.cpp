@@ -8,11 +8,13 @@
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "config/MacroFormat.h"
 #include "config/SystemConfigFile.h"
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/SmallMacroFormat.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -244,14 +246,21 @@ TEST(MacroEditDlg, NumberCellsTakeDigitsAndNothingThatSplitsTheLine)
         { "LettersAreDropped", 0, D::kDetailsText, "4a2", "42" },
         { "CommaAndQuoteAreRefused", 0, D::kDetailsText, "1,2\"3", "123" },
         { "AHugeRangeIsEditedWithinItsBounds", 6, D::kDetailsValue, "2999999999", "2000000000" },
+        { "ValueOfANumberTakesTwelveDigits", 7, D::kDetailsValue, "1a2345678901234", "123456789012" },
     };
+    // The program's format with a function whose value is a number without a range.
+    std::string text = kSmallMacroFormat;
+    text.insert(text.find("[END_CONFIG_FILE]"),
+        "[FCN]\nTYPE=COUNT\nNAME=Count\nVALUE=NUMBER\nSTATE=NONE\nTEXT8=NONE\n");
+    CMacroFormat format;
+    format.Parse(text);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMacroEditorFixture f;
         f.SetMacros({ "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "1||CONTROL|WAIT|5|||",
             "1||CONTROL|DONE||||", "2|ON|CONTROL|DONE||||", "2||CONTROL|DONE||||", "3|ON|CONTROL|DONE||||",
-            "3||CONTROL|HOLD||||" });
-        CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+            "3||CONTROL|HOLD||||", "4|ON|CONTROL|COUNT||||", "4||CONTROL|DONE||||" });
+        CMacroEditDlg dialog(f.Config(), f.t.Doc(), format);
         dialogdriver::Open(dialog);
         dialogdriver::Type(dialog.Details(), c.row, c.column, QString::fromLatin1(c.typed));
         EXPECT_EQ(dialog.Details()->GetItemText(c.row, c.column), QString::fromLatin1(c.shown));

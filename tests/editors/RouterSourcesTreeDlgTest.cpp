@@ -209,6 +209,36 @@ TEST(RouterSourcesTreeDlg, DropOnANameReplacesTheSourceAndOnALevelSpreadsTheGrou
     EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "CAM    1", "VTR    1" }));
 }
 
+// A router source dropped onto the blank last row is added there, with a new blank row after
+// it; one whose name is already a source is refused with the message and changes nothing.
+TEST(RouterSourcesTreeDlg, ADropOnTheBlankRowAddsTheRouterSourceUnlessItIsThere)
+{
+    struct Case {
+        const char* item;
+        Names messages;
+        int rows;
+        Names saved;
+    };
+    const Case cases[] = {
+        { "CAM    2 (C  2)", {}, 5, { "CAM    1", "VTR    1", "STUDIO", "CAM    2" } },
+        { "CAM    1 (C  1)", { "CAM    1 is already in the Router Source List." }, 4,
+            { "CAM    1", "VTR    1", "STUDIO" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        CTreeEditor e;
+        e.Open();
+        e.t.messages.Clear();
+        e.Drag(QString::fromLatin1(c.item), 3, Dlg::kColName);
+        EXPECT_EQ(e.t.messages.Texts(), c.messages);
+        ASSERT_EQ(e.Grid()->GetItemCount(), c.rows);
+        EXPECT_EQ(e.Cell(3, Dlg::kColName), c.rows == 5 ? QStringLiteral("CAM    2") : QString());
+        EXPECT_EQ(e.Row(c.rows - 1), QStringList(11, QString())) << "the blank last row";
+        e.Ok();
+        EXPECT_EQ(e.Names(kSectionRouterSrc), c.saved) << "the placeholder never reaches the configuration";
+    }
+}
+
 TEST(RouterSourcesTreeDlg, EscapeCancelsADrag)
 {
     CTreeEditor e;
