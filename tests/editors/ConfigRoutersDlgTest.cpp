@@ -233,3 +233,17 @@ TEST(ConfigRoutersDlg, AnEmptyTableGivesAnEmptyRecordOnOk)
     EXPECT_EQ(e.Record(0)->GetName(), "");
     EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
 }
+
+// A row whose port was given up stores no port, and the settings shown before reach no port.
+TEST(ConfigRoutersDlg, AnEmptyPortStoresNoPortAndNoSettings)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 1 } });
+    const std::string before = e.Ports().GetBaudText(1);
+    ASSERT_TRUE(Choose(
+        e.Grid(), 0, C::kColBaudRate, before == "9600" ? QStringLiteral("4800") : QStringLiteral("9600")));
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QString()));
+    e.Ok();
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
+    EXPECT_EQ(e.Ports().GetBaudText(1), before);
+    EXPECT_EQ(e.Ports().IsInUse(1), 0);
+}

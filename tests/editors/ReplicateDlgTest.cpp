@@ -36,6 +36,10 @@ TEST(ReplicateDlg, OpensOnOneCopy)
     EXPECT_EQ(r.Text("shortNames"), "C02");
     EXPECT_EQ(r.Text("longNames"), "CAM02");
     EXPECT_TRUE(r.dialog.findChild<QCheckBox*>("assignLevels")->isChecked());
+    // A larger count shows the first and the last new name, the digits' width kept.
+    r.Count()->setValue(3);
+    EXPECT_EQ(r.Text("shortNames"), "C02 - C04");
+    EXPECT_EQ(r.Text("longNames"), "CAM02 - CAM04");
 }
 
 TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)

@@ -393,6 +393,30 @@ TEST(RouterOutputTreeDlg, WithNoLevelMappedNothingIsWritten)
     EXPECT_EQ(Output(f.Table(), "PROGRAM")->m_nLevels[0], 10);
 }
 
+// With no level mapped, a double-click, a Paste of the name it took and a drop of a group all
+// reach no cell and no record.
+TEST(RouterOutputTreeDlg, WithNoLevelMappedDoubleClickPasteAndDropWriteNothing)
+{
+    CTreeEditor e([](CTreeFixture& f) {
+        for (int i = 0; i < 16; ++i)
+            f.Map()->SetPhysicalLevel(i, -1);
+    });
+    e.Item("KEYS")->setExpanded(true);
+    ClickCell(e.Grid(), kPreview, 1);
+    e.DoubleClickItem("KEY1 F (K1F)");
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "KEY1 F" }));
+    ClickCell(e.Grid(), kAux1, 2);
+    e.Press("pasteButton");
+    PressKey(e.Grid(), Qt::Key_V, Qt::ControlModifier);
+    e.Drag("KEYS", kPreset, 1);
+    for (const char* output : { "PREVIEW", "AUX_0001", "PRESET" })
+        for (int level = 0; level < 8; ++level)
+            EXPECT_EQ(e.Level(output, level), Output(e.Table(), output)->m_nLevels[size_t(level)])
+                << output << " " << level;
+    for (int row : { int(kPreset), int(kPreview), int(kAux1) })
+        EXPECT_EQ(Row(e, row, 1, 8), QStringList(8, QString())) << row;
+}
+
 TEST(RouterOutputTreeDlg, UnmappedLevelsAreSkippedWhenNamesGoRight)
 {
     CTreeEditor e([](CTreeFixture& f) { f.Map()->SetPhysicalLevel(1, -1); }); // logical level 2 unmapped
