@@ -74,13 +74,22 @@ TEST(DorvanteAppTest, StartWithARouterFileOnTheCommandLineImportsItUnderTheGiven
 
 TEST(DorvanteAppTest, StartImportsTheDefaultExportWhateverItsLetterCase)
 {
-    CTestApp t;
-    t.WriteProgramFile("YorbExport.txt", CTestApp::RouterDatabase(3, "MCR-A"));
-    ASSERT_TRUE(t.Start({ "/S", "127.0.0.1" }));
-    ASSERT_NE(t.app->GetRouterData(), nullptr);
-    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-A") << "the first controller of the export";
-    EXPECT_FALSE(t.app->StartedWithRouterFile());
-    EXPECT_EQ(t.app->CommandLine().m_strSubnetMask, "127.0.0.1") << "stored, but applied only with /P";
+    // A file name joined to /P is no value of it: the export the settings name is imported.
+    for (bool joined : { false, true }) {
+        CTestApp t;
+        t.WriteProgramFile("YorbExport.txt", CTestApp::RouterDatabase(3, "MCR-A"));
+        const std::string other = t.WriteProgramFile("other.txt", CTestApp::RouterDatabase(4, "MCR-B"));
+        std::vector<std::string> arguments = { "/S", "127.0.0.1" };
+        if (joined)
+            arguments.insert(arguments.begin(), "/P" + other);
+        ASSERT_TRUE(t.Start(arguments)) << joined;
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << joined;
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-A") << "the first controller of the export";
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 3) << joined;
+        EXPECT_FALSE(t.app->StartedWithRouterFile()) << joined;
+        EXPECT_EQ(t.app->CommandLine().m_strRouterFile, "") << joined;
+        EXPECT_EQ(t.app->CommandLine().m_strSubnetMask, "127.0.0.1") << "stored, but applied only with /P";
+    }
 }
 
 TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing)

@@ -608,6 +608,37 @@ TEST_F(TargetCommandTest, ResetGoesToTheFirstThenTheSecondTarget)
     EXPECT_EQ(second.Received().size(), 1u);
 }
 
+// Save follows File Open alone: neither Save As nor a Retrieve, though both leave a file
+// behind, enables it.
+TEST_F(TargetCommandTest, SaveStaysGreyedUntilAFileIsOpened)
+{
+    const auto saveEnabled = [this] {
+        emit Frame().GetMenus()[0]->aboutToShow();
+        return Action(CMainFrame::ID_FILE_SAVE_CONFIG)->isEnabled();
+    };
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    EXPECT_FALSE(saveEnabled());
+    t.files.Answer(t.ProgramPath("exported.conf"));
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    EXPECT_FALSE(saveEnabled()) << "after Save As";
+
+    CSwitcherScript script;
+    CSystemConfigFile held;
+    held.SetDefaults();
+    CTextWriter out;
+    held.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
+    script.configuration = out.Bytes();
+    first.Queue(script);
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    ASSERT_EQ(t.app->Config().GetPath(), t.Doc().m_strReceiveFile) << "the retrieval was read";
+    EXPECT_FALSE(saveEnabled()) << "after Retrieve";
+    EXPECT_TRUE(t.messages.Texts().empty());
+
+    t.files.Answer(t.ProgramPath("exported.conf"));
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    EXPECT_TRUE(saveEnabled()) << "after File Open";
+}
+
 } // namespace
 
 namespace {

@@ -188,6 +188,8 @@ TEST(SelectTargetDlg, ListsRepliesPairsChassisAndCardAndStoresThemOnOK)
     };
     for (const Case& c : cases) {
         DialogFixture f(c.script, c.currentTarget);
+        // OK stores both groups as shown: an empty Card group empties the second target.
+        f.document.SetTarget2("127.0.0.50", 99);
         f.OpenAndWait();
         EXPECT_EQ(f.Names(), c.listed) << c.what;
         EXPECT_EQ(f.Selected(), c.selected) << c.what;

@@ -113,10 +113,14 @@ TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
 TEST(StartupDiscovery, RunsOnlyWhenStartedWithARouterDatabaseFile)
 {
     StartupFixture f({ Send("CHS1", "QT8Z_CHASS", "127.0.0.2", 6749) });
-    ASSERT_TRUE(f.Start({ "/S", "127.0.0.1" }));
+    // The mask of /S differs from the settings' one: it is stored but not applied.
+    ASSERT_TRUE(f.Start({ "/S", "127.0.0.9" }));
     RunEventsFor(CDiscoveryResponder::kReplyWaitMs + 200);
     EXPECT_TRUE(f.responder.Stop().empty());
     EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), (Targets { "", 6749, "", 0 }));
+    EXPECT_EQ(f.t.app->CommandLine().m_strSubnetMask, "127.0.0.9");
+    EXPECT_EQ(f.t.Doc().GetSubnetMask(), "127.0.0.1");
+    EXPECT_EQ(f.t.app->GetSubnetMask(), "127.0.0.1");
 }
 
 TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)
