@@ -264,13 +264,15 @@ void CSourceSel::OnLButtonDown(unsigned, CPoint point)
 
 int CSourceSel::ButtonIndexAt(int x) const
 {
-    const std::string& type = PanelType();
-    const bool qt7731 = paneltype::IsQT7731(type);
+    // A unit without width hits no button, whatever the picture.
+    const int uw = m_rcUnit.Width();
+    if (uw <= 0)
+        return -1;
+    const bool qt7731 = paneltype::IsQT7731(PanelType());
     if (!qt7731 && !IsThirteenColumns())
         return kAnyButton;
-    const int uw = m_rcUnit.Width();
     const int x0 = m_rcPvwRow.left;
-    if (uw <= 0 || x < x0)
+    if (x < x0)
         return -1;
     if (qt7731) {
         const int g = (2 * uw) / 3;

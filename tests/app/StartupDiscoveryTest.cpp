@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/DiscoveryMessage.h"
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -121,6 +122,16 @@ TEST(StartupDiscovery, RunsOnlyWhenStartedWithARouterDatabaseFile)
     EXPECT_EQ(f.t.app->CommandLine().m_strSubnetMask, "127.0.0.9");
     EXPECT_EQ(f.t.Doc().GetSubnetMask(), "127.0.0.1");
     EXPECT_EQ(f.t.app->GetSubnetMask(), "127.0.0.1");
+
+    // An end of a discovery reaching it in such a run changes nothing: no subnet mask is
+    // taken, no target chosen, nothing retrieved.
+    f.t.Doc().SetSubnetMask("127.0.0.7");
+    CDiscoveryMessage::Post(f.t.app->GetMainFrame()->GetStartupDiscovery(), new CDiscoveryMessage());
+    ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
+    RunEventsFor(20);
+    EXPECT_EQ(f.t.Doc().GetSubnetMask(), "127.0.0.7");
+    EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), (Targets { "", 6749, "", 0 }));
+    EXPECT_TRUE(f.t.messages.Texts().empty());
 }
 
 TEST(StartupDiscovery, AnEndBeforeStartupIsOverIsHandledWhenItIs)

@@ -185,13 +185,17 @@ TEST_F(DorvanteViewTest, AnUnknownTypeLaysNothingOutAndAreasKeepTheirRectangles)
 
 TEST_F(DorvanteViewTest, ATinyWindowGivesEmptyUnitsAndNothingFails)
 {
+    f.AddPanelButton("CAM1");
     for (const char* type : { "QT7731_PANEL", "ZQTR_PANEL", "917b" }) {
         f.doc.m_strPanelType = type;
         Record(view, 10, 10);
         EXPECT_EQ(view.SourceSel().GetUnitRect(), CRect()) << type;
+        // Points inside the source select area's button region: no button is hit.
+        ASSERT_TRUE(view.SourceSel().GetOuterRect().PtInRect(CPoint(2, 7))) << type;
         view.OnLButtonDown(0, CPoint(2, 7));
         view.OnLButtonUp(0, CPoint(2, 7));
         view.OnLButtonUp(0, CPoint(0, 5));
+        EXPECT_TRUE(f.actions.Take().empty()) << type;
     }
 
     // The window itself can be made that small: its paint lays the areas out for 10 x 10.
