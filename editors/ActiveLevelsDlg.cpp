@@ -32,8 +32,7 @@ CActiveLevelsDlg::CActiveLevelsDlg(QWidget* parent)
 void CActiveLevelsDlg::OnInitDialog()
 {
     // The entry that the text names is selected; a text that names none is shown as it is.
-    if (CComboSelect::SelectText(m_pBox, m_strLevels) < 0)
-        m_pBox->setEditText(text::ToQt(m_strLevels));
+    CComboSelect::SelectOrShow(m_pBox, m_strLevels);
     m_pBox->setFocus();
     m_pBox->lineEdit()->selectAll();
 }

@@ -44,12 +44,10 @@ bool Select(QComboBox* combo, const std::string& text)
     return CComboSelect::SelectString(combo, 0, text::ToQt(text)) >= 0;
 }
 
-// Selects the entry, or shows the text itself when no entry matches, so that a value the lists
-// do not hold is stored back as it was.
+// Select's search, or the text itself shown when no entry matches.
 void SelectOrShow(QComboBox* combo, const std::string& text)
 {
-    if (!Select(combo, text))
-        combo->setEditText(text::ToQt(text));
+    CComboSelect::SelectOrShow(combo, text, 0);
 }
 
 // A miscellaneous value is read back up to its field length and without double quotes: typing

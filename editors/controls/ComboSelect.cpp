@@ -69,6 +69,12 @@ int CComboSelect::SelectText(QComboBox* combo, const std::string& text)
     return SelectString(combo, -1, text::ToQt(text));
 }
 
+void CComboSelect::SelectOrShow(QComboBox* combo, const std::string& text, int startAfter)
+{
+    if (SelectString(combo, startAfter, text::ToQt(text)) < 0)
+        combo->setEditText(text::ToQt(text));
+}
+
 std::string CComboSelect::Text(const QComboBox* combo)
 {
     return text::FromQt(combo->currentText());

@@ -31,6 +31,9 @@ public:
 
     // SelectString from the first entry with a text of the configuration's bytes.
     static int SelectText(QComboBox* combo, const std::string& text);
+    // SelectString after startAfter; when no entry matches, the editable combo box shows the
+    // text itself, so that a value its list does not hold is stored back as it was.
+    static void SelectOrShow(QComboBox* combo, const std::string& text, int startAfter = -1);
     // The combo box's current text as the configuration's bytes.
     static std::string Text(const QComboBox* combo);
 

@@ -73,7 +73,7 @@ bool CTypingFilter::Accepts(QChar c) const
 
 bool CTypingFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_pKeyTarget || (m_pCombo && watched == m_pCombo)))
+    if (event->type() == QEvent::KeyPress && (watched == m_pKeyTarget || watched == m_pCombo))
         return FilterKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::ContextMenu && watched == m_pEdit)
         return FilterContextMenu(event);
