@@ -289,6 +289,7 @@ void CConfigTable::AssignRecords(const CConfigTable& src, bool skipDeleted)
     RemoveAll();
     if (m_nElementType != src.m_nElementType)
         SetElementType(src.m_nElementType);
+    Reserve(src.GetSize());
     for (const auto& r : src.m_records) {
         if (!r || (skipDeleted && r->m_bDeleted))
             continue;

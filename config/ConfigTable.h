@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ public:
     std::string GetSectionHeader() const;
 
     int Add(const CConfigRecord& src);
+    // Makes room for n records, so that adding up to n does not move the ones held.
+    void Reserve(int n) { m_records.reserve(size_t(std::max(n, 0))); }
     void InsertAt(int i, const CConfigRecord& src);
     bool SetAt(int i, const CConfigRecord& src);
     void RemoveAndDelete(int i);

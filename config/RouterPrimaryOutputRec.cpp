@@ -40,8 +40,9 @@ CRouterPrimaryOutputRec::CRouterPrimaryOutputRec(const std::string& name, const 
 
 void CRouterPrimaryOutputRec::AddMissingDefaults(CConfigTable& table)
 {
+    table.Reserve(table.GetSize() + int(DefaultOutputs().size()));
     for (const CRouterPrimaryOutputRec& output : DefaultOutputs())
-        if (!table.FindByName(output.GetName()))
+        if (!table.FindByName(output.m_strName))
             table.Add(output);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "config/Archive.h"
 #include "config/AudioMonitorModeRec.h"
@@ -132,15 +133,31 @@ const DefaultMode kDefaultModes[4] = {
     { "DOLBY", { 0, 1, 2, 3, 4, 5, 6, 7 } },
 };
 
+// The records of Rec's keywords with their default values, made once: every read completes its
+// table from them.
+template <class Rec> const std::vector<Rec>& DefaultKeywordRecords()
+{
+    static const std::vector<Rec> records = [] {
+        std::vector<Rec> made;
+        made.reserve(Rec::Defaults().size());
+        for (const auto& [keyword, value] : Rec::Defaults())
+            made.emplace_back(keyword, value);
+        return made;
+    }();
+    return records;
+}
+
 // Appends a record with its default value for each keyword of Rec that no record bears, in the
 // order of the defaults. The defaults' keywords are distinct, so a table that the file left
 // empty takes them all without a search.
 template <class Rec> void AddMissingKeywords(CSystemConfigTable& table)
 {
     const bool empty = table.GetSize() == 0;
-    for (const auto& [keyword, value] : Rec::Defaults())
-        if (empty || !table.FindByName(keyword))
-            table.Add(Rec(keyword, value));
+    const std::vector<Rec>& defaults = DefaultKeywordRecords<Rec>();
+    table.Reserve(table.GetSize() + int(defaults.size()));
+    for (const Rec& record : defaults)
+        if (empty || !table.FindByName(record.m_strName))
+            table.Add(record);
 }
 
 template <class Mode> void AppendDefaultModes(CSystemConfigTable& table)
