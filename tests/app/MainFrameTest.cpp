@@ -23,6 +23,7 @@
 #include "panelview/DorvanteView.h"
 #include "platform/RecentFileList.h"
 #include "support/core/FileWritesFail.h"
+#include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
@@ -423,6 +424,48 @@ TEST_F(MainFrameTest, NewEmptiesTargetsAndRestoresDefaultsKeepingTheFilePath)
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(Frame().m_strFilePath, path);
     EXPECT_TRUE(t.messages.Texts().empty()) << "no question about unsaved changes";
+}
+
+// After a file that fills every section (ports, relays, keypad keys claimed), New and Save As
+// write the default file byte for byte; opening it and saving it again writes the same bytes.
+TEST_F(MainFrameTest, NewAfterAFullFileSavesTheDefaultFileAndOpenAndSaveKeepIt)
+{
+    t.files.Answer(t.WriteProgramFile("full.conf", FixtureBytes("config/full/full.confqtp")));
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    Trigger(CMainFrame::ID_FILE_NEW_CONFIG);
+    const std::string path = t.ProgramPath("new.conf");
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    const std::string expected = FixtureBytes("config/default.confqtp");
+    EXPECT_EQ(t.ReadProgramFile("new.conf"), expected);
+
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    EXPECT_EQ(t.ReadProgramFile("new.conf"), expected);
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+// The configuration file commands neither clear the modified mark nor name the document: only
+// New clears it, and closing still asks to save the untitled document.
+TEST_F(MainFrameTest, OpenSaveAndSaveAsLeaveTheModifiedMarkAndTheTitle)
+{
+    const std::string path = t.ProgramPath("edited.conf");
+    t.Doc().SetModifiedFlag(true);
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    t.files.Answer(path);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
+    ASSERT_TRUE(t.messages.Texts().empty());
+
+    t.messages.Answer(kAnswerCancel);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Save changes to Untitled?" }));
+    Trigger(CMainFrame::ID_FILE_NEW_CONFIG);
+    EXPECT_FALSE(t.Doc().IsModified());
 }
 
 TEST_F(MainFrameTest, SendRefusesAConfigurationWithoutSources)
