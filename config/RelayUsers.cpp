@@ -83,7 +83,11 @@ void CRelayUsers::ReleaseRelayFromUser(int number, const std::string& user, CRel
     for (CConfigTable* section : { m_pMachineControl, m_pDeviceTally, m_pMiscRelays }) {
         if (IRelayUser* record = NamedUser(section, user, &IRelayUser::GetRelayUsage, number)) {
             record->ReleaseRelay(number, table);
-            RemoveWhenEmpty(*section, *record, user);
+            // A miscellaneous relay's place is its function number, and its name need not be
+            // unique: an emptied one stays where it is, so that the functions after it keep
+            // their numbers and no other record of the same name goes with it.
+            if (section != m_pMiscRelays)
+                RemoveWhenEmpty(*section, *record, user);
             return;
         }
     }

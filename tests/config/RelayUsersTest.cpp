@@ -98,7 +98,7 @@ TEST(RelayUsers, ReleasedMachineRecordGoesWhenNothingIsLeft)
     EXPECT_FALSE(f.relays.IsRelayUsed(5));
 }
 
-TEST(RelayUsers, ReleasedTallyAndMiscRecordsGoWhenUnassigned)
+TEST(RelayUsers, ReleasedTallyRecordGoesWhenUnassigned)
 {
     Fixture f;
     f.users.ReleaseRelayFromUser(9, "CAM2", f.relays);
@@ -108,11 +108,24 @@ TEST(RelayUsers, ReleasedTallyAndMiscRecordsGoWhenUnassigned)
     EXPECT_EQ(f.config.miscRelays.At(0)->m_nNumber, 9); // only the first user named is asked
     f.users.ReleaseRelayFromUser(8, "CAM2", f.relays);
     EXPECT_EQ(f.config.tallies.GetSize(), 1);
+    EXPECT_FALSE(f.relays.IsRelayUsed(7));
+}
 
-    f.users.ReleaseRelayFromUser(10, "LAMP", f.relays);
-    ASSERT_EQ(f.config.miscRelays.GetSize(), 1);
+// A miscellaneous relay's place in its table is its function number: releasing its relay empties
+// it in place, so the functions after it keep their numbers, and a record of the same name stays.
+TEST(RelayUsers, ReleasedMiscRecordStaysInItsPlace)
+{
+    Fixture f;
+    f.config.miscRelays.AddRec("FAN", 11);
+    f.relays.ClaimRelay(11);
+    f.users.ReleaseRelayFromUser(9, "FAN", f.relays);
+    ASSERT_EQ(f.config.miscRelays.GetSize(), 3);
     EXPECT_EQ(f.config.miscRelays.At(0)->GetName(), "FAN");
-    EXPECT_FALSE(f.relays.IsRelayUsed(9));
+    EXPECT_EQ(f.config.miscRelays.At(0)->m_nNumber, -1);
+    EXPECT_EQ(f.config.miscRelays.At(1)->m_nNumber, 10);
+    EXPECT_EQ(f.config.miscRelays.At(2)->m_nNumber, 11);
+    EXPECT_FALSE(f.relays.IsRelayUsed(8));
+    EXPECT_TRUE(f.relays.IsRelayUsed(10));
 }
 
 TEST(RelayUsers, ReleaseByAUserThatDoesNotHoldThePointDoesNothing)
