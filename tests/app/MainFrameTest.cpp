@@ -651,6 +651,43 @@ TEST_F(TargetCommandTest, ResetGoesToTheFirstThenTheSecondTarget)
     EXPECT_EQ(second.Received().size(), 1u);
 }
 
+// The switcher hands back what it was sent; the receive file is written as text, so each line
+// end comes back with its carriage return doubled, and read again it is the same configuration.
+TEST_F(TargetCommandTest, ASentConfigurationRetrievedAgainReadsBackTheSame)
+{
+    t.files.Answer(DORVANTE_TEST_DATA "/config/full/full.confqtp");
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    ASSERT_TRUE(t.messages.Texts().empty());
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    Trigger(CMainFrame::ID_SEND_CONFIG);
+    ASSERT_EQ(first.Received().size(), 1u);
+    const std::string sent = first.Received()[0].substr(80);
+    std::string sendFile;
+    fileio::ReadWhole(t.Doc().m_strSendFile, sendFile);
+    ASSERT_EQ(sent, sendFile);
+
+    CSwitcherScript holding;
+    holding.configuration = sent;
+    first.Queue(holding);
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    std::string doubled;
+    for (char c : sent) {
+        if (c == '\n')
+            doubled.push_back('\r');
+        doubled.push_back(c);
+    }
+    std::string received;
+    fileio::ReadWhole(t.Doc().m_strReceiveFile, received);
+    EXPECT_EQ(received, doubled);
+
+    t.files.Answer(t.ProgramPath("again.conf"));
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    std::string again;
+    fileio::ReadWhole(t.ProgramPath("again.conf"), again);
+    EXPECT_EQ(again, sent);
+}
+
 // Save follows File Open alone: neither Save As nor a Retrieve, though both leave a file
 // behind, enables it.
 TEST_F(TargetCommandTest, SaveStaysGreyedUntilAFileIsOpened)

@@ -100,6 +100,39 @@ TEST(StartupDiscovery, SelectsTheTargetNamedLikeTheRouterAndRetrievesFromIt)
     }
 }
 
+// The query goes to the mask the settings hold; at its end the document takes the command
+// line's mask (the broadcast address when /S gives none), and the settings file keeps that.
+TEST(StartupDiscovery, TheEndStoresTheCommandLinesMaskInTheSettings)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> mask;
+        std::string stored;
+    } cases[] = {
+        { "with /S", { "/S", "127.0.0.4" }, "127.0.0.4" },
+        { "without /S", {}, "255.255.255.255" },
+    };
+    for (const auto& c : cases) {
+        StartupFixture f({ Send("MCR1", "HD7731 REV A", "127.0.0.2", 6749) });
+        std::string settings = f.t.ReadProgramFile("Dorvante.ini");
+        const std::string before = "SUBNET_MASK:   @127.0.0.1\r\n";
+        const size_t at = settings.find(before);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        std::vector<std::string> arguments { "/P", f.routerFile, "/C", "MCR1" };
+        arguments.insert(arguments.end(), c.mask.begin(), c.mask.end());
+        ASSERT_TRUE(f.Start(arguments)) << c.what;
+        ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; })) << c.what;
+        RunEventsFor(20);
+        EXPECT_EQ(f.responder.Stop().size(), 1u) << c.what << ": the query went to the settings' mask";
+        EXPECT_EQ(f.t.Doc().GetSubnetMask(), c.stored) << c.what;
+        EXPECT_EQ(f.t.app->GetSubnetMask(), c.stored) << c.what;
+
+        f.t.app->ExitInstance();
+        settings.replace(at, before.size(), "SUBNET_MASK:   @" + c.stored + "\r\n");
+        EXPECT_EQ(f.t.ReadProgramFile("Dorvante.ini"), settings) << c.what << ": the export path is kept";
+    }
+}
+
 TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
 {
     StartupFixture f(
