@@ -22,22 +22,10 @@ const int kShortNameWidth = 4;
 const size_t kUidLimit = 249;
 
 // A router database name as the source list's column can hold it and a read gives back:
-// normalised, and when still longer than the column, its stem shortened so that the trailing
-// digits survive (CAMERA_10 becomes CAMERA10), without blanks at its end. A longer name would be
-// written past its column, and the next read would reject the line and lose the source.
+// normalised, then fitted to the column (CRouterSrcRec::FitName).
 std::string ColumnName(std::string_view routerName, int width)
 {
-    std::string name = CConfigRecord::NormalizeName(routerName, width);
-    const size_t fit = size_t(width);
-    if (name.size() <= fit)
-        return name;
-    size_t stemLength = name.size();
-    while (stemLength > 0 && ascii::IsDigit(name[stemLength - 1]))
-        --stemLength;
-    const size_t digits = name.size() - stemLength;
-    if (digits == 0 || digits >= fit)
-        return ascii::TrimRight(name.substr(0, fit));
-    return name.substr(0, fit - digits) + name.substr(stemLength);
+    return CRouterSrcRec::FitName(CConfigRecord::NormalizeName(routerName, width), width);
 }
 
 } // namespace
@@ -47,12 +35,36 @@ CRouterSrcRec::CRouterSrcRec()
     m_nKey = -1;
 }
 
+std::string CRouterSrcRec::FitName(std::string name, int width)
+{
+    const size_t fit = size_t(width);
+    if (name.size() <= fit)
+        return name;
+    size_t stemLength = name.size();
+    while (stemLength > 0 && ascii::IsDigit(name[stemLength - 1]))
+        --stemLength;
+    const size_t digits = name.size() - stemLength;
+    if (digits == 0 || digits >= fit)
+        return ascii::TrimRight(std::string_view(name).substr(0, fit));
+    return name.substr(0, fit - digits) + name.substr(stemLength);
+}
+
+std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)
+{
+    return FitName(routerSource.m_strName, kLongNameWidth);
+}
+
+std::string CRouterSrcRec::ShortNameOf(const CPhysSrcRec& routerSource)
+{
+    return FitName(routerSource.GetShortName(), kShortNameWidth);
+}
+
 CRouterSrcRec::CRouterSrcRec(const CPhysSrcRec& routerSource)
-    : m_strShortName(routerSource.GetShortName())
+    : m_strShortName(ShortNameOf(routerSource))
     , m_nUid8(routerSource.m_nKey)
     , m_nUid4(routerSource.m_nKey)
 {
-    m_strName = routerSource.m_strName;
+    m_strName = LongNameOf(routerSource);
     m_nKey = routerSource.m_nKey;
     // Every level carries the router source's input, when its column holds the number.
     if (levels::Holds(routerSource.m_nKey))

@@ -14,9 +14,18 @@ public:
     enum { kCustomName = 5000 };
 
     CRouterSrcRec();
-    // A source made from a router database source: its names as they stand, and its index as
-    // key, UIDs and every level.
+    // A source made from a router database source: its names as they stand (fitted to their
+    // columns, FitName), and its index as key, UIDs and every level.
     explicit CRouterSrcRec(const CPhysSrcRec& routerSource);
+
+    // A name as a column of width characters holds it and a read gives it back: unchanged when
+    // it fits; else its stem is shortened so that the trailing digits survive (Camera_10
+    // becomes Camera10), or without trailing digits it is cut, without blanks at its end. A
+    // longer name would be written past its column, and the next read would reject the line.
+    static std::string FitName(std::string name, int width);
+    // The long and short name of a router database source as this list holds them.
+    static std::string LongNameOf(const CPhysSrcRec& routerSource);
+    static std::string ShortNameOf(const CPhysSrcRec& routerSource);
 
     // Long name, key, short name, UIDs and levels.
     void Assign(const CRouterSrcRec& src);

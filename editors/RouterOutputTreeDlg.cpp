@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "config/GroupNamesRec.h"
+#include "config/LevelColumns.h"
 #include "config/LevelRec.h"
 #include "config/PhysDstRec.h"
 #include "config/RouterDataFile.h"
@@ -207,7 +208,9 @@ void CRouterOutputTreeDlg::OnCellChanged(uint32_t cellCode, const QString&)
     if (!text.empty() && held && held->GetName() == text)
         return;
     const CConfigRecord* destination = text.empty() ? nullptr : m_routerData.m_physDst.FindByName(text);
-    if (destination) {
+    // A destination whose index the level's column cannot hold is none: the saved line would
+    // not be read back.
+    if (destination && levels::Holds(destination->GetKey())) {
         level = destination->GetKey();
         return;
     }

@@ -123,7 +123,8 @@ bool CRouterSourceTreeTables::TakeLevelText(CRouterSrcRec& source, int i, const 
 int CRouterSourceTreeTables::InsertRouterSource(int index, const CPhysSrcRec& routerSource)
 {
     const CRouterSrcRec* own = m_tables.Source(index);
-    const std::string name = routerSource.GetName();
+    // The name the new source would bear, as its column holds it.
+    const std::string name = CRouterSrcRec::LongNameOf(routerSource);
     const bool ownName = own && own->GetName() == name;
     if (!name.empty() && !ownName && m_tables.m_sources.FindByName(name))
         return -1;
@@ -154,11 +155,12 @@ std::vector<CRouterSourceTreeTables::CSyncedName> CRouterSourceTreeTables::Synch
         if (!routerSource)
             continue;
         const std::string oldName = source->GetName();
-        if (routerSource->GetName().empty())
+        const std::string newName = CRouterSrcRec::LongNameOf(*routerSource);
+        if (newName.empty())
             source->SetName({}); // nothing is renamed to the empty name
         else
-            m_tables.RenameSource(*source, routerSource->GetName());
-        source->SetShortName(routerSource->GetShortName());
+            m_tables.RenameSource(*source, newName);
+        source->SetShortName(CRouterSrcRec::ShortNameOf(*routerSource));
         source->m_nUid8 = routerSource->GetKey();
         source->SetKey(routerSource->GetKey());
         synced.push_back({ i, oldName });

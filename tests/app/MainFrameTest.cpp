@@ -17,6 +17,7 @@
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "config/AsciiText.h"
 #include "config/FileIo.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/TextWriter.h"
@@ -755,6 +756,130 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
     EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-B");
     EXPECT_EQ(FirstMode(), "MONO");
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
+}
+
+// The body of a section in a written file: the lines after its header and "#" line, up to the
+// next empty line, each ended by "\n".
+std::string WrittenSection(const std::string& text, const std::string& header)
+{
+    size_t at = text.find("\r\n" + header + "\r\n#\r\n");
+    if (at == std::string::npos)
+        return "<missing>";
+    std::string body;
+    for (at += header.size() + 7; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos || end == at)
+            break;
+        body += text.substr(at, end - at) + "\n";
+        at = end + 2;
+    }
+    return body;
+}
+
+std::string SourceLine(const char* name, const char* shortName, const char* l1, const char* l2,
+    const char* l9, const char* uid8, const char* uid4)
+{
+    return ascii::Format(
+        "%-8s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,%-4s,"
+        "%-4s,%-4s,%-4s\n",
+        name, shortName, l1, l2, "", "", "", "", "", "", l9, "", "", "", "", "", "", "", uid8, uid4);
+}
+
+// The router database that start-up imports from the program directory links the sources of
+// the file that File Open reads: they take the router's names (normalised, fitted to their
+// columns), lose the levels the router lacks or go; the sections that follow sources follow
+// the renames and removals, the others keep the names they had; Save writes the result.
+TEST(MainFrameRouterDatabase, OpenLinksTheSourcesAndSaveWritesWhatFollowedThem)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT",
+        "[DATASTORE]\r\n"
+        "[GROUP_NAMES_TABLE]\r\nVersion_0\r\n1,\"CAMERAS\",1\r\n"
+        "[LEVEL_TABLE]\r\n1,VIDEO,0,SDI,0,0\r\n2,AUD1,0,AES,0,0\r\n"
+        "[PHYS_DST_TABLE]\r\n1,PGM_OUT,PGMO,0,0,T,T, , , , , , , , , , , , , , \r\n"
+        "[PHYS_SRC_TABLE]\r\nVersion_0\r\n"
+        "1,Camera 1,cam1,1,1,T,T, , , , , , , , , , , , , , \r\n"
+        "2,VTR_A12,VA12,1,0,T, , , , , , , , , , , , , , , \r\n"
+        "3,Studio Desk,SD,1,0,T,T, , , , , , , , , , , , , , \r\n"
+        "4,SAT,SAT,1,0, , ,T, , , , , , , , , , , , , \r\n"
+        "[RZ_7]\r\n  MCR-A,127.0.0.1,5580\r\n[REVISION]\r\n7\r\n[END_INI]\r\n");
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+
+    std::string config = "[CONFIG_DEFINITION_DATA_START]\n"
+                         "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
+                         "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
+                         "[ROUTER_SOURCE_DEFINITIONS_START]\n";
+    config += SourceLine("CAM1", "C1", "1", "1", "", "1", "1");
+    config += SourceLine("VTRA12", "VA", "2", "", "", "2", "2");
+    config += SourceLine("DESK", "DK", "3", "3", "", "3", "3");
+    config += SourceLine("SAT", "ST", "4", "4", "", "4", "4"); // no input on the mapped levels
+    config += SourceLine("GONE", "GN", "9", "", "", "9", "9"); // not in the router
+    config += SourceLine("MINE", "MN", "1", "", "", "-1", "-1"); // never linked: custom from now on
+    config += SourceLine("L9", "L9", "", "", "1", "-1", "-1"); // no level 1 to 8
+    config
+        += "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
+           "PROGRAM ,PGM ,1   ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n"
+           "[ROUTER_SOURCE_ATTRIBUTES_START]\n"
+           "CAM1    ,AES ,STEREO  ,000,F  ,N  ,00FF\n"
+           "GONE    ,AES ,STEREO  ,000,F  ,N  ,00FF\n"
+           "SAT     ,AES ,STEREO  ,000,F  ,N  ,00FF\n"
+           "DESK    ,EMB ,MONO    ,000,F  ,N  ,00FF\n"
+           "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF\n"
+           "[PANEL_BUTTON_DEFINITIONS_START]\n"
+           "CAM1    ,C1  ,0 ,Y\nGONE    ,GN  ,1 ,N\nMINE    ,MN  ,2 ,A\nSAT     ,ST  ,3 ,N\n"
+           "[KEY_INPUT_BUTTON_DEFINITIONS_START]\nCAM1    ,C1  ,0 ,Y\n"
+           "[KEY_MARRY_SOURCE_DEFINITIONS_START]\nCAM1    ,DESK    \nMINE    ,GONE    \nVTRA12  ,SAT     \n"
+           "[ROUTER_SOURCE_MACRO_START]\nCAM1    ,PGM ,ON  ,1   ,ON  \n"
+           "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]\n"
+           "CAM1    ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n"
+           "[MACHINE_CONTROL_DEFINITIONS_START]\n"
+           "DESK    ,DK  ,VTR     ,RELAY   ,        ,        ,05:10   ,3       ,        ,        ,        ,"
+           "        ,        ,        ,        ,        ,        \n"
+           "[DEVICE_TALLY_DEFINITONS_START]\n"
+           "CAM1    ,        ,        ,8       ,LATCH   ,        \n"
+           "GONE    ,1       ,LATCH   ,2       ,PULSE   ,        \n"
+           "[END_CONFIG_FILE]\n";
+    std::string crlf;
+    for (const char c : config)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string path = t.WriteProgramFile("linked.conf", crlf);
+    t.files.Answer(path);
+    t.app->GetMainFrame()->GetAction(CMainFrame::ID_FILE_OPEN_CONFIG)->trigger();
+    EXPECT_TRUE(t.messages.Texts().empty());
+    t.app->GetMainFrame()->GetAction(CMainFrame::ID_FILE_SAVE_CONFIG)->trigger();
+    const std::string saved = t.ReadProgramFile("linked.conf");
+
+    const std::pair<const char*, std::string> expected[] = {
+        { "[ROUTER_SOURCE_DEFINITIONS_START]",
+            SourceLine("CAMERA 1", "CAM1", "1", "1", "", "1", "1")
+                + SourceLine("VTR_A 12", "VA12", "2", "", "", "2", "2")
+                + SourceLine("STUDIO D", "SD", "3", "3", "", "3", "3")
+                + SourceLine("MINE", "MN", "1", "", "", "5000", "-1") },
+        { "[ROUTER_SOURCE_ATTRIBUTES_START]",
+            "CAMERA 1,AES ,STEREO  ,000,F  ,N  ,00FF\n"
+            "STUDIO D,EMB ,MONO    ,000,F  ,N  ,00FF\n"
+            "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF\n" },
+        { "[PANEL_BUTTON_DEFINITIONS_START]",
+            "CAMERA 1,CAM1,0 ,Y\n        ,    ,1 ,N\nMINE    ,MN  ,2 ,A\n        ,    ,3 ,N\n" },
+        { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "CAM1    ,C1  ,0 ,Y\n" },
+        { "[KEY_MARRY_SOURCE_DEFINITIONS_START]", "CAMERA 1,STUDIO D\n" },
+        { "[ROUTER_SOURCE_MACRO_START]", "CAM1    ,PGM ,ON  ,1   ,ON  \n" },
+        { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]",
+            "CAM1    ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+            "\n" },
+        { "[MACHINE_CONTROL_DEFINITIONS_START]",
+            "STUDIO D,SD  ,VTR     ,RELAY   ,        ,        ,05:10   ,3       ,        ,        ,        ,"
+            "        ,        ,        ,        ,        ,        \n" },
+        { "[DEVICE_TALLY_DEFINITONS_START]", "CAMERA 1,        ,        ,8       ,LATCH   ,        \n" },
+    };
+    for (const auto& [header, body] : expected)
+        EXPECT_EQ(WrittenSection(saved, header), body) << header;
+    // Level 3's destination has no crosspoint on physical level 2; the 12 other outputs follow.
+    const std::string program
+        = "PROGRAM ,PGM ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
+    EXPECT_EQ(
+        WrittenSection(saved, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]").substr(0, program.size()), program);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -234,6 +235,23 @@ TEST(RouterOutputTreeDlg, TypedNamesAreLookedUp)
     EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
     EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[0], -1);
     EXPECT_TRUE(e.t.Doc().IsModified());
+}
+
+// A destination whose index the level's column cannot hold is taken as no destination: the
+// saved output line would be rejected on the next read and the output's levels lost.
+TEST(RouterOutputTreeDlg, ADestinationBeyondTheLevelColumnsIsNoDestination)
+{
+    CTreeEditor e([](CTreeFixture& f) {
+        std::string bytes = FixtureBytes("routerdata/outputs_export.txt");
+        const std::string before = "30,LOOSE";
+        bytes.insert(bytes.find(before), "10000,HUGE,HG,1,0,T,T, , , , , , , , , , , , , , \n");
+        ASSERT_TRUE(f.t.app->LoadRouterConfig(f.t.WriteProgramFile("huge.txt", bytes), ""));
+    });
+    e.Edit(kPreview, 1, QStringLiteral("HUGE"));
+    EXPECT_EQ(e.Cell(kPreview, 1), QString());
+    EXPECT_EQ(e.Level("PREVIEW", 0), -1);
+    e.Edit(kPreview, 2, kPgm);
+    EXPECT_EQ(e.Level("PREVIEW", 1), 10) << "a destination the column holds is taken";
 }
 
 // Ctrl+C and Alt+C copy from an open cell as well; the letter is not typed into it, so the

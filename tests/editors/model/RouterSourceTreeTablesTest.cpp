@@ -132,6 +132,61 @@ TEST(RouterSourceTreeTables, ARouterSourceBeyondTheLevelColumnsIsNoInput)
     EXPECT_EQ(source.m_nLevels[0], -1);
 }
 
+// Router source names are taken as they stand, but the source list's columns hold 8 and 4
+// characters: a longer name loses its stem's end and keeps its trailing digits, so that the
+// saved line reads back and the source is not lost on the next open. Brought in from the tree
+// and given by Synchronize alike; the duplicate check compares the name the source would get.
+TEST(RouterSourceTreeTables, RouterNamesLongerThanTheColumnsAreFittedAndReadBack)
+{
+    struct Case {
+        const char* name;
+        const char* shortName;
+        const char* fittedName;
+        const char* fittedShort;
+    };
+    const Case cases[] = {
+        { "Camera_10", "Cam10", "Camera10", "Ca10" },
+        { "Studio Desk", "SDESK", "Studio D", "SDES" },
+        { "News 2 Desk", "N 2 D", "News 2 D", "N 2" },
+        { "Exactly8", "Four", "Exactly8", "Four" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool synchronize : { false, true }) {
+            SCOPED_TRACE(synchronize ? "Synchronize" : "brought in");
+            CTreeTablesFixture f;
+            CPhysTableRec::Levels levels;
+            levels.fill(-1);
+            levels[0] = 40;
+            f.routerData->GetTable(CRouterDataTable::kPhysSrc)
+                ->Add(CPhysSrcRec(c.name, c.shortName, 40, levels));
+            CRouterSourceTreeTables treeTables(f.tables, *f.routerData);
+            treeTables.Load(f.config, f.doc.m_relays);
+            const CPhysSrcRec& routerSource = *treeTables.RouterSources().ByName(c.name);
+            int index = 1;
+            if (synchronize) {
+                f.tables.Source(1)->m_nLevels[0] = 40; // MY CAM, custom, on the long-named source
+                ASSERT_EQ(treeTables.SynchronizeNames().size(), 1u);
+            } else {
+                index = treeTables.InsertRouterSource(2, routerSource);
+                ASSERT_GE(index, 0);
+                EXPECT_EQ(treeTables.InsertRouterSource(0, routerSource), -1) << "already in the list";
+            }
+            EXPECT_EQ(f.tables.Source(index)->GetName(), c.fittedName);
+            EXPECT_EQ(f.tables.Source(index)->GetShortName(), c.fittedShort);
+            treeTables.Commit(f.config, f.doc);
+
+            CSystemConfigFile reread;
+            ASSERT_TRUE(ParseConfig(reread, WrittenConfig(f.config)));
+            EXPECT_TRUE(f.t.messages.m_shown.empty());
+            const auto* saved = reread.GetTable(kSectionRouterSrc).FindByNameAs<CRouterSrcRec>(c.fittedName);
+            ASSERT_NE(saved, nullptr);
+            EXPECT_EQ(saved->GetShortName(), c.fittedShort);
+            EXPECT_EQ(saved->m_nUid8, 40);
+        }
+    }
+}
+
 TEST(RouterSourceTreeTables, PlaceholderIsAppendedAndNeverSaved)
 {
     CTreeTablesFixture f;
