@@ -30,6 +30,7 @@ CLogToPhysDlg::CLogToPhysDlg(
     m_copy.Load(config);
     for (int i = 0; i < kLevelCount; ++i)
         SetMapping(i, m_copy.m_levels[size_t(i)]);
+    m_opened = m_mapping;
     for (int p = 0; p < kLevelCount; ++p) {
         m_names[size_t(p)] = std::to_string(p + 1);
         if (!routerData)
@@ -112,8 +113,11 @@ void CLogToPhysDlg::OnOK()
                 found = p;
         m_mapping[size_t(i)] = found;
     }
+    // A level the dialog could not hold (a value outside -1 to 15) and nobody changed keeps its
+    // value: levels 9 to 16 are carried unchanged, and OK changes no value the user left alone.
     for (int i = 0; i < kLevelCount; ++i)
-        m_copy.m_levels[size_t(i)] = GetMapping(i);
+        if (GetMapping(i) != m_opened[size_t(i)])
+            m_copy.m_levels[size_t(i)] = GetMapping(i);
     m_copy.Commit(m_config, m_doc);
     CModalDialog::OnOK();
 }

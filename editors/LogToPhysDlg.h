@@ -47,5 +47,8 @@ private:
     CLevelMapCopy m_copy;
     CZVListCtrl* m_pGrid;
     std::array<int, kLevelCount> m_mapping;
+    // The mapping as the record gave it when the dialog was made: OK keeps the record's own value
+    // of every level left so, one outside -1 to 15 included.
+    std::array<int, kLevelCount> m_opened;
     std::array<std::string, kLevelCount> m_names;
 };

@@ -16,6 +16,7 @@
 #include "editors/LogToPhysDlg.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -245,6 +246,25 @@ TEST(LogToPhysDlg, CancelKeepsTheMapping)
     ClickCancel(e.dialog.get());
     EXPECT_EQ(e.Map()->GetPhysicalLevel(0), 0);
     EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+// A file may map a level outside the physical levels 0 to 15. The dialog cannot show such a
+// level, but OK keeps it as the file gave it unless the user chose another: on a shown level and
+// on levels 9 to 16, which the section carries unchanged. The level the user chose is stored.
+TEST(LogToPhysDlg, OkKeepsTheFilesOwnValuesOfLevelsLeftAlone)
+{
+    CMappingEditor e(false);
+    const std::string line
+        = "0000,0020,0002,-005,0004,0005,0006,0007,-001,0099,-001,-001,-001,-001,-001,0016\n";
+    ASSERT_TRUE(ParseConfig(
+        e.t.app->Config(), ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n" + line)));
+    e.Open();
+    EXPECT_EQ(e.Cells(), (QStringList { "1", "", "3", "", "5", "6", "7", "8" }));
+    ASSERT_TRUE(gridchoice::Choose(e.dialog->Grid(), 0, 3, QStringLiteral("8")));
+    ClickOk(e.dialog.get());
+    EXPECT_EQ(WrittenLines(e.t.app->Config().GetTable(kSectionRouterLogicalToPhysical)),
+        "0000,0020,0007,-005,0004,0005,0006,0007,-001,0099,-001,-001,-001,-001,-001,0016\n");
+    EXPECT_TRUE(e.t.Doc().IsModified());
 }
 
 TEST(LogToPhysDlg, MappingsOutOfRangeAreIgnored)
