@@ -151,6 +151,65 @@ TEST(VideoFormat, RepeatedSectionKeepsBothAndWritesBoth)
     EXPECT_NE(written.find("ENABLED:       @FALSE"), std::string::npos);
 }
 
+// Subsections in any order, repeated, empty or unknown: the last of a repeated subsection
+// holds, an empty {REF_SIGNAL} or {LOG_TO_PHY} gets its default record, an empty
+// {BUTTON_ASSIGNMENTS} stays empty, outputs missing from {OUTPUTS} are appended after those
+// read, and the five are written in their fixed order with their frames and blank lines.
+TEST(VideoFormat, SubsectionsInAnyOrderAreWrittenInTheirFixedOrder)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    const std::string aux2
+        = "AUX_0002,AX2 ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ";
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[QT730_VIDEO_FORMAT_HD720P_50]\n{BUTTON_ASSIGNMENTS}\nCAM1,C1,1,y\n"
+                   "{OUTPUTS}  \n"
+            + aux2
+            + "\n{SPARE}\nENABLED:@FALSE\n"
+              "{LOG_TO_PHY}\n-1,-1,-1,-1,0,1,2,3,-1,-1,-1,-1,-1,-1,-1,-1\n"
+              "{MISC}\nENABLED:@FALSE\n{REF_SIGNAL}\n{MISC}\nENABLED:@TRUE\n"
+              "[QT730_VIDEO_FORMAT_SD625]\n{BUTTON_ASSIGNMENTS}\n{MISC}\n{LOG_TO_PHY}\n")));
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+
+    const std::string noReference
+        = "        ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,    \r\n";
+    // The thirteen default outputs in their order, with no crosspoints.
+    std::string defaultOutputs, outputsAfterAux2;
+    for (const char* output : { "PROGRAM ,PGM ", "PRESET  ,PST ", "PREVIEW ,PVW ", "KEY_FIL1,KF1 ",
+             "KEY_FIL2,KF2 ", "KEY_FIL3,KF3 ", "KEY_FIL4,KF4 ", "KEY_SIG1,KS1 ", "KEY_SIG2,KS2 ",
+             "KEY_SIG3,KS3 ", "KEY_SIG4,KS4 ", "AUX_0001,AX1 ", "AUX_0002,AX2 " }) {
+        std::string line = output;
+        for (int level = 0; level < 16; ++level)
+            line += ",    ";
+        defaultOutputs += line + "\r\n";
+        if (line.rfind("AUX_0002", 0) != 0)
+            outputsAfterAux2 += line + "\r\n";
+    }
+    EXPECT_EQ(WrittenSection(config.GetTable(kSectionVideoFormatHD720P50)),
+        "#\r\n[QT730_VIDEO_FORMAT_HD720P_50]\r\n#\r\n"
+        "#\r\n{MISC}\r\n#\r\nENABLED:       @TRUE\r\n\r\n"
+        "#\r\n{REF_SIGNAL}\r\n#\r\n"
+            + noReference
+            + "\r\n"
+              "#\r\n{LOG_TO_PHY}\r\n#\r\n"
+              "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001\r\n\r\n"
+              "#\r\n{OUTPUTS}\r\n#\r\n"
+            + aux2 + "\r\n" + outputsAfterAux2
+            + "\r\n"
+              "#\r\n{BUTTON_ASSIGNMENTS}\r\n#\r\nCAM1    ,C1  ,1 ,Y\r\n\r\n\r\n");
+    EXPECT_EQ(WrittenSection(config.GetTable(kSectionVideoFormatSD625)),
+        "#\r\n[QT730_VIDEO_FORMAT_SD625]\r\n#\r\n"
+        "#\r\n{MISC}\r\n#\r\nENABLED:       @FALSE\r\n\r\n"
+        "#\r\n{REF_SIGNAL}\r\n#\r\n"
+            + noReference
+            + "\r\n"
+              "#\r\n{LOG_TO_PHY}\r\n#\r\n"
+              "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001\r\n\r\n"
+              "#\r\n{OUTPUTS}\r\n#\r\n"
+            + defaultOutputs + "\r\n#\r\n{BUTTON_ASSIGNMENTS}\r\n#\r\n\r\n\r\n");
+}
+
 TEST(VideoFormat, BraceLineInALineSectionIsSkippedToTheNextSection)
 {
     CTestContext ctx;
