@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ButtonAssignmentsRec.h"
 #include "config/ConfigSection.h"
+#include "config/FileIo.h"
 #include "config/LogToPhyRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RefSignalRec.h"
@@ -300,4 +303,211 @@ TEST(VideoFormatSheet, EditOutputsFromTheCommandOpensTheRouterOutputEditor)
     });
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_VIDEO_FORMAT)->trigger();
     EXPECT_TRUE(outputEditor);
+}
+
+namespace {
+
+// An output line of a format or of the main outputs: name, short name, level 1 and level 2.
+std::string OutputLine(const char* name, const char* shortName, const char* l1 = "", const char* l2 = "")
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "%-8s,%-4s,%-4s,%-4s", name, shortName, l1, l2);
+    std::string text = line;
+    for (int i = 2; i < 16; ++i)
+        text += ",    ";
+    return text + "\n";
+}
+
+// A format section as the program writes it (LF line ends), with the given {MISC} value and
+// {REF_SIGNAL} line, the level map of logical levels 5 to 8 on physical levels 0 to 3, PROGRAM
+// on destination 1 and three button assignments.
+std::string FormatSection(const char* header, const char* enabled, const std::string& reference)
+{
+    std::string outputs = OutputLine("PROGRAM", "PGM", "1");
+    for (const auto& [name, shortName] : std::initializer_list<std::pair<const char*, const char*>> {
+             { "PRESET", "PST" }, { "PREVIEW", "PVW" }, { "KEY_FIL1", "KF1" }, { "KEY_FIL2", "KF2" },
+             { "KEY_FIL3", "KF3" }, { "KEY_FIL4", "KF4" }, { "KEY_SIG1", "KS1" }, { "KEY_SIG2", "KS2" },
+             { "KEY_SIG3", "KS3" }, { "KEY_SIG4", "KS4" }, { "AUX_0001", "AX1" }, { "AUX_0002", "AX2" } })
+        outputs += OutputLine(name, shortName);
+    return std::string("#\n") + header + "\n#\n#\n{MISC}\n#\nENABLED:       @" + enabled
+        + "\n\n#\n{REF_SIGNAL}\n#\n" + reference + "\n\n#\n{LOG_TO_PHY}\n#\n"
+        + "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001\n\n"
+        + "#\n{OUTPUTS}\n#\n" + outputs + "\n#\n{BUTTON_ASSIGNMENTS}\n#\n"
+        + "CAM    1,C  1,1 ,Y\n        ,SAT ,3 ,N\nVTR    1,V1  ,12,A\n\n\n";
+}
+
+std::string Levels(const char* first)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "%-4s", first);
+    std::string text = line;
+    for (int i = 1; i < 16; ++i)
+        text += ",    ";
+    return text;
+}
+
+const std::string kCamReference = "CAM    1,C  1," + Levels("5");
+const std::string kBlackReference = "BLACK   ,BK  ," + Levels("1");
+
+// The six formats of a file: HD1080I, SD525 and SD625 enabled with CAM 1 as reference,
+// HD1080I_50 enabled and the others not, with a reference that is no source.
+std::string SixFormats()
+{
+    return FormatSection("[QT730_VIDEO_FORMAT_HD1080I]", "TRUE", kCamReference)
+        + FormatSection("[QT730_VIDEO_FORMAT_HD1080I_50]", "TRUE", kBlackReference)
+        + FormatSection("[QT730_VIDEO_FORMAT_HD720P]", "FALSE", kCamReference)
+        + FormatSection("[QT730_VIDEO_FORMAT_HD720P_50]", "FALSE", kBlackReference)
+        + FormatSection("[QT730_VIDEO_FORMAT_SD525]", "TRUE", kCamReference)
+        + FormatSection("[QT730_VIDEO_FORMAT_SD625]", "TRUE", kCamReference);
+}
+
+std::string WithoutCr(const std::string& bytes)
+{
+    std::string text;
+    for (char c : bytes)
+        if (c != '\r')
+            text += c;
+    return text;
+}
+
+// The part of a saved file from the line "#" before begin up to that before end.
+std::string Between(const std::string& text, const std::string& begin, const std::string& end)
+{
+    const size_t from = text.find("#\n" + begin);
+    const size_t to = text.find("#\n" + end);
+    return from == std::string::npos || to == std::string::npos ? std::string()
+                                                                : text.substr(from, to - from);
+}
+
+// A started application that has opened a file with two sources and six formats.
+struct CSavedFormats {
+    CSavedFormats()
+    {
+        EXPECT_TRUE(t.Start());
+        const std::string file = CSystemConfigFile::kStartTag + "\n[ROUTER_SOURCE_DEFINITIONS_START]\n"
+            + "CAM    1,C  1," + Levels("5") + ",-1  ,-1  \n" + "VTR    1,V  1," + Levels("6")
+            + ",-1  ,-1  \n" + SixFormats() + CSystemConfigFile::kEndTag + "\n";
+        t.files.Answer(t.WriteProgramFile("formats.confqtp", file));
+        Frame().GetAction(CMainFrame::ID_FILE_OPEN_CONFIG)->trigger();
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+    CMainFrame& Frame() const { return *t.app->GetMainFrame(); }
+    std::string SaveAs()
+    {
+        const std::string path = t.ProgramPath("saved" + std::to_string(++saves) + ".confqtp");
+        t.files.Answer(path);
+        Frame().GetAction(CMainFrame::ID_FILE_SAVE_AS_CONFIG)->trigger();
+        std::string bytes;
+        EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Ok);
+        return WithoutCr(bytes);
+    }
+    // Runs the video-format command; edit works on the sheet and ends it.
+    void EditFormats(const std::function<void(C730PropSheet&)>& edit)
+    {
+        dialogdriver::OnNextModal([&](QWidget* modal) {
+            auto* sheet = qobject_cast<C730PropSheet*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            edit(*sheet);
+        });
+        Frame().GetAction(CMainFrame::ID_VIDEO_FORMAT)->trigger();
+    }
+    static void Press(C730PropSheet& sheet, QDialogButtonBox::StandardButton button)
+    {
+        sheet.findChild<QDialogButtonBox*>()->button(button)->click();
+    }
+
+    CTestApp t;
+    int saves = 0;
+};
+
+} // namespace
+
+// A file's formats through the sheet to the saved bytes: a page whose Enable box is changed
+// has its {MISC}, {REF_SIGNAL} (a name that is no source gives the empty reference) and
+// {BUTTON_ASSIGNMENTS} (30 records, locations from 00, short names from the sources) rebuilt,
+// its level map and outputs as they were; every other format, opened or not, is saved as it
+// was read, and Cancel saves nothing.
+TEST(VideoFormatSheet, AChangedPageChangesOnlyItsFormatsLinesInTheSavedFile)
+{
+    CSavedFormats f;
+    const std::string before = f.SaveAs();
+    ASSERT_EQ(
+        Between(before, "[QT730_VIDEO_FORMAT_HD1080I]", "[LOGFILE_TARGET_DEFINITIONS_START]"), SixFormats());
+
+    f.EditFormats([](C730PropSheet& sheet) {
+        sheet.FormatPage(0)->EnableBox()->click();
+        CSavedFormats::Press(sheet, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(f.SaveAs(), before);
+
+    f.EditFormats([](C730PropSheet& sheet) {
+        for (int page : { 1, 5, 3 }) {
+            sheet.SetActivePage(page);
+            griddriver::Flush();
+        }
+        CQT730ppgYorb* page = sheet.FormatPage(3);
+        EXPECT_EQ(page->RefSignal()->currentIndex(), 0) << "BLACK is no source";
+        EXPECT_EQ(page->ButtonsGrid()->GetItemText(2, 2), QStringLiteral("Auto"));
+        page->EnableBox()->click();
+        CSavedFormats::Press(sheet, QDialogButtonBox::Ok);
+    });
+    std::string buttons = "CAM    1,C  1,00,Y\n        ,    ,01,N\nVTR    1,V  1,02,A\n";
+    for (int i = 3; i < 30; ++i)
+        buttons += "        ,    ," + std::string(i < 10 ? "0" : "") + std::to_string(i) + ",N\n";
+    std::string expected
+        = FormatSection("[QT730_VIDEO_FORMAT_HD720P_50]", "TRUE", "        ,    ," + Levels(""));
+    expected.replace(expected.find("CAM    1,C  1,1 ,Y"), std::string::npos, buttons + "\n\n");
+    const std::string after = f.SaveAs();
+    EXPECT_EQ(Between(after, "[QT730_VIDEO_FORMAT_HD720P_50]", "[QT730_VIDEO_FORMAT_SD525]"), expected);
+    std::string others = before;
+    others.replace(others.find("#\n[QT730_VIDEO_FORMAT_HD720P_50]"),
+        others.find("#\n[QT730_VIDEO_FORMAT_SD525]") - others.find("#\n[QT730_VIDEO_FORMAT_HD720P_50]"),
+        expected);
+    EXPECT_EQ(after, others) << "the other formats and sections are saved as they were";
+}
+
+// Edit Outputs on a page changes that format's {OUTPUTS} lines only; Router Output
+// Configuration changes the main outputs only.
+TEST(VideoFormatSheet, EditOutputsAndTheRouterOutputCommandEachChangeTheirOwnOutputs)
+{
+    CSavedFormats f;
+    const std::string before = f.SaveAs();
+    f.EditFormats([](C730PropSheet& sheet) {
+        sheet.SetActivePage(4);
+        griddriver::Flush();
+        dialogdriver::OnNextModal([](QWidget* modal) {
+            auto* editor = qobject_cast<CRouterOutputDlg*>(modal);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->GetGrid(CRouterOutputDlg::kPrimary)->GetItemText(0, 1), QStringLiteral("1"));
+            dialogdriver::Type(editor->GetGrid(CRouterOutputDlg::kPrimary), 0, 1, QStringLiteral("7"));
+            dialogdriver::Type(editor->GetGrid(CRouterOutputDlg::kKey), 1, 3, QStringLiteral("33"));
+            dialogdriver::Ok(*editor);
+        });
+        sheet.FormatPage(4)->findChild<QPushButton*>("editOutputsButton")->click();
+        EXPECT_EQ(sheet.FormatPage(4)->OutputsGrid()->GetItemText(0, 1), QStringLiteral("7"));
+        CSavedFormats::Press(sheet, QDialogButtonBox::Ok);
+    });
+    std::string expected = before;
+    const size_t sd525 = expected.find("[QT730_VIDEO_FORMAT_SD525]");
+    const std::string program = OutputLine("PROGRAM", "PGM", "1");
+    expected.replace(expected.find(program, sd525), program.size(), OutputLine("PROGRAM", "PGM", "7"));
+    const std::string signal = OutputLine("KEY_SIG1", "KS1");
+    std::string signal33 = signal;
+    signal33.replace(24, 4, "33  ");
+    expected.replace(expected.find(signal, sd525), signal.size(), signal33);
+    const std::string afterFormat = f.SaveAs();
+    EXPECT_EQ(afterFormat, expected);
+
+    dialogdriver::OnNextModal([](QWidget* modal) {
+        auto* editor = qobject_cast<CRouterOutputDlg*>(modal);
+        ASSERT_NE(editor, nullptr);
+        dialogdriver::Type(editor->GetGrid(CRouterOutputDlg::kPrimary), 1, 2, QStringLiteral("9"));
+        dialogdriver::Ok(*editor);
+    });
+    f.Frame().GetAction(CMainFrame::ID_ROUTER_OUTPUT_CONFIG)->trigger();
+    const std::string preset = OutputLine("PRESET", "PST");
+    const size_t main = expected.find("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+    ASSERT_LT(expected.find(preset, main), expected.find("[QT730_VIDEO_FORMAT_HD1080I]"));
+    expected.replace(expected.find(preset, main), preset.size(), OutputLine("PRESET", "PST", "", "9"));
+    EXPECT_EQ(f.SaveAs(), expected);
 }
