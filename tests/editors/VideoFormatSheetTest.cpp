@@ -511,3 +511,81 @@ TEST(VideoFormatSheet, EditOutputsAndTheRouterOutputCommandEachChangeTheirOwnOut
     expected.replace(expected.find(preset, main), preset.size(), OutputLine("PRESET", "PST", "", "9"));
     EXPECT_EQ(f.SaveAs(), expected);
 }
+
+// With a router database held, File Open renames a linked source and drops one the router
+// lacks; the format's reference signal and button assignments follow, its outputs lose the
+// crosspoint the router does not confirm; the page shows the router's level and destination
+// names, and an edited page saves the new names with the sources' short names and levels.
+TEST(VideoFormatSheet, RenamedSourcesReachTheFormatsThroughTheSheetToTheSavedBytes)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT",
+        "[DATASTORE]\r\n"
+        "[LEVEL_TABLE]\r\n1,VIDEO,0,SDI,0,0\r\n2,AUD1,0,AES,0,0\r\n"
+        "[PHYS_DST_TABLE]\r\n1,PGM_OUT,PGMO,0,0,T,T, , , , , , , , , , , , , , \r\n"
+        "[PHYS_SRC_TABLE]\r\nVersion_0\r\n1,Camera 1,cam1,1,1,T,T, , , , , , , , , , , , , , \r\n"
+        "[RZ_7]\r\n  MCR-A,127.0.0.1,5580\r\n[REVISION]\r\n7\r\n[END_INI]\r\n");
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    const auto source = [](const char* name, const char* shortName, const char* uid) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%-8s,%-4s,1   ,1   ", name, shortName);
+        std::string text = line;
+        for (int i = 2; i < 16; ++i)
+            text += ",    ";
+        char uids[16];
+        std::snprintf(uids, sizeof uids, ",%-4s,%-4s\n", uid, uid);
+        return text + uids;
+    };
+    const std::string file = CSystemConfigFile::kStartTag
+        + "\n[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
+        + "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
+        + "[ROUTER_SOURCE_DEFINITIONS_START]\n" + source("CAM1", "C1", "1") + source("GONE", "GN", "9")
+        + source("MINE", "MN", "-1") + "[QT730_VIDEO_FORMAT_HD1080I]\n{MISC}\nENABLED:@TRUE\n{REF_SIGNAL}\n"
+        + "CAM1    ,C1  ," + Levels("1") + "\n{LOG_TO_PHY}\n0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1\n"
+        + "{OUTPUTS}\n" + OutputLine("PROGRAM", "PGM", "1", "1").replace(24, 4, "1   ")
+        + "{BUTTON_ASSIGNMENTS}\nCAM1    ,C1  ,0 ,Y\nGONE    ,GN  ,1 ,N\nMINE    ,MN  ,2 ,A\n"
+        + CSystemConfigFile::kEndTag + "\n";
+    t.files.Answer(t.WriteProgramFile("linked.confqtp", file));
+    t.app->GetMainFrame()->GetAction(CMainFrame::ID_FILE_OPEN_CONFIG)->trigger();
+    EXPECT_TRUE(t.messages.Texts().empty());
+    const auto saved = [&t] {
+        t.app->GetMainFrame()->GetAction(CMainFrame::ID_FILE_SAVE_CONFIG)->trigger();
+        const std::string text = WithoutCr(t.ReadProgramFile("linked.confqtp"));
+        return Between(text, "[QT730_VIDEO_FORMAT_HD1080I]", "[QT730_VIDEO_FORMAT_HD1080I_50]");
+    };
+    const std::string opened = saved();
+    EXPECT_NE(opened.find("{REF_SIGNAL}\n#\nCAMERA 1,CAM1," + Levels("1") + "\n"), std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find(OutputLine("PROGRAM", "PGM", "1", "1")), std::string::npos)
+        << "level 3's destination has no crosspoint on physical level 2";
+    EXPECT_NE(opened.find(
+                  "#\n{BUTTON_ASSIGNMENTS}\n#\nCAMERA 1,CAM1,0 ,Y\n        ,    ,1 ,N\nMINE    ,MN  ,2 ,A\n"),
+        std::string::npos)
+        << opened;
+
+    dialogdriver::OnNextModal([](QWidget* modal) {
+        auto* sheet = qobject_cast<C730PropSheet*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CQT730ppgYorb* page = sheet->FormatPage(0);
+        EXPECT_EQ(MappingCells(page), (QStringList { "VIDEO", "AUD1", "", "", "", "", "", "" }));
+        EXPECT_EQ(page->OutputsGrid()->GetHeaderText(1), QStringLiteral("VIDEO"));
+        EXPECT_EQ(page->OutputsGrid()->GetItemText(0, 1), QStringLiteral("PGM_OUT"));
+        EXPECT_EQ(page->RefSignal()->currentText(), QStringLiteral("CAMERA 1"));
+        EXPECT_EQ(page->ButtonsGrid()->GetItemText(0, 1), QStringLiteral("CAMERA 1"));
+        EXPECT_EQ(page->ButtonsGrid()->GetItemText(1, 1), QString());
+        ASSERT_TRUE(gridchoice::Choose(page->ButtonsGrid(), 1, 1, QStringLiteral("MINE")));
+        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    t.app->GetMainFrame()->GetAction(CMainFrame::ID_VIDEO_FORMAT)->trigger();
+    std::string buttons = "CAMERA 1,CAM1,00,Y\nMINE    ,MN  ,01,N\nMINE    ,MN  ,02,A\n";
+    for (int i = 3; i < 30; ++i)
+        buttons += "        ,    ," + std::string(i < 10 ? "0" : "") + std::to_string(i) + ",N\n";
+    std::string expected = opened;
+    expected.replace(expected.find("CAMERA 1,CAM1,0 ,Y"), std::string::npos, buttons + "\n\n");
+    // The reference takes the source's inputs on every level.
+    const std::string reference = "CAMERA 1,CAM1," + Levels("1");
+    expected.replace(expected.find(reference), reference.size(),
+        OutputLine("CAMERA 1", "CAM1", "1", "1").substr(0, reference.size()));
+    EXPECT_EQ(saved(), expected);
+}
