@@ -370,7 +370,7 @@ std::string WithoutCr(const std::string& bytes)
     return text;
 }
 
-// The part of a saved file from the line "#" before begin up to that before end.
+// The text of a saved file from the line "#" before begin up to that before end.
 std::string Between(const std::string& text, const std::string& begin, const std::string& end)
 {
     const size_t from = text.find("#\n" + begin);
