@@ -52,6 +52,26 @@ bool CConfigFile::Load(const std::string& path, const std::string& startTag, con
     return m_bLoaded != 0;
 }
 
+bool CConfigFile::HasKnownSection(
+    const std::string& path, const std::string& startTag, const std::string& endTag)
+{
+    std::string bytes;
+    if (fileio::ReadWhole(path, bytes) != fileio::ReadResult::Ok)
+        return false;
+    // The headers in the order Parse meets them up to the first section it would read.
+    const char* cursor = bytes.c_str();
+    if (!startTag.empty() && NextSectionHeader(&cursor) != startTag)
+        return false;
+    for (std::string header = NextSectionHeader(&cursor); !header.empty();) {
+        if (FindSectionId(header) >= 0)
+            return true;
+        header = NextSectionHeader(&cursor);
+        if (header == endTag)
+            break;
+    }
+    return false;
+}
+
 bool CConfigFile::Parse(const char* text, size_t, const std::string& startTag, const std::string& endTag)
 {
     const char* cursor = text;

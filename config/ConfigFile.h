@@ -29,6 +29,10 @@ public:
     // at the end of the text.
     virtual std::string NextSectionHeader(const char** cursor);
 
+    // Whether reading the file at path would take any section: the file opens, its first '['
+    // line is startTag (when one is required) and a header that FindSectionId knows comes before
+    // the read would stop at endTag. Reads nothing into the tables.
+    bool HasKnownSection(const std::string& path, const std::string& startTag, const std::string& endTag);
     // Reads the file at path and parses it; returns the new loaded flag.
     bool Load(const std::string& path, const std::string& startTag, const std::string& endTag);
     // Writes the whole file to path so that a failure leaves an existing file intact.

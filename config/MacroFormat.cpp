@@ -7,6 +7,13 @@
 
 namespace {
 
+// A scanned text as the character buffer it is read into holds it: up to its first zero byte.
+// The zero byte itself is an ordinary character of the file and ends nothing else.
+std::string UpToZero(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
 // The next section header: everything up to the next '[' is skipped, then the '[', the name and
 // the ']' make the header. "EOF" when none follows.
 std::string NextHeader(CTextCursor& in)
@@ -17,7 +24,7 @@ std::string NextHeader(CTextCursor& in)
         return "EOF";
     if (in.Match(']'))
         in.SkipSpace();
-    return name + "]";
+    return UpToZero(name) + "]";
 }
 
 // Skips white space and lines that start with '#', keeping the run of '#' that opens each such
@@ -40,8 +47,8 @@ bool ReadLineKeyValue(CTextCursor& in, std::string& key, std::string& value)
     if (!in.ReadRunExcept("=\n", &key) || !in.Match('=') || !in.ReadRunExcept("\n", &value))
         return false;
     in.SkipSpace();
-    key = ascii::Trim(key);
-    value = ascii::Trim(value);
+    key = ascii::Trim(UpToZero(key));
+    value = ascii::Trim(UpToZero(value));
     return true;
 }
 
@@ -53,8 +60,8 @@ void ReadFunctionKeyValue(CTextCursor& in, std::string& key, std::string& value)
     value.clear();
     if (in.ReadRunExcept("=", &key) && in.Match('=') && in.ReadRunExcept("\n", &value))
         in.SkipSpace();
-    key = ascii::Trim(key);
-    value = ascii::Trim(value);
+    key = ascii::Trim(UpToZero(key));
+    value = ascii::Trim(UpToZero(value));
 }
 
 // The text as a file opened in text mode reads it: each CR LF becomes a line feed, so that an

@@ -109,6 +109,42 @@ TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing
     }
 }
 
+// An export with a rejected line at start-up: the line is named with its section, the file's
+// question follows once, and the answer decides whether the database is held; the export's path
+// stays the one the settings file keeps.
+TEST(DorvanteAppTest, StartWithAnExportHoldingABadLineAsksAndKeepsItOnlyOnYes)
+{
+    const std::string exportText = "[DATASTORE]\r\n[PHYS_SRC_TABLE]\r\n1,CAM1,C1,1,1,T\r\n"
+                                   "2,CAM2,C2,1,1,T,T, , , , , , , , , , , , , , \r\n[RZ_7]\r\n"
+                                   "MCR1,127.0.0.1,5580\r\n[REVISION]\r\n5\r\n[END_INI]\r\n";
+    for (const int answer : { kAnswerYes, kAnswerNo }) {
+        SCOPED_TRACE(answer == kAnswerYes ? "Yes" : "No");
+        CTestApp t;
+        const std::string path = t.WriteProgramFile("YORBEXPORT.TXT", exportText);
+        t.messages.Answer(kAnswerOk);
+        t.messages.Answer(answer);
+        ASSERT_TRUE(t.Start());
+        ASSERT_EQ(t.messages.m_shown.size(), 2u);
+        EXPECT_EQ(t.messages.m_shown[0].text,
+            "Error parsing configuration file.\nSection: [PHYS_SRC_TABLE]\nLine: 1,CAM1,C1,1,1,T\r");
+        EXPECT_EQ(t.messages.m_shown[0].style, kMsgOk);
+        EXPECT_EQ(t.messages.m_shown[1].text,
+            "An error occurred while reading " + path + ".\nDo you want to continue?");
+        EXPECT_EQ(t.messages.m_shown[1].style, kMsgYesNo);
+        EXPECT_TRUE(t.app->GetMainFrame()->isVisible());
+        if (answer == kAnswerYes) {
+            ASSERT_NE(t.app->GetRouterData(), nullptr);
+            EXPECT_EQ(t.app->GetRouterData()->m_physSrc.GetSize(), 1);
+            EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR1");
+        } else {
+            EXPECT_EQ(t.app->GetRouterData(), nullptr);
+        }
+        t.app->ExitInstance();
+        EXPECT_NE(
+            t.ReadProgramFile("Dorvante.ini").find("YORB_EXPORT:   @" + path + "\r\n"), std::string::npos);
+    }
+}
+
 TEST(DorvanteAppTest, LoadingARouterDatabaseReplacesOrKeepsTheOneHeld)
 {
     CTestApp t;

@@ -312,6 +312,65 @@ TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
     EXPECT_EQ(FirstMode(), "MONO") << "what was held before the read stays";
 }
 
+// A file that reads nothing (it does not open, is no configuration, or holds no section of one)
+// leaves everything held as it was: the tables, and the document's relay claims, serial ports and
+// keypad, so that Save As writes the same bytes as before; Save then goes to the chosen path.
+TEST_F(MainFrameTest, OpenOfAFileThatReadsNothingKeepsAllThatIsHeld)
+{
+    std::string binary;
+    for (int i = 0; i < 3000; ++i)
+        binary += char((i * 7919) % 256);
+    using namespace std::string_literals;
+    enum Kind { kFile, kDirectory, kMissing };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "binary", kFile, binary },
+        { "empty", kFile, "" },
+        { "directory", kDirectory, "" },
+        { "missing", kMissing, "" },
+        { "zero byte first", kFile, "\0[CONFIG_DEFINITION_DATA_START]\r\n[MISC_START]\r\n"s },
+        { "other start tag", kFile, "[DATASTORE]\r\n[MISC_START]\r\nSYSTEM_NAME:@X\r\n" },
+        { "start tag only", kFile, "[CONFIG_DEFINITION_DATA_START]\r\n" },
+        { "unknown sections only", kFile,
+            "[CONFIG_DEFINITION_DATA_START]\r\n[OTHER]\r\nx\r\n[END_CONFIG_FILE]\r\n[MISC_START]\r\n" },
+    };
+    t.files.Answer(DORVANTE_TEST_DATA "/config/full/full.confqtp");
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    ASSERT_TRUE(t.messages.Texts().empty());
+    const auto saveAs = [this](const std::string& name) {
+        t.files.Answer(t.ProgramPath(name));
+        Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+        return t.ReadProgramFile(name);
+    };
+    const std::string before = saveAs("before.conf");
+    const CRelayTable relays = t.Doc().m_relays;
+    const std::string key = t.Doc().m_keypad.GetKeyLongName(0);
+    ASSERT_NE(key, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = t.ProgramPath(std::string("read-nothing-") + c.name);
+        if (c.kind == kDirectory)
+            ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        else if (c.kind == kFile)
+            t.WriteProgramFile(std::string("read-nothing-") + c.name, c.bytes);
+        t.messages.Clear();
+        t.files.Answer(path);
+        Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+        EXPECT_EQ(t.messages.Texts(),
+            std::vector<std::string>(
+                { "Could not open or could not understand configuration input file " + path }));
+        EXPECT_EQ(Frame().m_strFilePath, path);
+        EXPECT_EQ(t.app->Config().GetPath(), path) << "Save goes to the chosen path";
+        EXPECT_TRUE(t.Doc().m_relays.IsEqual(relays));
+        EXPECT_EQ(t.Doc().m_keypad.GetKeyLongName(0), key);
+        EXPECT_EQ(saveAs("after.conf"), before);
+    }
+}
+
 // A rejected line is reported, then the file's question is asked once: Yes keeps what was read
 // and says nothing more; No keeps it too, and the open then says that the file did not read.
 TEST_F(MainFrameTest, OpenWithARejectedLineAsksOnceAndNoSaysTheFileDidNotRead)

@@ -78,6 +78,9 @@ TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
     EXPECT_EQ(t.messages.Texts()[1],
         strings::Format(IDS_READ_ERROR_CONTINUE, t.ProgramPath("Dorvante.ini").c_str()));
     EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.7");
+    // The file written at exit holds the keys read and added, and not the rejected line.
+    t.app->ExitInstance();
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("127.0.0.7", t.ProgramPath("YORBEXPORT.TXT")));
 }
 
 TEST(StartupSettings, ExitWritesTheMaskAndTheExportPathReadBackNextTime)

@@ -374,9 +374,9 @@ TEST(MacroFormat, ReadsEveryChangedFixtureAsTheStreamScansDo)
     ASSERT_EQ(fileio::ReadWhole(kData + "macrofmt_lf.txt", fixture), fileio::ReadResult::Ok);
     int differences = 0;
     ForEachMutation(fixture, [&differences](const std::string& text) {
-        // The stream reads its conversions into C strings (a zero byte ends them), and a file
-        // opened as text has no carriage returns before its line feeds.
-        if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos)
+        // A file opened as text has no carriage returns before its line feeds. A zero byte is
+        // read as any other character and ends the text it is scanned into.
+        if (text.find('\r') != std::string::npos)
             return;
         CMacroFormat read;
         read.Parse(text);
