@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/Archive.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/SystemConfigFile.h"
 #include "support/core/HeldDocument.h"
 #include "support/core/ScriptedMessages.h"
@@ -218,6 +219,46 @@ TEST_P(BrokenArchiveTest, ChangesNothing)
     const std::vector<uint8_t> before = held.Bytes();
     EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config), GetParam().expected);
     EXPECT_EQ(held.Bytes(), before);
+}
+
+// A video format's subsection that an archive gives another subsection's record kind, or a
+// kind no subsection has, is refused like a section table of the wrong kind: its records would
+// be written under another header and read by the editors as records they are not.
+TEST(DocumentDataTest, ASubsectionOfAnotherKindIsRefusedWithoutChange)
+{
+    struct Case {
+        const char* name;
+        CSubsectionTable CQT730VideoFormatRec::*table;
+        int kind;
+        bool emptied; // its records would not read as the other kind
+    };
+    for (const Case& c : {
+             Case { "reference holding outputs", &CQT730VideoFormatRec::m_refSignal,
+                 CSubsectionTable::kOutputs, false },
+             Case { "outputs holding reference records", &CQT730VideoFormatRec::m_outputs,
+                 CSubsectionTable::kRefSignal, false },
+             Case { "empty misc of the level map's kind", &CQT730VideoFormatRec::m_misc,
+                 CSubsectionTable::kLogToPhy, true },
+             Case {
+                 "empty button assignments of no kind", &CQT730VideoFormatRec::m_buttonAssignments, 9, true },
+         }) {
+        Held source;
+        auto* format = source.config.GetTable(kSectionVideoFormatSD625).GetAtAs<CQT730VideoFormatRec>(0);
+        ASSERT_NE(format, nullptr);
+        CSubsectionTable& table = format->*c.table;
+        if (c.emptied)
+            table.RemoveAll();
+        table.SetElementType(c.kind);
+        const std::vector<uint8_t> broken = source.Bytes();
+
+        Held held;
+        FillNonDefault(held);
+        const std::vector<uint8_t> before = held.Bytes();
+        EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config),
+            CDocumentData::LoadResult::Damaged)
+            << c.name;
+        EXPECT_EQ(held.Bytes(), before) << c.name;
+    }
 }
 
 TEST(DocumentDataTest, EveryTruncationIsRefusedWithoutChange)
