@@ -334,6 +334,25 @@ TEST(DocumentDataTest, ArchiveOfAFullConfigurationWalksInTheWidthsOfEveryRecordK
     EXPECT_EQ(in.Remaining(), 0u);
 }
 
+// A keypad line is written from the key it was read into. A reopened archive keeps that link
+// (each keypad record stands for the key at its place in the table), so a key edited after the
+// reopening reaches the file written and the configuration sent.
+TEST(DocumentDataTest, KeypadLinesOfAReopenedArchiveFollowTheKeypad)
+{
+    Held h;
+    ASSERT_TRUE(ParseConfig(h.config, FixtureBytes("config/full/full.confqtp")));
+    const std::vector<uint8_t> bytes = h.Bytes();
+    const std::string lines = WrittenLines(h.config.GetTable(kSectionPanelKeypadButton));
+    ASSERT_EQ(lines, "CAM     ,C   ,3\n");
+
+    Held reopened;
+    ASSERT_EQ(reopened.data.LoadArchive(bytes.data(), bytes.size(), reopened.config),
+        CDocumentData::LoadResult::Loaded);
+    EXPECT_EQ(WrittenLines(reopened.config.GetTable(kSectionPanelKeypadButton)), lines);
+    reopened.data.m_keypad.SetKeyUnit(0, 7);
+    EXPECT_EQ(WrittenLines(reopened.config.GetTable(kSectionPanelKeypadButton)), "CAM     ,C   ,7\n");
+}
+
 // Broken archives: each leaves the document and the configuration exactly as they were.
 struct BrokenCase {
     const char* name;
