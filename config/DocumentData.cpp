@@ -2,6 +2,7 @@
 
 #include "config/Archive.h"
 #include "config/ConfigContext.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/SystemConfigFile.h"
 
 CDocumentData::CDocumentData()
@@ -115,13 +116,22 @@ CDocumentData::LoadResult CDocumentData::LoadArchive(
     return LoadResult::Loaded;
 }
 
-// Every table of the configuration keeps records of its own type only; an archive that names
-// another type for a table would make its records unreadable to every editor.
+// Every table of the configuration keeps records of its own type only, and so does every
+// subsection table of a video format; an archive that names another type for a table would make
+// its records unreadable to every editor and write them under another header.
 bool CDocumentData::TablesHaveTheirTypes(const CSystemConfigFile& config)
 {
     for (int id = 0; id < kSectionCount; ++id) {
-        if (config.GetTable(id).GetElementType() != id)
+        const CSystemConfigTable& table = config.GetTable(id);
+        if (table.GetElementType() != id)
             return false;
+        if (id < kSectionVideoFormatHD1080I || id > kSectionVideoFormatSD625)
+            continue;
+        for (int i = 0; i < table.GetSize(); ++i) {
+            const auto* format = table.GetAtAs<CQT730VideoFormatRec>(i);
+            if (format && !format->SubsectionsHaveTheirKinds())
+                return false;
+        }
     }
     return true;
 }

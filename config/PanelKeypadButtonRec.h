@@ -4,8 +4,8 @@
 
 // One key of the panel keypad, a view onto the document's keypad data: reading a line stores
 // it into the key at the line's position, writing takes the key's device-group names and unit
-// from there. A record that was not read from a line (one restored from an archive) stands
-// for no key and writes its own values.
+// from there. A record restored from an archive stands for the key at its place in the table
+// (the configuration sets it); one that stands for no key writes its own values.
 class CPanelKeypadButtonRec : public CConfigRecord {
 public:
     enum { kNoKey = -1 };

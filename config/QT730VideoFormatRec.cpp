@@ -143,3 +143,12 @@ void CQT730VideoFormatRec::Serialize(CArchive& ar)
     for (CSubsectionTable* table : m_memberOrder)
         table->Serialize(ar);
 }
+
+bool CQT730VideoFormatRec::SubsectionsHaveTheirKinds() const
+{
+    for (int kind = 0; kind < CSubsectionTable::kKindCount; ++kind) {
+        if (m_memberOrder[kind]->GetElementType() != kind)
+            return false;
+    }
+    return true;
+}

@@ -40,6 +40,9 @@ public:
     // Passes the call to the five subsections; the format itself is always kept.
     bool UpdateReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes) override;
     void Serialize(CArchive& ar) override;
+    // TRUE when each of the five subsection tables is of its own record kind; a table read from
+    // an archive takes whatever kind the archive names.
+    bool SubsectionsHaveTheirKinds() const;
 
     CSubsectionTable m_outputs;
     CSubsectionTable m_refSignal;

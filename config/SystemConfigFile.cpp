@@ -13,9 +13,11 @@
 #include "config/DebugControlRec.h"
 #include "config/EASDisplayConfigRec.h"
 #include "config/FlashVersionDataRec.h"
+#include "config/KeypadData.h"
 #include "config/MiscRec.h"
 #include "config/MonitorTextRec.h"
 #include "config/NameChanges.h"
+#include "config/PanelKeypadButtonRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RelayClaim.h"
 #include "config/RelayTable.h"
@@ -300,6 +302,23 @@ void CSystemConfigFile::Serialize(CArchive& ar)
 {
     for (int id : kMemberOrder)
         GetTable(id).Serialize(ar);
+    if (ar.IsLoading())
+        LinkKeypadRecordsByPlace();
+}
+
+// The archive does not carry a keypad record's key. A read gives the record at place i of the
+// table key i, so a restored record stands for the key at its place: its line is written from
+// that key again, as before the archive, and follows the key's later edits.
+void CSystemConfigFile::LinkKeypadRecordsByPlace()
+{
+    CSystemConfigTable& keypad = GetTable(kSectionPanelKeypadButton);
+    // An archive may name another record kind for the table; the document refuses it afterwards.
+    if (keypad.GetElementType() != kSectionPanelKeypadButton)
+        return;
+    for (int i = 0; i < keypad.GetSize(); ++i) {
+        if (auto* record = keypad.GetAtAs<CPanelKeypadButtonRec>(i))
+            record->m_nKeyIndex = i < CKeypadData::kKeyCount ? i : CPanelKeypadButtonRec::kNoKey;
+    }
 }
 
 void CSystemConfigFile::EmptyVideoFormats()

@@ -51,7 +51,8 @@ public:
     // Copies the loaded flag, the option words and every table (marked records dropped).
     void Assign(const CSystemConfigFile& src);
     bool IsEqual(const CSystemConfigFile& other) const;
-    // Archives the tables in member order.
+    // Archives the tables in member order. Loaded keypad records stand for the keys at their
+    // places in the table, as records read from a file do.
     void Serialize(CArchive& ar);
 
     // The table of a section id; ids outside 0 to kSectionCount - 1 throw std::out_of_range.
@@ -96,6 +97,8 @@ private:
     // One video-format table: a new default record, or the first record completed.
     void AddDefaultVideoFormat(CSystemConfigTable& table);
     void CompleteVideoFormat(CSystemConfigTable& table);
+    // After an archive is loaded: each keypad record takes the key of its place in the table.
+    void LinkKeypadRecordsByPlace();
 
     // Tables indexed by id; kMemberOrder gives the order in which they are archived.
     std::array<CSystemConfigTable, kSectionCount> m_tables;

@@ -25,6 +25,7 @@
 #include "platform/RecentFileList.h"
 #include "support/core/FileWritesFail.h"
 #include "support/core/Fixture.h"
+#include "support/core/HeldDocument.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
@@ -611,6 +612,54 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
     Frame().GetRecentFileActions()[0]->trigger();
     EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
     EXPECT_EQ(t.Doc().m_nSourceInputs, 12);
+}
+
+// A recent document opened over a modified one asks first: Cancel keeps the modified document,
+// No drops its changes, Yes saves it (an untitled one under a name asked for) and then opens.
+TEST(MainFrameRecentFiles, AnEntryOpenedOverAModifiedDocumentAsksToSaveItFirst)
+{
+    struct Case {
+        int answer;
+        const char* panelAfter;
+        bool savedFirst;
+    };
+    for (const Case& c : {
+             Case { kAnswerCancel, "ZQTR_PANEL", false },
+             Case { kAnswerNo, "917b", false },
+             Case { kAnswerYes, "917b", true },
+         }) {
+        CTestApp app;
+        ASSERT_TRUE(app.Start());
+        CMainFrame& frame = *app.app->GetMainFrame();
+        app.Doc().m_strPanelType = "917b";
+        const std::string recent = app.ProgramPath("recent.dvd");
+        ASSERT_TRUE(app.Doc().OnSaveDocument(recent));
+        app.app->GetRecentFiles()->Add(QString::fromStdString(recent));
+        app.Doc().m_strPanelType = "ZQTR_PANEL";
+        app.Doc().SetModifiedFlag(true);
+        app.messages.Answer(c.answer);
+        app.files.Answer(app.ProgramPath("edited.dvd"));
+
+        emit frame.GetMenus()[0]->aboutToShow();
+        frame.GetRecentFileActions()[0]->trigger();
+        ASSERT_EQ(app.messages.Texts(), std::vector<std::string>({ "Save changes to Untitled?" }))
+            << c.answer;
+        EXPECT_EQ(app.messages.m_shown[0].style & kMsgButtonMask, kMsgYesNoCancel);
+        EXPECT_EQ(app.Doc().m_strPanelType, c.panelAfter) << c.answer;
+        EXPECT_EQ(app.Doc().IsModified(), c.answer == kAnswerCancel) << c.answer;
+        EXPECT_EQ(frame.windowTitle(),
+            c.answer == kAnswerCancel ? QStringLiteral("Untitled - Dorvante")
+                                      : QStringLiteral("recent.dvd - Dorvante"));
+        EXPECT_EQ(app.files.m_requests.size(), c.savedFirst ? 1u : 0u) << c.answer;
+        if (c.savedFirst) {
+            CHeldDocument saved;
+            const std::string bytes = app.ReadProgramFile("edited.dvd");
+            ASSERT_EQ(saved.doc.LoadArchive(
+                          reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), saved.config),
+                CDocumentData::LoadResult::Loaded);
+            EXPECT_EQ(saved.doc.m_strPanelType, "ZQTR_PANEL");
+        }
+    }
 }
 
 TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "config/Archive.h"
+#include "config/QT730VideoFormatRec.h"
 #include "config/SystemConfigFile.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/HeldDocument.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -147,6 +152,207 @@ TEST(DocumentDataTest, VersionOneArchiveEndsWithoutReservedWords)
     EXPECT_EQ(target.data.m_strPanelType, "ZQTR_PANEL");
 }
 
+// The archive of a configuration that fills every section, walked field by field in the widths
+// the record kinds give: 's' a string, 'i' a 32-bit number. Each record starts with the base
+// fields (name, key, deleted mark, the rectangle's four numbers, two auxiliary values).
+std::string Numbers(int n)
+{
+    return std::string(size_t(n), 'i');
+}
+
+std::string OwnFields(int id)
+{
+    switch (id) {
+    case kSectionPrimaryOutput:
+    case kSectionRouterSrc:
+    case kSectionAudioOnlySrc:
+    case kSectionAudioMonitorSrc:
+        return "s" + Numbers(16); // short name or crosspoint name, sixteen levels
+    case kSectionAudioOnlySrcAttr:
+        return Numbers(6);
+    case kSectionRouterSrcAttr:
+        return Numbers(5);
+    case kSectionMachCtrl:
+        return "s" + Numbers(6) + Numbers(3 * 10); // short name, six numbers, ten slots
+    case kSectionDeviceTally:
+        return Numbers(4);
+    case kSectionMacro:
+        return "i" + std::string(7, 's');
+    case kSectionAudioMonitorMode:
+    case kSectionAudioSrcMode:
+    case kSectionRouterLogicalToPhysical:
+        return Numbers(16);
+    case kSectionAudioOnlyButton:
+    case kSectionPanelButton:
+    case kSectionKeyInputButton:
+        return "iss";
+    case kSectionKeyMarrySrc:
+    case kSectionFlashVersionData:
+    case kSectionMisc:
+        return "s";
+    case kSectionMachCtrlSerialPort:
+    case kSectionControlPanelType:
+    case kSectionRouterSerialConfig:
+        return "i";
+    case kSectionMiscRelay:
+        return "ii";
+    case kSectionMonitorText:
+        return Numbers(8);
+    case kSectionPanelKeypadButton:
+        return "si";
+    case kSectionGPI:
+        return "isis";
+    case kSectionLogfileTarget:
+        return "sss";
+    case kSectionDebugControl:
+        return Numbers(32);
+    case kSectionEASDisplayConfig:
+        return Numbers(7);
+    case kSectionRouterSrcIndex:
+        return "sii";
+    case kSectionRouterSrcMacro:
+        return "ssss";
+    default:
+        return ""; // the video formats: their five subsection tables follow
+    }
+}
+
+// The fields of one record, numbers as decimal text.
+using Fields = std::vector<std::string>;
+
+Fields Take(CArchive& in, const std::string& layout)
+{
+    Fields fields;
+    for (char kind : layout) {
+        if (kind == 's') {
+            std::string text;
+            in >> text;
+            fields.push_back(text);
+        } else {
+            int32_t n = 0;
+            in >> n;
+            fields.push_back(std::to_string(n));
+        }
+    }
+    return fields;
+}
+
+Fields Record(std::initializer_list<std::string> own)
+{
+    return Fields(own);
+}
+
+TEST(DocumentDataTest, ArchiveOfAFullConfigurationWalksInTheWidthsOfEveryRecordKind)
+{
+    Held h;
+    ASSERT_TRUE(ParseConfig(h.config, FixtureBytes("config/full/full.confqtp")));
+    h.data.m_nActiveLevels = 6;
+    h.data.m_strTarget1 = "127.0.0.2";
+    for (int n = 1; n <= 7; ++n)
+        h.data.m_panels[1].SetValue(n, 10 + n);
+    h.data.m_panels[1].m_strText1 = "T1";
+    h.data.m_strArchived[7] = "LAST";
+    const std::vector<uint8_t> bytes = h.Bytes();
+    CArchive in(bytes);
+
+    EXPECT_EQ(Take(in, "iisiiisss"),
+        Record({ std::to_string(int32_t(0xA6A6A6A6)), "2", "QT7731_PANEL", "3", "0", "6", "127.0.0.1",
+            "127.0.0.2", "" }));
+
+    const std::string base = "siiiiiiii";
+    const std::string subsectionFields[5] = { "s" + Numbers(16), "s" + Numbers(16), Numbers(16), "sss", "s" };
+    std::map<int, std::vector<Fields>> records;
+    for (int id : { 22, 3, 2, 0, 17, 16, 12, 20, 10, 11, 7, 1, 8, 9, 13, 14, 4, 15, 5, 18, 19, 6, 21, 23, 25,
+             24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35 }) {
+        const CSystemConfigTable& table = h.config.GetTable(id);
+        ASSERT_EQ(Take(in, "ii"), Record({ std::to_string(table.GetSize()), std::to_string(id) }));
+        for (int i = 0; i < table.GetSize(); ++i) {
+            records[id].push_back(Take(in, base + OwnFields(id)));
+            EXPECT_EQ(records[id].back()[0], table.GetAt(i)->GetName()) << id << " " << i;
+            if (id < kSectionVideoFormatHD1080I)
+                continue;
+            const auto* format = table.GetAtAs<CQT730VideoFormatRec>(i);
+            const CSubsectionTable* subsections[5] = { &format->m_outputs, &format->m_refSignal,
+                &format->m_logToPhy, &format->m_buttonAssignments, &format->m_misc };
+            for (int kind = 0; kind < 5; ++kind) {
+                ASSERT_EQ(Take(in, "ii"),
+                    Record({ std::to_string(subsections[kind]->GetSize()), std::to_string(kind) }));
+                for (int r = 0; r < subsections[kind]->GetSize(); ++r)
+                    Take(in, base + subsectionFields[kind]);
+            }
+        }
+    }
+    // The own fields of records whose kinds mix numbers and strings, from the lines of the file.
+    auto own = [&](int id, int i) {
+        return Fields(records[id].at(size_t(i)).begin() + 9, records[id].at(size_t(i)).end());
+    };
+    EXPECT_EQ(own(kSectionPanelButton, 0), Record({ "1", "C1  ", "1 " }));
+    EXPECT_EQ(own(kSectionKeyInputButton, 0), Record({ "1", "K1  ", "1 " }));
+    EXPECT_EQ(own(kSectionAudioOnlyButton, 1), Record({ "0", "A2  ", "2 " }));
+    EXPECT_EQ(own(kSectionGPI, 0), Record({ "11", "TAKE", "0", "LATCH" }));
+    EXPECT_EQ(own(kSectionRouterSrcIndex, 0), Record({ "C1  ", "3", "5000" }));
+    EXPECT_EQ(own(kSectionRouterSrcMacro, 0), Record({ "PGM", "ON", "1", "BOTH" }));
+    EXPECT_EQ(own(kSectionMacro, 2), Record({ "1", "ON", "SRC_SEL", "SELECT", "CAM1", "ON", "TEXT8", "" }));
+    EXPECT_EQ(own(kSectionDeviceTally, 0), Record({ "1", "2", "0", "1" }));
+    EXPECT_EQ(own(kSectionMachCtrlSerialPort, 0), Record({ "2" }));
+    EXPECT_EQ(own(kSectionRouterSerialConfig, 0), Record({ "0" }));
+    EXPECT_EQ(own(kSectionKeyMarrySrc, 0), Record({ "CAM2" }));
+    const Fields machine = own(kSectionMachCtrl, 0);
+    EXPECT_EQ(Fields(machine.begin(), machine.begin() + 10),
+        Record({ "V1", "0", "0", "-1", "-1", "5", "10", "3", "5", "1" }));
+    const Fields source = own(kSectionRouterSrc, 1);
+    EXPECT_EQ(Fields(source.begin(), source.begin() + 4), Record({ "V1", "12", "12", "-1" }));
+
+    // The keypad, the eight panels, the keypad again, the archived strings.
+    std::vector<Fields> keys;
+    for (int k = 0; k < 16; ++k)
+        keys.push_back(Take(in, "ssssssii"));
+    EXPECT_EQ(keys[0], Record({ "CAM    1", "CAM", "CAM     ", "C  1", "C", "C   ", "3", "0" }));
+    EXPECT_EQ(keys[1], Record({ "", "", "", "", "", "", "-1", "0" }));
+    for (int p = 0; p < 8; ++p) {
+        const Fields panel = Take(in, "issiiiiii");
+        EXPECT_EQ(panel,
+            p == 1 ? Record({ "17", "T1", "", "15", "16", "14", "13", "12", "11" })
+                   : Record({ "-1", "", "", "-1", "-1", "-1", "-1", "-1", "-1" }))
+            << p;
+    }
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(Take(in, "ssssssii"), keys[size_t(k)]) << k;
+    EXPECT_EQ(Take(in, "ssssssss"), Record({ "", "", "", "", "", "", "", "LAST" }));
+
+    // The relay table: 21 points (use, capabilities), then the hardware type. The file is for a
+    // QT730, so only points 1 to 8 are left to either use; opto 11 stays taken by its GPI line.
+    const Fields relays = Take(in, Numbers(43));
+    EXPECT_EQ(Fields(relays.begin(), relays.begin() + 2), Record({ "1", "3" }));
+    EXPECT_EQ(Fields(relays.begin() + 20, relays.begin() + 22), Record({ "2", "0" }));
+    EXPECT_EQ(relays.back(), "0");
+    // The ten serial ports: RTS/CTS, baud, bits, owner, parity, stop bits, Xon/Xoff, in use.
+    EXPECT_EQ(Take(in, "iiissiii"), Record({ "0", "9600", "8", "VLM_RQLS", "EVEN", "1", "1", "1" }));
+    for (int port = 1; port < 10; ++port)
+        Take(in, "iiissiii");
+    EXPECT_EQ(Take(in, Numbers(16)), Fields(16, "0"));
+    EXPECT_EQ(in.Remaining(), 0u);
+}
+
+// A keypad line is written from the key it was read into. A reopened archive keeps that link
+// (each keypad record stands for the key at its place in the table), so a key edited after the
+// reopening reaches the file written and the configuration sent.
+TEST(DocumentDataTest, KeypadLinesOfAReopenedArchiveFollowTheKeypad)
+{
+    Held h;
+    ASSERT_TRUE(ParseConfig(h.config, FixtureBytes("config/full/full.confqtp")));
+    const std::vector<uint8_t> bytes = h.Bytes();
+    const std::string lines = WrittenLines(h.config.GetTable(kSectionPanelKeypadButton));
+    ASSERT_EQ(lines, "CAM     ,C   ,3\n");
+
+    Held reopened;
+    ASSERT_EQ(reopened.data.LoadArchive(bytes.data(), bytes.size(), reopened.config),
+        CDocumentData::LoadResult::Loaded);
+    EXPECT_EQ(WrittenLines(reopened.config.GetTable(kSectionPanelKeypadButton)), lines);
+    reopened.data.m_keypad.SetKeyUnit(0, 7);
+    EXPECT_EQ(WrittenLines(reopened.config.GetTable(kSectionPanelKeypadButton)), "CAM     ,C   ,7\n");
+}
+
 // Broken archives: each leaves the document and the configuration exactly as they were.
 struct BrokenCase {
     const char* name;
@@ -218,6 +424,46 @@ TEST_P(BrokenArchiveTest, ChangesNothing)
     const std::vector<uint8_t> before = held.Bytes();
     EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config), GetParam().expected);
     EXPECT_EQ(held.Bytes(), before);
+}
+
+// A video format's subsection that an archive gives another subsection's record kind, or a
+// kind no subsection has, is refused like a section table of the wrong kind: its records would
+// be written under another header and read by the editors as records they are not.
+TEST(DocumentDataTest, ASubsectionOfAnotherKindIsRefusedWithoutChange)
+{
+    struct Case {
+        const char* name;
+        CSubsectionTable CQT730VideoFormatRec::*table;
+        int kind;
+        bool emptied; // its records would not read as the other kind
+    };
+    for (const Case& c : {
+             Case { "reference holding outputs", &CQT730VideoFormatRec::m_refSignal,
+                 CSubsectionTable::kOutputs, false },
+             Case { "outputs holding reference records", &CQT730VideoFormatRec::m_outputs,
+                 CSubsectionTable::kRefSignal, false },
+             Case { "empty misc of the level map's kind", &CQT730VideoFormatRec::m_misc,
+                 CSubsectionTable::kLogToPhy, true },
+             Case {
+                 "empty button assignments of no kind", &CQT730VideoFormatRec::m_buttonAssignments, 9, true },
+         }) {
+        Held source;
+        auto* format = source.config.GetTable(kSectionVideoFormatSD625).GetAtAs<CQT730VideoFormatRec>(0);
+        ASSERT_NE(format, nullptr);
+        CSubsectionTable& table = format->*c.table;
+        if (c.emptied)
+            table.RemoveAll();
+        table.SetElementType(c.kind);
+        const std::vector<uint8_t> broken = source.Bytes();
+
+        Held held;
+        FillNonDefault(held);
+        const std::vector<uint8_t> before = held.Bytes();
+        EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config),
+            CDocumentData::LoadResult::Damaged)
+            << c.name;
+        EXPECT_EQ(held.Bytes(), before) << c.name;
+    }
 }
 
 TEST(DocumentDataTest, EveryTruncationIsRefusedWithoutChange)
