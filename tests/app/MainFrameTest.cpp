@@ -758,6 +758,35 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
 }
 
+// From the keyboard alone: a path typed over the proposed one, Tab to Browse and Enter runs
+// Browse (its file dialog cancelled, the dialog stays open with the typed path); Shift+Tab back
+// to the path and Enter presses OK, which takes the typed path.
+TEST_F(MainFrameTest, SelectRouterConfigurationFromTheKeyboardTakesTheTypedPath)
+{
+    const std::string typed = t.ProgramPath("typed.txt");
+    t.files.Answer("");
+    bool browsedAndStayedOpen = false;
+    dialogdriver::OnNextModal([&](QWidget* dialog) {
+        QApplication::setActiveWindow(dialog);
+        // Keys go to the focused control while the dialog is open.
+        auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            if (QWidget* focused = QApplication::focusWidget(); focused && dialog->isVisible())
+                QTest::keyClick(focused, key, modifiers);
+        };
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        browsedAndStayedOpen = t.files.m_requests.size() == 1 && dialog->isVisible();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+    });
+    Trigger(CMainFrame::ID_SELECT_ROUTER_CONFIG);
+    EXPECT_TRUE(browsedAndStayedOpen);
+    ASSERT_EQ(t.files.m_requests.size(), 1u);
+    EXPECT_EQ(t.files.m_requests[0].title, "Open Yorb Export File");
+    EXPECT_EQ(t.app->GetRouterConfigPath(), typed);
+}
+
 // The body of a section in a written file: the lines after its header and "#" line, up to the
 // next empty line, each ended by "\n".
 std::string WrittenSection(const std::string& text, const std::string& header)
