@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -144,12 +146,14 @@ TEST_F(MainFrameTest, KeysPressedInTheWindowRunTheirCommands)
         const char* fileDialog; // the title of the file dialog the key opens, or null
         bool help;
         bool newConfiguration;
+        bool print = false; // opens the print dialog of the panel view
     };
     const Key keys[] = {
         { Qt::Key_O, Qt::ControlModifier, "Import Configuration From File", false, false },
         { Qt::Key_N, Qt::ControlModifier, nullptr, false, true },
         { Qt::Key_F1, Qt::NoModifier, nullptr, true, false },
         { Qt::Key_F1, Qt::ShiftModifier, nullptr, true, false },
+        { Qt::Key_P, Qt::ControlModifier, nullptr, false, false, true },
         // The Edit keys reach commands that do nothing.
         { Qt::Key_Z, Qt::ControlModifier, nullptr, false, false },
         { Qt::Key_Backspace, Qt::AltModifier, nullptr, false, false },
@@ -168,7 +172,16 @@ TEST_F(MainFrameTest, KeysPressedInTheWindowRunTheirCommands)
         const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->Config());
         t.files.m_requests.clear();
         t.messages.Clear();
+        bool printDialog = false;
+        QTimer::singleShot(0, [&printDialog] {
+            QWidget* modal = QApplication::activeModalWidget();
+            printDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            if (modal)
+                modal->close();
+        });
         QTest::keyClick(Frame().GetView(), k.key, k.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(printDialog, k.print);
         ASSERT_EQ(t.files.m_requests.size(), k.fileDialog ? 1u : 0u);
         if (k.fileDialog) {
             EXPECT_EQ(t.files.m_requests[0].title, k.fileDialog);
@@ -193,6 +206,9 @@ struct MenuState {
     bool sources;
     bool startedWithRouterFile;
     bool routerDataHeld;
+    // Neither the modified mark nor the panel type greys anything.
+    bool modified = false;
+    const char* panelType = "QT7731_PANEL";
 };
 
 class MenuEnablingTest : public MainFrameTest, public ::testing::WithParamInterface<MenuState> { };
@@ -215,6 +231,8 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
         ASSERT_TRUE(
             app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
     }
+    t.Doc().SetModifiedFlag(s.modified);
+    t.Doc().m_strPanelType = s.panelType;
 
     using F = CMainFrame;
     const bool anyTarget = s.target1 || s.target2;
@@ -254,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
         MenuState { "bothTargetsWithSourcesAndFile", true, true, true, true, false, false },
         MenuState { "routerDataHeld", false, false, false, false, false, true },
         MenuState { "startedWithRouterFile", false, true, false, true, true, false },
-        MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true }),
+        MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true },
+        MenuState {
+            "modifiedWithAnotherPanelType", true, true, false, true, false, true, true, "ZQTR_PANEL" },
+        MenuState { "modifiedFresh", false, false, false, false, false, false, true, "917b" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)
@@ -513,6 +534,30 @@ TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysItIsNotInstalled)
     EXPECT_NE(t.messages.Texts()[0].find("dorvante.chm"), std::string::npos);
 }
 
+// Takes the files that the program hands to the desktop to open, instead of the desktop.
+class CDesktopOpens : public QObject {
+    Q_OBJECT
+public:
+    CDesktopOpens() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~CDesktopOpens() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void Open(const QUrl& url) { m_opened.push_back(url.toLocalFile().toStdString()); }
+
+    std::vector<std::string> m_opened;
+};
+
+TEST_F(MainFrameTest, HelpWithTheHelpFileOpensItForTheMenuAndTheHelpKeys)
+{
+    const std::string help = t.WriteProgramFile("dorvante.chm", "help");
+    CDesktopOpens desktop;
+    Trigger(CMainFrame::ID_HELP_FINDER);
+    QApplication::setActiveWindow(&Frame());
+    Frame().GetView()->setFocus();
+    QTest::keyClick(Frame().GetView(), Qt::Key_F1);
+    QTest::keyClick(Frame().GetView(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(desktop.m_opened, std::vector<std::string>(3, help));
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
 {
     t.Doc().SetModifiedFlag(true);
@@ -554,17 +599,31 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
     EXPECT_EQ(t.Doc().m_nSourceInputs, 12);
 }
 
+// A damaged file, and one that has gone since it was listed.
 TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
 {
-    const std::string path = t.WriteProgramFile("broken.dvd", std::string("\xA6\xA6\xA6\xA6\x02", 5));
-    t.app->GetRecentFiles()->Add(QString::fromStdString(path));
-    t.Doc().m_nSourceInputs = 7;
-    emit Frame().GetMenus()[0]->aboutToShow();
-    ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
-    Frame().GetRecentFileActions()[0]->trigger();
-    EXPECT_EQ(t.messages.Texts().size(), 1u);
-    EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
-    EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
+    const std::string damaged = t.WriteProgramFile("broken.dvd", std::string("\xA6\xA6\xA6\xA6\x02", 5));
+    const std::string gone = t.ProgramPath("gone.dvd");
+    const std::string kept = t.ProgramPath("kept.dvd");
+    for (const std::string& path : { damaged, gone }) {
+        SCOPED_TRACE(path);
+        t.messages.Clear();
+        t.app->GetRecentFiles()->Add(QString::fromStdString(kept));
+        t.app->GetRecentFiles()->Add(QString::fromStdString(path));
+        t.Doc().m_nSourceInputs = 7;
+        emit Frame().GetMenus()[0]->aboutToShow();
+        ASSERT_EQ(Frame().GetRecentFileActions().size(), 2u);
+        Frame().GetRecentFileActions()[0]->trigger();
+        ASSERT_EQ(t.messages.Texts().size(), 1u);
+        EXPECT_NE(t.messages.Texts()[0].find(path), std::string::npos);
+        EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
+        EXPECT_EQ(t.app->GetRecentFiles()->Entries(), QStringList { QString::fromStdString(kept) });
+        EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
+        emit Frame().GetMenus()[0]->aboutToShow();
+        ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
+        EXPECT_EQ(
+            Frame().GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(kept));
+    }
 }
 
 TEST_F(MainFrameTest, RecentEntriesAreNumberedNewestFirstAndShowTheirPathAsItIs)
@@ -912,3 +971,5 @@ TEST(MainFrameRouterDatabase, OpenLinksTheSourcesAndSaveWritesWhatFollowedThem)
 }
 
 } // namespace
+
+#include "MainFrameTest.moc"
