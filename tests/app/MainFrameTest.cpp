@@ -481,6 +481,8 @@ TEST_F(MainFrameTest, OpenSaveAndSaveAsLeaveTheModifiedMarkAndTheTitle)
     Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
     EXPECT_TRUE(t.Doc().IsModified());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
+    // The configuration file is no document: the recent-file list does not take it.
+    EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
     ASSERT_TRUE(t.messages.Texts().empty());
 
     t.messages.Answer(kAnswerCancel);
