@@ -601,6 +601,31 @@ TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)
     EXPECT_EQ(t.Doc().m_nSourceInputs, 12);
 }
 
+// Opening an older entry brings its document in, names the window after it and moves it to
+// the top of the list.
+TEST_F(MainFrameTest, OpeningARecentEntryMovesItFirstAndTitlesTheWindow)
+{
+    const std::string older = t.ProgramPath("older.dvd");
+    const std::string newer = t.ProgramPath("newer.dvd");
+    t.Doc().m_nSourceInputs = 5;
+    ASSERT_TRUE(t.Doc().OnSaveDocument(older));
+    t.Doc().m_nSourceInputs = 9;
+    ASSERT_TRUE(t.Doc().OnSaveDocument(newer));
+    t.app->GetRecentFiles()->Add(QString::fromStdString(older));
+    t.app->GetRecentFiles()->Add(QString::fromStdString(newer));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    ASSERT_EQ(Frame().GetRecentFileActions().size(), 2u);
+    Frame().GetRecentFileActions()[1]->trigger();
+    EXPECT_EQ(t.Doc().m_nSourceInputs, 5);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("older.dvd - Dorvante"));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    std::vector<std::string> shown;
+    for (QAction* a : Frame().GetRecentFileActions())
+        shown.push_back(a->text().toStdString());
+    EXPECT_EQ(shown, std::vector<std::string>({ "&1 " + older, "&2 " + newer }));
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 // A damaged file, and one that has gone since it was listed.
 TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
 {
