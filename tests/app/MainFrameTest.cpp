@@ -260,6 +260,9 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
             }
         }
     }
+    // The recent-file list is empty: its place shows "Recent File", greyed.
+    EXPECT_TRUE(Action(F::ID_FILE_MRU_FILE1)->isVisible());
+    EXPECT_FALSE(Action(F::ID_FILE_MRU_FILE1)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
