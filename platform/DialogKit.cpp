@@ -84,7 +84,9 @@ QPushButton* Button(QWidget* parent, const QString& text, const char* name)
 QPushButton* Button(QWidget* parent, const QString& text, const QString& name)
 {
     auto* button = Named(new QPushButton(text, parent), name);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as in a dialog of push buttons; once the
+    // focus leaves it, Enter presses the dialog's default button again.
+    button->setAutoDefault(true);
     return button;
 }
 

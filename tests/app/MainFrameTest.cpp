@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -145,12 +147,14 @@ TEST_F(MainFrameTest, KeysPressedInTheWindowRunTheirCommands)
         const char* fileDialog; // the title of the file dialog the key opens, or null
         bool help;
         bool newConfiguration;
+        bool print = false; // opens the print dialog of the panel view
     };
     const Key keys[] = {
         { Qt::Key_O, Qt::ControlModifier, "Import Configuration From File", false, false },
         { Qt::Key_N, Qt::ControlModifier, nullptr, false, true },
         { Qt::Key_F1, Qt::NoModifier, nullptr, true, false },
         { Qt::Key_F1, Qt::ShiftModifier, nullptr, true, false },
+        { Qt::Key_P, Qt::ControlModifier, nullptr, false, false, true },
         // The Edit keys reach commands that do nothing.
         { Qt::Key_Z, Qt::ControlModifier, nullptr, false, false },
         { Qt::Key_Backspace, Qt::AltModifier, nullptr, false, false },
@@ -169,7 +173,16 @@ TEST_F(MainFrameTest, KeysPressedInTheWindowRunTheirCommands)
         const std::vector<uint8_t> before = t.Doc().StoreArchive(t.app->Config());
         t.files.m_requests.clear();
         t.messages.Clear();
+        bool printDialog = false;
+        QTimer::singleShot(0, [&printDialog] {
+            QWidget* modal = QApplication::activeModalWidget();
+            printDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            if (modal)
+                modal->close();
+        });
         QTest::keyClick(Frame().GetView(), k.key, k.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(printDialog, k.print);
         ASSERT_EQ(t.files.m_requests.size(), k.fileDialog ? 1u : 0u);
         if (k.fileDialog) {
             EXPECT_EQ(t.files.m_requests[0].title, k.fileDialog);
@@ -194,6 +207,9 @@ struct MenuState {
     bool sources;
     bool startedWithRouterFile;
     bool routerDataHeld;
+    // Neither the modified mark nor the panel type greys anything.
+    bool modified = false;
+    const char* panelType = "QT7731_PANEL";
 };
 
 class MenuEnablingTest : public MainFrameTest, public ::testing::WithParamInterface<MenuState> { };
@@ -216,6 +232,8 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
         ASSERT_TRUE(
             app.LoadRouterConfig(t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(12)), ""));
     }
+    t.Doc().SetModifiedFlag(s.modified);
+    t.Doc().m_strPanelType = s.panelType;
 
     using F = CMainFrame;
     const bool anyTarget = s.target1 || s.target2;
@@ -243,6 +261,9 @@ TEST_P(MenuEnablingTest, GreysOnlyWhatTheStateRules)
             }
         }
     }
+    // The recent-file list is empty: its place shows "Recent File", greyed.
+    EXPECT_TRUE(Action(F::ID_FILE_MRU_FILE1)->isVisible());
+    EXPECT_FALSE(Action(F::ID_FILE_MRU_FILE1)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
@@ -255,7 +276,10 @@ INSTANTIATE_TEST_SUITE_P(States, MenuEnablingTest,
         MenuState { "bothTargetsWithSourcesAndFile", true, true, true, true, false, false },
         MenuState { "routerDataHeld", false, false, false, false, false, true },
         MenuState { "startedWithRouterFile", false, true, false, true, true, false },
-        MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true }),
+        MenuState { "startedWithRouterFileAndHeld", false, false, false, false, true, true },
+        MenuState {
+            "modifiedWithAnotherPanelType", true, true, false, true, false, true, true, "ZQTR_PANEL" },
+        MenuState { "modifiedFresh", false, false, false, false, false, false, true, "917b" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrameTest, EditCommandsStayEnabledAndChangeNothing)
@@ -520,6 +544,8 @@ TEST_F(MainFrameTest, OpenSaveAndSaveAsLeaveTheModifiedMarkAndTheTitle)
     Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
     EXPECT_TRUE(t.Doc().IsModified());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
+    // The configuration file is no document: the recent-file list does not take it.
+    EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
     ASSERT_TRUE(t.messages.Texts().empty());
 
     t.messages.Answer(kAnswerCancel);
@@ -571,6 +597,30 @@ TEST_F(MainFrameTest, HelpWithoutAHelpFileSaysItIsNotInstalled)
     Trigger(CMainFrame::ID_HELP_FINDER);
     ASSERT_EQ(t.messages.Texts().size(), 1u);
     EXPECT_NE(t.messages.Texts()[0].find("dorvante.chm"), std::string::npos);
+}
+
+// Takes the files that the program hands to the desktop to open, instead of the desktop.
+class CDesktopOpens : public QObject {
+    Q_OBJECT
+public:
+    CDesktopOpens() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~CDesktopOpens() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void Open(const QUrl& url) { m_opened.push_back(url.toLocalFile().toStdString()); }
+
+    std::vector<std::string> m_opened;
+};
+
+TEST_F(MainFrameTest, HelpWithTheHelpFileOpensItForTheMenuAndTheHelpKeys)
+{
+    const std::string help = t.WriteProgramFile("dorvante.chm", "help");
+    CDesktopOpens desktop;
+    Trigger(CMainFrame::ID_HELP_FINDER);
+    QApplication::setActiveWindow(&Frame());
+    Frame().GetView()->setFocus();
+    QTest::keyClick(Frame().GetView(), Qt::Key_F1);
+    QTest::keyClick(Frame().GetView(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(desktop.m_opened, std::vector<std::string>(3, help));
+    EXPECT_TRUE(t.messages.Texts().empty());
 }
 
 TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
@@ -662,17 +712,56 @@ TEST(MainFrameRecentFiles, AnEntryOpenedOverAModifiedDocumentAsksToSaveItFirst)
     }
 }
 
+// Opening an older entry brings its document in, names the window after it and moves it to
+// the top of the list.
+TEST_F(MainFrameTest, OpeningARecentEntryMovesItFirstAndTitlesTheWindow)
+{
+    const std::string older = t.ProgramPath("older.dvd");
+    const std::string newer = t.ProgramPath("newer.dvd");
+    t.Doc().m_nSourceInputs = 5;
+    ASSERT_TRUE(t.Doc().OnSaveDocument(older));
+    t.Doc().m_nSourceInputs = 9;
+    ASSERT_TRUE(t.Doc().OnSaveDocument(newer));
+    t.app->GetRecentFiles()->Add(QString::fromStdString(older));
+    t.app->GetRecentFiles()->Add(QString::fromStdString(newer));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    ASSERT_EQ(Frame().GetRecentFileActions().size(), 2u);
+    Frame().GetRecentFileActions()[1]->trigger();
+    EXPECT_EQ(t.Doc().m_nSourceInputs, 5);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("older.dvd - Dorvante"));
+    emit Frame().GetMenus()[0]->aboutToShow();
+    std::vector<std::string> shown;
+    for (QAction* a : Frame().GetRecentFileActions())
+        shown.push_back(a->text().toStdString());
+    EXPECT_EQ(shown, std::vector<std::string>({ "&1 " + older, "&2 " + newer }));
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+// A damaged file, and one that has gone since it was listed.
 TEST_F(MainFrameTest, RecentEntryThatNoLongerOpensSaysSoAndLeavesTheList)
 {
-    const std::string path = t.WriteProgramFile("broken.dvd", std::string("\xA6\xA6\xA6\xA6\x02", 5));
-    t.app->GetRecentFiles()->Add(QString::fromStdString(path));
-    t.Doc().m_nSourceInputs = 7;
-    emit Frame().GetMenus()[0]->aboutToShow();
-    ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
-    Frame().GetRecentFileActions()[0]->trigger();
-    EXPECT_EQ(t.messages.Texts().size(), 1u);
-    EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
-    EXPECT_TRUE(t.app->GetRecentFiles()->Entries().isEmpty());
+    const std::string damaged = t.WriteProgramFile("broken.dvd", std::string("\xA6\xA6\xA6\xA6\x02", 5));
+    const std::string gone = t.ProgramPath("gone.dvd");
+    const std::string kept = t.ProgramPath("kept.dvd");
+    for (const std::string& path : { damaged, gone }) {
+        SCOPED_TRACE(path);
+        t.messages.Clear();
+        t.app->GetRecentFiles()->Add(QString::fromStdString(kept));
+        t.app->GetRecentFiles()->Add(QString::fromStdString(path));
+        t.Doc().m_nSourceInputs = 7;
+        emit Frame().GetMenus()[0]->aboutToShow();
+        ASSERT_EQ(Frame().GetRecentFileActions().size(), 2u);
+        Frame().GetRecentFileActions()[0]->trigger();
+        ASSERT_EQ(t.messages.Texts().size(), 1u);
+        EXPECT_NE(t.messages.Texts()[0].find(path), std::string::npos);
+        EXPECT_EQ(t.Doc().m_nSourceInputs, 7);
+        EXPECT_EQ(t.app->GetRecentFiles()->Entries(), QStringList { QString::fromStdString(kept) });
+        EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
+        emit Frame().GetMenus()[0]->aboutToShow();
+        ASSERT_EQ(Frame().GetRecentFileActions().size(), 1u);
+        EXPECT_EQ(
+            Frame().GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(kept));
+    }
 }
 
 TEST_F(MainFrameTest, RecentEntriesAreNumberedNewestFirstAndShowTheirPathAsItIs)
@@ -866,6 +955,35 @@ TEST_F(MainFrameTest, ImportingTheSelectedExportStartsANewConfigurationOnIt)
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "");
 }
 
+// From the keyboard alone: a path typed over the proposed one, Tab to Browse and Enter runs
+// Browse (its file dialog cancelled, the dialog stays open with the typed path); Shift+Tab back
+// to the path and Enter presses OK, which takes the typed path.
+TEST_F(MainFrameTest, SelectRouterConfigurationFromTheKeyboardTakesTheTypedPath)
+{
+    const std::string typed = t.ProgramPath("typed.txt");
+    t.files.Answer("");
+    bool browsedAndStayedOpen = false;
+    dialogdriver::OnNextModal([&](QWidget* dialog) {
+        QApplication::setActiveWindow(dialog);
+        // Keys go to the focused control while the dialog is open.
+        auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            if (QWidget* focused = QApplication::focusWidget(); focused && dialog->isVisible())
+                QTest::keyClick(focused, key, modifiers);
+        };
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        browsedAndStayedOpen = t.files.m_requests.size() == 1 && dialog->isVisible();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+    });
+    Trigger(CMainFrame::ID_SELECT_ROUTER_CONFIG);
+    EXPECT_TRUE(browsedAndStayedOpen);
+    ASSERT_EQ(t.files.m_requests.size(), 1u);
+    EXPECT_EQ(t.files.m_requests[0].title, "Open Yorb Export File");
+    EXPECT_EQ(t.app->GetRouterConfigPath(), typed);
+}
+
 // The body of a section in a written file: the lines after its header and "#" line, up to the
 // next empty line, each ended by "\n".
 std::string WrittenSection(const std::string& text, const std::string& header)
@@ -991,3 +1109,5 @@ TEST(MainFrameRouterDatabase, OpenLinksTheSourcesAndSaveWritesWhatFollowedThem)
 }
 
 } // namespace
+
+#include "MainFrameTest.moc"

@@ -517,6 +517,19 @@ TEST_F(GridTest, TabPastTheLastEditableCellSelectsItsRow)
     EXPECT_EQ(QApplication::focusWidget(), h.ok);
 }
 
+// A grid without rows has no cell to edit: Tab and Shift+Tab go on to the dialog's controls.
+TEST(GridWithoutRows, TabAndShiftTabLeaveIt)
+{
+    CGridHarness h;
+    h.BuildStandard(0);
+    h.grid->setFocus();
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), h.ok);
+    h.grid->setFocus();
+    h.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), h.before);
+}
+
 // A text set into the cell being edited shows in the editor and becomes what Escape returns to.
 TEST_F(GridTest, SetCellTextReachesTheOpenEditor)
 {
