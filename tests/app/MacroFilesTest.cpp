@@ -16,6 +16,7 @@
 #include "editors/MiscParamDlg.h"
 #include "editors/SrcMacroDlg.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -33,24 +34,6 @@ std::string WithCrLf(const std::string& text)
     for (const char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     return crlf;
-}
-
-// The body of a section in a written file: the lines after its header and "#" line, up to the
-// next empty line, each ended by "\n".
-std::string WrittenSection(const std::string& text, const std::string& header)
-{
-    size_t at = text.find("\r\n" + header + "\r\n#\r\n");
-    if (at == std::string::npos)
-        return "<missing>";
-    std::string body;
-    for (at += header.size() + 7; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        if (end == std::string::npos || end == at)
-            break;
-        body += text.substr(at, end - at) + "\n";
-        at = end + 2;
-    }
-    return body;
 }
 
 // The written line of a miscellaneous keyword, without its line end.

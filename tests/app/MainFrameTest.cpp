@@ -25,6 +25,7 @@
 #include "config/TextWriter.h"
 #include "panelview/DorvanteView.h"
 #include "platform/RecentFileList.h"
+#include "support/core/ConfigText.h"
 #include "support/core/FileWritesFail.h"
 #include "support/core/Fixture.h"
 #include "support/core/HeldDocument.h"
@@ -982,24 +983,6 @@ TEST_F(MainFrameTest, SelectRouterConfigurationFromTheKeyboardTakesTheTypedPath)
     ASSERT_EQ(t.files.m_requests.size(), 1u);
     EXPECT_EQ(t.files.m_requests[0].title, "Open Yorb Export File");
     EXPECT_EQ(t.app->GetRouterConfigPath(), typed);
-}
-
-// The body of a section in a written file: the lines after its header and "#" line, up to the
-// next empty line, each ended by "\n".
-std::string WrittenSection(const std::string& text, const std::string& header)
-{
-    size_t at = text.find("\r\n" + header + "\r\n#\r\n");
-    if (at == std::string::npos)
-        return "<missing>";
-    std::string body;
-    for (at += header.size() + 7; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        if (end == std::string::npos || end == at)
-            break;
-        body += text.substr(at, end - at) + "\n";
-        at = end + 2;
-    }
-    return body;
 }
 
 std::string SourceLine(const char* name, const char* shortName, const char* l1, const char* l2,

@@ -21,6 +21,7 @@
 #include "panelview/DorvanteView.h"
 #include "panelview/PainterTarget.h"
 #include "panelview/PanelFixture.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/TestApp.h"
@@ -86,19 +87,6 @@ std::vector<std::string> TextsIn(const std::vector<CDrawOp>& ops, const CRect& w
             texts.push_back(op.text);
     }
     return texts;
-}
-
-// The lines of a written section, after its header block, up to the empty line that ends it.
-std::vector<std::string> SectionLines(const std::string& file, const std::string& header)
-{
-    std::vector<std::string> lines;
-    size_t at = file.find("#\r\n" + header + "\r\n#\r\n");
-    if (at == std::string::npos)
-        return lines;
-    at += header.size() + 8;
-    for (size_t end; (end = file.find("\r\n", at)) != std::string::npos && end != at; at = end + 2)
-        lines.push_back(file.substr(at, end - at));
-    return lines;
 }
 
 struct PaintRegion : QObject {
@@ -167,15 +155,15 @@ TEST_F(PanelViewScenario, RenamedSourcesShowTheirNewNamesAndARemovedOneEndsTheSo
     EXPECT_FALSE(t.Doc().IsModified());
 
     const std::string saved = SaveAs();
-    EXPECT_EQ(SectionLines(saved, "[PANEL_BUTTON_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[PANEL_BUTTON_DEFINITIONS_START]"),
         (std::vector<std::string> { "CAM    1,C  1,0 ,N", "VTR    2,VT 2,1 ,Y", "SAT_FEED,SF  ,2 ,A",
             "        ,    ,3 ,N", "NEWS    ,NW  ,4 ,N" }));
-    EXPECT_EQ(SectionLines(saved, "[KEY_INPUT_BUTTON_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[KEY_INPUT_BUTTON_DEFINITIONS_START]"),
         (std::vector<std::string> { "VTR1    ,VT1 ,00,Y", "GONE    ,GN  ,01,N", "CAM1    ,C1  ,02,N" }));
-    EXPECT_EQ(SectionLines(saved, "[KEY_MARRY_SOURCE_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[KEY_MARRY_SOURCE_DEFINITIONS_START]"),
         (std::vector<std::string> { "CAM    1,VTR    2", "SAT_FEED,NEWS    " }));
     // The keypad lines keep their group names, also that of the key the view showed blank.
-    EXPECT_EQ(SectionLines(saved, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"),
         (std::vector<std::string> { "CAM     ,C   ,1", "VTR     ,VT  ,A", "XX      ,XX  ,2" }));
 }
 
@@ -216,7 +204,7 @@ TEST_F(PanelViewScenario, ASourceButtonOpensItsAssignmentAndOkShowsTheEditAndSav
     EXPECT_EQ(TextsIn(ops, assignments),
         (std::vector<std::string> { "CAM", "1", "VTR", "2", "SAT", "FEED", "CAM", "1" }));
 
-    const std::vector<std::string> lines = SectionLines(SaveAs(), "[PANEL_BUTTON_DEFINITIONS_START]");
+    const std::vector<std::string> lines = WrittenSectionLines(SaveAs(), "[PANEL_BUTTON_DEFINITIONS_START]");
     ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
         (std::vector<std::string> { "CAM    1,C  1,00,N", "VTR    2,VT 2,01,Y", "SAT_FEED,SF  ,02,A",
@@ -274,11 +262,11 @@ TEST_F(PanelViewScenario, KeypadAndPanelEditsReachTheViewAndTheSavedFile)
 
     const std::string saved = SaveAs();
     // Only the keys read from the file have lines; a key without a group keeps its long name.
-    EXPECT_EQ(SectionLines(saved, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"),
         (std::vector<std::string> { "CAM     ,    ,1", "VTR     ,VT  ,2", "XX      ,XX  ,3" }));
     const std::string blank
         = "               ,        ,        ,        ,        ,        ,        ,        ";
-    EXPECT_EQ(SectionLines(saved, "[CONTROL_PANEL_TYPE_DEFINITIONS_START]"),
+    EXPECT_EQ(WrittenSectionLines(saved, "[CONTROL_PANEL_TYPE_DEFINITIONS_START]"),
         (std::vector<std::string> {
             "AVAILABLE_PANEL,        ,        ,        ,        ,        ,        ,        ",
             "NO_PANEL       ,        ,        ,        ,        ,        ,        ,        ",

@@ -27,6 +27,7 @@
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -109,16 +110,8 @@ struct CSharedClaims {
         t.app->GetMainFrame()->OnFileSave();
         std::string bytes;
         EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Ok);
-        const std::string start = header + "\r\n#\r\n";
-        size_t at = bytes.find(start);
-        EXPECT_NE(at, std::string::npos) << header;
-        Lines lines;
-        if (at == std::string::npos)
-            return lines;
-        at += start.size();
-        for (size_t end; (end = bytes.find("\r\n", at)) != at && end != std::string::npos; at = end + 2)
-            lines.push_back(bytes.substr(at, end - at));
-        return lines;
+        EXPECT_NE(WrittenSection(bytes, header), "<missing>") << header;
+        return WrittenSectionLines(bytes, header);
     }
     // The relay and opto lists of CAM1's property sheet, opened from the router sources editor
     // and cancelled: the tally page's first program relay, the machine control page's first

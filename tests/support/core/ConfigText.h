@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
@@ -39,4 +40,31 @@ inline std::string WrittenLines(const CConfigTable& table)
         if (c != '\r')
             text += c;
     return text;
+}
+
+// The record lines of a section in a written file (CR LF line ends): those after its header and
+// the "#" line below it, up to the empty line that ends the section; none when the file has no
+// such section.
+inline std::vector<std::string> WrittenSectionLines(const std::string& file, const std::string& header)
+{
+    std::vector<std::string> lines;
+    const std::string start = "\n" + header + "\r\n#\r\n";
+    size_t at = file.find(start);
+    if (at == std::string::npos)
+        return lines;
+    at += start.size();
+    for (size_t end; (end = file.find("\r\n", at)) != std::string::npos && end != at; at = end + 2)
+        lines.push_back(file.substr(at, end - at));
+    return lines;
+}
+
+// The same lines as one text, each ended by "\n"; "<missing>" when the file has no such section.
+inline std::string WrittenSection(const std::string& file, const std::string& header)
+{
+    if (file.find("\n" + header + "\r\n#\r\n") == std::string::npos)
+        return "<missing>";
+    std::string body;
+    for (const std::string& line : WrittenSectionLines(file, header))
+        body += line + "\n";
+    return body;
 }
