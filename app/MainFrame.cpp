@@ -352,18 +352,11 @@ void CMainFrame::OnFileOpen()
     const std::string path = AskConfigFile("Import Configuration From File");
     if (path.empty())
         return;
-    CSystemConfigFile& config = m_app.Config();
-    bool loaded = false;
-    if (config.HasKnownSection(path, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag)) {
-        m_app.GetDocument()->ResetContents();
-        loaded = config.Load(path);
-    } else {
-        // A file that does not open or holds no section of a configuration reads nothing: the
-        // document and the configuration keep all they hold, their relay and port claims and
-        // keypad included. Save then writes to the chosen path, as after any failed read.
-        config.m_strPath = path;
-        config.m_bLoaded = 0;
-    }
+    // A file that does not open or holds no section of a configuration reads nothing: the
+    // document and the configuration keep all they hold, their relay and port claims and keypad
+    // included. Save then writes to the chosen path, as after any failed read.
+    const bool loaded = m_app.Config().LoadReplacing(path, CSystemConfigFile::kStartTag,
+        CSystemConfigFile::kEndTag, [this] { m_app.GetDocument()->ResetContents(); });
     // Save becomes possible even after a failed read: what was read stays.
     m_strFilePath = path;
     ConfigurationReplaced();

@@ -42,24 +42,37 @@ std::string CConfigFile::NextSectionHeader(const char** cursor)
 
 bool CConfigFile::Load(const std::string& path, const std::string& startTag, const std::string& endTag)
 {
+    return ReadAndParse(path, startTag, endTag, nullptr);
+}
+
+bool CConfigFile::LoadReplacing(const std::string& path, const std::string& startTag,
+    const std::string& endTag, const std::function<void()>& beforeRead)
+{
+    return ReadAndParse(path, startTag, endTag, &beforeRead);
+}
+
+bool CConfigFile::ReadAndParse(const std::string& path, const std::string& startTag,
+    const std::string& endTag, const std::function<void()>* replacing)
+{
     m_strPath = path;
     m_bLoaded = 0;
     std::string bytes;
     if (fileio::ReadWhole(path, bytes) != fileio::ReadResult::Ok)
         return false;
+    if (replacing) {
+        if (!HasKnownSection(bytes.c_str(), startTag, endTag))
+            return false;
+        (*replacing)();
+    }
     // The text ends at its first zero byte, as the reader sees it.
     m_bLoaded = Parse(bytes.c_str(), bytes.size(), startTag, endTag) ? 1 : 0;
     return m_bLoaded != 0;
 }
 
-bool CConfigFile::HasKnownSection(
-    const std::string& path, const std::string& startTag, const std::string& endTag)
+bool CConfigFile::HasKnownSection(const char* text, const std::string& startTag, const std::string& endTag)
 {
-    std::string bytes;
-    if (fileio::ReadWhole(path, bytes) != fileio::ReadResult::Ok)
-        return false;
     // The headers in the order Parse meets them up to the first section it would read.
-    const char* cursor = bytes.c_str();
+    const char* cursor = text;
     if (!startTag.empty() && NextSectionHeader(&cursor) != startTag)
         return false;
     for (std::string header = NextSectionHeader(&cursor); !header.empty();) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CConfigTable;
@@ -29,12 +30,14 @@ public:
     // at the end of the text.
     virtual std::string NextSectionHeader(const char** cursor);
 
-    // Whether reading the file at path would take any section: the file opens, its first '['
-    // line is startTag (when one is required) and a header that FindSectionId knows comes before
-    // the read would stop at endTag. Reads nothing into the tables.
-    bool HasKnownSection(const std::string& path, const std::string& startTag, const std::string& endTag);
     // Reads the file at path and parses it; returns the new loaded flag.
     bool Load(const std::string& path, const std::string& startTag, const std::string& endTag);
+    // Load for a file that is to replace what is held: the file is parsed, after beforeRead
+    // has run, only when the read would take a section (HasKnownSection). Any other file reads
+    // nothing, and beforeRead does not run, so every table keeps what it holds. Either way path
+    // becomes the file's path. Returns the new loaded flag.
+    bool LoadReplacing(const std::string& path, const std::string& startTag, const std::string& endTag,
+        const std::function<void()>& beforeRead);
     // Writes the whole file to path so that a failure leaves an existing file intact.
     bool Save(const std::string& path, const std::string& title, const std::string& startTag,
         const std::string& endTag, std::string* error = nullptr);
@@ -57,6 +60,14 @@ protected:
     bool BaseEqual(const CConfigFile& other) const;
 
 private:
+    // Reads the file at path and parses it; with replacing, only as LoadReplacing says.
+    bool ReadAndParse(const std::string& path, const std::string& startTag, const std::string& endTag,
+        const std::function<void()>* replacing);
+    // Whether parsing text would take any section: its first '[' line is startTag (when one is
+    // required) and a header that FindSectionId knows comes before the read would stop at
+    // endTag.
+    bool HasKnownSection(const char* text, const std::string& startTag, const std::string& endTag);
+
     // The size of the last file Save wrote: room for the next one is made at once.
     size_t m_lastWrittenSize = 0;
 

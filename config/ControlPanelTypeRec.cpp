@@ -1,6 +1,5 @@
 #include "config/ControlPanelTypeRec.h"
 
-#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
 #include "config/FieldText.h"
@@ -40,7 +39,7 @@ int CControlPanelTypeRec::ParseLine(const std::string& line, int, int)
     // The RTS/CTS column has no width in the scan; a longer text than it may hold is outside
     // the format and rejects the line.
     if (!fields.ScanAll(line, format)
-        || !fieldtext::WithinLimit({ ascii::TrimView(fields[7]) }, fieldtext::kRestOfLineLimit))
+        || !fieldtext::TrimmedWithinLimit(fields[7], fieldtext::kRestOfLineLimit))
         return 0;
     m_strName = ParseText(fields[0], {});
     if (m_strName == strings::Get(IDS_PANEL_AVAILABLE))

@@ -1,6 +1,5 @@
 #include "config/DisplayTextLine.h"
 
-#include "config/AsciiText.h"
 #include "config/ConfigRecord.h"
 #include "config/FieldText.h"
 #include "config/Scan.h"
@@ -13,7 +12,7 @@ bool CDisplayTextLine::Read(const std::string& text)
             &f[3], &f[4], &f[5], &f[6], &f[7])
         != 8)
         return false;
-    if (!fieldtext::WithinLimit({ ascii::Trim(f[7]) }, fieldtext::kRestOfLineLimit))
+    if (!fieldtext::TrimmedWithinLimit(f[7], fieldtext::kRestOfLineLimit))
         return false;
     item = CConfigRecord::ParseText(f[0], {});
     active = fieldtext::IsYes(f[1]) ? 1 : 0;

@@ -44,4 +44,9 @@ bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit)
     return true;
 }
 
+bool TrimmedWithinLimit(std::string_view column, size_t limit)
+{
+    return ascii::TrimView(column).size() <= limit;
+}
+
 } // namespace fieldtext

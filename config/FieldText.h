@@ -26,5 +26,7 @@ std::string RelayActionText(int action);
 // TRUE when every text is at most limit characters long: longer fields are outside the format
 // and reject their line rather than being cut.
 bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit);
+// WithinLimit for one column that the scan gives no width, as its record reads it: trimmed.
+bool TrimmedWithinLimit(std::string_view column, size_t limit);
 
 } // namespace fieldtext

@@ -56,7 +56,7 @@ int CMachCtrlSerialPortRec::ParseLine(const std::string& line, int, int)
     const int n = ScanText(line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n", &f[0], &f[1], &f[2],
         &f[3], &f[4], &f[5], &f[6], &f[7]);
     for (const std::string& field : f)
-        if (!fieldtext::WithinLimit({ ascii::Trim(field) }, fieldtext::kRestOfLineLimit))
+        if (!fieldtext::TrimmedWithinLimit(field, fieldtext::kRestOfLineLimit))
             return 0;
     m_strName = ParseText(f[0], {});
     if (!IsKnownDevice(m_strName))

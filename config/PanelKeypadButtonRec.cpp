@@ -56,7 +56,7 @@ int CPanelKeypadButtonRec::ParseLine(const std::string& line, int recordIndex, i
     // The unit column has no width in the scan; a longer text than it may hold is outside the
     // format and rejects the line.
     if (!fields.ScanAll(line, format, &emptyName)
-        || !fieldtext::WithinLimit({ ascii::TrimView(fields[2]) }, fieldtext::kRestOfLineLimit))
+        || !fieldtext::TrimmedWithinLimit(fields[2], fieldtext::kRestOfLineLimit))
         return 0;
     m_nKeyIndex = recordIndex;
     m_strName = GroupName(fields[0], 8);

@@ -1,6 +1,5 @@
 #include "config/RouterSerialConfigRec.h"
 
-#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
 #include "config/FieldText.h"
@@ -51,7 +50,7 @@ int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
     // The columns have no width in the scan; a longer text than a column may hold is outside
     // the format and rejects the line.
     for (size_t i = 0; i < 8; ++i)
-        if (!fieldtext::WithinLimit({ ascii::TrimView(scanned[i]) }, fieldtext::kRestOfLineLimit))
+        if (!fieldtext::TrimmedWithinLimit(scanned[i], fieldtext::kRestOfLineLimit))
             return 0;
     std::array<std::string, 8> fields;
     for (size_t i = 0; i < fields.size(); ++i)

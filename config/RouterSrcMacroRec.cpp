@@ -78,7 +78,7 @@ int CRouterSrcMacroRec::ParseLine(const std::string& line, int, int)
     // The four columns after the source have no width in the scan; longer texts than a column
     // may hold are outside the format and reject the line.
     for (size_t i = 1; i < 5; ++i)
-        if (!fieldtext::WithinLimit({ ascii::TrimView(fields[i]) }, fieldtext::kRestOfLineLimit))
+        if (!fieldtext::TrimmedWithinLimit(fields[i], fieldtext::kRestOfLineLimit))
             return 0;
     m_strName = ParseText(fields[0], {});
     m_strBus = ParseText(fields[1], {});

@@ -94,7 +94,7 @@ int CRouterSrcRec::ParseLine(const std::string& line, int, int)
     fieldscan::CFields<kFieldCount> fields;
     const int converted = fields.Scan(line, format);
     for (int i = kOldFormFieldCount; i < converted; ++i)
-        if (!fieldtext::WithinLimit({ ascii::TrimView(fields[size_t(i)]) }, kUidLimit))
+        if (!fieldtext::TrimmedWithinLimit(fields[size_t(i)], kUidLimit))
             return 0;
     m_nUid8 = m_nUid4 = m_nKey = -1;
     if (converted == kFieldCount) {

@@ -747,10 +747,11 @@ bool CZVListCtrl::HandleTab(bool backwards)
     }
     const int lastRow = rowCount() - 1;
     if (m_nCurRow >= lastRow) {
-        // A grid without rows has no cell right of the current one.
         bool editableRight = false;
-        for (int c = m_nCurCol + 1; m_nCurRow <= lastRow && c < columnCount() && !editableRight; ++c)
-            editableRight = IsEditable(m_nCurRow, c);
+        // A grid without rows has no cell right of the current one.
+        if (m_nCurRow == lastRow)
+            for (int c = m_nCurCol + 1; c < columnCount() && !editableRight; ++c)
+                editableRight = IsEditable(m_nCurRow, c);
         if (!editableRight) {
             SelectRows(m_nCurRow, m_nCurRow);
             PassFocus(true);
