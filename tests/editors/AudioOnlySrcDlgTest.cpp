@@ -20,6 +20,7 @@
 #include "editors/AudioOnlyPropDlg.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -43,14 +44,6 @@ void PickRelay(QWidget* dialog, const char* list, const QString& relay)
     combo->setCurrentIndex(index);
     emit combo->activated(index);
     combo->hidePopup();
-}
-
-QStringList Entries(const QComboBox* combo)
-{
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    return entries;
 }
 
 } // namespace
@@ -252,8 +245,8 @@ TEST(AudioOnlySrcDlg, PropertiesShowTheSourceAndClaimInTheWorkingCopy)
             EXPECT_EQ(w->findChild<QSlider*>("levelProcessing")->value(), 2);
             auto* pgm = w->findChild<QComboBox*>("pgmRelay");
             EXPECT_EQ(pgm->currentText(), "7");
-            EXPECT_EQ(Entries(pgm).mid(0, 4), (QStringList { "7", "", "1", "2" }));
-            EXPECT_FALSE(Entries(pgm).contains("8")) << "taken by the play relay";
+            EXPECT_EQ(dialogdriver::Entries(pgm).mid(0, 4), (QStringList { "7", "", "1", "2" }));
+            EXPECT_FALSE(dialogdriver::Entries(pgm).contains("8")) << "taken by the play relay";
             EXPECT_EQ(w->findChild<QComboBox*>("pgmType")->currentText(), "LATCH");
             EXPECT_EQ(w->findChild<QComboBox*>("pstRelay")->currentText(), "");
             EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");

@@ -37,13 +37,7 @@ struct CEASEditor : CRelayFixture {
             return combo->currentText();
         return dialog->findChild<QLineEdit*>(name)->text();
     }
-    QStringList Entries(const char* name) const
-    {
-        QStringList entries;
-        for (int i = 0; i < Combo(name)->count(); ++i)
-            entries << Combo(name)->itemText(i);
-        return entries;
-    }
+    QStringList Entries(const char* name) const { return dialogdriver::Entries(Combo(name)); }
     QRadioButton* Radio(const char* name) const { return dialog->findChild<QRadioButton*>(name); }
     // Chooses an entry as a user does: the list drops down, the entry is taken.
     void Choose(const char* name, const QString& entry) const

@@ -34,9 +34,7 @@ struct CMiscRelayEditor : CRelayFixture {
     QStringList TakeChoices() const
     {
         TakeRelay()->showPopup();
-        QStringList entries;
-        for (int i = 0; i < TakeRelay()->count(); ++i)
-            entries << TakeRelay()->itemText(i);
+        const QStringList entries = dialogdriver::Entries(TakeRelay());
         TakeRelay()->hidePopup();
         return entries;
     }

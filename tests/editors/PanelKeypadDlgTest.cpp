@@ -44,13 +44,7 @@ struct CKeypadEditor {
     }
 
     CKeypadData& Keypad() const { return t.Doc().m_keypad; }
-    QStringList Entries(const QComboBox* box) const
-    {
-        QStringList entries;
-        for (int i = 0; i < box->count(); ++i)
-            entries.append(box->itemText(i));
-        return entries;
-    }
+    QStringList Entries(const QComboBox* box) const { return dialogdriver::Entries(box); }
     // Moves the box's selection with the arrow keys to the entry text, as a user does.
     void ChooseWithKeys(QComboBox* box, const QString& text)
     {

@@ -131,11 +131,8 @@ struct CSharedClaims {
                 griddriver::Flush();
                 auto* combo = sheet->findChild<QComboBox*>(list);
                 combo->showPopup();
-                QStringList entries;
-                for (int i = 0; i < combo->count(); ++i)
-                    entries << combo->itemText(i);
+                lists.push_back(dialogdriver::Entries(combo));
                 combo->hidePopup();
-                lists.push_back(entries);
             }
             sheet->reject();
         });

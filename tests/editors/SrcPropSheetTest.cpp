@@ -59,14 +59,7 @@ struct CSheet {
         emit combo->activated(index);
         combo->hidePopup();
     }
-    QStringList Entries(const char* list) const
-    {
-        auto* combo = Find<QComboBox>(list);
-        QStringList entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        return entries;
-    }
+    QStringList Entries(const char* list) const { return dialogdriver::Entries(Find<QComboBox>(list)); }
     bool Used(int relay) const { return sheet.m_relays.IsRelayUsed(relay - 1); }
 
     CSrcPropSheet sheet;

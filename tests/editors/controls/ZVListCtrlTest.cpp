@@ -13,6 +13,7 @@
 
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridHarness.h"
 
 namespace {
@@ -286,10 +287,7 @@ TEST_F(GridTest, SortedComboOrdersItsEntriesWithTheEmptyOneFirst)
     h.grid->SetCellText(0, 2, "", false);
     h.Click(0, 2);
     CInPlaceCombo* combo = h.grid->InPlaceCombo();
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    EXPECT_EQ(entries, (QStringList { "", "Bars", "CAM", "vtr" }));
+    EXPECT_EQ(dialogdriver::Entries(combo), (QStringList { "", "Bars", "CAM", "vtr" }));
     EXPECT_EQ(combo->currentIndex(), 0);
 }
 
@@ -301,10 +299,7 @@ TEST_F(GridTest, SortedComboPutsAnUnknownCellTextInFrontOfItsSortedEntries)
     h.grid->SetCellText(0, 2, "On", false);
     h.Click(0, 2);
     CInPlaceCombo* combo = h.grid->InPlaceCombo();
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    EXPECT_EQ(entries, (QStringList { "On", "", "BOTH", "OFF", "ON" }));
+    EXPECT_EQ(dialogdriver::Entries(combo), (QStringList { "On", "", "BOTH", "OFF", "ON" }));
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(combo->currentText(), "On");
 }

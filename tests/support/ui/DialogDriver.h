@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +23,8 @@ void Cancel(QDialog& dialog);
 // Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
 void OnNextModal(const std::function<void(QWidget*)>& check);
 QPushButton* Button(const QDialog& dialog, const char* name);
+// The entries a combo box offers, in its order.
+QStringList Entries(const QComboBox* combo);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is
