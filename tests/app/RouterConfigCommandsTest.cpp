@@ -150,6 +150,21 @@ protected:
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(button.left + 2, button.top + 2));
         return opened;
     }
+    std::vector<std::string> UsedPoints()
+    {
+        std::vector<std::string> used;
+        for (int i = 0; i < CRelayTable::kPointCount; ++i) {
+            if (t.Doc().m_relays.IsRelayUsed(i))
+                used.push_back("relay " + std::to_string(i + 1));
+            if (t.Doc().m_relays.IsOptoUsed(i))
+                used.push_back("opto " + std::to_string(i + 1));
+        }
+        for (int i = 0; i < CSerialPortTable::kPortCount; ++i) {
+            if (t.Doc().m_serialPorts.IsInUse(i) == 1)
+                used.push_back("port " + t.Doc().m_serialPorts.GetOwner(i));
+        }
+        return used;
+    }
 
     CTestApp t;
     std::string first;
@@ -220,6 +235,59 @@ TEST_F(RouterConfigCommands, ASecondExportStartsANewConfigurationAndTheNextOpenF
     };
     for (const auto& [header, body] : expected)
         EXPECT_EQ(WrittenSection(saved, header), body) << header;
+}
+
+// Clear Router Configuration asks first; answered OK it forgets the export in the settings, holds
+// no database and starts the defaults, which Save then writes as File New would have; the
+// relays, optos and serial ports that the dropped records held are free again.
+TEST_F(RouterConfigCommands, ClearDropsTheDatabaseAndTheClaimsOfTheConfigurationAndSaveWritesTheDefaults)
+{
+    const std::string path = t.WriteProgramFile("studio.conf", Config());
+    Open(path);
+    ASSERT_TRUE(t.messages.Texts().empty());
+    const std::vector<std::string> claimed
+        = { "relay 1", "relay 2", "relay 3", "opto 9", "relay 8", "port VLM_RQLS", "port PINDRO 1" };
+    std::vector<std::string> used = UsedPoints();
+    std::sort(used.begin(), used.end());
+    std::vector<std::string> sortedClaimed = claimed;
+    std::sort(sortedClaimed.begin(), sortedClaimed.end());
+    ASSERT_EQ(used, sortedClaimed);
+    const int hardwareType = t.Doc().m_relays.GetHardwareType();
+    t.Doc().SetModifiedFlag(true);
+
+    t.messages.Answer(kAnswerCancel);
+    Trigger(CMainFrame::ID_CLEAR_ROUTER_CONFIG);
+    EXPECT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_EQ(UsedPoints().size(), claimed.size());
+
+    t.messages.Answer(kAnswerOk);
+    Trigger(CMainFrame::ID_CLEAR_ROUTER_CONFIG);
+    ASSERT_EQ(t.messages.m_shown.size(), 2u);
+    EXPECT_EQ(t.messages.m_shown[1].text,
+        "If you clear the router configuration, your edit session will be lost. \nClick Cancel to exit. "
+        "\nClick "
+        "OK to clear the router configuration.");
+    EXPECT_EQ(t.messages.m_shown[1].style & kMsgButtonMask, kMsgOkCancel);
+    EXPECT_EQ(t.app->GetRouterData(), nullptr);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("127.0.0.1", ""));
+    EXPECT_TRUE(UsedPoints().empty());
+    EXPECT_EQ(t.Doc().m_relays.GetHardwareType(), hardwareType);
+    EXPECT_TRUE(Enabled(CMainFrame::ID_SELECT_ROUTER_CONFIG));
+    EXPECT_FALSE(Enabled(CMainFrame::ID_VERIFY_ROUTER_CONFIG));
+    EXPECT_FALSE(Enabled(CMainFrame::ID_CLEAR_ROUTER_CONFIG));
+    EXPECT_EQ(SourcesEditorOfTheView(), "grid");
+
+    // Save still goes to the file opened, with the defaults.
+    ASSERT_TRUE(Enabled(CMainFrame::ID_FILE_SAVE_CONFIG));
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    const std::string cleared = t.ReadProgramFile("studio.conf");
+    Trigger(CMainFrame::ID_FILE_NEW_CONFIG);
+    t.files.Answer(t.ProgramPath("new.conf"));
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    EXPECT_EQ(cleared, t.ReadProgramFile("new.conf"));
+    EXPECT_EQ(t.messages.m_shown.size(), 2u);
 }
 
 } // namespace
