@@ -290,4 +290,73 @@ TEST_F(RouterConfigCommands, ClearDropsTheDatabaseAndTheClaimsOfTheConfiguration
     EXPECT_EQ(t.messages.m_shown.size(), 2u);
 }
 
+// Verify reads the export at the stored path again, with the reader's own messages, and compares
+// only its revision with the one held; a read that fails or is refused shows nothing more. The
+// database held stays as it is. (A changed revision and a deleted file: DorvanteAppTest.)
+struct VerifyCase {
+    const char* name;
+    const char* exportText;
+    std::vector<int> answers;
+    std::vector<std::string> shown; // "$PATH" stands for the export's path
+};
+
+const VerifyCase kVerifyCases[] = {
+    { "other sources, same revision",
+        "[DATASTORE]\r\n[PHYS_SRC_TABLE]\r\n5,Studio Desk,SD,1,0,T,T, , , , , , , , , , , , , , \r\n"
+        "[REVISION]\r\n7\r\n[END_INI]\r\n",
+        {}, { "Your Router Configuration is Current." } },
+    { "a rejected line, read on",
+        "[DATASTORE]\r\n[PHYS_SRC_TABLE]\r\n1,bad\r\n[REVISION]\r\n7\r\n[END_INI]\r\n",
+        { kAnswerOk, kAnswerYes },
+        { "Error parsing configuration file.\nSection: [PHYS_SRC_TABLE]\nLine: 1,bad\r",
+            "An error occurred while reading $PATH.\nDo you want to continue?",
+            "Your Router Configuration is Current." } },
+    { "a rejected line, reading refused",
+        "[DATASTORE]\r\n[PHYS_SRC_TABLE]\r\n1,bad\r\n[REVISION]\r\n7\r\n[END_INI]\r\n",
+        { kAnswerOk, kAnswerNo },
+        { "Error parsing configuration file.\nSection: [PHYS_SRC_TABLE]\nLine: 1,bad\r",
+            "An error occurred while reading $PATH.\nDo you want to continue?" } },
+    { "no export any more", "[CONFIG_DEFINITION_DATA_START]\r\n[END_CONFIG_FILE]\r\n", {}, {} },
+};
+
+TEST_F(RouterConfigCommands, VerifyReadsTheExportAsItIsNowAndKeepsTheOneHeld)
+{
+    const CRouterDataFile* held = t.app->GetRouterData();
+    for (const VerifyCase& c : kVerifyCases) {
+        t.WriteProgramFile("first.txt", c.exportText);
+        t.messages.Clear();
+        for (int answer : c.answers)
+            t.messages.Answer(answer);
+        Trigger(CMainFrame::ID_VERIFY_ROUTER_CONFIG);
+        std::vector<std::string> shown = c.shown;
+        for (std::string& text : shown) {
+            if (const size_t at = text.find("$PATH"); at != std::string::npos)
+                text.replace(at, 5, first);
+        }
+        EXPECT_EQ(t.messages.Texts(), shown) << c.name;
+        EXPECT_EQ(t.app->GetRouterData(), held) << c.name;
+        EXPECT_EQ(held->GetRevision(), 7) << c.name;
+    }
+}
+
+// What the out-of-date message asks for: selecting the same export again imports its new
+// revision, and Verify then finds it current.
+TEST_F(RouterConfigCommands, AnOutOfDateExportSelectedAgainIsCurrent)
+{
+    t.WriteProgramFile(
+        "first.txt", "[DATASTORE]\r\n[RZ_7]\r\nMCR-C,127.0.0.1,5580\r\n[REVISION]\r\n9\r\n[END_INI]\r\n");
+    Trigger(CMainFrame::ID_VERIFY_ROUTER_CONFIG);
+    std::string proposed;
+    Select(first, &proposed);
+    EXPECT_EQ(proposed, first);
+    Trigger(CMainFrame::ID_VERIFY_ROUTER_CONFIG);
+    EXPECT_EQ(t.messages.Texts(),
+        (std::vector<std::string> { "Your Router Configuration is out of date. To update, please Reload the "
+                                    "Router Configuration from the File Menu.",
+            "Your Router Configuration is Current." }));
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 9);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-C");
+}
+
 } // namespace
