@@ -11,6 +11,7 @@
 #include "config/DottedAddress.h"
 #include "config/FileIo.h"
 #include "editors/SourceInputsDlg.h"
+#include "editors/model/ConfigurationClaims.h"
 #include "panelview/DorvanteView.h"
 #include "platform/PlatformPaths.h"
 #include "platform/QtFilePrompt.h"
@@ -182,6 +183,8 @@ void CDorvanteApp::ClearRouterConfig()
     m_strRouterConfigPath.clear();
     SaveSettings();
     SetRouterData(nullptr);
+    // The defaults replace every record; what those records took is free again.
+    ReleaseConfigurationClaims(m_config, m_pDocument->m_serialPorts);
     m_config.SetDefaults();
     m_pDocument->SetModifiedFlag(false);
 }
