@@ -192,16 +192,22 @@ void BM_LargestConfigOpenAgainstReadAndSplit(benchmark::State& state)
     const std::string input = dir.Path("largest.confqtp");
     const std::string bytes = WriteConfiguration(input, kSources);
 
+    // Opens and baselines run in batches rather than by turns: the allocator merges the blocks
+    // that an open's records freed at its next large request, and a baseline run straight after
+    // each open would pay for that merge. In a batch each open pays for the one before it.
+    const int batch = 16;
     double openTime = 0, baselineTime = 0;
     for (auto _ : state) {
-        openTime += OpenSeconds(state, input);
-        baselineTime += benchtiming::Seconds([&] { benchmark::DoNotOptimize(ReadAndSplit(input)); });
+        for (int i = 0; i < batch; ++i)
+            openTime += OpenSeconds(state, input);
+        for (int i = 0; i < batch; ++i)
+            baselineTime += benchtiming::Seconds([&] { benchmark::DoNotOptimize(ReadAndSplit(input)); });
     }
     if (!document.ctx.messages.m_shown.empty())
         state.SkipWithError("the largest configuration has bad lines");
     state.counters["bytes"] = double(bytes.size());
-    benchtiming::ReportRatio(
-        state, "open_us", openTime, "read_split_us", baselineTime, benchtiming::kMicroseconds);
+    benchtiming::ReportRatio(state, "open_us", openTime / batch, "read_split_us", baselineTime / batch,
+        benchtiming::kMicroseconds);
 }
 
 void BM_LargestConfigSaveAgainstAtomicWrite(benchmark::State& state)
