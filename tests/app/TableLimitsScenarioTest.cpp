@@ -254,6 +254,75 @@ TEST_F(TableLimitsScenario, TheLargestConfigurationThroughEveryEditorIsStableAft
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// A router database that holds every source of the largest configuration under its index, on
+// the first eight levels, and twenty destinations.
+std::string RouterDatabase()
+{
+    std::string db = "[DATASTORE]\r\n[LEVEL_TABLE]\r\n1,VIDEO,0,SDI,1,0\r\n2,AUDIO,0,AES,1,1\r\n"
+                     "[PHYS_SRC_TABLE]\r\n";
+    for (int i = 0; i < kSources; ++i)
+        db += ascii::Format(
+            "%d,%s,S%3d,1,0,T,T,T,T,T,T,T,T, , , , , , , , \r\n", i, SourceName(i).c_str(), i);
+    db += "[PHYS_DST_TABLE]\r\n";
+    for (int i = 0; i < 20; ++i)
+        db += ascii::Format("%d,DST%5d,D%3d,1,0,T,T, , , , , , , , , , , , , , \r\n", i, i, i);
+    return db + "[RZ_7]\r\nMCR1,127.0.0.1,5580\r\n[REVISION]\r\n3\r\n[END_INI]\r\n";
+}
+
+// With a router database held, the read links the sources and the output and source editors
+// are the tree editors; after the first save the largest configuration is stable through them
+// and every other editor as well.
+TEST(TableLimitsScenarioWithRouterData, TheLargestConfigurationIsStableAfterTheFirstSave)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", RouterDatabase());
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(t.app->GetRouterData());
+    CMainFrame& frame = *t.app->GetMainFrame();
+    std::string path = t.WriteProgramFile("largest.confqtp", LargestFile(Counts {}));
+    std::vector<std::string> saved;
+    for (const char* name : { "first.confqtp", "second.confqtp" }) {
+        t.files.Answer(path);
+        frame.GetAction(F::ID_FILE_OPEN_CONFIG)->trigger();
+        bool closed = false;
+        dialogdriver::OnNextModal([&closed](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            griddriver::Flush();
+            dialogdriver::Ok(*dialog);
+            closed = !dialog->isVisible();
+        });
+        frame.OpenRouterSourcesTree();
+        EXPECT_TRUE(closed);
+        for (int command : EditorCommands()) {
+            closed = false;
+            dialogdriver::OnNextModal([&closed](QWidget* widget) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                ASSERT_TRUE(dialog);
+                griddriver::Flush();
+                dialogdriver::Ok(*dialog);
+                closed = !dialog->isVisible();
+                if (!closed)
+                    dialogdriver::Cancel(*dialog);
+            });
+            frame.GetAction(command)->trigger();
+            EXPECT_TRUE(closed) << "command " << command;
+        }
+        t.files.Answer(t.ProgramPath(name));
+        frame.GetAction(F::ID_FILE_SAVE_AS_CONFIG)->trigger();
+        saved.push_back(t.ReadProgramFile(name));
+        path = t.ProgramPath(name);
+    }
+    EXPECT_EQ(saved[1], saved[0]);
+    // The first source's levels name inputs that the router database does not have (9999 and
+    // -999): the read drops them, and with them the source; every other source stays.
+    const auto sources = WrittenSectionLines(saved[0], "[ROUTER_SOURCE_DEFINITIONS_START]");
+    ASSERT_EQ(sources.size(), size_t(kSources - 1));
+    EXPECT_EQ(sources[0].substr(0, 9), SourceName(1) + ",");
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 struct Limit {
     int section;
     const char* header;
