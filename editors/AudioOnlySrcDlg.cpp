@@ -123,9 +123,11 @@ void CAudioOnlySrcDlg::OnCellChanged(uint32_t cellCode, const QString&)
     if (!source)
         return;
     const std::string text = m_pGrid->GetItemBytes(row, column);
-    if (column == kColName)
+    if (column == kColName) {
         m_tables.RenameSource(*source, text);
-    else if (column == kColGroup)
+        // The selected row may have been renamed: its properties are those of the new name.
+        UpdatePropertiesButton();
+    } else if (column == kColGroup)
         source->m_strXpnt = text;
     else if (column >= kColFirstLevel && column <= kColLastLevel)
         source->SetLevelText(column - kColFirstLevel, text);

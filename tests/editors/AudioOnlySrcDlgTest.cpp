@@ -320,6 +320,42 @@ TEST(AudioOnlySrcDlg, PropertiesStoreEachSourceVisited)
     EXPECT_TRUE(e.t.Doc().m_relays.IsRelayUsed(7));
 }
 
+// A name typed into the selected row and left by a click on Properties renames the source first;
+// the properties then open on the source under its new name, and what they store goes to it.
+TEST(AudioOnlySrcDlg, PropertiesOpenOnTheNameJustTypedIntoTheSelectedRow)
+{
+    Editor e;
+    ClickCell(e.Grid(), 0, 1);
+    griddriver::TypeText(QStringLiteral("vox1"));
+    bool checked = false;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        EXPECT_EQ(w->findChild<QComboBox*>("source")->currentText(), "VOX    1");
+        auto* mode = w->findChild<QComboBox*>("audioMode");
+        EXPECT_EQ(mode->currentText(), "SAP");
+        EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "-10");
+        EXPECT_EQ(w->findChild<QComboBox*>("pgmRelay")->currentText(), "7");
+        EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");
+        mode->setCurrentIndex(mode->findText(QStringLiteral("DOLBY")));
+        checked = true;
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    // A real click: the edit ends as the button takes the focus, before the button acts.
+    QTest::mouseClick(e.Button("propertiesButton"), Qt::LeftButton);
+    griddriver::Flush();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(e.Cell(0, 1), "VOX    1");
+    EXPECT_EQ(e.Cell(0, 19), "AMT");
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionAudioOnlySrcAttr), (Names { "DEFAULT", "VOX    1" }));
+    const auto* attrs = static_cast<const CAudioOnlySrcAttrRec*>(
+        e.Config().GetTable(kSectionAudioOnlySrcAttr).FindByName("VOX    1"));
+    ASSERT_TRUE(attrs);
+    EXPECT_EQ(attrs->GetModeText(), "DOLBY");
+    EXPECT_EQ(attrs->m_nLevelDb, -10);
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "TSAP", "VOX    1" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "VOX    1" }));
+}
+
 TEST(AudioOnlySrcDlg, CancelledPropertiesChangeNothing)
 {
     Editor e;
