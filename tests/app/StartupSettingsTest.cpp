@@ -1,4 +1,6 @@
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -6,9 +8,11 @@
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
 #include "config/FileIo.h"
 #include "res/StringTable.h"
 #include "support/core/FileWritesFail.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
@@ -110,6 +114,36 @@ TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)
     t.app->ExitInstance();
     const std::string written = t.ReadProgramFile("Dorvante.ini");
     EXPECT_NE(written.find("YORB_EXPORT:   @/stored/export.txt\r\n"), std::string::npos) << written;
+}
+
+// Select Router Configuration in one run, typed into its dialog; the program closed and
+// started again from the same folder imports the same export without being asked.
+TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
+{
+    for (const char* folder : { "exports", "Version_2" }) {
+        CTestApp t;
+        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QString::fromLatin1(folder)));
+        const std::string path = t.WriteProgramFile(
+            std::string(folder) + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
+        ASSERT_TRUE(t.Start());
+        dialogdriver::OnNextModal([&](QWidget* modal) {
+            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(path));
+            dialogdriver::Ok(*qobject_cast<QDialog*>(modal));
+        });
+        t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_ROUTER_CONFIG)->trigger();
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << folder;
+        EXPECT_TRUE(t.app->GetMainFrame()->close()) << "a new configuration asks nothing";
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("", path)) << folder;
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetRouterConfigPath(), path) << folder;
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << folder;
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 6) << folder;
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR6") << folder;
+        EXPECT_TRUE(t.messages.Texts().empty()) << folder;
+    }
 }
 
 TEST(StartupSettings, ASettingsFileThatCannotBeWrittenKeepsTheOldOneSilently)
