@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ struct StartupCase {
     const char* settings;
     const char* subnetMask;
     const char* routerPath;
+    // A file of this name in the program directory, holding a router database; null for none.
+    const char* exportFile = nullptr;
 };
 
 class StartupSettingsTest : public ::testing::TestWithParam<StartupCase> { };
@@ -48,9 +51,14 @@ TEST_P(StartupSettingsTest, ReadsWhatTheSettingsFileHolds)
     CTestApp t;
     if (c.settings)
         t.WriteProgramFile("Dorvante.ini", Expand(c.settings, t.programDir));
+    if (c.exportFile)
+        t.WriteProgramFile(c.exportFile, CTestApp::RouterDatabase(1));
     ASSERT_TRUE(t.Start());
     EXPECT_EQ(t.app->GetSubnetMask(), c.subnetMask);
     EXPECT_EQ(t.app->GetRouterConfigPath(), Expand(c.routerPath, t.programDir));
+    EXPECT_EQ(t.app->GetRouterData() != nullptr,
+        QFile::exists(QString::fromStdString(Expand(c.routerPath, t.programDir))))
+        << "the export at that path is imported";
     EXPECT_EQ(t.Doc().GetSubnetMask(), c.subnetMask) << "a new document takes the application's mask";
     EXPECT_TRUE(t.messages.Texts().empty());
 }
@@ -67,7 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Files, StartupSettingsTest,
         StartupCase { "sectionedWithoutExport",
             "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
             "SUBNET_MASK:   @\"127.0.0.6\"\r\n\r\n\r\n[END_INI]\r\n\r\n",
-            "127.0.0.6", "$DIR/YORBEXPORT.TXT" }),
+            "127.0.0.6", "$DIR/YORBEXPORT.TXT" },
+        // The default path a run without an export stored, after the export was put beside
+        // the program under the spelling the export dialog proposes.
+        StartupCase { "storedDefaultUnderTheOtherSpelling",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @127.0.0.1\r\nYORB_EXPORT:   @$DIR/YORBEXPORT.TXT\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.1", "$DIR/YorbExport.txt", "YorbExport.txt" },
+        StartupCase { "storedOtherPathUnderTheOtherSpelling",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @127.0.0.1\r\nYORB_EXPORT:   @$DIR/MINE.TXT\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.1", "$DIR/MINE.TXT", "mine.txt" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
