@@ -1,11 +1,13 @@
 #include "app/DorvanteApp.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "app/AboutDlg.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/TargetIPDlg.h"
+#include "config/AsciiText.h"
 #include "config/ControllerAddrRec.h"
 #include "config/DorvanteIniRec.h"
 #include "config/DottedAddress.h"
@@ -17,6 +19,7 @@
 #include "platform/QtFilePrompt.h"
 #include "platform/QtMessages.h"
 #include "platform/RecentFileList.h"
+#include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -26,6 +29,21 @@ std::string FirstControllerName(const CRouterDataFile& routerData)
 {
     const auto* first = routerData.m_controllers.GetAtAs<CControllerAddrRec>(0);
     return first ? first->m_strControllerName : std::string();
+}
+
+// The export beside the program goes by two spellings ("YORBEXPORT.TXT", "YorbExport.txt"),
+// and the program directory is searched for it without regard to case. A stored path to it that
+// names no file finds it there under another spelling, as a run without settings does; every
+// other stored path stands as it is.
+std::string StoredExportPath(const std::string& stored, const std::string& programDir)
+{
+    const std::string folder = CPlatformPaths::Join(programDir, "");
+    if (stored.compare(0, folder.size(), folder) != 0
+        || !ascii::EqualsNoCase(stored.substr(folder.size()), CRouterDataFile::kDefaultFileName)
+        || QFile::exists(text::PathToQt(stored)))
+        return stored;
+    const std::string found = CPlatformPaths::FindNoCase(programDir, CRouterDataFile::kDefaultFileName);
+    return QFile::exists(text::PathToQt(found)) ? found : stored;
 }
 
 // Discovery asks every switcher of the local network when /P gives no address of its own.
@@ -132,7 +150,7 @@ void CDorvanteApp::LoadSettings()
     if (const CDorvanteIniRec* mask = m_iniFile.FindRecord("SUBNET_MASK"))
         SetSubnetMask(mask->GetData());
     if (const CDorvanteIniRec* path = m_iniFile.FindRecord("YORB_EXPORT"))
-        SetRouterConfigPath(path->GetData());
+        SetRouterConfigPath(StoredExportPath(path->GetData(), m_strProgramDir));
     else
         SetRouterConfigPath(CPlatformPaths::FindNoCase(m_strProgramDir, CRouterDataFile::kDefaultFileName));
 }

@@ -212,14 +212,20 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
         if (piece[0] == '#')
             continue;
         raw.assign(piece);
-        if (trimmed.find("Version_") != std::string::npos) {
+        const bool versionText = trimmed.find("Version_") != std::string::npos;
+        if (versionText && !ValuesMayHoldVersionText()) {
             ScanText(trimmed, "Version_%d", &version);
             continue;
         }
         std::unique_ptr<CConfigRecord> record(CreateElement());
         if (!record)
             return raw;
-        if (record->ParseLine(raw, recordIndex, version) == 1) {
+        const bool parsed = record->ParseLine(raw, recordIndex, version) == 1;
+        if (versionText && !parsed) {
+            ScanText(trimmed, "Version_%d", &version);
+            continue;
+        }
+        if (parsed) {
             m_records.push_back(std::move(record));
             ++recordIndex;
         } else {

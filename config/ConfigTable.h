@@ -123,6 +123,10 @@ protected:
     // Empties this table and appends a copy of each record of src, optionally skipping marked ones.
     void AssignRecords(const CConfigTable& src, bool skipDeleted);
     bool RecordsMatch(const CConfigTable& other) const;
+    // A line holding "Version_" gives the section's version and is never a record. A table
+    // whose values may hold that text (a folder of a path) answers TRUE: such a line is then a
+    // record when the record reads it, and the version line otherwise.
+    virtual bool ValuesMayHoldVersionText() const { return false; }
 
     CRecordArray m_records;
     int m_nElementType = -1;

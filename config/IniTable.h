@@ -12,4 +12,6 @@ public:
 
 protected:
     const CRecordKind* Kind(int id) const override;
+    // A router database path may lie in a folder named "Version_2".
+    bool ValuesMayHoldVersionText() const override { return true; }
 };

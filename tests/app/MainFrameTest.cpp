@@ -713,6 +713,46 @@ TEST(MainFrameRecentFiles, AnEntryOpenedOverAModifiedDocumentAsksToSaveItFirst)
     }
 }
 
+// The program closed on a modified document and started again from the same folder: only a
+// Yes to the question leaves a document, which the next run's recent-file list offers and
+// brings back; the next run itself starts on a new document.
+TEST(MainFrameRecentFiles, TheNextRunOffersWhatTheQuestionAtExitSaved)
+{
+    for (const int answer : { int(kAnswerNo), int(kAnswerYes) }) {
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        t.Doc().m_strPanelType = "ZQTR_PANEL";
+        t.Doc().m_nSourceInputs = 9;
+        t.Doc().SetModifiedFlag(true);
+        t.messages.Answer(answer);
+        const std::string saved = t.ProgramPath("session.dvd");
+        t.files.Answer(saved);
+        ASSERT_TRUE(t.app->GetMainFrame()->close()) << answer;
+        t.app->ExitInstance();
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        CMainFrame& frame = *t.app->GetMainFrame();
+        EXPECT_EQ(t.Doc().m_strPanelType, "QT7731_PANEL") << answer;
+        EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Dorvante")) << answer;
+        emit frame.GetMenus()[0]->aboutToShow();
+        if (answer == kAnswerNo) {
+            EXPECT_TRUE(frame.GetRecentFileActions().empty());
+            EXPECT_TRUE(t.ReadProgramFile("session.dvd").empty());
+            continue;
+        }
+        ASSERT_EQ(frame.GetRecentFileActions().size(), 1u);
+        EXPECT_EQ(
+            frame.GetRecentFileActions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(saved));
+        frame.GetRecentFileActions()[0]->trigger();
+        EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
+        EXPECT_EQ(t.Doc().m_nSourceInputs, 9);
+        EXPECT_FALSE(t.Doc().IsModified());
+        EXPECT_EQ(frame.windowTitle(), QStringLiteral("session.dvd - Dorvante"));
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
 // Opening an older entry brings its document in, names the window after it and moves it to
 // the top of the list.
 TEST_F(MainFrameTest, OpeningARecentEntryMovesItFirstAndTitlesTheWindow)

@@ -1,4 +1,7 @@
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -6,9 +9,11 @@
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
 #include "config/FileIo.h"
 #include "res/StringTable.h"
 #include "support/core/FileWritesFail.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
@@ -27,6 +32,8 @@ struct StartupCase {
     const char* settings;
     const char* subnetMask;
     const char* routerPath;
+    // A file of this name in the program directory, holding a router database; null for none.
+    const char* exportFile = nullptr;
 };
 
 class StartupSettingsTest : public ::testing::TestWithParam<StartupCase> { };
@@ -44,9 +51,14 @@ TEST_P(StartupSettingsTest, ReadsWhatTheSettingsFileHolds)
     CTestApp t;
     if (c.settings)
         t.WriteProgramFile("Dorvante.ini", Expand(c.settings, t.programDir));
+    if (c.exportFile)
+        t.WriteProgramFile(c.exportFile, CTestApp::RouterDatabase(1));
     ASSERT_TRUE(t.Start());
     EXPECT_EQ(t.app->GetSubnetMask(), c.subnetMask);
     EXPECT_EQ(t.app->GetRouterConfigPath(), Expand(c.routerPath, t.programDir));
+    EXPECT_EQ(t.app->GetRouterData() != nullptr,
+        QFile::exists(QString::fromStdString(Expand(c.routerPath, t.programDir))))
+        << "the export at that path is imported";
     EXPECT_EQ(t.Doc().GetSubnetMask(), c.subnetMask) << "a new document takes the application's mask";
     EXPECT_TRUE(t.messages.Texts().empty());
 }
@@ -63,7 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Files, StartupSettingsTest,
         StartupCase { "sectionedWithoutExport",
             "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
             "SUBNET_MASK:   @\"127.0.0.6\"\r\n\r\n\r\n[END_INI]\r\n\r\n",
-            "127.0.0.6", "$DIR/YORBEXPORT.TXT" }),
+            "127.0.0.6", "$DIR/YORBEXPORT.TXT" },
+        // The default path a run without an export stored, after the export was put beside
+        // the program under the spelling the export dialog proposes.
+        StartupCase { "storedDefaultUnderTheOtherSpelling",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @127.0.0.1\r\nYORB_EXPORT:   @$DIR/YORBEXPORT.TXT\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.1", "$DIR/YorbExport.txt", "YorbExport.txt" },
+        StartupCase { "storedOtherPathUnderTheOtherSpelling",
+            "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n"
+            "SUBNET_MASK:   @127.0.0.1\r\nYORB_EXPORT:   @$DIR/MINE.TXT\r\n\r\n\r\n[END_INI]\r\n\r\n",
+            "127.0.0.1", "$DIR/MINE.TXT", "mine.txt" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
@@ -110,6 +132,36 @@ TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)
     t.app->ExitInstance();
     const std::string written = t.ReadProgramFile("Dorvante.ini");
     EXPECT_NE(written.find("YORB_EXPORT:   @/stored/export.txt\r\n"), std::string::npos) << written;
+}
+
+// Select Router Configuration in one run, typed into its dialog; the program closed and
+// started again from the same folder imports the same export without being asked.
+TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
+{
+    for (const char* folder : { "exports", "Version_2" }) {
+        CTestApp t;
+        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QString::fromLatin1(folder)));
+        const std::string path = t.WriteProgramFile(
+            std::string(folder) + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
+        ASSERT_TRUE(t.Start());
+        dialogdriver::OnNextModal([&](QWidget* modal) {
+            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(path));
+            dialogdriver::Ok(*qobject_cast<QDialog*>(modal));
+        });
+        t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_ROUTER_CONFIG)->trigger();
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << folder;
+        EXPECT_TRUE(t.app->GetMainFrame()->close()) << "a new configuration asks nothing";
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("", path)) << folder;
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetRouterConfigPath(), path) << folder;
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << folder;
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 6) << folder;
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR6") << folder;
+        EXPECT_TRUE(t.messages.Texts().empty()) << folder;
+    }
 }
 
 TEST(StartupSettings, ASettingsFileThatCannotBeWrittenKeepsTheOldOneSilently)

@@ -159,6 +159,28 @@ TEST(IniFile, MissingEmptyAndShortFiles)
     EXPECT_EQ(shortFile.Data("SUBNET_MASK"), "1.2.3.4");
 }
 
+// A router database path may lie in a folder whose name holds "Version_": its line is a
+// setting like any other, so the path written at exit is the one read at the next start. A
+// version line of its own is still passed over without a word.
+TEST(IniFile, AValueHoldingVersionTextReadsBackAndAVersionLineIsSkipped)
+{
+    CIniFile written;
+    written.m_settings.Add(CDorvanteIniRec("SUBNET_MASK", "127.0.0.1"));
+    written.m_settings.Add(CDorvanteIniRec("YORB_EXPORT", "/exports/Version_2/YORBEXPORT.TXT"));
+    CTextWriter out;
+    written.WriteFile(out, CIniFile::kTitle, CIniFile::kStartTag, CIniFile::kEndTag);
+    std::string text = out.Bytes();
+    text.insert(text.find("SUBNET_MASK"), "Version_3\r\n");
+
+    CTestContext ctx;
+    IniUnderTest back;
+    EXPECT_TRUE(back.Parse(text));
+    EXPECT_EQ(back.Data("YORB_EXPORT"), "/exports/Version_2/YORBEXPORT.TXT");
+    EXPECT_EQ(back.Data("SUBNET_MASK"), "127.0.0.1");
+    EXPECT_EQ(back.ini.m_settings.GetSize(), 2);
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+}
+
 TEST(IniFile, UnknownLabelsAreReportedAndTheRestKept)
 {
     CTestContext ctx;

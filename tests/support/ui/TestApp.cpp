@@ -16,15 +16,30 @@ std::string CScriptedFilePrompt::Ask(const CFilePromptRequest& request)
 
 CTestApp::CTestApp()
     : programDir(QFile::encodeName(dir.path()).toStdString())
-    , settingsStore(
-          std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat))
 {
+    MakeApp();
+}
+
+void CTestApp::MakeApp()
+{
+    settingsStore
+        = std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
     CAppServices services;
     services.messages = &messages;
     services.clock = &clock;
     services.files = &files;
     services.settingsStore = settingsStore.get();
     app = std::make_unique<CDorvanteApp>(services);
+}
+
+void CTestApp::NextRun()
+{
+    app.reset();
+    settingsStore->sync();
+    settingsStore.reset();
+    messages = CScriptedMessages();
+    files = CScriptedFilePrompt();
+    MakeApp();
 }
 
 CTestApp::~CTestApp() = default;

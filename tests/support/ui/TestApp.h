@@ -36,6 +36,10 @@ public:
     std::string ReadProgramFile(const std::string& name) const;
     // Runs the start-up with these arguments.
     bool Start(const std::vector<std::string>& arguments = {});
+    // Ends this run's application without its exit (call ExitInstance first for that) and
+    // makes the next run's: the same program directory, a settings store read again from its
+    // file, no messages or file answers left over. Start it with Start.
+    void NextRun();
 
     CDorvanteDoc& Doc() const { return *app->GetDocument(); }
 
@@ -49,4 +53,7 @@ public:
     CScriptedFilePrompt files;
     std::unique_ptr<QSettings> settingsStore;
     std::unique_ptr<CDorvanteApp> app;
+
+private:
+    void MakeApp();
 };
