@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,12 +29,20 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "editors/ButtonAssignDlg.h"
+#include "editors/KeyMarryDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/SerialPortSetupDlg.h"
+#include "editors/SrcMacroDlg.h"
+#include "editors/controls/ComboSelect.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -111,16 +120,17 @@ const DialogCase kDialogs[] = {
     { "VideoFormat", F::ID_VIDEO_FORMAT, {}, true },
 };
 
-class DialogWorkingCopy : public ::testing::TestWithParam<DialogCase> {
-protected:
-    void SetUp() override
+// The main window with the file opened through File Open, and the macro format that its macros
+// follow in the program directory.
+struct CMainWindowFile {
+    CMainWindowFile()
     {
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
-        ASSERT_TRUE(t.Start());
+        EXPECT_TRUE(t.Start());
         t.files.Answer(
             t.WriteProgramFile("in.confqtp", FixtureBytes("config/working/every-section.confqtp")));
         Trigger(F::ID_FILE_OPEN_CONFIG);
-        ASSERT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
+        EXPECT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
     }
     void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
     std::string SaveAs(const std::string& name)
@@ -129,24 +139,51 @@ protected:
         Trigger(F::ID_FILE_SAVE_AS_CONFIG);
         return t.ReadProgramFile(name);
     }
-    // The sections that differ between two written files.
-    static std::set<std::string> Differing(const std::string& before, const std::string& after)
+    // Opens the dialog of a command and runs step in it, then presses OK (ok) or Cancel.
+    void Run(int command, const std::function<void(QDialog&)>& step, bool ok)
     {
-        const auto a = Sections(before);
-        const auto b = Sections(after);
-        std::set<std::string> differing;
-        for (const auto& [header, body] : a) {
-            const auto it = b.find(header);
-            if (it == b.end() || it->second != body)
-                differing.insert(header);
-        }
-        for (const auto& [header, body] : b)
-            if (!a.count(header))
-                differing.insert(header);
-        return differing;
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* w) {
+            auto& dialog = *static_cast<QDialog*>(w);
+            step(dialog);
+            ran = true;
+            if (ok)
+                dialogdriver::Ok(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        Trigger(command);
+        griddriver::Flush();
+        EXPECT_TRUE(ran);
     }
 
     CTestApp t;
+};
+
+// The sections that differ between two written files.
+std::set<std::string> Differing(const std::string& before, const std::string& after)
+{
+    const auto a = Sections(before);
+    const auto b = Sections(after);
+    std::set<std::string> differing;
+    for (const auto& [header, body] : a) {
+        const auto it = b.find(header);
+        if (it == b.end() || it->second != body)
+            differing.insert(header);
+    }
+    for (const auto& [header, body] : b)
+        if (!a.count(header))
+            differing.insert(header);
+    return differing;
+}
+
+class DialogWorkingCopy : public ::testing::TestWithParam<DialogCase> {
+protected:
+    void Trigger(int command) { f.Trigger(command); }
+    std::string SaveAs(const std::string& name) { return f.SaveAs(name); }
+
+    CMainWindowFile f;
+    CTestApp& t = f.t;
 };
 
 TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
@@ -311,5 +348,85 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogWorkingCopy, ::testing::ValuesIn(kDialogs),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Gives a cell a text as a user does: a drop-down cell by choosing the entry, another by typing.
+void SetCell(CZVListCtrl* grid, int row, int column, const QString& text)
+{
+    if (!gridchoice::Choose(grid, row, column, text))
+        dialogdriver::Type(grid, row, column, text);
+    grid->EndEdit();
+    griddriver::Flush();
+}
+
+CZVListCtrl* Grid(QDialog& dialog, const char* name = nullptr)
+{
+    return name ? dialog.findChild<CZVListCtrl*>(QString::fromLatin1(name))
+                : dialog.findChild<CZVListCtrl*>();
+}
+
+// A change made in one dialog and closed with OK, and what another dialog that shows the same
+// data shows afterwards.
+struct FollowCase {
+    const char* name;
+    int first;
+    std::function<void(QDialog&)> change;
+    int second;
+    std::function<QString(QDialog&)> shown;
+    const char* expected;
+};
+
+const auto kRenameFirstSource
+    = [](QDialog& d) { SetCell(Grid(d), 0, CRouterSourcesDlg::kColName, QStringLiteral("CAMX")); };
+const auto kThirdPortAt9600
+    = [](QDialog& d) { SetCell(Grid(d), 2, CSerialPortSetupDlg::kColFirstSetting, QStringLiteral("9600")); };
+const auto kFirstPortAt4800
+    = [](QDialog& d) { SetCell(Grid(d), 0, CSerialPortSetupDlg::kColFirstSetting, QStringLiteral("4800")); };
+
+const FollowCase kFollows[] = {
+    { "RenamedSourceInButtons", F::ID_SOURCE_TABLE, kRenameFirstSource, F::ID_BUTTON_ASSIGNMENTS,
+        [](QDialog& d) { return Grid(d, "panelGrid")->GetItemText(0, CButtonAssignDlg::kColName); }, "CAMX" },
+    { "RenamedSourceInKeyMarry", F::ID_SOURCE_TABLE, kRenameFirstSource, F::ID_KEY_MARRY,
+        [](QDialog& d) { return Grid(d)->GetItemText(0, CKeyMarryDlg::kColKeyVideo); }, "CAMX" },
+    { "MacroDescriptionInSourceMacros", F::ID_EDIT_MACROS,
+        [](QDialog& d) { SetCell(Grid(d, "macroList"), 0, 1, QStringLiteral("Opening")); },
+        F::ID_EDIT_SOURCE_MACROS, [](QDialog& d) { return Grid(d)->GetItemText(0, CSrcMacroDlg::kColMacro); },
+        "1 - Opening" },
+    { "PortSettingsInLocalMachine", F::ID_SERIAL_PORT_SETUP, kThirdPortAt9600, F::ID_LOCAL_MACHINE,
+        [](QDialog& d) { return Grid(d)->GetItemText(0, CSerialDeviceGrid::kColBaudRate); }, "9600" },
+    { "PortSettingsInConfigureRouters", F::ID_SERIAL_PORT_SETUP, kFirstPortAt4800, F::ID_CONFIGURE_ROUTERS,
+        [](QDialog& d) { return Grid(d)->GetItemText(0, CSerialDeviceGrid::kColBaudRate); }, "4800" },
+    { "DefaultAttributesInSourceProperties", F::ID_DEFAULT_SRC_ATTR,
+        [](QDialog& d) {
+            CComboSelect::SelectText(d.findChild<QComboBox*>(QStringLiteral("audioMode")), "SAP");
+        },
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            // SAT 9 has no attributes record of its own: its properties show the defaults.
+            griddriver::ClickCell(Grid(d), 2, CRouterSourcesDlg::kColNumber);
+            QString mode;
+            dialogdriver::OnNextModal([&mode](QWidget* sheet) {
+                mode = sheet->findChild<QComboBox*>(QStringLiteral("audioMode"))->currentText();
+                static_cast<QDialog*>(sheet)->reject();
+            });
+            dialogdriver::Button(d, "propertiesButton")->click();
+            griddriver::Flush();
+            return mode;
+        },
+        "SAP" },
+};
+
+// Each pair on a file of its own: A's OK, then B opened and cancelled.
+TEST(DialogsShowEachOthersChanges, AfterOk)
+{
+    for (const FollowCase& c : kFollows) {
+        SCOPED_TRACE(c.name);
+        CMainWindowFile f;
+        f.Run(c.first, c.change, true);
+        QString shown;
+        f.Run(
+            c.second, [&](QDialog& d) { shown = c.shown(d); }, false);
+        EXPECT_EQ(shown.toStdString(), c.expected);
+    }
+}
 
 } // namespace
