@@ -82,7 +82,13 @@ struct DialogCase {
     bool claimsBeforeOk = false;
     // An editor opened from inside commits on its own OK, before the dialog is cancelled.
     bool innerEditorCommits = false;
+    // A router database is held, so the tree forms of the source and output editors open.
+    bool routerDatabase = false;
 };
+
+// Not a menu command: a click on the panel view's source select area, which opens the router
+// sources tree editor when a router database is held.
+constexpr int kSourceSelectClick = -1;
 
 const char* const kPanelButtons = "[PANEL_BUTTON_DEFINITIONS_START]";
 const char* const kKeyButtons = "[KEY_INPUT_BUTTON_DEFINITIONS_START]";
@@ -118,21 +124,34 @@ const DialogCase kDialogs[] = {
     { "DebugControls", F::ID_DEBUG_CONTROLS, {}, true },
     { "EAS", F::ID_EAS, { kMisc }, true },
     { "VideoFormat", F::ID_VIDEO_FORMAT, {}, true },
+    { "SourcesTreeFromThePanel", kSourceSelectClick, {}, true, false, false, true },
+    { "RouterOutputTree", F::ID_ROUTER_OUTPUT_CONFIG, {}, false, false, false, true },
+    { "VideoFormatWithRouterDatabase", F::ID_VIDEO_FORMAT, {}, true, false, false, true },
 };
 
 // The main window with the file opened through File Open, and the macro format that its macros
-// follow in the program directory.
+// follow in the program directory; with a router database of a few sources in groups when asked.
 struct CMainWindowFile {
-    CMainWindowFile()
+    explicit CMainWindowFile(bool routerDatabase = false)
     {
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         EXPECT_TRUE(t.Start());
+        if (routerDatabase) {
+            EXPECT_TRUE(t.app->LoadRouterConfig(
+                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        }
         t.files.Answer(
             t.WriteProgramFile("in.confqtp", FixtureBytes("config/working/every-section.confqtp")));
         Trigger(F::ID_FILE_OPEN_CONFIG);
         EXPECT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
     }
-    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
+    void Trigger(int command)
+    {
+        if (command == kSourceSelectClick)
+            t.app->GetMainFrame()->OpenRouterSourcesTree();
+        else
+            t.app->GetMainFrame()->GetAction(command)->trigger();
+    }
     std::string SaveAs(const std::string& name)
     {
         t.files.Answer(t.ProgramPath(name));
@@ -182,7 +201,7 @@ protected:
     void Trigger(int command) { f.Trigger(command); }
     std::string SaveAs(const std::string& name) { return f.SaveAs(name); }
 
-    CMainWindowFile f;
+    CMainWindowFile f { GetParam().routerDatabase };
     CTestApp& t = f.t;
 };
 
