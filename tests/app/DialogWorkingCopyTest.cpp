@@ -39,6 +39,7 @@
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/PropertySheet.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
@@ -363,6 +364,51 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
             EXPECT_EQ(t.Doc().IsModified(), modified);
         }
     }
+}
+
+// Opens every dialog that the dialog opens from its buttons (on the first row, on every page of a
+// sheet), edits everything in it and cancels it; then presses OK. The file is then as after a
+// plain OK: what the inner dialogs did went with their Cancel.
+TEST_P(DialogWorkingCopy, InnerDialogsEditedAndCancelledLeaveAPlainOk)
+{
+    const DialogCase& c = GetParam();
+    const std::string before = SaveAs("before.confqtp");
+    dialogdriver::OnNextModal([](QWidget* w) {
+        auto& dialog = *static_cast<QDialog*>(w);
+        if (CZVListCtrl* grid = dialog.findChild<CZVListCtrl*>(); grid && grid->GetItemCount() > 0)
+            griddriver::ClickCell(grid, 0, 0);
+        auto* sheet = qobject_cast<CPropertySheet*>(&dialog);
+        for (int page = 0; page < (sheet ? sheet->GetPageCount() : 1); ++page) {
+            if (sheet)
+                sheet->SetActivePage(page);
+            griddriver::Flush();
+            for (const char* name : { "propertiesButton", "replicateButton", "editOutputsButton",
+                     "audioOnlyButton", "audioMonitorButton", "audioMonitorModeButton" }) {
+                for (QPushButton* button : dialog.findChildren<QPushButton*>(QString::fromLatin1(name))) {
+                    if (!button->isVisible() || !button->isEnabled())
+                        continue;
+                    QTimer::singleShot(0, [&dialog] {
+                        auto* inner = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                        if (!inner || inner == &dialog)
+                            return;
+                        EditEverything(*inner);
+                        inner->reject();
+                    });
+                    button->click();
+                    griddriver::Flush();
+                }
+            }
+        }
+        dialogdriver::Ok(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    Trigger(c.command);
+    griddriver::Flush();
+    const std::string after = SaveAs("after.confqtp");
+    for (const std::string& header : Differing(before, after))
+        EXPECT_TRUE(c.rebuilt.count(header)) << header << " changed:\n" << Sections(after)[header];
+    EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogWorkingCopy, ::testing::ValuesIn(kDialogs),
