@@ -29,6 +29,8 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "config/RelayTable.h"
+#include "editors/AudioOnlySrcDlg.h"
 #include "editors/ButtonAssignDlg.h"
 #include "editors/KeyMarryDlg.h"
 #include "editors/RouterSourcesDlg.h"
@@ -332,6 +334,7 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
         SCOPED_TRACE(int(how));
         const bool modified = t.Doc().IsModified();
         const std::vector<uint8_t> archive = t.Doc().StoreArchive(t.app->Config());
+        const CRelayTable relays = t.Doc().m_relays;
         bool closed = false;
         dialogdriver::OnNextModal([how, &closed](QWidget* w) {
             auto& dialog = *static_cast<QDialog*>(w);
@@ -356,8 +359,9 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
         griddriver::Flush();
         EXPECT_TRUE(closed);
         EXPECT_EQ(SaveAs("after.confqtp"), before);
+        EXPECT_TRUE(t.Doc().m_relays.IsEqual(relays)) << "relay and opto claims";
         if (!c.claimsBeforeOk) {
-            // Relay, opto and port claims, the keypad and the panel records.
+            // Port claims, the keypad and the panel records too.
             EXPECT_TRUE(t.Doc().StoreArchive(t.app->Config()) == archive);
         }
         if (!c.innerEditorCommits) {
@@ -452,6 +456,11 @@ const FollowCase kFollows[] = {
         [](QDialog& d) { return Grid(d, "panelGrid")->GetItemText(0, CButtonAssignDlg::kColName); }, "CAMX" },
     { "RenamedSourceInKeyMarry", F::ID_SOURCE_TABLE, kRenameFirstSource, F::ID_KEY_MARRY,
         [](QDialog& d) { return Grid(d)->GetItemText(0, CKeyMarryDlg::kColKeyVideo); }, "CAMX" },
+    { "RenamedAudioOnlySourceInButtons", F::ID_AUDIO_ONLY_SOURCES,
+        [](QDialog& d) { SetCell(Grid(d), 1, CAudioOnlySrcDlg::kColName, QStringLiteral("AUDX")); },
+        F::ID_BUTTON_ASSIGNMENTS,
+        [](QDialog& d) { return Grid(d, "audioOnlyGrid")->GetItemText(0, CButtonAssignDlg::kColName); },
+        "AUDX" },
     { "MacroDescriptionInSourceMacros", F::ID_EDIT_MACROS,
         [](QDialog& d) { SetCell(Grid(d, "macroList"), 0, 1, QStringLiteral("Opening")); },
         F::ID_EDIT_SOURCE_MACROS, [](QDialog& d) { return Grid(d)->GetItemText(0, CSrcMacroDlg::kColMacro); },
