@@ -370,6 +370,45 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
     }
 }
 
+// Clicks every cell of every grid in view and closes each editor that opens with Return, without
+// typing; then presses OK. A visited cell is no change: the file is as after a plain OK.
+TEST_P(DialogWorkingCopy, CellsVisitedWithoutTypingLeaveAPlainOk)
+{
+    const DialogCase& c = GetParam();
+    const std::string before = SaveAs("before.confqtp");
+    dialogdriver::OnNextModal([](QWidget* w) {
+        auto& dialog = *static_cast<QDialog*>(w);
+        auto* sheet = qobject_cast<CPropertySheet*>(&dialog);
+        for (int page = 0; page < (sheet ? sheet->GetPageCount() : 1); ++page) {
+            if (sheet)
+                sheet->SetActivePage(page);
+            griddriver::Flush();
+            for (CZVListCtrl* grid : dialog.findChildren<CZVListCtrl*>()) {
+                if (!grid->isVisible())
+                    continue;
+                for (int row = 0; row < grid->GetItemCount(); ++row) {
+                    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+                        griddriver::ClickCell(grid, row, column);
+                        if ((grid->InPlaceCombo() && grid->InPlaceCombo()->isVisible())
+                            || (grid->InPlaceEdit() && grid->InPlaceEdit()->isVisible()))
+                            griddriver::PressKey(grid, Qt::Key_Return);
+                        grid->EndEdit();
+                    }
+                }
+            }
+        }
+        griddriver::Flush();
+        dialogdriver::Ok(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    Trigger(c.command);
+    griddriver::Flush();
+    const std::string after = SaveAs("after.confqtp");
+    for (const std::string& header : Differing(before, after))
+        EXPECT_TRUE(c.rebuilt.count(header)) << header << " changed:\n" << Sections(after)[header];
+}
+
 // Opens every dialog that the dialog opens from its buttons (on the first row, on every page of a
 // sheet), edits everything in it and cancels it; then presses OK. The file is then as after a
 // plain OK: what the inner dialogs did went with their Cancel.
