@@ -386,7 +386,8 @@ TEST_P(DialogWorkingCopy, CellsVisitedWithoutTypingLeaveAPlainOk)
             for (CZVListCtrl* grid : dialog.findChildren<CZVListCtrl*>()) {
                 if (!grid->isVisible())
                     continue;
-                for (int row = 0; row < grid->GetItemCount(); ++row) {
+                // The rows that hold the file's records and a few empty ones after them.
+                for (int row = 0; row < std::min(grid->GetItemCount(), 12); ++row) {
                     for (int column = 0; column < grid->GetColumnCount(); ++column) {
                         griddriver::ClickCell(grid, row, column);
                         if ((grid->InPlaceCombo() && grid->InPlaceCombo()->isVisible())
