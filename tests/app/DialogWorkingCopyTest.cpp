@@ -240,15 +240,17 @@ TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
 void EditEverything(QDialog& dialog)
 {
     QTimer inner;
-    int tries = 0;
+    QDialog* okPressed = nullptr;
     QObject::connect(&inner, &QTimer::timeout, [&] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!modal || modal == &dialog)
             return;
-        if (tries++ % 2 == 0)
+        if (modal != okPressed) {
+            okPressed = modal;
             modal->accept();
-        else
+        } else {
             modal->reject();
+        }
     });
     inner.start(20);
     auto inGrid = [](QWidget* w) {
