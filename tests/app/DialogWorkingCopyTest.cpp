@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,11 @@ struct DialogCase {
     // A router database is held, so the tree forms of the source and output editors open.
     bool routerDatabase = false;
 };
+
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Not a menu command: a click on the panel view's source select area, which opens the router
 // sources tree editor when a router database is held.
