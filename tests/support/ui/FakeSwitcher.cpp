@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,22 @@ void SendAll(int fd, const std::string& bytes)
         if (n <= 0)
             return;
         done += size_t(n);
+    }
+}
+
+// Sends bytes as the script says: all at once, or one byte at a time with a pause after each.
+void Reply(int fd, const std::string& bytes, const CSwitcherScript& script)
+{
+    if (!script.oneByteAtATime) {
+        SendAll(fd, bytes);
+        return;
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    for (char byte : bytes) {
+        if (::send(fd, &byte, 1, MSG_NOSIGNAL) != 1)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
@@ -202,18 +220,18 @@ void CFakeSwitcher::Answer(int fd, const CSwitcherScript& script, std::string& g
     bool hangUp = script.hangUp;
     switch (opcode) {
     case 0xA2:
-        SendAll(fd, ConfigurationReply(script));
+        Reply(fd, ConfigurationReply(script), script);
         hangUp = hangUp || script.payloadSent.has_value();
         break;
     case 0xA1:
         if (!ReadUpTo(fd, kHeaderEnd + (length >= 4 ? length - 4 : 0), got))
             return;
         if (script.sendStatus)
-            SendAll(fd, script.statusBlock.value_or(Words(script.status, 0)));
+            Reply(fd, script.statusBlock.value_or(Words(script.status, 0)), script);
         break;
     case 0xA5:
         if (script.sendResetResponse)
-            SendAll(fd, script.resetResponse.value_or(Words(0xA5, 4)));
+            Reply(fd, script.resetResponse.value_or(Words(0xA5, 4)), script);
         break;
     default:
         break;
