@@ -206,6 +206,89 @@ protected:
 
 } // namespace
 
+// However the switcher fails a retrieval, the user is told so, and the document and the
+// configuration keep all they held: tables, relay claims, serial ports, keypad, levels, targets
+// and the file Save writes to. That includes answers that arrive whole but carry no
+// configuration, which the reading would otherwise take over an emptied document.
+TEST_F(MisbehavingSwitcherTest, AFailedRetrieveSaysSoAndKeepsAllThatIsHeld)
+{
+    std::string binary;
+    for (int i = 0; i < 300; ++i)
+        binary += char((i * 7919) % 251 + 1);
+    const auto withHeader = [](const std::string& header, bool hangUp) {
+        CSwitcherScript s = Holding("", {}, {}, hangUp);
+        s.replyHeader = header;
+        return s;
+    };
+    CSwitcherScript wrongOpcode = Holding(SmallConfig());
+    wrongOpcode.replyOpcode = 0xA2;
+    const std::string kSendFirst = "Connect Request packet send error";
+    const std::string kSendHeader = "Target data request opcode send error";
+    const struct Row {
+        const char* name;
+        bool refuse;
+        CSwitcherScript script;
+        // The first message, when the switcher's timing allows more than one.
+        std::vector<std::string> firstMessages;
+        std::vector<std::string> received;
+    } rows[] = {
+        { "refused", true, {}, { "Error establishing connection to Target" }, {} },
+        { "closed at once", false, Script(CSwitcherScript::Mode::CloseAfter, 0),
+            { kNoHeader, kSendFirst, kSendHeader, "Error establishing connection to Target" }, { "" } },
+        { "closed after the request", false, Script(CSwitcherScript::Mode::CloseAfter, 80), { kNoHeader },
+            { kRetrieveBytes } },
+        { "never answers", false, Script(CSwitcherScript::Mode::Silence), { kNoHeader }, { kRetrieveBytes } },
+        { "half a header, closed", false, withHeader(WireBytes({ 0, 0xA3 }), true), { kNoHeader },
+            { kRetrieveBytes } },
+        { "half a header, silent", false, withHeader(WireBytes({ 0, 0xA3 }), false), { kNoHeader },
+            { kRetrieveBytes } },
+        { "wrong opcode", false, wrongOpcode, { "Expected Data transfer Opcode a3.  Received a2" },
+            { kRetrieveBytes } },
+        { "length below 4", false, Holding(SmallConfig(), 3),
+            { "ERROR: Could not receive all data: received 0 of -1" }, { kRetrieveBytes } },
+        { "closed in the middle", false, Holding(SmallConfig(), {}, 40),
+            { "ERROR: Could not receive all data: received 40 of " + std::to_string(SmallConfig().size()) },
+            { kRetrieveBytes } },
+        { "less than announced, silent", false, Holding(SmallConfig(), 0xFFFF, {}, false),
+            { "ERROR: Could not receive all data: received " + std::to_string(SmallConfig().size())
+                + " of 65531" },
+            { kRetrieveBytes } },
+        { "one byte at a time, closed in the middle", false, Slow(Holding(SmallConfig(), {}, 12)),
+            { "ERROR: Could not receive all data: received 12 of " + std::to_string(SmallConfig().size()) },
+            { kRetrieveBytes } },
+        // Whole answers without a configuration in them.
+        { "nothing announced", false, Holding(""), {}, { kRetrieveBytes } },
+        { "bytes that are no configuration", false, Holding(binary), {}, { kRetrieveBytes } },
+        { "start tag only", false, Holding(CSystemConfigFile::kStartTag + "\n"), {}, { kRetrieveBytes } },
+        { "a settings file", false,
+            Holding("[START_INI]\n[DORVANTE_INI]\nSUBNET_MASK:  @1.2.3.4\n[END_INI]\n"), {},
+            { kRetrieveBytes } },
+        { "announced length ends before the first section", false, Holding(SmallConfig(), 4 + 31), {},
+            { kRetrieveBytes } },
+    };
+    const CHeldState before = Held();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        t.messages.Clear();
+        first.ClearReceived();
+        first.SetRefusing(row.refuse);
+        if (!row.refuse)
+            first.Queue(row.script);
+        Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+        std::vector<std::string> shown = t.messages.Texts();
+        if (!row.firstMessages.empty() && !shown.empty()) {
+            EXPECT_NE(std::find(row.firstMessages.begin(), row.firstMessages.end(), shown[0]),
+                row.firstMessages.end())
+                << shown[0];
+            shown.erase(shown.begin());
+        }
+        EXPECT_EQ(shown, std::vector<std::string> { kRetrieveFailed });
+        EXPECT_TRUE(Held() == before) << "nothing held changes";
+        EXPECT_EQ(first.Received(), row.received);
+        EXPECT_TRUE(second.Received().empty());
+    }
+}
+
 // Answers that are slow, cut into one-byte pieces, or longer than announced still make a
 // retrieval: the configuration announced replaces what was held, the bytes beyond it are not
 // kept, and Save then writes to the receive file.
