@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/SelectTargetDlg.h"
+#include "app/TargetIPDlg.h"
 #include "config/FileIo.h"
 #include "support/core/ArchiveBytes.h"
 #include "support/core/ConfigText.h"
@@ -617,4 +619,52 @@ TEST_F(MisbehavingSwitcherTest, TargetsFoundByDiscoveryGetTheConfigurationAndABa
     Trigger(CMainFrame::ID_SEND_CONFIG);
     EXPECT_EQ(t.messages.Texts(), (std::vector<std::string> { kRefused, kSendFailed }));
     EXPECT_EQ(first.Received(), std::vector<std::string> { sent });
+}
+
+// The first target's address typed wrong in Target IP Address: every transfer says that it could
+// not reach the target and nothing held changes but the address typed; typed right, with its
+// port kept, the retrieval reaches the switcher.
+TEST_F(MisbehavingSwitcherTest, AnAddressTypedWrongInTargetIPAddressIsReportedByEveryTransfer)
+{
+    const auto type = [this](const char* address) {
+        QTimer::singleShot(0, [address] {
+            auto* dialog = qobject_cast<CTargetIPDlg*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            for (const char* key = address; *key; ++key)
+                QTest::keyClick(QApplication::focusWidget(), *key);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        Trigger(CMainFrame::ID_TARGET_IP_ADDRESS);
+    };
+    t.Doc().SetTarget2("", 0);
+    SendBytes(); // a send stamps the file date into the configuration held
+    type("127.0.0.9");
+    EXPECT_EQ(CTargetSnapshot::Of(t.Doc()), (CTargetSnapshot { "127.0.0.9", first.Port(), "", 0 }));
+    const CHeldState before = Held();
+    const struct {
+        int command;
+        std::vector<std::string> messages;
+    } rows[] = {
+        { CMainFrame::ID_RETRIEVE_CONFIG, { "Error establishing connection to Target", kRetrieveFailed } },
+        { CMainFrame::ID_SEND_CONFIG, { "Connection to Target over ethernet failed", kSendFailed } },
+        { CMainFrame::ID_RESET_TARGET, { kResetFailed } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        t.messages.Clear();
+        Trigger(row.command);
+        EXPECT_EQ(t.messages.Texts(), row.messages);
+        EXPECT_TRUE(Held() == before) << "nothing held changes";
+    }
+    EXPECT_TRUE(first.Received().empty());
+
+    type("127.0.0.1");
+    t.messages.Clear();
+    first.Queue(Holding(SmallConfig()));
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string> {});
+    EXPECT_EQ(FirstMode(), "ONLY");
+    EXPECT_EQ(first.Received(), std::vector<std::string> { kRetrieveBytes });
 }
