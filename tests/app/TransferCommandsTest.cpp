@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
@@ -452,26 +457,83 @@ TEST_F(MisbehavingSwitcherTest, AFailedResetSaysSoAndTheSecondTargetIsStillReset
     }
 }
 
-// A switcher that never answers: the wait dialogs name the operation and the address, offer no
-// button to press, and go when the wait runs out and the failure is reported.
+namespace {
+
+// A port on 127.0.0.1 where connections are never taken: the listener's queue holds one
+// connection that is never accepted, so the system leaves every later one unanswered.
+class CFullListener {
+public:
+    CFullListener()
+    {
+        sockaddr_in addr {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof addr;
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
+            || ::listen(m_listener, 0) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+            throw std::runtime_error("no listener on 127.0.0.1");
+        m_port = ntohs(addr.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_filler < 0 || ::connect(m_filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            throw std::runtime_error("the listener's queue cannot be filled");
+    }
+    ~CFullListener()
+    {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    CFullListener(const CFullListener&) = delete;
+    CFullListener& operator=(const CFullListener&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    int m_port = 0;
+};
+
+} // namespace
+
+// A switcher that never answers, be it the connection or the request: the wait dialogs name the
+// operation and the address, offer no button to press, and go when the wait runs out and the
+// failure is reported; nothing held changes.
 TEST_F(MisbehavingSwitcherTest, ASilentSwitcherShowsTheWaitDialogsWithoutButtonsUntilTheWaitEnds)
 {
+    t.app->TargetSocket().SetTimeouts(300, 500);
     t.Doc().SetTarget2("", 0);
+    SendBytes(); // a send stamps the file date into the configuration held
+    const CFullListener unanswered;
+    const QString kRetrieving = QStringLiteral("Retrieving configuration from 127.0.0.1");
+    const QString kSending = QStringLiteral("Sending configuration to 127.0.0.1");
     const struct {
+        const char* name;
+        bool connects;
         int command;
         QString message;
         std::vector<std::string> messages;
     } rows[] = {
-        { CMainFrame::ID_RETRIEVE_CONFIG, QStringLiteral("Retrieving configuration from 127.0.0.1"),
+        { "retrieve, no answer", true, CMainFrame::ID_RETRIEVE_CONFIG, kRetrieving,
             { kNoHeader, kRetrieveFailed } },
-        { CMainFrame::ID_SEND_CONFIG, QStringLiteral("Sending configuration to 127.0.0.1"),
-            { kNoStatus, kSendFailed } },
-        { CMainFrame::ID_RESET_TARGET, QString(), { "Reset Response Error", kResetFailed } },
+        { "send, no answer", true, CMainFrame::ID_SEND_CONFIG, kSending, { kNoStatus, kSendFailed } },
+        { "reset, no answer", true, CMainFrame::ID_RESET_TARGET, QString(),
+            { "Reset Response Error", kResetFailed } },
+        { "retrieve, no connection", false, CMainFrame::ID_RETRIEVE_CONFIG, kRetrieving,
+            { "Error establishing connection to Target", kRetrieveFailed } },
+        { "send, no connection", false, CMainFrame::ID_SEND_CONFIG, kSending,
+            { "Connection to Target over ethernet failed", kSendFailed } },
+        { "reset, no connection", false, CMainFrame::ID_RESET_TARGET, QString(), { kResetFailed } },
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.command);
+        SCOPED_TRACE(row.name);
         t.messages.Clear();
-        first.Queue(Script(CSwitcherScript::Mode::Silence));
+        first.ClearReceived();
+        t.Doc().SetTarget1("127.0.0.1", row.connects ? first.Port() : unanswered.Port());
+        if (row.connects)
+            first.Queue(Script(CSwitcherScript::Mode::Silence));
+        const CHeldState before = Held();
         CWaitDialogWatcher watcher;
         QStringList seen;
         QStringList buttons;
@@ -493,9 +555,13 @@ TEST_F(MisbehavingSwitcherTest, ASilentSwitcherShowsTheWaitDialogsWithoutButtons
         EXPECT_EQ(watcher.Shown(),
             (QStringList { "PleaseWaitDlg | Please Wait... | " + row.message,
                 QStringLiteral("ConnectWaitDlg | Please Wait... | 127.0.0.1") }));
-        EXPECT_TRUE(seen.contains(QStringLiteral("PleaseWaitDlg"))) << "shown while the switcher was silent";
+        EXPECT_TRUE(
+            seen.contains(row.connects ? QStringLiteral("PleaseWaitDlg") : QStringLiteral("ConnectWaitDlg")))
+            << "shown while the switcher was silent";
         EXPECT_TRUE(buttons.isEmpty()) << buttons.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(t.messages.Texts(), row.messages);
+        EXPECT_TRUE(Held() == before) << "nothing held changes";
+        EXPECT_EQ(first.Received().size(), row.connects ? 1u : 0u);
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible() && w->objectName().endsWith(QStringLiteral("WaitDlg")))
                 << "each wait dialog ends with its operation";
