@@ -117,15 +117,35 @@ void CDorvanteDoc::RetrieveFromTarget()
 {
     int port = 0;
     const std::string address = GetTarget1(&port);
-    if (!address.empty() && m_targetLink.Retrieve(address, port) != 1) {
+    if (address.empty()) {
+        ResetContents();
+    } else if (m_targetLink.Retrieve(address, port) != 1 || !ReadReceiveFile()) {
         m_messages.Show("Error retrieving configuration file from target", kMsgOk);
         return;
     }
-    ResetContents();
-    if (!address.empty())
-        m_config.Load(m_strReceiveFile, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     RebuildKeypadNameTables();
     emit ContentsReplaced();
+}
+
+bool CDorvanteDoc::ReadReceiveFile()
+{
+    // What the target sent is read, after the reset, only when it holds a section of a
+    // configuration; its parse problems are reported by the reader. Anything else (nothing at all,
+    // or bytes that are no configuration) would read nothing after the reset: the retrieval has
+    // failed, and the document and the configuration keep all they hold, the file Save writes to
+    // included.
+    const std::string heldPath = m_config.m_strPath;
+    const int32_t heldLoaded = m_config.m_bLoaded;
+    bool reset = false;
+    m_config.LoadReplacing(m_strReceiveFile, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag, [&] {
+        reset = true;
+        ResetContents();
+    });
+    if (!reset) {
+        m_config.m_strPath = heldPath;
+        m_config.m_bLoaded = heldLoaded;
+    }
+    return reset;
 }
 
 void CDorvanteDoc::Serialize(CArchive& ar)

@@ -49,7 +49,8 @@ public:
     // and keeps the count. The document is not marked modified.
     bool StoreActiveLevelsText(const std::string& text);
 
-    // Retrieves the configuration of the first target and resets the document around it.
+    // Retrieves the configuration of the first target and resets the document around it. A
+    // retrieval that fails, or brings back no configuration, says so and changes nothing.
     void RetrieveFromTarget();
 
     // The archive of this document with the application's working configuration.
@@ -82,6 +83,9 @@ signals:
 private:
     // Saves under the path, or asks for one when the document is untitled.
     bool DoSave();
+    // Reads the retrieved configuration over what is held; FALSE, with nothing changed, when the
+    // receive file holds no section of a configuration.
+    bool ReadReceiveFile();
 
     CSystemConfigFile& m_config;
     CTargetLink& m_targetLink;

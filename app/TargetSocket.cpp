@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,6 +51,16 @@ void CTargetSocket::WaitSlice(bool forWrite)
     PaintWhenDue();
 }
 
+void CTargetSocket::WaitForConnection()
+{
+    // Not waitForConnected: when its wait runs out it abandons the connection being made, so a
+    // target slower to answer than one slice could never be reached.
+    QEventLoop slice;
+    QTimer::singleShot(kSliceMs, &slice, &QEventLoop::quit);
+    QObject::connect(m_socket.get(), &QAbstractSocket::stateChanged, &slice, &QEventLoop::quit);
+    slice.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void CTargetSocket::PaintWhenDue()
 {
     const auto now = std::chrono::steady_clock::now();
@@ -89,7 +101,7 @@ bool CTargetSocket::Open()
             Close();
             return false;
         }
-        m_socket->waitForConnected(kSliceMs);
+        WaitForConnection();
         PaintWhenDue();
     }
     return true;

@@ -62,6 +62,8 @@ private:
     bool IsConnected() const;
     // Waits up to a slice for the socket, then lets the windows paint when they are due.
     void WaitSlice(bool forWrite);
+    // Waits up to a slice for the connection being made, which goes on after the slice.
+    void WaitForConnection();
     // Lets the windows paint once a slice has passed since they last did here: a wait that
     // keeps making progress does not pay for an event pass on every step.
     void PaintWhenDue();

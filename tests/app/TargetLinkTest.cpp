@@ -239,6 +239,31 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
     }
 }
 
+// A switcher slow to take the connection: the system tries again after a while, within the
+// connection's deadline, and the operation goes on once the connection is made.
+TEST_F(TargetLinkTest, ASwitcherSlowToTakeTheConnectionIsWaitedFor)
+{
+    const struct {
+        Op op;
+        CSwitcherScript script;
+        std::string received;
+    } cases[] = {
+        { Op::Retrieve, Holding("[CONFIG_DEFINITION_DATA_START]\n"), kRetrieveBytes },
+        { Op::Send, {}, SendBytes() },
+        { Op::Reset, {}, kResetBytes },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.op));
+        ctx.messages.Clear();
+        fake.ClearReceived();
+        fake.Queue(c.script);
+        fake.TakeConnectionsAfter(100);
+        EXPECT_EQ(Run(c.op, fake), 1);
+        EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> {});
+        EXPECT_EQ(fake.Received(), std::vector<std::string> { c.received });
+    }
+}
+
 TEST_F(TargetLinkTest, RetrieveKeepsTheTextWithCrLfLineEnds)
 {
     const std::string saved = SavedBytes();

@@ -37,6 +37,13 @@ CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs)
     return { reply.Bytes(), delayMs };
 }
 
+CDiscoveryResponder::Datagram SendFrom(const std::string& from, const CTestReply& reply)
+{
+    CDiscoveryResponder::Datagram d = Send(reply);
+    d.from = from;
+    return d;
+}
+
 CDiscoveryResponder::Datagram Sized(size_t size, const std::string& name)
 {
     CTestReply reply;
@@ -87,7 +94,19 @@ void CDiscoveryResponder::Answer(const void* peer, unsigned peerSize)
     for (const Datagram& d : m_script) {
         if (d.delayMs > 0 && !WaitFor(d.delayMs))
             return;
-        ::sendto(m_fd, d.bytes.data(), d.bytes.size(), 0, static_cast<const sockaddr*>(peer), peerSize);
+        if (d.from.empty()) {
+            ::sendto(m_fd, d.bytes.data(), d.bytes.size(), 0, static_cast<const sockaddr*>(peer), peerSize);
+            continue;
+        }
+        sockaddr_in local {};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, d.from.c_str(), &local.sin_addr) != 1 || !IsLoopback(local))
+            throw std::runtime_error("the discovery responder sends from loopback addresses only");
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0)
+            ::sendto(fd, d.bytes.data(), d.bytes.size(), 0, static_cast<const sockaddr*>(peer), peerSize);
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 

@@ -18,6 +18,9 @@ public:
     struct Datagram {
         std::vector<uint8_t> bytes;
         int delayMs = 0; // waited before this datagram is sent
+        // The loopback address it is sent from, as a second target on the same link would;
+        // empty: from the responder's own socket on 127.0.0.1.
+        std::string from;
     };
 
     // A reply wait for the discoveries under test: long enough that replies sent at once always
@@ -51,5 +54,7 @@ private:
 
 // A script entry that sends reply after delayMs.
 CDiscoveryResponder::Datagram Send(const CTestReply& reply, int delayMs = 0);
+// A script entry that sends reply from another loopback address.
+CDiscoveryResponder::Datagram SendFrom(const std::string& from, const CTestReply& reply);
 // A reply cut or padded to size: no reply at all unless size is the reply's.
 CDiscoveryResponder::Datagram Sized(size_t size, const std::string& name = "BAD");

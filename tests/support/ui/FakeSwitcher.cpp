@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +37,22 @@ void SendAll(int fd, const std::string& bytes)
     }
 }
 
+// Sends bytes as the script says: all at once, or one byte at a time with a pause after each.
+void Reply(int fd, const std::string& bytes, const CSwitcherScript& script)
+{
+    if (!script.oneByteAtATime) {
+        SendAll(fd, bytes);
+        return;
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    for (char byte : bytes) {
+        if (::send(fd, &byte, 1, MSG_NOSIGNAL) != 1)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // The fake's answer to a configuration request: its header, then as much payload as scripted.
 std::string ConfigurationReply(const CSwitcherScript& script)
 {
@@ -59,6 +77,8 @@ CFakeSwitcher::~CFakeSwitcher()
 {
     m_stop = true;
     m_thread.join();
+    if (m_filler >= 0)
+        ::close(m_filler);
     if (m_listener >= 0)
         ::close(m_listener);
 }
@@ -102,6 +122,20 @@ void CFakeSwitcher::SetRefusing(bool refusing)
     m_changed.wait(lock, [&] { return m_refusing == m_wantRefusing; });
 }
 
+void CFakeSwitcher::TakeConnectionsAfter(int ms)
+{
+    std::lock_guard lock(m_mutex);
+    sockaddr_in addr {};
+    socklen_t len = sizeof addr;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    // A queue of one, taken by a connection that is not accepted until the time is up.
+    ::listen(m_listener, 0);
+    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(m_filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        throw std::runtime_error("the fake switcher cannot fill its queue");
+    m_takeAgain = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
 std::vector<std::string> CFakeSwitcher::Received()
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -137,6 +171,20 @@ void CFakeSwitcher::Run()
             m_refusing = m_wantRefusing;
             m_changed.notify_all();
         }
+        if (m_filler >= 0) {
+            if (std::chrono::steady_clock::now() < m_takeAgain) {
+                lock.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+                continue;
+            }
+            // The filler goes first; the queue takes connections again.
+            const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            ::close(m_filler);
+            m_filler = -1;
+            ::listen(m_listener, 8);
+        }
         if (m_listener < 0) {
             lock.unlock();
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
@@ -147,6 +195,8 @@ void CFakeSwitcher::Run()
         if (::poll(&ready, 1, kPollMs) <= 0)
             continue;
         lock.lock();
+        if (m_filler >= 0)
+            continue; // the queue is being kept full: what waits is not taken yet
         m_busy = true;
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         CSwitcherScript script;
@@ -202,18 +252,18 @@ void CFakeSwitcher::Answer(int fd, const CSwitcherScript& script, std::string& g
     bool hangUp = script.hangUp;
     switch (opcode) {
     case 0xA2:
-        SendAll(fd, ConfigurationReply(script));
+        Reply(fd, ConfigurationReply(script), script);
         hangUp = hangUp || script.payloadSent.has_value();
         break;
     case 0xA1:
         if (!ReadUpTo(fd, kHeaderEnd + (length >= 4 ? length - 4 : 0), got))
             return;
         if (script.sendStatus)
-            SendAll(fd, script.statusBlock.value_or(Words(script.status, 0)));
+            Reply(fd, script.statusBlock.value_or(Words(script.status, 0)), script);
         break;
     case 0xA5:
         if (script.sendResetResponse)
-            SendAll(fd, script.resetResponse.value_or(Words(0xA5, 4)));
+            Reply(fd, script.resetResponse.value_or(Words(0xA5, 4)), script);
         break;
     default:
         break;

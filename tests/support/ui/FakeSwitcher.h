@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,6 +29,9 @@ public:
     void Queue(const CSwitcherScript& script);
     // While refusing, nothing listens on the port and connections are refused.
     void SetRefusing(bool refusing);
+    // Leaves new connections unanswered for ms, as a switcher slow to take them: its queue is
+    // full meanwhile, so the system answers a connection only when the client tries again.
+    void TakeConnectionsAfter(int ms);
     // The bytes each connection so far brought, in order, once every one has ended (a
     // connection still open after a few seconds is reported as it stands).
     std::vector<std::string> Received();
@@ -58,6 +62,8 @@ private:
     bool m_busy = false;
     bool m_wantRefusing = false;
     bool m_refusing = false;
+    int m_filler = -1; // a connection of the fake's own that fills the queue while it is slow
+    std::chrono::steady_clock::time_point m_takeAgain;
 
     std::thread m_thread;
 };

@@ -33,4 +33,7 @@ struct CSwitcherScript {
 
     // Hang up right after answering instead of waiting for the client to.
     bool hangUp = false;
+    // Every answer goes out one byte at a time with a short pause after each, as over a slow
+    // link: the client receives it in pieces of one byte.
+    bool oneByteAtATime = false;
 };
