@@ -210,6 +210,18 @@ protected:
     void Trigger(int command) { f.Trigger(command); }
     std::string SaveAs(const std::string& name) { return f.SaveAs(name); }
 
+    // Runs the dialog's command; then File Save As must write what was saved before except in
+    // the sections that the dialog rebuilds.
+    void TriggerAndExpectOnlyRebuiltChanged(const std::string& before)
+    {
+        Trigger(GetParam().command);
+        griddriver::Flush();
+        const std::string after = SaveAs("after.confqtp");
+        for (const std::string& header : Differing(before, after))
+            EXPECT_TRUE(GetParam().rebuilt.count(header)) << header << " changed:\n"
+                                                          << Sections(after)[header];
+    }
+
     CMainWindowFile f { GetParam().routerDatabase };
     CTestApp& t = f.t;
 };
@@ -227,13 +239,8 @@ TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
         if (!closed)
             dialog.reject();
     });
-    Trigger(c.command);
-    griddriver::Flush();
+    TriggerAndExpectOnlyRebuiltChanged(before);
     EXPECT_TRUE(closed) << "OK closes the dialog";
-    const std::string after = SaveAs("after.confqtp");
-    const std::set<std::string> differing = Differing(before, after);
-    for (const std::string& header : differing)
-        EXPECT_TRUE(c.rebuilt.count(header)) << header << " changed:\n" << Sections(after)[header];
     EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);
 }
 
@@ -382,7 +389,6 @@ TEST_P(DialogWorkingCopy, CancelEscapeAndCloseAfterEditingKeepEverything)
 // typing; then presses OK. A visited cell is no change: the file is as after a plain OK.
 TEST_P(DialogWorkingCopy, CellsVisitedWithoutTypingLeaveAPlainOk)
 {
-    const DialogCase& c = GetParam();
     const std::string before = SaveAs("before.confqtp");
     dialogdriver::OnNextModal([](QWidget* w) {
         auto& dialog = *static_cast<QDialog*>(w);
@@ -411,11 +417,7 @@ TEST_P(DialogWorkingCopy, CellsVisitedWithoutTypingLeaveAPlainOk)
         if (dialog.isVisible())
             dialog.reject();
     });
-    Trigger(c.command);
-    griddriver::Flush();
-    const std::string after = SaveAs("after.confqtp");
-    for (const std::string& header : Differing(before, after))
-        EXPECT_TRUE(c.rebuilt.count(header)) << header << " changed:\n" << Sections(after)[header];
+    TriggerAndExpectOnlyRebuiltChanged(before);
 }
 
 // Opens every dialog that the dialog opens from its buttons (on the first row, on every page of a
@@ -455,11 +457,7 @@ TEST_P(DialogWorkingCopy, InnerDialogsEditedAndCancelledLeaveAPlainOk)
         if (dialog.isVisible())
             dialog.reject();
     });
-    Trigger(c.command);
-    griddriver::Flush();
-    const std::string after = SaveAs("after.confqtp");
-    for (const std::string& header : Differing(before, after))
-        EXPECT_TRUE(c.rebuilt.count(header)) << header << " changed:\n" << Sections(after)[header];
+    TriggerAndExpectOnlyRebuiltChanged(before);
     EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);
 }
 
