@@ -244,9 +244,15 @@ TEST_F(GridTest, PasteFollowsTheTypingRules)
 }
 
 struct NameCase {
+    const char* name;
     const char* typed;
     const char* committed;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GridNames : public ::testing::TestWithParam<NameCase> { };
 
@@ -261,8 +267,9 @@ TEST_P(GridNames, NameModeNormalisesWhenTheEditEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridNames,
-    ::testing::Values(NameCase { " vtr1 ", "VTR    1" }, NameCase { "studio", "STUDIO" },
-        NameCase { "cam12", "CAM   12" }, NameCase { "abcdefg1", "ABCDEFG1" }));
+    ::testing::Values(NameCase { "trimmedAndPadded", " vtr1 ", "VTR    1" },
+        NameCase { "upperCased", "studio", "STUDIO" }, NameCase { "twoDigitsPadded", "cam12", "CAM   12" },
+        NameCase { "fullWidthKept", "abcdefg1", "ABCDEFG1" }));
 
 TEST_F(GridTest, ComboPutsAnUnknownCellTextFirstAndSelectsTheExactEntry)
 {
