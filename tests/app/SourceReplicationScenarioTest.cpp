@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
+#include "config/RelayTable.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
@@ -79,9 +81,11 @@ protected:
     {
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         ASSERT_TRUE(t.Start());
-        const std::string path = t.WriteProgramFile("sources.confqtp",
-            ConfigText(Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes)));
-        t.files.Answer(path);
+        Open("sources.confqtp", Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes));
+    }
+    void Open(const std::string& name, const std::string& sections)
+    {
+        t.files.Answer(t.WriteProgramFile(name, ConfigText(sections)));
         Trigger(F::ID_FILE_OPEN_CONFIG);
     }
     void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
@@ -325,4 +329,42 @@ TEST_F(SourceReplicationScenario, PropertySheetAndDefaultAttributesAreSaved)
     EXPECT_EQ(WrittenSectionLines(saved, kSources).back(), Src("NEW    1", "N  1", { 5 }));
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes),
         (Lines { attributes[1], attributes[2], "DEFAULT ,EMB ,STEREO  ,003,F  ,N  ,00FF" }));
+}
+
+// Deleting a source takes its attributes, machine control, tallies and key-marry pairs (as fill
+// or marry source) with it and frees their relays; its panel button stays, unassigned; a
+// source macro keeps the name.
+TEST_F(SourceReplicationScenario, DeletedSourceLeavesTheSectionsThatNamedIt)
+{
+    std::string machine = "CAM9    ,C9  ,VTR     ,RELAY   ,        ,        ,00:00   ,3       ";
+    for (int slot = 2; slot <= 10; ++slot)
+        machine += ",        ";
+    const char* const macro = "CAM9    ,PGM ,ON  ,1   ,BOTH";
+    Open("delete.confqtp",
+        Section(kSources, { kFileSources[0], kFileSources[3] }) + Section(kAttributes, kFileAttributes)
+            + Section("[PANEL_BUTTON_DEFINITIONS_START]", { "CAM9    ,C9  ,1 ,Y", "CAM11   ,C11 ,2 ,N" })
+            + Section("[KEY_MARRY_SOURCE_DEFINITIONS_START]", { "CAM9    ,CAM11   ", "CAM11   ,CAM9    " })
+            + Section("[MACHINE_CONTROL_DEFINITIONS_START]", { machine })
+            + Section("[DEVICE_TALLY_DEFINITONS_START]",
+                { "CAM9    ,5       ,LATCH   ,        ,        ,        " })
+            + Section("[ROUTER_SOURCE_MACRO_START]", { macro }));
+    ASSERT_TRUE(t.Doc().m_relays.IsRelayUsed(2));
+    ASSERT_TRUE(t.Doc().m_relays.IsRelayUsed(4));
+    Run(F::ID_SOURCE_TABLE, [](QDialog& d) {
+        SelectRow(d, 0);
+        dialogdriver::Button(d, "deleteButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(Grid(d)->GetItemCount(), 1);
+    });
+    const std::string saved = SaveAs("deleted.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources), Lines { kFileSources[3] });
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes), Lines { kFileAttributes[0] });
+    EXPECT_EQ(WrittenSectionLines(saved, "[PANEL_BUTTON_DEFINITIONS_START]"),
+        (Lines { "        ,C9  ,1 ,Y", "CAM11   ,C11 ,2 ,N" }));
+    EXPECT_EQ(WrittenSectionLines(saved, "[KEY_MARRY_SOURCE_DEFINITIONS_START]"), Lines {});
+    EXPECT_EQ(WrittenSectionLines(saved, "[MACHINE_CONTROL_DEFINITIONS_START]"), Lines {});
+    EXPECT_EQ(WrittenSectionLines(saved, "[DEVICE_TALLY_DEFINITONS_START]"), Lines {});
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_MACRO_START]"), Lines { macro });
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(2));
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(4));
 }
