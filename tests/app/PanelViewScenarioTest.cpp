@@ -273,3 +273,70 @@ TEST_F(PanelViewScenario, KeypadAndPanelEditsReachTheViewAndTheSavedFile)
             "DLN_PANEL      ,PORT_03 ,38400   ,8       ,ODD     ,1       ,DISABLE ,DISABLE ", blank, blank,
             blank, blank, blank }));
 }
+
+// Panel types that no menu command sets: a click on a source button of the thirteen-column
+// picture opens that button's assignment, one on the sixteen columns of "917b" opens the list
+// without a preset; OK redraws the whole source select area and the edit reaches the file.
+TEST_F(PanelViewScenario, SourceButtonClicksOfTheOtherPanelTypesOpenTheirAssignments)
+{
+    const struct {
+        const char* type;
+        int column; // the PVW button clicked
+        int currentRow; // the dialog's current panel button row
+        std::vector<std::string> pvwLabels; // after the edit (the thirteen columns only)
+    } cases[] = {
+        { "DLN_AUTO_PANEL", 4, 4, { "C  1", "VT 2", "SF", "C  1", "NW" } },
+        { "RWK_AUTO_EXTEND", 1, 1, { "C  1", "VT 2", "SF", "C  1", "NW" } },
+        { "917b", 10, 0, {} },
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (!first) {
+            // A fresh run on the same files, as SetUp opened them.
+            t.NextRun();
+            SetUp();
+        }
+        first = false;
+        t.Doc().m_strPanelType = c.type;
+        Frame().resize(1000, 760);
+        Frame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        View().repaint();
+        const CRect row = View().SourceSel().GetPvwRow();
+        const int uw = View().SourceSel().GetUnitRect().Width();
+        ASSERT_GT(uw, 0);
+        PaintRegion painted;
+        View().installEventFilter(&painted);
+        bool opened = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<CButtonAssignDlg*>(widget);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->PanelGrid()->CurrentRow(), c.currentRow);
+            EXPECT_TRUE(gridchoice::Choose(
+                dialog->PanelGrid(), 3, CButtonAssignDlg::kColName, QStringLiteral("CAM    1")));
+            dialogdriver::Ok(*dialog);
+        });
+        const int x = row.left + c.column * uw + uw / 2;
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(x, (row.top + row.bottom) / 2));
+        ASSERT_TRUE(opened);
+        QApplication::processEvents();
+        EXPECT_TRUE(t.Doc().IsModified());
+        EXPECT_TRUE(painted.region.contains(ToQRect(View().SourceSel().GetAssignmentRegion())));
+        View().removeEventFilter(&painted);
+        if (!c.pvwLabels.empty()) {
+            EXPECT_EQ(View().SourceSel().GetAssignmentRegion(), View().SourceSel().GetOuterRect());
+            EXPECT_EQ(
+                TextsIn(Record(View(), View().width(), View().height()), View().SourceSel().GetPvwRow()),
+                c.pvwLabels);
+        }
+        const std::vector<std::string> lines
+            = WrittenSectionLines(SaveAs(), "[PANEL_BUTTON_DEFINITIONS_START]");
+        ASSERT_EQ(lines.size(), 30u);
+        EXPECT_EQ(lines[3], "CAM    1,C  1,03,N");
+        EXPECT_EQ(lines[4], "NEWS    ,NW  ,04,N");
+    }
+}
