@@ -124,6 +124,37 @@ protected:
         return bytes;
     }
 
+    // Shows the main window at 1000 x 760 with the document's panel type set to type.
+    void ShowPanel(const char* type)
+    {
+        t.Doc().m_strPanelType = type;
+        Frame().resize(1000, 760);
+        Frame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        View().repaint();
+    }
+
+    // Clicks the view at point. Button Assignments must open with currentRow as its current
+    // panel button row; its OK gives button 3 the source CAM1. TRUE when the dialog opened.
+    bool ClickAndGiveButton3Cam1(QPoint point, int currentRow)
+    {
+        bool opened = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<CButtonAssignDlg*>(widget);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->PanelGrid()->CurrentRow(), currentRow);
+            EXPECT_TRUE(gridchoice::Choose(
+                dialog->PanelGrid(), 3, CButtonAssignDlg::kColName, QStringLiteral("CAM    1")));
+            dialogdriver::Ok(*dialog);
+        });
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, point);
+        QApplication::processEvents();
+        return opened;
+    }
+
     CTestApp t;
 };
 
@@ -169,33 +200,15 @@ TEST_F(PanelViewScenario, RenamedSourcesShowTheirNewNamesAndARemovedOneEndsTheSo
 
 TEST_F(PanelViewScenario, ASourceButtonOpensItsAssignmentAndOkShowsTheEditAndSavesIt)
 {
-    t.Doc().m_strPanelType = "QT7731_PANEL";
-    Frame().resize(1000, 760);
-    Frame().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    View().repaint();
+    ShowPanel("QT7731_PANEL");
     const CRect row = View().SourceSel().GetPvwRow();
     const int uw = View().SourceSel().GetUnitRect().Width();
     ASSERT_GT(uw, 0);
     PaintRegion painted;
     View().installEventFilter(&painted);
-    bool opened = false;
-    dialogdriver::OnNextModal([&](QWidget* widget) {
-        auto* dialog = qobject_cast<CButtonAssignDlg*>(widget);
-        ASSERT_TRUE(dialog);
-        opened = true;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        QApplication::processEvents();
-        // Button 1's record names VTR2: its row is the current one.
-        EXPECT_EQ(dialog->PanelGrid()->CurrentRow(), 1);
-        // The button that lost its source takes CAM1.
-        EXPECT_TRUE(gridchoice::Choose(
-            dialog->PanelGrid(), 3, CButtonAssignDlg::kColName, QStringLiteral("CAM    1")));
-        dialogdriver::Ok(*dialog);
-    });
-    QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(row.left + uw + uw / 2, row.top + 2));
-    ASSERT_TRUE(opened);
-    QApplication::processEvents();
+    // Button 1's record names VTR2: its row is the current one. Button 3, which lost its
+    // source, takes CAM1.
+    ASSERT_TRUE(ClickAndGiveButton3Cam1(QPoint(row.left + uw + uw / 2, row.top + 2), 1));
     EXPECT_TRUE(t.Doc().IsModified());
     const CRect assignments = View().SourceSel().GetAssignmentRegion();
     EXPECT_TRUE(painted.region.contains(ToQRect(assignments)));
@@ -214,11 +227,7 @@ TEST_F(PanelViewScenario, ASourceButtonOpensItsAssignmentAndOkShowsTheEditAndSav
 
 TEST_F(PanelViewScenario, KeypadAndPanelEditsReachTheViewAndTheSavedFile)
 {
-    t.Doc().m_strPanelType = "ZQTR_PANEL";
-    Frame().resize(1000, 760);
-    Frame().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    View().repaint();
+    ShowPanel("ZQTR_PANEL");
     const CRect keypad = View().Keypad().GetOuterRect();
     bool opened = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
@@ -298,32 +307,14 @@ TEST_F(PanelViewScenario, SourceButtonClicksOfTheOtherPanelTypesOpenTheirAssignm
             SetUp();
         }
         first = false;
-        t.Doc().m_strPanelType = c.type;
-        Frame().resize(1000, 760);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-        View().repaint();
+        ShowPanel(c.type);
         const CRect row = View().SourceSel().GetPvwRow();
         const int uw = View().SourceSel().GetUnitRect().Width();
         ASSERT_GT(uw, 0);
         PaintRegion painted;
         View().installEventFilter(&painted);
-        bool opened = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<CButtonAssignDlg*>(widget);
-            ASSERT_TRUE(dialog);
-            opened = true;
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            QApplication::processEvents();
-            EXPECT_EQ(dialog->PanelGrid()->CurrentRow(), c.currentRow);
-            EXPECT_TRUE(gridchoice::Choose(
-                dialog->PanelGrid(), 3, CButtonAssignDlg::kColName, QStringLiteral("CAM    1")));
-            dialogdriver::Ok(*dialog);
-        });
         const int x = row.left + c.column * uw + uw / 2;
-        QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(x, (row.top + row.bottom) / 2));
-        ASSERT_TRUE(opened);
-        QApplication::processEvents();
+        ASSERT_TRUE(ClickAndGiveButton3Cam1(QPoint(x, (row.top + row.bottom) / 2), c.currentRow));
         EXPECT_TRUE(t.Doc().IsModified());
         EXPECT_TRUE(painted.region.contains(ToQRect(View().SourceSel().GetAssignmentRegion())));
         View().removeEventFilter(&painted);
