@@ -195,6 +195,18 @@ protected:
     {
         return { StoreBytes(t.Doc()), CTargetSnapshot::Of(t.Doc()), t.app->Config().GetPath() };
     }
+    // Runs command with the first target refusing connections, or answering with script; the
+    // messages and what both targets receive are those of this command alone.
+    void RunAgainstFirst(int command, bool refuse, const CSwitcherScript& script)
+    {
+        t.messages.Clear();
+        first.ClearReceived();
+        second.ClearReceived();
+        first.SetRefusing(refuse);
+        if (!refuse)
+            first.Queue(script);
+        Trigger(command);
+    }
     std::string ReceiveFile()
     {
         std::string bytes;
@@ -276,12 +288,7 @@ TEST_F(MisbehavingSwitcherTest, AFailedRetrieveSaysSoAndKeepsAllThatIsHeld)
     const CHeldState before = Held();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        t.messages.Clear();
-        first.ClearReceived();
-        first.SetRefusing(row.refuse);
-        if (!row.refuse)
-            first.Queue(row.script);
-        Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+        RunAgainstFirst(CMainFrame::ID_RETRIEVE_CONFIG, row.refuse, row.script);
         std::vector<std::string> shown = t.messages.Texts();
         if (!row.firstMessages.empty() && !shown.empty()) {
             EXPECT_NE(std::find(row.firstMessages.begin(), row.firstMessages.end(), shown[0]),
@@ -388,13 +395,7 @@ TEST_F(MisbehavingSwitcherTest, AFailedSendSaysSoAndTheSecondTargetStillGetsTheC
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        t.messages.Clear();
-        first.ClearReceived();
-        second.ClearReceived();
-        first.SetRefusing(row.refuse);
-        if (!row.refuse)
-            first.Queue(row.script);
-        Trigger(CMainFrame::ID_SEND_CONFIG);
+        RunAgainstFirst(CMainFrame::ID_SEND_CONFIG, row.refuse, row.script);
         std::vector<std::string> shown = t.messages.Texts();
         if (row.mayBreakWhileSending && shown.size() == row.messages.size() + 1) {
             EXPECT_EQ(shown[0].rfind("Config file did not transfer properly:\n ", 0), 0u) << shown[0];
@@ -443,13 +444,7 @@ TEST_F(MisbehavingSwitcherTest, AFailedResetSaysSoAndTheSecondTargetIsStillReset
     const CHeldState before = Held();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        t.messages.Clear();
-        first.ClearReceived();
-        second.ClearReceived();
-        first.SetRefusing(row.refuse);
-        if (!row.refuse)
-            first.Queue(row.script);
-        Trigger(CMainFrame::ID_RESET_TARGET);
+        RunAgainstFirst(CMainFrame::ID_RESET_TARGET, row.refuse, row.script);
         EXPECT_EQ(t.messages.Texts(), row.messages);
         EXPECT_EQ(first.Received(), row.received);
         EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes });
