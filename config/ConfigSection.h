@@ -44,6 +44,14 @@ enum ConfigSection : int {
     kSectionCount = 36,
 };
 
+// The six video-format sections hold consecutive ids, from HD1080I to SD625.
+constexpr int kFirstVideoFormatSection = kSectionVideoFormatHD1080I;
+constexpr int kLastVideoFormatSection = kSectionVideoFormatSD625;
+constexpr bool IsVideoFormatSection(int id)
+{
+    return id >= kFirstVideoFormatSection && id <= kLastVideoFormatSection;
+}
+
 // The header line of a section exactly as the file carries it (misspellings included); the
 // empty text for an id outside 0 to 35.
 const std::string& ConfigSectionHeader(int id);

@@ -125,7 +125,7 @@ bool CDocumentData::TablesHaveTheirTypes(const CSystemConfigFile& config)
         const CSystemConfigTable& table = config.GetTable(id);
         if (table.GetElementType() != id)
             return false;
-        if (id < kSectionVideoFormatHD1080I || id > kSectionVideoFormatSD625)
+        if (!IsVideoFormatSection(id))
             continue;
         for (int i = 0; i < table.GetSize(); ++i) {
             const auto* format = table.GetAtAs<CQT730VideoFormatRec>(i);

@@ -110,9 +110,6 @@ const std::array<int, kSectionCount - 1> CSystemConfigFile::kWriteOrder = {
 
 namespace {
 
-const int kFirstVideoFormat = kSectionVideoFormatHD1080I;
-const int kLastVideoFormat = kSectionVideoFormatSD625;
-
 // Appends defaults from the position equal to the table's count up to count records, so a
 // table that already holds some keeps them and receives the rest.
 template <class Make> void AppendPositional(CSystemConfigTable& table, int count, Make make)
@@ -244,7 +241,7 @@ void CSystemConfigFile::SetDefaults()
 
 void CSystemConfigFile::EnsureVideoFormatDefaults(bool force)
 {
-    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id) {
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id) {
         CSystemConfigTable& table = GetTable(id);
         if (force || table.GetSize() == 0) {
             table.RemoveAll();
@@ -277,7 +274,7 @@ void CSystemConfigFile::ApplyRouterData(CRouterDataFile* routerData, Lookup look
     for (int id : { kSectionRouterSrcAttr, kSectionPanelButton, kSectionKeyMarrySrc, kSectionMachCtrl,
              kSectionDeviceTally })
         GetTable(id).UpdateReferences(routerData, &m_changeList);
-    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id)
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
         GetTable(id).UpdateReferences(routerData, &m_changeList);
 }
 
@@ -323,7 +320,7 @@ void CSystemConfigFile::LinkKeypadRecordsByPlace()
 
 void CSystemConfigFile::EmptyVideoFormats()
 {
-    for (int id = kFirstVideoFormat; id <= kLastVideoFormat; ++id)
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
         GetTable(id).RemoveAll();
 }
 

@@ -15,8 +15,8 @@ class CSystemConfigFile;
 // that was never changed goes back as it came.
 class CVideoFormatCopies {
 public:
-    static constexpr int kFirstTable = kSectionVideoFormatHD1080I;
-    static constexpr int kCount = 6;
+    static constexpr int kFirstTable = kFirstVideoFormatSection;
+    static constexpr int kCount = kLastVideoFormatSection - kFirstVideoFormatSection + 1;
 
     CVideoFormatCopies();
     ~CVideoFormatCopies();
