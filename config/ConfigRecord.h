@@ -7,6 +7,7 @@
 
 #include "config/Archive.h"
 #include "config/AsciiText.h"
+#include "config/RecordPool.h"
 #include "config/Rect.h"
 #include "config/SrcNameChange.h"
 
@@ -21,6 +22,10 @@ class CConfigRecord {
 public:
     CConfigRecord();
     virtual ~CConfigRecord();
+
+    // Records come from the record pool: a file's open makes and frees them by the thousand.
+    static void* operator new(std::size_t size) { return CRecordPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { CRecordPool::Release(block, size); }
 
     void SetDefaults();
 
