@@ -46,7 +46,8 @@ bool WithinLimit(std::initializer_list<std::string_view> texts, size_t limit)
 
 bool TrimmedWithinLimit(std::string_view column, size_t limit)
 {
-    return ascii::TrimView(column).size() <= limit;
+    // A column within the limit is within it trimmed too: most are, and need no trim.
+    return column.size() <= limit || ascii::TrimView(column).size() <= limit;
 }
 
 } // namespace fieldtext

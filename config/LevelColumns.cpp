@@ -1,5 +1,8 @@
 #include "config/LevelColumns.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "config/Archive.h"
 #include "config/AsciiText.h"
 #include "config/ColumnLine.h"
@@ -18,6 +21,8 @@ namespace {
     // The widths of the name column and of the others, as the readers' formats give them.
     const int kNameWidth = 8;
     const int kColumnWidth = 4;
+    // A blank column's four characters as one word.
+    const uint32_t kBlankColumn = 0x20202020;
 
     bool InRange(int i)
     {
@@ -31,7 +36,10 @@ namespace {
     {
         const char* c = text.data();
         if (text.size() == size_t(kColumnWidth)) {
-            if (std::string_view(c, 4) == "    ")
+            // The four characters compared as one word, without a call.
+            uint32_t word = 0;
+            std::memcpy(&word, c, sizeof word);
+            if (word == kBlankColumn)
                 return -1;
             int value = c[0] - '0';
             if (value >= 0 && value <= 9) {
