@@ -34,7 +34,7 @@ void CAudioConnectorSrcRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nLevels);
 }
 
-int CAudioConnectorSrcRec::ParseConnectorLine(const std::string& line, bool allowEmptyName)
+int CAudioConnectorSrcRec::ParseConnectorLine(std::string_view line, bool allowEmptyName)
 {
     return levels::ScanNamedLine(line, allowEmptyName, m_strName, m_strXpnt, m_nLevels) ? 1 : 0;
 }

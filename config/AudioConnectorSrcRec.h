@@ -29,5 +29,5 @@ public:
 
 protected:
     // Reads the line; allowEmptyName accepts a line that starts with a comma.
-    int ParseConnectorLine(const std::string& line, bool allowEmptyName);
+    int ParseConnectorLine(std::string_view line, bool allowEmptyName);
 };

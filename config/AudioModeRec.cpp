@@ -31,7 +31,7 @@ void CAudioModeRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nLevels);
 }
 
-int CAudioModeRec::ParseLine(const std::string& line, int, int)
+int CAudioModeRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<1 + levels::kCount> fields;

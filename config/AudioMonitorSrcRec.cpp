@@ -2,7 +2,7 @@
 
 #include "config/ConfigSection.h"
 
-int CAudioMonitorSrcRec::ParseLine(const std::string& line, int, int)
+int CAudioMonitorSrcRec::ParseLine(std::string_view line, int, int)
 {
     return ParseConnectorLine(line, false);
 }

@@ -9,6 +9,6 @@ public:
     using CAudioConnectorSrcRec::CAudioConnectorSrcRec;
     CAudioMonitorSrcRec() = default;
 
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     std::string GetSectionHeader() const override;
 };

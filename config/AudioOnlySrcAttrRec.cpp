@@ -87,7 +87,7 @@ void CAudioOnlySrcAttrRec::Serialize(CArchive& ar)
     Exchange(ar, m_nLevelEnables);
 }
 
-int CAudioOnlySrcAttrRec::ParseLine(const std::string& line, int, int)
+int CAudioOnlySrcAttrRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<7> fields;

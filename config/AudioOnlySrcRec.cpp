@@ -2,7 +2,7 @@
 
 #include "config/ConfigSection.h"
 
-int CAudioOnlySrcRec::ParseLine(const std::string& line, int, int)
+int CAudioOnlySrcRec::ParseLine(std::string_view line, int, int)
 {
     return ParseConnectorLine(line, true);
 }

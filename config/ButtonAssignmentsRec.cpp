@@ -45,7 +45,7 @@ void CButtonAssignmentsRec::Serialize(CArchive& ar)
     Exchange(ar, m_strLocation);
 }
 
-int CButtonAssignmentsRec::ParseLine(const std::string& line, int, int)
+int CButtonAssignmentsRec::ParseLine(std::string_view line, int, int)
 {
     // A line that starts with a comma has an empty name; only fixed or soft are taken then.
     std::string letter;

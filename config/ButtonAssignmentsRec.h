@@ -20,7 +20,7 @@ public:
     void Assign(const CButtonAssignmentsRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // A removed source empties both names; a renamed one gives them its new names.

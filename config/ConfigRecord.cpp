@@ -51,7 +51,7 @@ bool CConfigRecord::IsEqual(const CConfigRecord& other) const
     return Matches(other);
 }
 
-int CConfigRecord::ParseLine(const std::string&, int, int)
+int CConfigRecord::ParseLine(std::string_view, int, int)
 {
     return 0;
 }

@@ -47,7 +47,7 @@ public:
 
     // Parses one raw line (carriage return still on it) into this new record. A result of
     // exactly 1 accepts the record; anything else makes the reader report and drop the line.
-    virtual int ParseLine(const std::string& line, int recordIndex, int version);
+    virtual int ParseLine(std::string_view line, int recordIndex, int version);
     // Reads a whole section from *cursor (advancing it) and stores the header that ended it.
     virtual bool ParseBlock(const char** cursor, std::string* nextHeader);
     // Writes the record's line or lines, each ending in "\n". Some records bring a field into

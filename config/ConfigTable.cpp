@@ -193,8 +193,6 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
     RemoveAll();
     int version = 0;
     int recordIndex = 0;
-    // One line's text, its buffer kept from line to line.
-    std::string raw;
     for (;;) {
         const std::string_view piece = LineAt(*cursor);
         if (piece.empty())
@@ -211,7 +209,6 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             continue;
         if (piece[0] == '#')
             continue;
-        raw.assign(piece);
         const bool versionText = trimmed.find("Version_") != std::string::npos;
         if (versionText && !ValuesMayHoldVersionText()) {
             ScanText(trimmed, "Version_%d", &version);
@@ -219,8 +216,8 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
         }
         std::unique_ptr<CConfigRecord> record(CreateElement());
         if (!record)
-            return raw;
-        const bool parsed = record->ParseLine(raw, recordIndex, version) == 1;
+            return std::string(piece);
+        const bool parsed = record->ParseLine(piece, recordIndex, version) == 1;
         if (versionText && !parsed) {
             ScanText(trimmed, "Version_%d", &version);
             continue;
@@ -229,8 +226,9 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             m_records.push_back(std::move(record));
             ++recordIndex;
         } else {
-            CConfigContext::ShowMessage(
-                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), raw.c_str()), kMsgOk);
+            CConfigContext::ShowMessage(strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(),
+                                            std::string(piece).c_str()),
+                kMsgOk);
             *error = true;
         }
     }

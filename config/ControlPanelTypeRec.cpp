@@ -32,7 +32,7 @@ void CControlPanelTypeRec::Serialize(CArchive& ar)
     Exchange(ar, m_nPortIndex);
 }
 
-int CControlPanelTypeRec::ParseLine(const std::string& line, int, int)
+int CControlPanelTypeRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<8> fields;

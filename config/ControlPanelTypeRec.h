@@ -23,7 +23,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     // The file calls the standard panel "AVAILABLE_PANEL"; it is held as "QT7731_PANEL".
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

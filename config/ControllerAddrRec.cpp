@@ -11,7 +11,7 @@ void CControllerAddrRec::Assign(const CControllerAddrRec& src)
     m_nPort = src.m_nPort;
 }
 
-int CControllerAddrRec::ParseLine(const std::string& line, int, int)
+int CControllerAddrRec::ParseLine(std::string_view line, int, int)
 {
     std::string name, address, port;
     if (ScanText(line, " %[^,],%[^,],%[^\n]\n", &name, &address, &port) != 3)

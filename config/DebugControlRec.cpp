@@ -138,7 +138,7 @@ void CDebugControlRec::Serialize(CArchive& ar)
         m_nGroup = std::max(GroupOf(m_strName), 0);
 }
 
-int CDebugControlRec::ParseLine(const std::string& line, int, int)
+int CDebugControlRec::ParseLine(std::string_view line, int, int)
 {
     std::string groupField;
     std::string wordField;

@@ -118,7 +118,7 @@ void CDeviceTallyRec::Serialize(CArchive& ar)
         Exchange(ar, *field);
 }
 
-int CDeviceTallyRec::ParseLine(const std::string& line, int, int)
+int CDeviceTallyRec::ParseLine(std::string_view line, int, int)
 {
     std::string f[5];
     if (ScanText(line, "%8[^,],%8[^,],%8[^,],%8[^,],%8[^,], \n", &f[0], &f[1], &f[2], &f[3], &f[4]) != 5)

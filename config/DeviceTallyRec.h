@@ -33,7 +33,7 @@ public:
     void SetDefaults();
     // Archived in the order program relay, preset relay, program action, preset action.
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Follows renames of the source; a removed source frees the relays and removes the record.

@@ -5,7 +5,7 @@
 #include "config/Scan.h"
 #include "config/TextWriter.h"
 
-bool CDisplayTextLine::Read(const std::string& text)
+bool CDisplayTextLine::Read(std::string_view text)
 {
     std::string f[8];
     if (ScanText(text, "%10[^,],%4[^,],%4[^,],%4[^,],%4[^,],%12[^,],%12[^,],%[^\n]\n", &f[0], &f[1], &f[2],

@@ -20,6 +20,6 @@ struct CDisplayTextLine {
 
     // TRUE when all eight fields convert within their widths (the blink field is the rest of
     // the line, at most fieldtext::kRestOfLineLimit characters).
-    bool Read(const std::string& text);
+    bool Read(std::string_view text);
     void Write(CTextWriter& out) const;
 };

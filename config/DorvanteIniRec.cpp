@@ -30,7 +30,7 @@ void CDorvanteIniRec::Serialize(CArchive& ar)
     Exchange(ar, m_strData);
 }
 
-int CDorvanteIniRec::ParseLine(const std::string& line, int, int)
+int CDorvanteIniRec::ParseLine(std::string_view line, int, int)
 {
     SetDefaults();
     m_strData.clear();

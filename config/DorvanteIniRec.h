@@ -17,7 +17,7 @@ public:
     void Assign(const CDorvanteIniRec& src);
     void Serialize(CArchive& ar) override;
     // A line "LABEL: @value".
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

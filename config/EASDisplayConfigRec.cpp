@@ -105,7 +105,7 @@ void CEASDisplayConfigRec::Serialize(CArchive& ar)
         Exchange(ar, *field);
 }
 
-int CEASDisplayConfigRec::ParseLine(const std::string& line, int, int)
+int CEASDisplayConfigRec::ParseLine(std::string_view line, int, int)
 {
     CDisplayTextLine fields;
     if (!fields.Read(line))

@@ -37,7 +37,7 @@ public:
     void SetDefaults();
     // Archived in the order active, line, speed, length, colours, blink.
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

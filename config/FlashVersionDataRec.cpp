@@ -31,7 +31,7 @@ void CFlashVersionDataRec::SetDefaults()
     *this = CFlashVersionDataRec();
 }
 
-int CFlashVersionDataRec::ParseLine(const std::string& line, int, int)
+int CFlashVersionDataRec::ParseLine(std::string_view line, int, int)
 {
     std::string label;
     std::string value;

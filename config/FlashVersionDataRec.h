@@ -21,7 +21,7 @@ public:
     void SetValue(const std::string& value);
 
     void SetDefaults();
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     // A "FILE_DATE" record takes today's date as it is written, so that every written file
     // carries the date of writing.
     void WriteRecord(CTextWriter& out) override;

@@ -83,7 +83,7 @@ void CGPIRec::Serialize(CArchive& ar)
     Exchange(ar, m_strType);
 }
 
-int CGPIRec::ParseLine(const std::string& line, int, int)
+int CGPIRec::ParseLine(std::string_view line, int, int)
 {
     std::string opto;
     std::string function;

@@ -27,7 +27,7 @@ public:
     void SetDefaults();
     void Serialize(CArchive& ar) override;
     // The opto must be claimable, or the line is rejected.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

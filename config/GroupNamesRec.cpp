@@ -10,7 +10,7 @@ void CGroupNamesRec::Assign(const CGroupNamesRec& src)
     m_nNumber = src.m_nNumber;
 }
 
-int CGroupNamesRec::ParseLine(const std::string& line, int, int)
+int CGroupNamesRec::ParseLine(std::string_view line, int, int)
 {
     std::string index, name, number;
     if (ScanText(line, "%[^,],%[^,],%[^\n]\n", &index, &name, &number) != 3)

@@ -11,7 +11,7 @@ public:
     CGroupNamesRec() = default;
 
     void Assign(const CGroupNamesRec& src);
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

@@ -32,7 +32,7 @@ void CKeyInputButtonRec::Serialize(CArchive& ar)
     Exchange(ar, m_strLocation);
 }
 
-int CKeyInputButtonRec::ParseLine(const std::string& line, int, int)
+int CKeyInputButtonRec::ParseLine(std::string_view line, int, int)
 {
     std::string letter;
     static const CScanFormat format("%8[^,],%4[^,],%2[^,],%1[YNyn]\n");

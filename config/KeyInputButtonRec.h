@@ -16,7 +16,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     // The letter may be Y, N, y or n; only a capital Y means fixed.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

@@ -16,7 +16,7 @@ void CKeyMarrySrcRec::Serialize(CArchive& ar)
     Exchange(ar, m_strMarrySource);
 }
 
-int CKeyMarrySrcRec::ParseLine(const std::string& line, int, int)
+int CKeyMarrySrcRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format("%8[^,],%8[^\n]\n");
     fieldscan::CFields<2> fields;

@@ -19,7 +19,7 @@ public:
     void SetMarrySource(const std::string& source) { m_strMarrySource = source; }
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Follows renames of either source; goes when either is removed.

@@ -30,7 +30,7 @@ void CLabelValueRec::WriteRecord(CTextWriter& out)
 }
 
 bool CLabelValueRec::ReadLabelLine(
-    const std::string& line, const char* format, std::string* label, std::string* value)
+    std::string_view line, const char* format, std::string* label, std::string* value)
 {
     std::string rawLabel;
     std::string rawValue;

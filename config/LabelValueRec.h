@@ -37,5 +37,5 @@ protected:
     // fieldtext::kFieldLimit; label and value come back trimmed and without double quotes, the
     // value empty when the line has no '@' part.
     static bool ReadLabelLine(
-        const std::string& line, const char* format, std::string* label, std::string* value);
+        std::string_view line, const char* format, std::string* label, std::string* value);
 };

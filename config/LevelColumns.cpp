@@ -108,7 +108,7 @@ void Exchange(CArchive& ar, CLevelArray& levels)
 }
 
 bool ScanNamedLine(
-    const std::string& line, bool allowEmptyName, std::string& name, std::string& second, CLevelArray& levels)
+    std::string_view line, bool allowEmptyName, std::string& name, std::string& second, CLevelArray& levels)
 {
     static const CScanFormat format(kNamedScan);
     static const CScanFormat emptyName(kNamedScanEmptyName);

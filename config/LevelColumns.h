@@ -42,8 +42,8 @@ void Exchange(CArchive& ar, CLevelArray& levels);
 // The line of a name, a second text and sixteen levels, written with
 // "%-8s,%-4s,%-4s x 16" and read with "%8[^,],%4[^,],%4[^,] x 16". Both texts go through
 // ParseText. With allowEmptyName a line that starts with a comma is read with an empty name.
-bool ScanNamedLine(const std::string& line, bool allowEmptyName, std::string& name, std::string& second,
-    CLevelArray& levels);
+bool ScanNamedLine(
+    std::string_view line, bool allowEmptyName, std::string& name, std::string& second, CLevelArray& levels);
 void WriteNamedLine(
     CTextWriter& out, const std::string& name, const std::string& second, const CLevelArray& levels);
 // The same columns, without the line's end, added to line: for lines with more columns after.

@@ -33,7 +33,7 @@ void CLevelRec::Assign(const CLevelRec& src)
     m_nFollow = src.m_nFollow;
 }
 
-int CLevelRec::ParseLine(const std::string& line, int, int)
+int CLevelRec::ParseLine(std::string_view line, int, int)
 {
     std::string index, name, attr, input, router, follow;
     if (ScanText(

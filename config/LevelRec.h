@@ -19,7 +19,7 @@ public:
     static std::string FixedName(int index);
 
     void Assign(const CLevelRec& src);
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

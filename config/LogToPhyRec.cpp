@@ -46,7 +46,7 @@ void CLogToPhyRec::Serialize(CArchive& ar)
         Exchange(ar, level);
 }
 
-int CLogToPhyRec::ParseLine(const std::string& line, int, int)
+int CLogToPhyRec::ParseLine(std::string_view line, int, int)
 {
     std::string f[kLevelCount];
     const int n = ScanText(line,

@@ -20,7 +20,7 @@ public:
     void Assign(const CLogToPhyRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     // Each entry "%04d": -1 is written "-001", 5 "0005"; both read back as they were.
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;

@@ -25,7 +25,7 @@ void CLogfileTargetRec::Serialize(CArchive& ar)
     Exchange(ar, m_strAction);
 }
 
-int CLogfileTargetRec::ParseLine(const std::string& line, int, int)
+int CLogfileTargetRec::ParseLine(std::string_view line, int, int)
 {
     std::string address;
     std::string directory;

@@ -15,7 +15,7 @@ public:
     void Assign(const CLogfileTargetRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     std::string GetSectionHeader() const override;
 
     std::string m_strIpAddress;

@@ -249,7 +249,7 @@ void CMachCtrlRec::Serialize(CArchive& ar)
     }
 }
 
-int CMachCtrlRec::ParseLine(const std::string& line, int, int)
+int CMachCtrlRec::ParseLine(std::string_view line, int, int)
 {
     std::string name, shortName, type, interface;
     std::string slot[kSlotCount];

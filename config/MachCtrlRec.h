@@ -49,7 +49,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Relays and optos of a relay-driven machine are claimed as they are read; a point that
     // cannot be claimed is dropped and the line stays.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Follows renames of the source; a removed source frees its points and removes the record.

@@ -50,7 +50,7 @@ void CMachCtrlSerialPortRec::Serialize(CArchive& ar)
     Exchange(ar, m_nPortIndex);
 }
 
-int CMachCtrlSerialPortRec::ParseLine(const std::string& line, int, int)
+int CMachCtrlSerialPortRec::ParseLine(std::string_view line, int, int)
 {
     std::string f[8];
     const int n = ScanText(line, "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n", &f[0], &f[1], &f[2],

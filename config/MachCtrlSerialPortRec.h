@@ -24,7 +24,7 @@ public:
     void SetDefaults();
     void Serialize(CArchive& ar) override;
     // Takes the named port in the serial port table, with the line's settings.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     // The settings columns come from the serial port table; blank without a port.
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;

@@ -42,7 +42,7 @@ void CMacroRec::Serialize(CArchive& ar)
         Exchange(ar, *field);
 }
 
-int CMacroRec::ParseLine(const std::string& line, int, int)
+int CMacroRec::ParseLine(std::string_view line, int, int)
 {
     std::string number;
     std::string action;
@@ -53,7 +53,7 @@ int CMacroRec::ParseLine(const std::string& line, int, int)
     return IsDescription() ? ParseDescription(line) : ParseStatement(line);
 }
 
-int CMacroRec::ParseDescription(const std::string& line)
+int CMacroRec::ParseDescription(std::string_view line)
 {
     std::string number;
     std::string action;
@@ -64,7 +64,7 @@ int CMacroRec::ParseDescription(const std::string& line)
     return fieldtext::WithinLimit({ m_strDescription }, fieldtext::kRestOfLineLimit) ? 1 : 0;
 }
 
-int CMacroRec::ParseStatement(const std::string& line)
+int CMacroRec::ParseStatement(std::string_view line)
 {
     std::string f[7];
     if (ScanText(line, "%4[^,],%4[^,],%12[^,],%12[^,],%12[^,],%4[^,],%8[^\n]\n", &f[0], &f[1], &f[2], &f[3],

@@ -16,7 +16,7 @@ public:
     void Assign(const CMacroRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 
@@ -30,6 +30,6 @@ public:
     std::string m_strDescription;
 
 private:
-    int ParseDescription(const std::string& line);
-    int ParseStatement(const std::string& line);
+    int ParseDescription(std::string_view line);
+    int ParseStatement(std::string_view line);
 };

@@ -70,7 +70,7 @@ void CMiscRec::SetDefaults()
     *this = CMiscRec();
 }
 
-int CMiscRec::ParseLine(const std::string& line, int, int)
+int CMiscRec::ParseLine(std::string_view line, int, int)
 {
     std::string keyword;
     std::string value;

@@ -19,6 +19,6 @@ public:
     std::string GetDisplayValue() const;
 
     void SetDefaults();
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     std::string GetSectionHeader() const override;
 };

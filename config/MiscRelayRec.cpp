@@ -86,7 +86,7 @@ void CMiscRelayRec::Serialize(CArchive& ar)
     Exchange(ar, m_nAction);
 }
 
-int CMiscRelayRec::ParseLine(const std::string& line, int, int)
+int CMiscRelayRec::ParseLine(std::string_view line, int, int)
 {
     // A line that starts with a comma has an empty name: it is read again without that column.
     static const CScanFormat format("%8[^,],%8[^,],%8[^,],%*8[^,],%*8[^,], \n");

@@ -132,7 +132,7 @@ void CMonitorTextRec::Serialize(CArchive& ar)
         Exchange(ar, *field);
 }
 
-int CMonitorTextRec::ParseLine(const std::string& line, int, int)
+int CMonitorTextRec::ParseLine(std::string_view line, int, int)
 {
     CDisplayTextLine fields;
     if (!fields.Read(line))

@@ -32,7 +32,7 @@ public:
     void Assign(const CMonitorTextRec& src);
     void SetDefaults();
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     // Fits column and length into the 40 columns first, which changes the record itself.
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;

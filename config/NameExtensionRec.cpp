@@ -18,7 +18,7 @@ void CNameExtensionRec::Assign(const CNameExtensionRec& src)
     m_strDescription = src.m_strDescription;
 }
 
-int CNameExtensionRec::ParseLine(const std::string& line, int, int)
+int CNameExtensionRec::ParseLine(std::string_view line, int, int)
 {
     std::string index, alias, description;
     if (ScanText(line, "%[^,],%[^,],%[^\n]\n", &index, &alias, &description) != 3)

@@ -12,7 +12,7 @@ public:
     CNameExtensionRec(int key, const std::string& alias, const std::string& description);
 
     void Assign(const CNameExtensionRec& src);
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
 
     std::string m_strAlias;

@@ -9,7 +9,7 @@ void CNumberLineRec::Assign(const CNumberLineRec& src)
     m_nKey = src.m_nKey;
 }
 
-int CNumberLineRec::ParseLine(const std::string& line, int, int)
+int CNumberLineRec::ParseLine(std::string_view line, int, int)
 {
     std::string text;
     ScanText(line, "%[^\n]\n", &text);

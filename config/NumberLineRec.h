@@ -12,6 +12,6 @@ public:
     explicit CNumberLineRec(int key) { m_nKey = key; }
 
     void Assign(const CNumberLineRec& src);
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
 };

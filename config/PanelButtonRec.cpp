@@ -56,7 +56,7 @@ void CPanelButtonRec::Serialize(CArchive& ar)
     Exchange(ar, m_strLocation);
 }
 
-int CPanelButtonRec::ParseLine(const std::string& line, int, int)
+int CPanelButtonRec::ParseLine(std::string_view line, int, int)
 {
     std::string letter;
     static const CScanFormat format("%8[^,],%4[^,],%2[^,],%1[YNA]\n");

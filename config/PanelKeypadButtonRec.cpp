@@ -46,7 +46,7 @@ void CPanelKeypadButtonRec::Serialize(CArchive& ar)
     Exchange(ar, m_nUnit);
 }
 
-int CPanelKeypadButtonRec::ParseLine(const std::string& line, int recordIndex, int)
+int CPanelKeypadButtonRec::ParseLine(std::string_view line, int recordIndex, int)
 {
     if (recordIndex < 0 || recordIndex >= CKeypadData::kKeyCount)
         return 0;

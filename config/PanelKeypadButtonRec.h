@@ -19,7 +19,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     // The keypad has 16 keys: a line beyond the 16th is rejected.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

@@ -35,7 +35,7 @@ void CPhysTableRec::Assign(const CPhysTableRec& src)
     m_nGroupId4 = src.m_nGroupId4;
 }
 
-int CPhysTableRec::ParseLine(const std::string& line, int, int)
+int CPhysTableRec::ParseLine(std::string_view line, int, int)
 {
     std::array<std::string, kColumns> c;
     const int fields = ScanText(line,

@@ -23,7 +23,7 @@ public:
     int GetLevel(int i) const { return i >= 0 && i < kLevelCount ? m_nLevel[size_t(i)] : -1; }
 
     void Assign(const CPhysTableRec& src);
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     // Writes "T" in each level column where the level holds a value, so that the line reads
     // back to the same record.
     void WriteRecord(CTextWriter& out) override;

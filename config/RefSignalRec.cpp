@@ -21,7 +21,7 @@ void CRefSignalRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nLevel);
 }
 
-int CRefSignalRec::ParseLine(const std::string& line, int, int)
+int CRefSignalRec::ParseLine(std::string_view line, int, int)
 {
     return levels::ScanNamedLine(line, false, m_strName, m_strShortName, m_nLevel) ? 1 : 0;
 }

@@ -35,7 +35,7 @@ void CRouterLogicalToPhysicalRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nPhysLevels);
 }
 
-int CRouterLogicalToPhysicalRec::ParseLine(const std::string& line, int, int)
+int CRouterLogicalToPhysicalRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<levels::kCount> fields;

@@ -24,7 +24,7 @@ public:
     void SetLevelText(int i, std::string_view text) { levels::SetText(m_nPhysLevels, i, text); }
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

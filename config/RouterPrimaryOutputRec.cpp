@@ -60,7 +60,7 @@ void CRouterPrimaryOutputRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nLevels);
 }
 
-int CRouterPrimaryOutputRec::ParseLine(const std::string& line, int, int)
+int CRouterPrimaryOutputRec::ParseLine(std::string_view line, int, int)
 {
     return levels::ScanNamedLine(line, false, m_strName, m_strShortName, m_nLevels) ? 1 : 0;
 }

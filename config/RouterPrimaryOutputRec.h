@@ -28,7 +28,7 @@ public:
     int GetFirstLevel() const { return levels::First(m_nLevels); }
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Unsets every crosspoint of levels 1 to 8 that the router database does not confirm;

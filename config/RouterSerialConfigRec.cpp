@@ -41,7 +41,7 @@ void CRouterSerialConfigRec::Serialize(CArchive& ar)
     Exchange(ar, m_nPortIndex);
 }
 
-int CRouterSerialConfigRec::ParseLine(const std::string& line, int, int)
+int CRouterSerialConfigRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<8> scanned;

@@ -23,7 +23,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Claims the named port with the line's settings; a port name no port has leaves the
     // record without a port.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

@@ -93,7 +93,7 @@ void CRouterSrcAttrRec::Serialize(CArchive& ar)
     Exchange(ar, m_nSrcType);
 }
 
-int CRouterSrcAttrRec::ParseLine(const std::string& line, int, int)
+int CRouterSrcAttrRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     static const CScanFormat blankType(kScanBlankType);

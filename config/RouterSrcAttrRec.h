@@ -24,7 +24,7 @@ public:
     bool IsNonDefault() const;
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Follows its source's rename; goes when the source is removed.

@@ -32,7 +32,7 @@ void CRouterSrcIndexDorvanteRec::Serialize(CArchive& ar)
     Exchange(ar, m_nIndex4);
 }
 
-int CRouterSrcIndexDorvanteRec::ParseLine(const std::string& line, int, int)
+int CRouterSrcIndexDorvanteRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     static const CScanFormat emptyName(kScanEmptyName);

@@ -13,7 +13,7 @@ public:
     bool IsEqualFields(const CRouterSrcIndexDorvanteRec& other) const;
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

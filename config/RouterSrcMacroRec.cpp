@@ -68,7 +68,7 @@ void CRouterSrcMacroRec::Serialize(CArchive& ar)
     Exchange(ar, m_strMacroState);
 }
 
-int CRouterSrcMacroRec::ParseLine(const std::string& line, int, int)
+int CRouterSrcMacroRec::ParseLine(std::string_view line, int, int)
 {
     // Columns in the file: source, bus, action, macro number, macro state.
     static const CScanFormat format(kScan);

@@ -20,7 +20,7 @@ public:
     void SetMacroState(const std::string& text);
 
     void Serialize(CArchive& ar) override;
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
 

@@ -88,7 +88,7 @@ void CRouterSrcRec::Serialize(CArchive& ar)
     levels::Exchange(ar, m_nLevels);
 }
 
-int CRouterSrcRec::ParseLine(const std::string& line, int, int)
+int CRouterSrcRec::ParseLine(std::string_view line, int, int)
 {
     static const CScanFormat format(kScan);
     fieldscan::CFields<kFieldCount> fields;

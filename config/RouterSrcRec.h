@@ -39,7 +39,7 @@ public:
     // The UIDs are not archived: a loaded record keeps the values it had.
     void Serialize(CArchive& ar) override;
     // Twenty fields, or the older eighteen or nineteen without UIDs.
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;
     std::string GetSectionHeader() const override;
     // Synchronises the source with the router database: takes the router source's names,

@@ -3,7 +3,7 @@
 #include "config/FieldScan.h"
 
 bool CSourceButtonRec::ScanButtonLine(
-    const std::string& line, const CScanFormat& format, const CScanFormat& emptyName, std::string& letter)
+    std::string_view line, const CScanFormat& format, const CScanFormat& emptyName, std::string& letter)
 {
     fieldscan::CFields<4> fields;
     if (!fields.ScanAll(line, format, &emptyName))

@@ -20,8 +20,8 @@ public:
 protected:
     // Reads "SOURCE8,SOURCE4,LOCATION,LETTER" with format; a line that starts with a comma is
     // read with emptyName and an empty source. The letter comes back through ParseText.
-    bool ScanButtonLine(const std::string& line, const CScanFormat& format, const CScanFormat& emptyName,
-        std::string& letter);
+    bool ScanButtonLine(
+        std::string_view line, const CScanFormat& format, const CScanFormat& emptyName, std::string& letter);
     void WriteButtonLine(CTextWriter& out, const std::string& letter) const;
     void AssignButton(const CSourceButtonRec& src);
     bool ButtonEqual(const CSourceButtonRec& other) const;

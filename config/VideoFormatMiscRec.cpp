@@ -27,7 +27,7 @@ void CVideoFormatMiscRec::SetDefaults()
     *this = CVideoFormatMiscRec();
 }
 
-int CVideoFormatMiscRec::ParseLine(const std::string& line, int, int)
+int CVideoFormatMiscRec::ParseLine(std::string_view line, int, int)
 {
     std::string keyword;
     std::string value;

@@ -17,6 +17,6 @@ public:
     void SetEnabled(bool enabled);
 
     void SetDefaults();
-    int ParseLine(const std::string& line, int recordIndex, int version) override;
+    int ParseLine(std::string_view line, int recordIndex, int version) override;
     std::string GetSectionHeader() const override;
 };

@@ -12,7 +12,7 @@
 // "NAME,NUMBER", with the section's version and the record index stored as seen.
 class CTestRecord : public CConfigRecord {
 public:
-    int ParseLine(const std::string& line, int recordIndex, int version) override
+    int ParseLine(std::string_view line, int recordIndex, int version) override
     {
         std::string name;
         int number = 0;
