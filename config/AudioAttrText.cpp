@@ -4,17 +4,17 @@ namespace audioattr {
 
 namespace {
 
-    const char* const kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+    constexpr std::string_view kModes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
     const int kModeCount = 5;
 
 } // namespace
 
 std::string ModeText(int mode)
 {
-    return mode >= 0 && mode < kModeCount ? kModes[mode] : "";
+    return mode >= 0 && mode < kModeCount ? std::string(kModes[mode]) : std::string();
 }
 
-int ModeFromText(const std::string& text)
+int ModeFromText(std::string_view text)
 {
     for (int mode = 1; mode < kModeCount; ++mode)
         if (text == kModes[mode])
@@ -22,7 +22,7 @@ int ModeFromText(const std::string& text)
     return 0;
 }
 
-int SrcTypeFromText(const std::string& text)
+int SrcTypeFromText(std::string_view text)
 {
     return text == "AES" ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The texts and masks that the router source and the audio-only source attributes share.
 namespace audioattr {
@@ -9,9 +10,9 @@ namespace audioattr {
 // "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" for 0 to 4; "" otherwise.
 std::string ModeText(int mode);
 // The mode of an exact mode text; 0 (MONO) for any other text.
-int ModeFromText(const std::string& text);
+int ModeFromText(std::string_view text);
 // 1 for exactly "AES", else 0 (embedded).
-int SrcTypeFromText(const std::string& text);
+int SrcTypeFromText(std::string_view text);
 // The number of consecutive set bits from bit 0.
 int ProcessingLevelCount(uint32_t enables);
 // The mask of the n lowest bits; 0 for n of 0 or less.

@@ -37,7 +37,7 @@ int CAudioModeRec::ParseLine(std::string_view line, int, int)
     fieldscan::CFields<1 + levels::kCount> fields;
     if (!fields.ScanAll(line, format))
         return 0;
-    m_strName = ParseText(fields[0], {});
+    m_strName = fields.Text(0);
     levels::Parse(m_nLevels, fields.data() + 1);
     return 1;
 }

@@ -44,7 +44,7 @@ std::string CAudioOnlySrcAttrRec::GetModeText() const
     return audioattr::ModeText(m_nAudioMode);
 }
 
-void CAudioOnlySrcAttrRec::SetModeText(const std::string& text)
+void CAudioOnlySrcAttrRec::SetModeText(std::string_view text)
 {
     m_nAudioMode = audioattr::ModeFromText(text);
 }
@@ -54,7 +54,7 @@ std::string CAudioOnlySrcAttrRec::GetSrcTypeText() const
     return m_nSrcType == 0 ? "EMB" : "AES";
 }
 
-void CAudioOnlySrcAttrRec::SetSrcTypeText(const std::string& text)
+void CAudioOnlySrcAttrRec::SetSrcTypeText(std::string_view text)
 {
     m_nSrcType = audioattr::SrcTypeFromText(text);
 }
@@ -93,12 +93,12 @@ int CAudioOnlySrcAttrRec::ParseLine(std::string_view line, int, int)
     fieldscan::CFields<7> fields;
     if (!fields.ScanAll(line, format))
         return 0;
-    m_strName = ParseText(fields[0], {});
-    SetSrcTypeText(ParseText(fields[1], {}));
-    SetModeText(ParseText(fields[2], {}));
+    m_strName = fields.Text(0);
+    SetSrcTypeText(fields.Text(1));
+    SetModeText(fields.Text(2));
     m_nLevelDb = ParseInt(fields[3], 0);
     m_nKeyEnables = ParseHex(fields[4], 0);
-    m_bPhaseReverse = ParseText(fields[5], {}) == "Y" ? 1 : 0;
+    m_bPhaseReverse = fields.Text(5) == "Y" ? 1 : 0;
     m_nLevelEnables = ParseHex(fields[6], 0);
     return 1;
 }

@@ -16,10 +16,10 @@ public:
     bool IsEqualFields(const CAudioOnlySrcAttrRec& other) const;
 
     std::string GetModeText() const;
-    void SetModeText(const std::string& text);
+    void SetModeText(std::string_view text);
     // "EMB" for 0, "AES" for any other type.
     std::string GetSrcTypeText() const;
-    void SetSrcTypeText(const std::string& text);
+    void SetSrcTypeText(std::string_view text);
     int GetProcessingLevelCount() const;
     void SetProcessingLevelCount(int n);
     bool IsNonDefault() const;

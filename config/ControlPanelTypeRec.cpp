@@ -41,17 +41,17 @@ int CControlPanelTypeRec::ParseLine(std::string_view line, int, int)
     if (!fields.ScanAll(line, format)
         || !fieldtext::TrimmedWithinLimit(fields[7], fieldtext::kRestOfLineLimit))
         return 0;
-    m_strName = ParseText(fields[0], {});
+    m_strName = fields.Text(0);
     if (m_strName == strings::Get(IDS_PANEL_AVAILABLE))
         m_strName = strings::Get(IDS_PANEL_QT7731);
     CSerialSettings settings;
     settings.baud = ParseInt(fields[2], -1);
     settings.charLength = ParseInt(fields[3], -1);
-    settings.parity = ParseText(fields[4], {});
+    settings.parity = fields.Text(4);
     settings.stopBits = ParseInt(fields[5], -1);
-    settings.xonXoff = serialcols::FlagValue(ParseText(fields[6], {}));
-    settings.rtsCts = serialcols::FlagValue(ParseText(fields[7], {}));
-    m_nPortIndex = serialcols::Claim(ParseText(fields[1], {}), m_strName, settings);
+    settings.xonXoff = serialcols::FlagValue(fields.Text(6));
+    settings.rtsCts = serialcols::FlagValue(fields.Text(7));
+    m_nPortIndex = serialcols::Claim(fields.Text(1), m_strName, settings);
     return 1;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "config/AsciiText.h"
+#include "config/ConfigRecord.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
 
@@ -49,6 +52,13 @@ template <size_t N> int Scan(std::string_view text, const char* format, std::arr
 template <size_t N> class CFields {
 public:
     std::string_view operator[](size_t i) const { return m_fields[i].text; }
+    // Field i as CConfigRecord::ParseText gives it with an empty default: trimmed, without
+    // double quotes. Few lines hold a quote, so the line is searched for one once, not each field.
+    std::string Text(size_t i) const
+    {
+        return m_quoted ? CConfigRecord::ParseText(m_fields[i].text, {})
+                        : std::string(ascii::TrimView(m_fields[i].text));
+    }
     // The number of a %d, %x or %n field.
     int64_t Number(size_t i) const { return m_fields[i].number; }
     const CScanPlan::Field* data() const { return m_fields.data(); }
@@ -58,6 +68,7 @@ public:
     template <size_t Offset = 0> int Scan(std::string_view text, const CScanFormat& format)
     {
         constexpr size_t count = N - Offset;
+        m_quoted = std::memchr(text.data(), '"', text.size()) != nullptr;
         const int converted = ScanFields(text, format, m_fields.data() + Offset, count);
         if (converted != kNoPlan)
             return converted;
@@ -89,6 +100,7 @@ public:
 private:
     std::array<CScanPlan::Field, N> m_fields {};
     std::unique_ptr<std::array<std::string, N>> m_copies;
+    bool m_quoted = false;
 };
 
 // Writes the N fields with a format of N "%s" conversions.

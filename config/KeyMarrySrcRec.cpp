@@ -22,8 +22,8 @@ int CKeyMarrySrcRec::ParseLine(std::string_view line, int, int)
     fieldscan::CFields<2> fields;
     if (!fields.ScanAll(line, format))
         return 0;
-    m_strName = ParseText(fields[0], {});
-    m_strMarrySource = ParseText(fields[1], {});
+    m_strName = fields.Text(0);
+    m_strMarrySource = fields.Text(1);
     return 1;
 }
 

@@ -115,8 +115,8 @@ bool ScanNamedLine(
     fieldscan::CFields<2 + kCount> fields;
     if (!fields.ScanAll(line, format, allowEmptyName ? &emptyName : nullptr))
         return false;
-    name = CConfigRecord::ParseText(fields[0], {});
-    second = CConfigRecord::ParseText(fields[1], {});
+    name = fields.Text(0);
+    second = fields.Text(1);
     Parse(levels, fields.data() + 2);
     return true;
 }

@@ -51,7 +51,7 @@ std::string CRouterSrcAttrRec::GetModeText() const
     return audioattr::ModeText(m_nAudioMode);
 }
 
-void CRouterSrcAttrRec::SetModeText(const std::string& text)
+void CRouterSrcAttrRec::SetModeText(std::string_view text)
 {
     m_nAudioMode = audioattr::ModeFromText(text);
 }
@@ -61,7 +61,7 @@ std::string CRouterSrcAttrRec::GetSrcTypeText() const
     return m_nSrcType == 0 ? "EMB" : m_nSrcType == 1 ? "AES" : "";
 }
 
-void CRouterSrcAttrRec::SetSrcTypeText(const std::string& text)
+void CRouterSrcAttrRec::SetSrcTypeText(std::string_view text)
 {
     m_nSrcType = audioattr::SrcTypeFromText(text);
 }
@@ -100,9 +100,9 @@ int CRouterSrcAttrRec::ParseLine(std::string_view line, int, int)
     fieldscan::CFields<kStoredFields> fields;
     if (!fields.ScanAll(line, format) && !fields.ScanAll(line, blankType))
         return 0;
-    m_strName = ParseText(fields[0], {});
-    SetSrcTypeText(ParseText(fields[1], {}));
-    SetModeText(ParseText(fields[2], {}));
+    m_strName = fields.Text(0);
+    SetSrcTypeText(fields.Text(1));
+    SetModeText(fields.Text(2));
     m_nLevelDb = int(fields.Number(3));
     m_nKeyEnables = uint32_t(fields.Number(4));
     m_nLevelEnables = uint32_t(fields.Number(5));

@@ -15,10 +15,10 @@ public:
     bool IsEqualFields(const CRouterSrcAttrRec& other) const;
 
     std::string GetModeText() const;
-    void SetModeText(const std::string& text);
+    void SetModeText(std::string_view text);
     // "EMB" for 0, "AES" for 1, "" otherwise.
     std::string GetSrcTypeText() const;
-    void SetSrcTypeText(const std::string& text);
+    void SetSrcTypeText(std::string_view text);
     int GetProcessingLevelCount() const;
     void SetProcessingLevelCount(int n);
     bool IsNonDefault() const;

@@ -39,7 +39,7 @@ int CRouterSrcIndexDorvanteRec::ParseLine(std::string_view line, int, int)
     fieldscan::CFields<4> fields;
     if (!fields.ScanAll(line, format, &emptyName))
         return 0;
-    m_strName = ParseText(fields[0], {});
+    m_strName = fields.Text(0);
     m_strShortName = fields[1];
     m_nIndex8 = ParseInt(fields[2], 0);
     m_nIndex4 = ParseInt(fields[3], 0);

@@ -80,11 +80,11 @@ int CRouterSrcMacroRec::ParseLine(std::string_view line, int, int)
     for (size_t i = 1; i < 5; ++i)
         if (!fieldtext::TrimmedWithinLimit(fields[i], fieldtext::kRestOfLineLimit))
             return 0;
-    m_strName = ParseText(fields[0], {});
-    m_strBus = ParseText(fields[1], {});
-    m_strAction = ParseText(fields[2], {});
-    m_strMacroNumber = ParseText(fields[3], {});
-    m_strMacroState = ParseText(fields[4], {});
+    m_strName = fields.Text(0);
+    m_strBus = fields.Text(1);
+    m_strAction = fields.Text(2);
+    m_strMacroNumber = fields.Text(3);
+    m_strMacroState = fields.Text(4);
     return 1;
 }
 

@@ -109,8 +109,8 @@ int CRouterSrcRec::ParseLine(std::string_view line, int, int)
     } else if (converted < kOldFormFieldCount) {
         return 0;
     }
-    m_strName = ParseText(fields[0], {});
-    m_strShortName = ParseText(fields[1], {});
+    m_strName = fields.Text(0);
+    m_strShortName = fields.Text(1);
     levels::Parse(m_nLevels, fields.data() + 2);
     return 1;
 }

@@ -8,10 +8,10 @@ bool CSourceButtonRec::ScanButtonLine(
     fieldscan::CFields<4> fields;
     if (!fields.ScanAll(line, format, &emptyName))
         return false;
-    m_strName = ParseText(fields[0], {});
+    m_strName = fields.Text(0);
     m_strShortName = fields[1];
     m_strLocation = fields[2];
-    letter = ParseText(fields[3], {});
+    letter = fields.Text(3);
     return true;
 }
 
