@@ -69,7 +69,7 @@ void CRecordPool::Release(void* block, std::size_t size) noexcept
     if (!block)
         return;
     if (!kPooled || size > kLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t sizeClass = ClassOf(size);
