@@ -226,9 +226,9 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             m_records.push_back(std::move(record));
             ++recordIndex;
         } else {
-            CConfigContext::ShowMessage(strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(),
-                                            std::string(piece).c_str()),
-                kMsgOk);
+            const std::string line(piece);
+            CConfigContext::ShowMessage(
+                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), line.c_str()), kMsgOk);
             *error = true;
         }
     }
