@@ -131,6 +131,24 @@ namespace {
         return suffix + "~";
     }
 
+    // Whether the file at path, whose status is st, may be replaced: only a file that may be
+    // written is, as an open for writing would allow. A read-only file keeps its bytes (its
+    // permissions say so; root may still write it), and a folder, a device or a pipe at the path
+    // stays what it is. Sets errno when not.
+    bool MayReplace(const std::string& path, const struct stat& st)
+    {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        // Opened without truncating, the file is not changed by the test.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+
     bool WriteAll(int fd, const std::string& bytes)
     {
         size_t done = 0;
@@ -177,6 +195,8 @@ bool WriteAtomic(const std::string& path, const std::string& bytes, std::string*
     struct stat old { };
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     const unsigned mode = replacing ? unsigned(old.st_mode & 0777) : 0666u;
+    if (replacing && !MayReplace(file, old))
+        return Fail(error, file);
 
     std::string temp;
     const int fd = CreateUnique(file, mode, temp);
