@@ -1,6 +1,7 @@
 #include "config/FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -120,6 +121,21 @@ namespace {
         return false;
     }
 
+    // The length of the suffixes that RandomSuffix makes.
+    constexpr size_t kSuffixLength = 14;
+
+    // The stem of the new file's name beside file: file itself, with its name cut where the name
+    // and a suffix would be longer than a folder entry may be, so that a file with a name as long
+    // as names go can still be saved.
+    std::string TempStem(const std::string& file)
+    {
+        const size_t nameStart = FolderOf(file).size();
+        const size_t room = NAME_MAX - kSuffixLength;
+        if (file.size() - nameStart <= room)
+            return file;
+        return file.substr(0, nameStart + room);
+    }
+
     std::string RandomSuffix()
     {
         static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -199,7 +215,7 @@ bool WriteAtomic(const std::string& path, const std::string& bytes, std::string*
         return Fail(error, file);
 
     std::string temp;
-    const int fd = CreateUnique(file, mode, temp);
+    const int fd = CreateUnique(TempStem(file), mode, temp);
     if (fd < 0)
         return Fail(error, file);
     // Where the file system keeps no permissions fchmod fails; the file keeps its creation

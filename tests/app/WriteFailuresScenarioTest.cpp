@@ -163,6 +163,8 @@ TEST_F(WriteFailuresTest, SaveAndSaveAsOntoPlacesThatCannotTakeTheFileSaySoAndKe
         { "Save As into a missing folder", true,
             [](const Paths& p) { return p.folder + "/missing/other.conf"; }, true },
         { "Save As onto the open file itself", true, self, false },
+        { "Save As onto a name as long as names go", true,
+            [](const Paths& p) { return p.folder + "/" + std::string(250, 'n') + ".conf"; }, false },
         { "Save As onto a link to the open file", true,
             [](const Paths& p) {
                 ::symlink("in.conf", (p.folder + "/link.conf").c_str());
