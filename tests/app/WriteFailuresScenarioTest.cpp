@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +25,9 @@
 #include "config/SystemConfigFile.h"
 #include "platform/RecentFileList.h"
 #include "support/core/ConfigText.h"
+#include "support/core/FileWritesFail.h"
 #include "support/core/OrdinaryUser.h"
+#include "support/core/WireBytes.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
@@ -242,6 +245,7 @@ TEST_F(WriteFailuresTest, AFailedSaveAtTheExitQuestionKeepsTheProgramOpenWithIts
     struct Row {
         const char* name;
         std::function<std::string()> prepare; // returns the path answered to the file dialog
+        bool diskFull = false;
     };
     const Row rows[] = {
         { "into a missing folder", [this] { return t.ProgramPath("missing/session.dvd"); } },
@@ -262,6 +266,8 @@ TEST_F(WriteFailuresTest, AFailedSaveAtTheExitQuestionKeepsTheProgramOpenWithIts
                 ::chmod(t.ProgramPath("locked").c_str(), 0555);
                 return t.ProgramPath("locked/session.dvd");
             } },
+        { "onto an older document, on a full disk",
+            [this] { return t.WriteProgramFile("older.dvd", "an older document"); }, true },
     };
     t.Doc().m_strPanelType = "ZQTR_PANEL";
     t.Doc().SetModifiedFlag(true);
@@ -276,6 +282,9 @@ TEST_F(WriteFailuresTest, AFailedSaveAtTheExitQuestionKeepsTheProgramOpenWithIts
         bool closed = true;
         {
             COrdinaryUser user;
+            std::optional<CFileWritesFail> full;
+            if (row.diskFull)
+                full.emplace();
             closed = Frame().close();
         }
         EXPECT_FALSE(closed);
@@ -285,7 +294,7 @@ TEST_F(WriteFailuresTest, AFailedSaveAtTheExitQuestionKeepsTheProgramOpenWithIts
         EXPECT_EQ(shown[0], "Save changes to Untitled?");
         EXPECT_EQ(shown[1].rfind(kFailed, 0), 0u) << shown[1];
         EXPECT_EQ(fs::exists(path), existed);
-        EXPECT_EQ(Read(path), before);
+        EXPECT_TRUE(Read(path) == before);
         EXPECT_TRUE(t.Doc().IsModified());
         EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Dorvante"));
         EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
@@ -343,10 +352,11 @@ TEST_F(WriteFailuresTest, SettingsThatCannotBeWrittenAtExitKeepTheOldFileForTheN
     }
 }
 
-// The transfer files in the program's private folder: when the folder is gone or takes no file,
-// Send connects to each target and reports that its file could not be written, sending nothing,
-// and Retrieve reports that it cannot receive, keeping the configuration held and where Save
-// writes. Once the folder is back, Send sends the configuration.
+// The transfer files in the program's private folder: when the folder is gone, takes no file or
+// the disk is full, Send connects to each target and reports that its file could not be written,
+// sending nothing, and Retrieve reports that it failed, keeping the configuration held and where
+// Save writes (a receive file cut short by a full disk is never read, though the part written
+// holds sections). Once the files can be written again, Send sends the configuration.
 TEST_F(WriteFailuresTest, TransferFilesThatCannotBeWrittenStopEachTransferWithItsMessages)
 {
     CFakeSwitcher first { "127.0.0.1" };
@@ -362,10 +372,13 @@ TEST_F(WriteFailuresTest, TransferFilesThatCannotBeWrittenStopEachTransferWithIt
     const std::string folder = FolderOf(t.Doc().m_strSendFile);
     ASSERT_EQ(folder, FolderOf(t.Doc().m_strReceiveFile));
     const std::string kSendFailed = "Error Sending configuration file to target";
+    const std::string kRetrieveFailed = "Error retrieving configuration file from target";
+    std::optional<CFileWritesFail> full;
     struct Row {
         const char* name;
         std::function<void()> lock;
         std::function<void()> unlock;
+        bool receiveFileOpens = false;
     };
     const Row rows[] = {
         { "folder removed", [&] { fs::remove_all(folder); },
@@ -375,6 +388,8 @@ TEST_F(WriteFailuresTest, TransferFilesThatCannotBeWrittenStopEachTransferWithIt
             } },
         { "read-only folder", [&] { ::chmod(folder.c_str(), 0500); },
             [&] { ::chmod(folder.c_str(), 0700); } },
+        // The disk fills up a part of the way into a file.
+        { "full disk", [&] { full.emplace(1500); }, [&] { full.reset(); }, true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -395,15 +410,28 @@ TEST_F(WriteFailuresTest, TransferFilesThatCannotBeWrittenStopEachTransferWithIt
 
         t.messages.Clear();
         first.ClearReceived();
+        CSystemConfigFile other;
+        other.SetDefaults();
+        other.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("TARGET");
+        CSwitcherScript script;
+        script.configuration = WrittenConfig(other);
+        first.Queue(script);
         {
             COrdinaryUser user;
             Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
         }
-        EXPECT_EQ(t.messages.Texts(),
-            (std::vector<std::string> { "ERROR: Could not open file " + t.Doc().m_strReceiveFile,
-                "Error retrieving configuration file from target" }));
-        EXPECT_EQ(first.Received(), std::vector<std::string> { "" });
-        EXPECT_EQ(Written(), held) << "the configuration held stays";
+        if (row.receiveFileOpens) {
+            EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { kRetrieveFailed });
+            EXPECT_EQ(first.Received(),
+                std::vector<std::string> {
+                    ConnectRequestBytes("Who frickin knows") + WireBytes({ 0, 0xA2, 0, 4 }) });
+        } else {
+            EXPECT_EQ(t.messages.Texts(),
+                (std::vector<std::string> {
+                    "ERROR: Could not open file " + t.Doc().m_strReceiveFile, kRetrieveFailed }));
+            EXPECT_EQ(first.Received(), std::vector<std::string> { "" });
+        }
+        EXPECT_TRUE(Written() == held) << "the configuration held stays";
         EXPECT_EQ(t.app->Config().GetPath(), opened);
         EXPECT_TRUE(t.Doc().IsModified());
 
