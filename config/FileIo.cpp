@@ -121,8 +121,11 @@ namespace {
         return false;
     }
 
-    // The length of the suffixes that RandomSuffix makes.
-    constexpr size_t kSuffixLength = 14;
+    // The suffixes that RandomSuffix makes: a head, random letters and a tail.
+    constexpr char kSuffixHead[] = ".new-";
+    constexpr int kSuffixLetters = 8;
+    constexpr char kSuffixTail[] = "~";
+    constexpr size_t kSuffixLength = sizeof kSuffixHead - 1 + kSuffixLetters + sizeof kSuffixTail - 1;
 
     // The stem of the new file's name beside file: file itself, with its name cut where the name
     // and a suffix would be longer than a folder entry may be, so that a file with a name as long
@@ -141,10 +144,10 @@ namespace {
         static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         thread_local std::mt19937_64 engine { std::random_device {}() ^ uint64_t(::getpid()) };
         std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
-        std::string suffix = ".new-";
-        for (int i = 0; i < 8; ++i)
+        std::string suffix = kSuffixHead;
+        for (int i = 0; i < kSuffixLetters; ++i)
             suffix += kLetters[pick(engine)];
-        return suffix + "~";
+        return suffix + kSuffixTail;
     }
 
     // Whether the file at path, whose status is st, may be replaced: only a file that may be
