@@ -204,6 +204,11 @@ int CreateUnique(
 
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error)
 {
+    // No path names no file: nothing is made, least of all beside it in the current folder.
+    if (path.empty()) {
+        errno = ENOENT;
+        return Fail(error, path);
+    }
     std::string file;
     if (!FollowLinks(path, file))
         return Fail(error, path);

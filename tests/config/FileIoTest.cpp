@@ -266,4 +266,25 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
     ::chmod(At("locked").c_str(), 0755);
 }
 
+TEST_F(FileIoTest, NoPathWritesNothingAnywhere)
+{
+    // A transfer file whose folder could not be made has no path: its save fails without making
+    // a file in the current folder on the way. Any file made or removed there sets the folder's
+    // time, which is set far back first.
+    char* previous = ::getcwd(nullptr, 0);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    const timespec times[2] = { { 1000, 0 }, { 1000, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, m_dir.c_str(), times, 0), 0);
+    std::string error;
+    EXPECT_FALSE(fileio::WriteAtomic("", "the whole configuration", &error));
+    EXPECT_FALSE(error.empty());
+    struct stat st { };
+    EXPECT_EQ(::stat(m_dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000);
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(::chdir(previous), 0);
+    std::free(previous);
+}
+
 } // namespace
