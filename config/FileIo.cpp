@@ -1,6 +1,7 @@
 #include "config/FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -120,15 +121,51 @@ namespace {
         return false;
     }
 
+    // The suffixes that RandomSuffix makes: a head, random letters and a tail.
+    constexpr char kSuffixHead[] = ".new-";
+    constexpr int kSuffixLetters = 8;
+    constexpr char kSuffixTail[] = "~";
+    constexpr size_t kSuffixLength = sizeof kSuffixHead - 1 + kSuffixLetters + sizeof kSuffixTail - 1;
+
+    // The stem of the new file's name beside file: file itself, with its name cut where the name
+    // and a suffix would be longer than a folder entry may be, so that a file with a name as long
+    // as names go can still be saved.
+    std::string TempStem(const std::string& file)
+    {
+        const size_t nameStart = FolderOf(file).size();
+        const size_t room = NAME_MAX - kSuffixLength;
+        if (file.size() - nameStart <= room)
+            return file;
+        return file.substr(0, nameStart + room);
+    }
+
     std::string RandomSuffix()
     {
         static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         thread_local std::mt19937_64 engine { std::random_device {}() ^ uint64_t(::getpid()) };
         std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
-        std::string suffix = ".new-";
-        for (int i = 0; i < 8; ++i)
+        std::string suffix = kSuffixHead;
+        for (int i = 0; i < kSuffixLetters; ++i)
             suffix += kLetters[pick(engine)];
-        return suffix + "~";
+        return suffix + kSuffixTail;
+    }
+
+    // Whether the file at path, whose status is st, may be replaced: only a file that may be
+    // written is, as an open for writing would allow. A read-only file keeps its bytes (its
+    // permissions say so; root may still write it), and a folder, a device or a pipe at the path
+    // stays what it is. Sets errno when not.
+    bool MayReplace(const std::string& path, const struct stat& st)
+    {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        // Opened without truncating, the file is not changed by the test.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
     }
 
     bool WriteAll(int fd, const std::string& bytes)
@@ -167,6 +204,11 @@ int CreateUnique(
 
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error)
 {
+    // No path names no file: nothing is made, least of all beside it in the current folder.
+    if (path.empty()) {
+        errno = ENOENT;
+        return Fail(error, path);
+    }
     std::string file;
     if (!FollowLinks(path, file))
         return Fail(error, path);
@@ -177,9 +219,11 @@ bool WriteAtomic(const std::string& path, const std::string& bytes, std::string*
     struct stat old { };
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     const unsigned mode = replacing ? unsigned(old.st_mode & 0777) : 0666u;
+    if (replacing && !MayReplace(file, old))
+        return Fail(error, file);
 
     std::string temp;
-    const int fd = CreateUnique(file, mode, temp);
+    const int fd = CreateUnique(TempStem(file), mode, temp);
     if (fd < 0)
         return Fail(error, file);
     // Where the file system keeps no permissions fchmod fails; the file keeps its creation

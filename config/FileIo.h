@@ -20,7 +20,9 @@ bool CanOpenForReading(const std::string& path);
 //
 // The new file takes the old one's permissions (a private file stays private); a file that did
 // not exist gets the usual default (0666 less the umask). When path is a symbolic link, the link
-// stays and the file it names is replaced. The new file is made in the folder of the file that
+// stays and the file it names is replaced. Only what could be opened for writing is replaced: a
+// file that the user may not write (a read-only one, unless the user is root), a folder, a
+// device or a pipe at path makes the save fail. The new file is made in the folder of the file that
 // is replaced, under a name of its own (see CreateUnique).
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 

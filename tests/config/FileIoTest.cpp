@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/core/FileWritesFail.h"
+#include "support/core/OrdinaryUser.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,7 @@ TEST_F(FileIoTest, TheNewFileKeepsTheOldOnesPermissions)
         { 0640, 022, 0640 },
         { 0664, 022, 0664 }, // even bits that the umask would take away
         { 0755, 077, 0755 },
-        { 0444, 022, 0444 },
+        { 0444, 022, 0444 }, // by root, who may write it
         { -1, 022, 0644 }, // a new file gets the usual default
         { -1, 077, 0600 },
         { -1, 002, 0664 },
@@ -114,6 +115,12 @@ TEST_F(FileIoTest, TheNewFileKeepsTheOldOnesPermissions)
         UmaskScope mask(c.umask);
         if (c.oldMode >= 0)
             Create(path, "old", unsigned(c.oldMode));
+        if (!(c.oldMode & 0200) && c.oldMode >= 0 && ::geteuid() != 0) {
+            // Only root may write a read-only file; for everyone else it keeps its bytes.
+            EXPECT_FALSE(fileio::WriteAtomic(path, "new"));
+            EXPECT_EQ(Read(path), "old");
+            continue;
+        }
         ASSERT_TRUE(fileio::WriteAtomic(path, "new"));
         EXPECT_EQ(Read(path), "new");
         EXPECT_EQ(Mode(path), c.expected);
@@ -206,6 +213,7 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
         std::string path;
         std::function<void()> prepare;
         bool writesFail = false;
+        bool ordinaryUser = false;
     };
     const Case cases[] = {
         { "missing folder", At("missing/doc.conf"), [] {} },
@@ -216,6 +224,16 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
                 ::symlink("loop2", At("loop1").c_str());
                 ::symlink("loop1", At("loop2").c_str());
             } },
+        { "a pipe holds the name", At("pipe"), [this] { ::mkfifo(At("pipe").c_str(), 0600); } },
+        { "a read-only file, for an ordinary user", At("readonly.conf"),
+            [this] { Create(At("readonly.conf"), "kept", 0444); }, false, true },
+        { "a read-only folder, for an ordinary user", At("locked/doc.conf"),
+            [this] {
+                fs::create_directory(At("locked"));
+                Create(At("locked/doc.conf"), "kept", 0644);
+                ::chmod(At("locked").c_str(), 0555);
+            },
+            false, true },
     };
     Create(At("doc.conf"), "old", 0600);
     for (const auto& c : cases) {
@@ -224,18 +242,49 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
         const std::vector<std::string> before = Names();
         std::string error;
         bool saved = true;
+        std::error_code ignored;
+        const std::string held = fs::is_regular_file(c.path, ignored) ? Read(c.path) : std::string();
         {
             std::optional<CFileWritesFail> fail;
             if (c.writesFail)
                 fail.emplace();
+            std::optional<COrdinaryUser> user;
+            if (c.ordinaryUser)
+                user.emplace();
             saved = fileio::WriteAtomic(c.path, "new", &error);
         }
         EXPECT_FALSE(saved);
         EXPECT_FALSE(error.empty());
+        if (!held.empty()) {
+            EXPECT_EQ(Read(c.path), held);
+        }
+        EXPECT_EQ(fs::is_fifo(c.path, ignored), c.path == At("pipe"));
         EXPECT_EQ(Read(At("doc.conf")), "old");
         EXPECT_EQ(Mode(At("doc.conf")), 0600u);
         EXPECT_EQ(Names(), before) << "the new file is removed";
     }
+    ::chmod(At("locked").c_str(), 0755);
+}
+
+TEST_F(FileIoTest, NoPathWritesNothingAnywhere)
+{
+    // A transfer file whose folder could not be made has no path: its save fails without making
+    // a file in the current folder on the way. Any file made or removed there sets the folder's
+    // time, which is set far back first.
+    char* previous = ::getcwd(nullptr, 0);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    const timespec times[2] = { { 1000, 0 }, { 1000, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, m_dir.c_str(), times, 0), 0);
+    std::string error;
+    EXPECT_FALSE(fileio::WriteAtomic("", "the whole configuration", &error));
+    EXPECT_FALSE(error.empty());
+    struct stat st { };
+    EXPECT_EQ(::stat(m_dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000);
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(::chdir(previous), 0);
+    std::free(previous);
 }
 
 } // namespace
