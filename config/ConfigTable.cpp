@@ -229,8 +229,12 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             m_records.push_back(std::move(record));
             ++recordIndex;
         } else {
+            // The message quotes the line as far as a line of the format may run: a longer one
+            // (a file of megabytes without a line feed, say) would make a box far taller than
+            // the screen, its button out of reach.
+            const std::string quoted = raw.substr(0, kMaxQuotedLine);
             CConfigContext::ShowMessage(
-                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), raw.c_str()), kMsgOk);
+                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), quoted.c_str()), kMsgOk);
             *error = true;
         }
     }
