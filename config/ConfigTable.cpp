@@ -1,6 +1,7 @@
 #include "config/ConfigTable.h"
 
 #include <cstring>
+#include <vector>
 
 #include "config/Archive.h"
 #include "config/AsciiText.h"
@@ -287,11 +288,25 @@ void CConfigTable::Serialize(CArchive& ar)
 
 void CConfigTable::UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
 {
+    // The records that go are deleted as they are met and their places closed up together at
+    // the end: closing each place at once would move every record behind it, once per removal.
+    std::vector<bool> gone(m_records.size());
+    bool anyGone = false;
     for (int i = GetSize() - 1; i >= 0; --i) {
         CConfigRecord* r = m_records[size_t(i)].get();
-        if (r && !r->UpdateReferences(routerData, changes))
-            RemoveAndDelete(i);
+        if (r && !r->UpdateReferences(routerData, changes)) {
+            m_records[size_t(i)].reset();
+            gone[size_t(i)] = true;
+            anyGone = true;
+        }
     }
+    if (!anyGone)
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_records.size(); ++i)
+        if (!gone[i])
+            m_records[kept++] = std::move(m_records[i]);
+    m_records.resize(kept);
 }
 
 void CConfigTable::AssignRecords(const CConfigTable& src, bool skipDeleted)
