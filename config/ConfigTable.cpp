@@ -1,6 +1,7 @@
 #include "config/ConfigTable.h"
 
 #include <cstring>
+#include <vector>
 
 #include "config/Archive.h"
 #include "config/AsciiText.h"
@@ -226,9 +227,12 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             m_records.push_back(std::move(record));
             ++recordIndex;
         } else {
-            const std::string line(piece);
+            // The message quotes the line as far as a line of the format may run: a longer one
+            // (a file of megabytes without a line feed, say) would make a box far taller than
+            // the screen, its button out of reach.
+            const std::string quoted(piece.substr(0, kMaxQuotedLine));
             CConfigContext::ShowMessage(
-                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), line.c_str()), kMsgOk);
+                strings::Format(IDS_PARSE_ERROR, record->GetSectionHeader().c_str(), quoted.c_str()), kMsgOk);
             *error = true;
         }
     }
@@ -281,11 +285,25 @@ void CConfigTable::Serialize(CArchive& ar)
 
 void CConfigTable::UpdateRecordReferences(CRouterDataFile* routerData, CSrcNameChangeList* changes)
 {
+    // The records that go are deleted as they are met and their places closed up together at
+    // the end: closing each place at once would move every record behind it, once per removal.
+    std::vector<bool> gone(m_records.size());
+    bool anyGone = false;
     for (int i = GetSize() - 1; i >= 0; --i) {
         CConfigRecord* r = m_records[size_t(i)].get();
-        if (r && !r->UpdateReferences(routerData, changes))
-            RemoveAndDelete(i);
+        if (r && !r->UpdateReferences(routerData, changes)) {
+            m_records[size_t(i)].reset();
+            gone[size_t(i)] = true;
+            anyGone = true;
+        }
     }
+    if (!anyGone)
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_records.size(); ++i)
+        if (!gone[i])
+            m_records[kept++] = std::move(m_records[i]);
+    m_records.resize(kept);
 }
 
 void CConfigTable::AssignRecords(const CConfigTable& src, bool skipDeleted)

@@ -53,6 +53,10 @@ template <class R, class B> constexpr CRecordKind KindCopiedAs(bool wholeSection
 // copies, renames and removes them, reads the section's body and writes the section back.
 class CConfigTable {
 public:
+    // The longest line of the files' format; a message that quotes a rejected line quotes at
+    // most this much of it (the parsers still get the whole line).
+    static constexpr size_t kMaxQuotedLine = 999;
+
     CConfigTable();
     virtual ~CConfigTable();
     CConfigTable(const CConfigTable&) = delete;

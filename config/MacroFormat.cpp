@@ -7,6 +7,8 @@
 
 namespace {
 
+using CTypeIndex = CMacroFormat::CTypeIndex;
+
 // A scanned text as the character buffer it is read into holds it: up to its first zero byte.
 // The zero byte itself is an ordinary character of the file and ends nothing else.
 std::string UpToZero(const std::string& text)
@@ -100,6 +102,22 @@ template <class Def> int IndexOfType(const std::vector<Def>& defs, const std::st
     return -1;
 }
 
+// The position of the first definition of each TYPE.
+template <class Def> CTypeIndex FirstOfEachType(const std::vector<Def>& defs)
+{
+    CTypeIndex index;
+    index.reserve(defs.size());
+    for (size_t i = 0; i < defs.size(); ++i)
+        index.emplace(defs[i].m_strType, int(i));
+    return index;
+}
+
+int IndexIn(const CTypeIndex& index, const std::string& type)
+{
+    const auto found = index.find(type);
+    return found == index.end() ? -1 : found->second;
+}
+
 } // namespace
 
 void CMacroFormat::Load(const std::string& path)
@@ -124,13 +142,17 @@ void CMacroFormat::Parse(const std::string& bytes)
         else if (header == "[AREA]")
             ReadArea(in);
     }
+    // Each TYPE's first definition is found once for all the look-ups below, rather than by
+    // going through every definition for each parameter and each area function.
+    const CTypeIndex texts = FirstOfEachType(m_texts);
+    const CTypeIndex fcns = FirstOfEachType(m_fcns);
     for (CFcnDef& fcn : m_fcns)
         for (CParamSpec* spec : { &fcn.m_value, &fcn.m_state, &fcn.m_text8 })
-            Classify(*spec);
+            Classify(*spec, texts);
     for (CAreaDef& area : m_areas) {
         area.m_nFcnIndexes.clear();
         for (const std::string& fcn : area.m_strFcns)
-            area.m_nFcnIndexes.push_back(FindFunctionIndex(fcn));
+            area.m_nFcnIndexes.push_back(IndexIn(fcns, fcn));
     }
 }
 
@@ -189,7 +211,7 @@ void CMacroFormat::ReadArea(CTextCursor& in)
         m_areas.push_back(std::move(def));
 }
 
-void CMacroFormat::Classify(CParamSpec& spec) const
+void CMacroFormat::Classify(CParamSpec& spec, const CTypeIndex& texts) const
 {
     spec.m_nKind = kNone;
     spec.m_nTextIndex = -1;
@@ -202,7 +224,7 @@ void CMacroFormat::Classify(CParamSpec& spec) const
         spec.m_nKind = ScanText(spec.m_strSpec, "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax) == 2
             ? kNumberRange
             : kNumber;
-    } else if (const int index = FindTextIndex(spec.m_strSpec); index >= 0) {
+    } else if (const int index = IndexIn(texts, spec.m_strSpec); index >= 0) {
         spec.m_nKind = kTextChoice;
         spec.m_nTextIndex = index;
     }

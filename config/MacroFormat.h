@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CTextCursor;
@@ -82,9 +83,13 @@ public:
     // Scratch: the run of '#' that opened the last comment line skipped while reading.
     std::string m_szComment;
 
+    // A TYPE and the position of its first definition in one of the lists.
+    using CTypeIndex = std::unordered_map<std::string, int>;
+
 private:
     void ReadText(CTextCursor& in);
     void ReadFunction(CTextCursor& in);
     void ReadArea(CTextCursor& in);
-    void Classify(CParamSpec& spec) const;
+    // Sets the kind of spec, finding text definitions by TYPE in texts.
+    void Classify(CParamSpec& spec, const CTypeIndex& texts) const;
 };

@@ -326,8 +326,11 @@ void CSystemConfigFile::EmptyVideoFormats()
 
 void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
 {
-    // Records kept from before this read hold no claim: the read freed every point first.
-    if (!m_readByThisParse.insert(&table).second)
+    // Records kept from before this read hold no claim: the read freed every point first. A
+    // line section read again is emptied, so the claims its first reading made go with it; a
+    // whole section read again keeps its records and adds one, so there is nothing to free
+    // (and going through the records it holds each time would cost as much again per repeat).
+    if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType())
         relayclaim::FreeAll(table);
 }
 

@@ -232,4 +232,26 @@ TEST_F(BadLineScenario, LinesThatAreNoRecordsAreSkippedSilently)
     }
 }
 
+// A bad line of a megabyte (a section whose line ends were lost, say) is named with its section
+// and quoted only as far as a line of the file may run, so that the box fits the screen; the
+// question follows, and Yes keeps every other line as a short bad line would.
+TEST_F(BadLineScenario, BadLineOfAMegabyteIsQuotedByItsBeginning)
+{
+    const BadLine bad = { "[ROUTER_SOURCE_DEFINITIONS_START]", nullptr, std::string(1 << 20, 'C') };
+    const std::string path
+        = t.WriteProgramFile("long.confqtp", AfterFirstRecord(m_full, bad, bad.line + "\r\n"));
+    t.messages.Clear();
+    Open(path);
+    const std::vector<std::string> expected = { "Error parsing configuration file.\nSection: "
+            + std::string(bad.header) + "\nLine: " + bad.line.substr(0, 999),
+        "An error occurred while reading " + path + ".\nDo you want to continue?" };
+    const std::vector<std::string> texts = t.messages.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts[0].size(), expected[0].size()); // before a megabyte is printed
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(t.Doc().m_relays.IsEqual(m_relays));
+    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+    EXPECT_EQ(t.ReadProgramFile("long.confqtp"), m_saved);
+}
+
 } // namespace

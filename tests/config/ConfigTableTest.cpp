@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "config/RouterSerialConfigRec.h"
 #include "config/SystemConfigTable.h"
 #include "support/core/ScriptedMessages.h"
@@ -131,6 +134,45 @@ TEST(ConfigTable, ReadSectionEdges)
     EXPECT_EQ(ReadInto(t, "A,1\n{OUTPUTS}\nB,2\n", &error), "{OUTPUTS}");
     EXPECT_EQ(t.GetSize(), 1);
     EXPECT_FALSE(error);
+}
+
+TEST(ConfigTable, RejectedLineIsQuotedUpToTheLongestLineOfTheFormat)
+{
+    const std::string prefix = "Error parsing configuration file.\nSection: [TEST_START]\nLine: ";
+    // A line that the record rejects (no number after the name) or reads (the rest ignored), of
+    // any length: a file of megabytes without a line feed reads as one such line.
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string quoted; // "" when the record reads the line
+    };
+    const std::string longest(CConfigTable::kMaxQuotedLine, 'x');
+    const std::string megabyte(1 << 20, 'x');
+    const Case cases[] = {
+        { "rejected, as long as a line may be", longest, longest },
+        { "rejected, one character longer", longest + "y", longest },
+        { "rejected, a megabyte ending in a carriage return", megabyte + "\r", longest },
+        { "read, a megabyte after its fields", "NAME,7," + megabyte + "\r", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext ctx;
+        CTestTable t;
+        bool error = false;
+        EXPECT_EQ(ReadInto(t, "GOOD,1\n" + c.line + "\n[NEXT]\n", &error), "[NEXT]");
+        if (c.quoted.empty()) {
+            EXPECT_TRUE(ctx.messages.m_shown.empty());
+            ASSERT_EQ(t.GetSize(), 2);
+            EXPECT_EQ(t.GetAtAs<CTestRecord>(1)->m_strRaw, c.line) << "the record reads the whole line";
+        } else {
+            const std::vector<std::string> texts = ctx.messages.Texts();
+            ASSERT_EQ(texts.size(), 1u);
+            ASSERT_EQ(texts[0].size(), prefix.size() + c.quoted.size()); // before a megabyte is printed
+            EXPECT_EQ(texts[0], prefix + c.quoted);
+            EXPECT_EQ(t.GetSize(), 1);
+            EXPECT_TRUE(error);
+        }
+    }
 }
 
 TEST(ConfigTable, WriteSectionFrame)

@@ -298,6 +298,21 @@ TEST(MacroFormat, ParameterKinds)
     }
 }
 
+TEST(MacroFormat, TheFirstDefinitionOfATypeIsTheOneNamed)
+{
+    const CMacroFormat f = Parsed("[TEXT]\nTYPE=CHOICE\nSEL=A\n[TEXT]\nTYPE=CHOICE\nSEL=B\n"
+                                  "[FCN]\nTYPE=F\nNAME=first\nVALUE=CHOICE\nSTATE=\nTEXT8=\n"
+                                  "[FCN]\nTYPE=F\nNAME=second\nVALUE=CHOICE\nSTATE=\nTEXT8=\n"
+                                  "[AREA]\nTYPE=A\nFCN=F\n");
+    ASSERT_EQ(f.m_fcns.size(), 2u);
+    for (const CMacroFormat::CFcnDef& fcn : f.m_fcns) {
+        EXPECT_EQ(fcn.m_value.m_nKind, CMacroFormat::kTextChoice) << fcn.m_strName;
+        EXPECT_EQ(fcn.m_value.m_nTextIndex, 0) << fcn.m_strName;
+    }
+    ASSERT_EQ(f.m_areas.size(), 1u);
+    EXPECT_EQ(f.m_areas[0].m_nFcnIndexes, std::vector<int32_t> { 0 });
+}
+
 TEST(MacroFormat, EntriesAtTheEndOfTheText)
 {
     // A file that ends inside a section, right after a comment line, is read to its end.
