@@ -135,17 +135,21 @@ TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)
 }
 
 // Select Router Configuration in one run, typed into its dialog; the program closed and
-// started again from the same folder imports the same export without being asked.
+// started again from the same folder imports the same export without being asked, whatever the
+// folder's name holds.
 TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
 {
-    for (const char* folder : { "exports", "Version_2" }) {
+    const std::string folders[] = { "exports", "Version_2", "R\xc3\xa9gie \"2\" it's",
+        "-Sendeablauf_\xc3\x9c", "Ordner " + std::string(240, 'L') };
+    for (const std::string& folder : folders) {
         CTestApp t;
-        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QString::fromLatin1(folder)));
-        const std::string path = t.WriteProgramFile(
-            std::string(folder) + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
+        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QFile::decodeName(QByteArray::fromStdString(folder))));
+        const std::string path
+            = t.WriteProgramFile(folder + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
         ASSERT_TRUE(t.Start());
         dialogdriver::OnNextModal([&](QWidget* modal) {
-            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(path));
+            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))
+                ->setText(QFile::decodeName(QByteArray::fromStdString(path)));
             dialogdriver::Ok(*qobject_cast<QDialog*>(modal));
         });
         t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_ROUTER_CONFIG)->trigger();
