@@ -24,6 +24,7 @@ QString TableText(int id);
 // editors refuse on entry) becomes '?'.
 std::string FromQt(const QString& text);
 
+// A path in the file system's encoding; one that the encoding does not read, byte for byte.
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
 
