@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/TargetLink.h"
+#include "config/ConfigSection.h"
+#include "config/ConfigTable.h"
 #include "config/FileIo.h"
 #include "res/StringTable.h"
 #include "support/core/ConfigText.h"
@@ -178,6 +181,47 @@ TEST(PathBytes, TheRecentListOfTheNextRunReopensTheDocument)
         frame.GetRecentFileActions()[0]->trigger();
         EXPECT_EQ(t.Doc().m_strPanelType, "ZQTR_PANEL");
         EXPECT_EQ(frame.windowTitle(), QStringLiteral("Sitzung \u00dc.dvd - Dorvante"));
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
+// The transfer files in a folder whose name holds more than ASCII: the switcher gets the bytes
+// of the send file, the retrieved configuration is read from the receive file, and Save then
+// writes to it.
+TEST(PathBytes, SendAndRetrieveUseTheTransferFilesWhereverTheyLie)
+{
+    CFakeSwitcher switcher;
+    for (const std::string& folder : kFolders) {
+        SCOPED_TRACE(folder);
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        const CFolderCleanup cleanup(MakeFolder(t, folder));
+        t.Doc().m_strSendFile = cleanup.m_path + "/send \xc3\x9c.conf";
+        t.Doc().m_strReceiveFile = cleanup.m_path + "/receive \xc3\x9c.conf";
+        t.app->TargetLink().SetTransferFiles(t.Doc().m_strSendFile, t.Doc().m_strReceiveFile);
+        t.app->TargetSocket().SetTimeouts(2000, 500);
+        CConfigTable& sources = t.app->Config().GetTable(kSectionRouterSrc);
+        std::unique_ptr<CConfigRecord> source(sources.CreateElement());
+        source->SetName("CAM\xdc");
+        ASSERT_GE(sources.Add(*source), 0);
+        switcher.ClearReceived();
+        t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+        Trigger(t, CMainFrame::ID_SEND_CONFIG);
+        std::string sent;
+        ASSERT_EQ(fileio::ReadWhole(t.Doc().m_strSendFile, sent), fileio::ReadResult::Ok);
+        ASSERT_EQ(switcher.Received().size(), 1u);
+        EXPECT_EQ(switcher.Received()[0].substr(switcher.Received()[0].size() - sent.size()), sent);
+
+        CSwitcherScript holding;
+        holding.configuration = sent;
+        switcher.Queue(holding);
+        Trigger(t, CMainFrame::ID_RETRIEVE_CONFIG);
+        EXPECT_EQ(t.app->Config().GetPath(), t.Doc().m_strReceiveFile);
+        ASSERT_EQ(sources.GetSize(), 1);
+        EXPECT_EQ(sources.GetAt(0)->GetName(), "CAM\xdc");
+        ASSERT_TRUE(std::filesystem::remove(t.Doc().m_strReceiveFile));
+        Trigger(t, CMainFrame::ID_FILE_SAVE_CONFIG);
+        EXPECT_TRUE(std::filesystem::exists(t.Doc().m_strReceiveFile));
         EXPECT_TRUE(t.messages.Texts().empty());
     }
 }

@@ -147,6 +147,7 @@ TEST(QtMessages, APathIsShownByItsOwnCharacters)
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_TRUE(box);
             text = box->text();
+            dialogdriver::Grab(*box, "message_box_path");
             QTest::keyClick(box, Qt::Key_Return);
         });
         EXPECT_EQ(
