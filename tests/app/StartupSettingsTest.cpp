@@ -168,6 +168,33 @@ TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
     }
 }
 
+// The program in a folder whose name holds more than ASCII: the export beside it is found, and
+// the settings file written there at exit is read by the next run.
+TEST(StartupSettings, AProgramFolderNamedBeyondAsciiKeepsItsSettings)
+{
+    for (const char* folder : { "R\xc3\xa9gie 2", "Sendeablauf_\xc3\x9c \"A\" it's", "-dash" }) {
+        SCOPED_TRACE(folder);
+        CTestApp t;
+        t.programDir += std::string("/") + folder;
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(QByteArray(t.programDir.c_str()))));
+        const std::string exportPath
+            = t.WriteProgramFile("YorbExport.txt", CTestApp::RouterDatabase(5, "MCR5"));
+        ASSERT_TRUE(t.Start());
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        t.Doc().SetSubnetMask("127.0.0.5");
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("127.0.0.5", exportPath));
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.5");
+        EXPECT_EQ(t.app->GetRouterConfigPath(), exportPath);
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 5);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
 TEST(StartupSettings, ASettingsFileThatCannotBeWrittenKeepsTheOldOneSilently)
 {
     CTestApp t;
