@@ -170,13 +170,13 @@ bool CDorvanteDoc::OnOpenDocument(const std::string& path)
 {
     std::string bytes;
     if (fileio::ReadWhole(path, bytes) != fileio::ReadResult::Ok) {
-        m_messages.Show("Could not open the document " + path + ".", kMsgOk);
+        m_messages.ShowWithPath("Could not open the document %s.", path, kMsgOk);
         return false;
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (LoadArchive(data, bytes.size(), m_config) == LoadResult::Damaged) {
-        m_messages.Show(
-            "The document " + path + " is damaged or incomplete; nothing was read from it.", kMsgOk);
+        m_messages.ShowWithPath(
+            "The document %s is damaged or incomplete; nothing was read from it.", path, kMsgOk);
         return false;
     }
     SetModifiedFlag(false);
@@ -189,7 +189,9 @@ bool CDorvanteDoc::OnSaveDocument(const std::string& path)
     const std::vector<uint8_t> bytes = StoreArchive(m_config);
     std::string error;
     if (!fileio::WriteAtomic(path, std::string(bytes.begin(), bytes.end()), &error)) {
-        m_messages.Show("The document could not be saved; the file on disk is unchanged.\n" + error, kMsgOk);
+        // The reason names the file.
+        m_messages.ShowWithPath(
+            "The document could not be saved; the file on disk is unchanged.\n%s", error, kMsgOk);
         return false;
     }
     SetModifiedFlag(false);
@@ -221,7 +223,7 @@ bool CDorvanteDoc::SaveModified()
 {
     if (!IsModified())
         return true;
-    const int answer = m_messages.Show("Save changes to " + GetTitle() + "?", kMsgYesNoCancel);
+    const int answer = m_messages.ShowWithPath("Save changes to %s?", GetTitle(), kMsgYesNoCancel);
     if (answer == kAnswerCancel)
         return false;
     if (answer == kAnswerYes)

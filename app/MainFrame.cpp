@@ -361,14 +361,14 @@ void CMainFrame::OnFileOpen()
     m_strFilePath = path;
     ConfigurationReplaced();
     if (!loaded)
-        CConfigContext::ShowMessage(
-            "Could not open or could not understand configuration input file " + path, kMsgOk);
+        CConfigContext::ShowMessageWithPath(
+            "Could not open or could not understand configuration input file %s", path, kMsgOk);
 }
 
 void CMainFrame::WriteConfigOrSay(const std::string& path)
 {
     if (!m_app.TargetLink().WriteConfigFile(path))
-        CConfigContext::ShowMessage("Could not open output file " + path, kMsgOk);
+        CConfigContext::ShowMessageWithPath("Could not open output file %s", path, kMsgOk);
 }
 
 void CMainFrame::OnFileSave()

@@ -89,7 +89,7 @@ int CTargetLink::RequestConfiguration()
 {
     const FilePtr file(std::fopen(m_strReceiveFile.c_str(), "wb"));
     if (!file) {
-        Report(ascii::Format("ERROR: Could not open file %s", m_strReceiveFile.c_str()));
+        CConfigContext::ShowMessageWithPath("ERROR: Could not open file %s", m_strReceiveFile, kMsgOk);
         return 0;
     }
     if (m_socket.Send(CTargetProtocol::ConnectRequest(CTargetProtocol::kTransferLabel))

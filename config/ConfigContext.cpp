@@ -48,6 +48,12 @@ int CConfigContext::ShowMessage(const std::string& text, int style, const std::s
     return m->Show(text, style, caption);
 }
 
+int CConfigContext::ShowMessageWithPath(const std::string& format, const std::string& path, int style)
+{
+    IMessages* m = Current().messages ? Current().messages : Fallback().messages;
+    return m->ShowWithPath(format, path, style);
+}
+
 CDate CConfigContext::Today()
 {
     const IClock* c = Current().clock ? Current().clock : Fallback().clock;

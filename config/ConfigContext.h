@@ -44,6 +44,8 @@ struct CConfigContext {
 
     // Shows a message through the current context's messages.
     static int ShowMessage(const std::string& text, int style, const std::string& caption = {});
+    // Shows format with its "%s" standing for path (IMessages::ShowWithPath).
+    static int ShowMessageWithPath(const std::string& format, const std::string& path, int style);
     static CDate Today();
 };
 

@@ -105,8 +105,8 @@ bool CConfigFile::Parse(const char* text, size_t, const std::string& startTag, c
             break;
     }
     if (error) {
-        const int answer = CConfigContext::ShowMessage(
-            strings::Format(IDS_READ_ERROR_CONTINUE, m_strPath.c_str()), kMsgYesNo);
+        const int answer = CConfigContext::ShowMessageWithPath(
+            strings::Get(IDS_READ_ERROR_CONTINUE), m_strPath, kMsgYesNo);
         if (answer == kAnswerNo)
             m_bLoaded = 0;
     }

@@ -1,13 +1,40 @@
 #include "config/DorvanteIniRec.h"
 
+#include "config/AsciiText.h"
 #include "config/Scan.h"
 #include "config/TextWriter.h"
 
 namespace {
 
+const char* const kExportLabel = "YORB_EXPORT";
+
 bool IsKnownLabel(const std::string& label)
 {
-    return label == "SUBNET_MASK" || label == "YORB_EXPORT";
+    return label == "SUBNET_MASK" || label == kExportLabel;
+}
+
+bool IsQuoted(std::string_view value)
+{
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+// A path may hold quotes and blanks of its own: quotes around the whole value are taken off, as
+// around any value, but every character inside stays.
+std::string ReadPath(std::string_view data)
+{
+    std::string_view value = ascii::TrimView(data);
+    if (IsQuoted(value))
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+// A path that would not read back as itself (blanks at an end, or quotes around it) is written
+// inside quotes, which the reading takes off again.
+std::string WrittenPath(const std::string& path)
+{
+    if (IsQuoted(path) || ascii::TrimView(path).size() != path.size())
+        return "\"" + path + "\"";
+    return path;
 }
 
 } // namespace
@@ -41,13 +68,14 @@ int CDorvanteIniRec::ParseLine(std::string_view line, int, int)
     if (!IsKnownLabel(label))
         return 0;
     m_strName = label;
-    m_strData = ParseText(data, {});
+    m_strData = label == kExportLabel ? ReadPath(data) : ParseText(data, {});
     return 1;
 }
 
 void CDorvanteIniRec::WriteRecord(CTextWriter& out)
 {
-    out.Printf("%-15s@%s\n", (m_strName + ":").c_str(), m_strData.c_str());
+    const std::string data = m_strName == kExportLabel ? WrittenPath(m_strData) : m_strData;
+    out.Printf("%-15s@%s\n", (m_strName + ":").c_str(), data.c_str());
 }
 
 std::string CDorvanteIniRec::GetSectionHeader() const

@@ -31,7 +31,14 @@ public:
     // Shows text with the buttons of style; returns the button pressed (a MessageAnswer).
     // An empty caption means the program's own name.
     virtual int Show(const std::string& text, int style, const std::string& caption = {}) = 0;
+    // Shows format with its "%s" standing for path (WithPath). A path is in the file system's
+    // own encoding, not the files' one byte per character, and a user interface shows it by its
+    // own characters; by default the text is shown as Show shows it.
+    virtual int ShowWithPath(const std::string& format, const std::string& path, int style);
 };
+
+// format with its first "%s" replaced by path; format itself when it holds none.
+std::string WithPath(const std::string& format, const std::string& path);
 
 // The answer that pressing Enter gives for a style: its first button.
 int DefaultAnswer(int style);

@@ -51,7 +51,7 @@ void CSelectYorbExportDlg::OnBrowse()
     request.filter = "Config file(*.txt)|*.txt|All files(*.*)|*.*";
     request.defaultExtension = "txt";
     request.mustExist = true;
-    request.initialPath = text::PathFromQt(m_pPath->text());
+    request.initialPath = ShownPath();
     const std::string chosen = m_files.Ask(request);
     if (chosen.empty())
         return;
@@ -59,9 +59,17 @@ void CSelectYorbExportDlg::OnBrowse()
     m_pPath->setText(text::PathToQt(m_strPath));
 }
 
+std::string CSelectYorbExportDlg::ShownPath() const
+{
+    // A path shown as it stands keeps its bytes: one that the file system's encoding does not
+    // read would not come back the same from its characters.
+    const QString shown = m_pPath->text();
+    return shown == text::PathToQt(m_strPath) ? m_strPath : text::PathFromQt(shown);
+}
+
 void CSelectYorbExportDlg::OnOK()
 {
-    m_strPath = text::PathFromQt(m_pPath->text());
+    m_strPath = ShownPath();
     m_doc.SetModifiedFlag(true);
     CModalDialog::OnOK();
 }

@@ -30,6 +30,9 @@ protected:
     void OnOK() override;
 
 private:
+    // The path the edit shows, in the file system's bytes.
+    std::string ShownPath() const;
+
     std::string m_strPath;
     std::string m_strProgramDir;
     CDocumentData& m_doc;

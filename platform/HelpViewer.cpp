@@ -18,7 +18,7 @@ bool CHelpViewer::Show(int)
     const std::string path = CPlatformPaths::FindNoCase(m_programDir, kHelpFile);
     const QString file = text::PathToQt(path);
     if (!QFile::exists(file)) {
-        CConfigContext::ShowMessage("Help is not installed: " + path + " was not found.", kMsgOk);
+        CConfigContext::ShowMessageWithPath("Help is not installed: %s was not found.", path, kMsgOk);
         return false;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file));

@@ -69,12 +69,27 @@ CQtMessages::CQtMessages(QString programName)
 
 int CQtMessages::Show(const std::string& text, int style, const std::string& caption)
 {
+    return ShowText(text::ToQt(text), style, caption);
+}
+
+int CQtMessages::ShowWithPath(const std::string& format, const std::string& path, int style)
+{
+    const size_t at = format.find("%s");
+    if (at == std::string::npos)
+        return Show(format, style);
+    return ShowText(
+        text::ToQt(format.substr(0, at)) + text::PathToQt(path) + text::ToQt(format.substr(at + 2)), style,
+        {});
+}
+
+int CQtMessages::ShowText(const QString& text, int style, const std::string& caption)
+{
     const QString title = caption.empty() ? m_programName : text::ToQt(caption);
     QMessageBox box(IconOf(style), title, QString(), ButtonsOf(style), m_parent);
     // Texts carry names and paths from files and the router database: one that looks like
     // markup is shown as it is, with its blanks, tabs and line ends.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text::ToQt(text));
+    box.setText(text);
     const auto buttons = ButtonsOf(style);
     // Closing the box with Escape or its close button gives Cancel when it has one, else the
     // answer that leaves things as they are (No, or OK).

@@ -13,11 +13,15 @@ public:
     explicit CQtMessages(QString programName = QStringLiteral("Dorvante"));
 
     int Show(const std::string& text, int style, const std::string& caption = {}) override;
+    // The path is shown by the characters the file system's names stand for.
+    int ShowWithPath(const std::string& format, const std::string& path, int style) override;
 
     // The window the boxes are centred on; none centres them on the screen.
     void SetParentWindow(QWidget* parent) { m_parent = parent; }
 
 private:
+    int ShowText(const QString& text, int style, const std::string& caption);
+
     QString m_programName;
     QWidget* m_parent = nullptr;
 };

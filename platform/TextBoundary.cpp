@@ -46,7 +46,11 @@ std::string FromQt(const QString& text)
 
 QString PathToQt(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString name = QFile::decodeName(bytes);
+    // A name that the file system's encoding does not read (a folder named in an 8-bit
+    // encoding) is shown byte for byte, as the files' text is, not as replacement marks.
+    return QFile::encodeName(name) == bytes ? name : QString::fromLatin1(bytes);
 }
 
 std::string PathFromQt(const QString& path)

@@ -20,10 +20,11 @@ QString ToQt(const char* bytes);
 QStringList ToQt(const std::vector<std::string>& texts);
 // The string table's text of id (strings::Get), as ToQt.
 QString TableText(int id);
-// Characters to bytes, one for one, up to the first NUL; a character beyond Latin-1 (only
-// pasting can bring one) becomes '?'.
+// Characters to bytes, one for one, up to the first NUL; a character beyond Latin-1 (which the
+// editors refuse on entry) becomes '?'.
 std::string FromQt(const QString& text);
 
+// A path in the file system's encoding; one that the encoding does not read, byte for byte.
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
 

@@ -62,7 +62,8 @@ CTypingFilter* CTypingFilter::ForCombo(QComboBox* combo)
 
 bool CTypingFilter::Accepts(QChar c) const
 {
-    if (m_bDropAll || m_sRefused.contains(c))
+    // The configuration holds one byte per character: a character beyond Latin-1 has none.
+    if (m_bDropAll || c.unicode() > 0xFF || m_sRefused.contains(c))
         return false;
     if (m_bDigitsOnly && !IsAsciiDigit(c))
         return false;

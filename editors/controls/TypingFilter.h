@@ -25,7 +25,7 @@ public:
     static CTypingFilter* ForCombo(QComboBox* combo);
 
     // Letters and digits (A-Z, a-z, 0-9) that may be typed; empty: every one. Other characters
-    // are always accepted.
+    // are accepted, except those beyond Latin-1, which the configuration's bytes cannot hold.
     void SetAllowed(const QString& allowed) { m_sAllowed = allowed; }
     // Most characters that typing may bring the text to; -1: no limit.
     void SetLimit(int limit) { m_nLimit = limit; }

@@ -135,17 +135,21 @@ TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)
 }
 
 // Select Router Configuration in one run, typed into its dialog; the program closed and
-// started again from the same folder imports the same export without being asked.
+// started again from the same folder imports the same export without being asked, whatever the
+// folder's name holds.
 TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
 {
-    for (const char* folder : { "exports", "Version_2" }) {
+    const std::string folders[] = { "exports", "Version_2", "R\xc3\xa9gie \"2\" it's",
+        "-Sendeablauf_\xc3\x9c", "Ordner " + std::string(240, 'L') };
+    for (const std::string& folder : folders) {
         CTestApp t;
-        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QString::fromLatin1(folder)));
-        const std::string path = t.WriteProgramFile(
-            std::string(folder) + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
+        ASSERT_TRUE(QDir(t.dir.path()).mkdir(QFile::decodeName(QByteArray::fromStdString(folder))));
+        const std::string path
+            = t.WriteProgramFile(folder + "/YORBEXPORT.TXT", CTestApp::RouterDatabase(6, "MCR6"));
         ASSERT_TRUE(t.Start());
         dialogdriver::OnNextModal([&](QWidget* modal) {
-            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(path));
+            modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"))
+                ->setText(QFile::decodeName(QByteArray::fromStdString(path)));
             dialogdriver::Ok(*qobject_cast<QDialog*>(modal));
         });
         t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_ROUTER_CONFIG)->trigger();
@@ -161,6 +165,33 @@ TEST(StartupSettings, AnExportChosenInOneRunIsImportedByTheNext)
         EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 6) << folder;
         EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR6") << folder;
         EXPECT_TRUE(t.messages.Texts().empty()) << folder;
+    }
+}
+
+// The program in a folder whose name holds more than ASCII: the export beside it is found, and
+// the settings file written there at exit is read by the next run.
+TEST(StartupSettings, AProgramFolderNamedBeyondAsciiKeepsItsSettings)
+{
+    for (const char* folder : { "R\xc3\xa9gie 2", "Sendeablauf_\xc3\x9c \"A\" it's", "-dash" }) {
+        SCOPED_TRACE(folder);
+        CTestApp t;
+        t.programDir += std::string("/") + folder;
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(QByteArray(t.programDir.c_str()))));
+        const std::string exportPath
+            = t.WriteProgramFile("YorbExport.txt", CTestApp::RouterDatabase(5, "MCR5"));
+        ASSERT_TRUE(t.Start());
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        t.Doc().SetSubnetMask("127.0.0.5");
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile("127.0.0.5", exportPath));
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.5");
+        EXPECT_EQ(t.app->GetRouterConfigPath(), exportPath);
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 5);
+        EXPECT_TRUE(t.messages.Texts().empty());
     }
 }
 

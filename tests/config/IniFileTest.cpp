@@ -181,6 +181,35 @@ TEST(IniFile, AValueHoldingVersionTextReadsBackAndAVersionLineIsSkipped)
     EXPECT_TRUE(ctx.messages.m_shown.empty());
 }
 
+// The router database path written at exit is the one read at the next start, byte for byte,
+// whatever its folder and file names hold.
+TEST(IniFile, AnExportPathReadsBackAsWritten)
+{
+    const std::string paths[] = {
+        "/srv/R\xc3\xa9gie 2/Sendeablauf_\xc3\x9c/YORBEXPORT.TXT",
+        "/srv/Lat1_R\xe9gie/export.txt",
+        "/srv/Studio \"A\"/it's/export.txt",
+        "\"quoted\".txt",
+        "/srv/export.txt ",
+        " leading/export.txt",
+        "/srv/tab\there/-dash/export.txt",
+        std::string(300, 'x') + "/export.txt",
+    };
+    for (const std::string& path : paths) {
+        CIniFile written;
+        written.m_settings.Add(CDorvanteIniRec("SUBNET_MASK", "127.0.0.1"));
+        written.m_settings.Add(CDorvanteIniRec("YORB_EXPORT", path));
+        CTextWriter out;
+        written.WriteFile(out, CIniFile::kTitle, CIniFile::kStartTag, CIniFile::kEndTag);
+
+        CTestContext ctx;
+        IniUnderTest back;
+        EXPECT_TRUE(back.Parse(out.Bytes())) << path;
+        EXPECT_EQ(back.Data("YORB_EXPORT"), path);
+        EXPECT_TRUE(ctx.messages.m_shown.empty()) << path;
+    }
+}
+
 TEST(IniFile, UnknownLabelsAreReportedAndTheRestKept)
 {
     CTestContext ctx;
@@ -207,6 +236,11 @@ TEST(IniFile, RecordLines)
         { "YORB_EXPORT:@C:\\Program Files\\export.txt", true, "YORB_EXPORT",
             "C:\\Program Files\\export.txt" },
         { "SUBNET_MASK: @\"127.0.0.5\" \r", true, "SUBNET_MASK", "127.0.0.5" },
+        // Quotes around a path go; quotes inside one are part of its folder or file name.
+        { "YORB_EXPORT:   @\"/srv/My Exports/export.txt\" \r", true, "YORB_EXPORT",
+            "/srv/My Exports/export.txt" },
+        { "YORB_EXPORT:   @/srv/R\xc3\xa9gie \"2\"/export.txt\r", true, "YORB_EXPORT",
+            "/srv/R\xc3\xa9gie \"2\"/export.txt" },
         { "SUBNET_MASK 127.0.0.5", false, "", "" },
         { "SUBNET_MASK: 127.0.0.5", true, "SUBNET_MASK", "" },
         { "subnet_mask:@127.0.0.1", false, "", "" },

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
 #include "config/DebugControlRec.h"
+#include "config/FileIo.h"
 #include "config/FlashVersionDataRec.h"
 #include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
@@ -314,6 +316,35 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.Path(), upper);
     EXPECT_TRUE(t.Doc().IsModified());
+}
+
+// A path that the file system's encoding does not read (a folder named in an 8-bit encoding)
+// keeps its bytes through the dialog: confirmed as shown, browsed from, and chosen by browsing.
+TEST(SelectYorbExportDlg, APathShownAsItStandsKeepsItsBytes)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start({ "/S", "127.0.0.1" }));
+    const std::string folder = t.programDir + "/Lat1_R\xe9gie";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string path = folder + "/YORBEXPORT.TXT";
+    ASSERT_TRUE(fileio::WriteAtomic(path, CTestApp::RouterDatabase(7, "MCR7")));
+    t.app->SetRouterConfigPath(path);
+    OnNextModal([](QDialog*) {});
+    Trigger(t, CMainFrame::ID_SELECT_ROUTER_CONFIG);
+    EXPECT_EQ(t.app->GetRouterConfigPath(), path);
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 7);
+
+    CSelectYorbExportDlg dialog(path, t.programDir, t.Doc(), t.files);
+    dialog.show();
+    const std::string other = folder + "/other \xe9.txt";
+    t.files.Answer(other);
+    dialog.findChild<QPushButton*>("browseButton")->click();
+    ASSERT_EQ(t.files.m_requests.size(), 1u);
+    EXPECT_EQ(t.files.m_requests[0].initialPath, path);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.Path(), other);
+    std::filesystem::remove_all(folder); // a name the temporary directory cannot read to remove
 }
 
 namespace {

@@ -125,3 +125,34 @@ TEST(QtMessages, TextIsShownAsPlainTextByteForByte)
         EXPECT_EQ(shown.shownText, shown.text);
     }
 }
+
+// A message that names a file shows the path by the characters its folder and file names stand
+// for; the rest of the text is the files' bytes, one character each.
+TEST(QtMessages, APathIsShownByItsOwnCharacters)
+{
+    const struct {
+        const char* path;
+        QString shown;
+    } cases[] = {
+        { "/srv/R\xc3\xa9gie 2/Sendeablauf_\xc3\x9c.conf",
+            QStringLiteral("/srv/R\u00e9gie 2/Sendeablauf_\u00dc.conf") },
+        { "/srv/\xe6\x94\xbe\xe9\x80\x81/a.conf", QStringLiteral("/srv/\u653e\u9001/a.conf") },
+        { "/srv/Lat1_R\xe9gie/a.conf", QStringLiteral("/srv/Lat1_R\u00e9gie/a.conf") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CQtMessages messages;
+        QString text;
+        dialogdriver::OnNextModal([&text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_TRUE(box);
+            text = box->text();
+            dialogdriver::Grab(*box, "message_box_path");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(
+            messages.ShowWithPath("Could not open output file %s; \xA7 kept", c.path, kMsgOk), kAnswerOk);
+        EXPECT_EQ(
+            text, QStringLiteral("Could not open output file ") + c.shown + QStringLiteral("; \u00a7 kept"));
+    }
+}

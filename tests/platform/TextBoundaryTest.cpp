@@ -47,6 +47,15 @@ TEST(TextBoundary, PathsKeepTheFileSystemsEncoding)
     EXPECT_EQ(text::PathFromQt(shown), path);
 }
 
+// A folder named in an 8-bit encoding is no UTF-8: its name is shown byte for byte, not as
+// replacement marks.
+TEST(TextBoundary, APathTheEncodingDoesNotReadIsShownByteForByte)
+{
+    EXPECT_EQ(text::PathToQt("/tmp/caf\xE9 \xDC/x.conf"),
+        QStringLiteral("/tmp/caf") + QChar(0xE9) + QStringLiteral(" ") + QChar(0xDC)
+            + QStringLiteral("/x.conf"));
+}
+
 TEST(TextBoundary, TableTextIsTheStringTablesText)
 {
     EXPECT_EQ(text::TableText(IDS_NAME), QStringLiteral("Name"));

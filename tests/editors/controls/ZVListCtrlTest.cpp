@@ -580,6 +580,20 @@ TEST_F(GridTest, RefusedCharactersAreNeitherTypedNorPasted)
     EXPECT_EQ(EditText(), "abcxy");
 }
 
+// A cell's text becomes one byte per character: a character beyond Latin-1 would be saved as
+// '?', so it is neither typed nor pasted; Latin-1 letters are taken as they are.
+TEST_F(GridTest, ACharacterNoByteHoldsIsNeitherTypedNorPasted)
+{
+    h.Click(0, 1);
+    h.Type(QStringLiteral("\u00dc\u20ac\u00e9\u0100"));
+    EXPECT_EQ(EditText(), QStringLiteral("\u00dc\u00e9"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\u20acy\u00ff"));
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), QStringLiteral("\u00dc\u00e9xy\u00ff"));
+    h.Key(Qt::Key_Return);
+    EXPECT_EQ(h.Cell(0, 1), QStringLiteral("\u00dc\u00e9XY\u00ff")) << "ASCII letters alone are upper-cased";
+}
+
 TEST_F(GridTest, ParentSeesKeysTheGridLeavesAloneAndMayConsumeThem)
 {
     QStringList seen;

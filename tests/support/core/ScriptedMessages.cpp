@@ -10,6 +10,13 @@ int CScriptedMessages::Show(const std::string& text, int style, const std::strin
     return answer;
 }
 
+int CScriptedMessages::ShowWithPath(const std::string& format, const std::string& path, int style)
+{
+    const int answer = Show(WithPath(format, path), style);
+    m_shown.back().path = path;
+    return answer;
+}
+
 std::vector<std::string> CScriptedMessages::Texts() const
 {
     std::vector<std::string> texts;

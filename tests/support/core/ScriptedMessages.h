@@ -15,9 +15,11 @@ public:
         std::string text;
         int style = 0;
         std::string caption;
+        std::string path; // the path a message names, given apart from its text (ShowWithPath)
     };
 
     int Show(const std::string& text, int style, const std::string& caption = {}) override;
+    int ShowWithPath(const std::string& format, const std::string& path, int style) override;
 
     void Answer(int answer) { m_answers.push_back(answer); }
     std::vector<std::string> Texts() const;

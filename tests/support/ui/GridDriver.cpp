@@ -29,7 +29,18 @@ void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers)
 
 void TypeText(const QString& text)
 {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    QWidget* target = QApplication::focusWidget();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            // A key of a national keyboard or a compose sequence: its key code is the upper-case
+            // letter's in Latin-1, beyond it unknown.
+            const QChar upper = c.toUpper();
+            const Qt::Key key = upper.unicode() <= 0xFF ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+        }
+    }
     Flush();
 }
 

@@ -18,7 +18,8 @@ void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers mod
 // Presses and releases a key in the open pop-up, else in the widget that has the keyboard
 // focus (the grid when none).
 void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Types text into the widget that has the keyboard focus.
+// Types text into the widget that has the keyboard focus, a key for each character, beyond
+// ASCII too.
 void TypeText(const QString& text);
 // Runs every queued event and call.
 void Flush();
