@@ -842,12 +842,7 @@ protected:
 TEST_F(TargetCommandTest, RetrieveReplacesTheConfigurationAndSaveThenWritesTheReceiveFile)
 {
     CSwitcherScript script;
-    CSystemConfigFile held;
-    held.SetDefaults();
-    held.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO2");
-    CTextWriter out;
-    held.WriteFile(out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
-    script.configuration = out.Bytes();
+    script.configuration = DefaultsWithFirstModeNamed("MONO2");
     first.Queue(script);
     t.Doc().SetTarget1(first.Address(), first.Port());
     t.Doc().m_nActiveLevels = 3;

@@ -69,11 +69,8 @@ protected:
 
 TEST_F(TransferCommandsTest, RetrieveReadsTheFirstTargetsConfiguration)
 {
-    CSystemConfigFile held;
-    held.SetDefaults();
-    held.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("HELD");
     CSwitcherScript script;
-    script.configuration = WrittenConfig(held);
+    script.configuration = DefaultsWithFirstModeNamed("HELD");
     first.Queue(script);
 
     Trigger(CMainFrame::ID_RETRIEVE_CONFIG);

@@ -410,11 +410,8 @@ TEST_F(WriteFailuresTest, TransferFilesThatCannotBeWrittenStopEachTransferWithIt
 
         t.messages.Clear();
         first.ClearReceived();
-        CSystemConfigFile other;
-        other.SetDefaults();
-        other.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("TARGET");
         CSwitcherScript script;
-        script.configuration = WrittenConfig(other);
+        script.configuration = DefaultsWithFirstModeNamed("TARGET");
         first.Queue(script);
         {
             COrdinaryUser user;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigSection.h"
 #include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
 
@@ -27,6 +28,16 @@ inline std::string WrittenConfig(CSystemConfigFile& config)
     config.WriteFile(
         out, CSystemConfigFile::kTitle, CSystemConfigFile::kStartTag, CSystemConfigFile::kEndTag);
     return out.Take();
+}
+
+// The default configuration as the file writes it, told apart from the defaults by the name of
+// its first audio mode: what a switcher holds in the tests that retrieve it.
+inline std::string DefaultsWithFirstModeNamed(const std::string& name)
+{
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName(name);
+    return WrittenConfig(config);
 }
 
 // The record lines a table writes, "\n" line ends.
