@@ -60,10 +60,10 @@ void PrintTo(const Target& t, std::ostream* os)
 }
 
 // How the input ends: left for the next control (Return in a grid, Tab elsewhere) and then OK
-// clicked; OK clicked while the input is still open; Enter pressed in a control outside a grid
-// (the grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel
-// clicked.
-enum class Ending { LeftThenOk, Ok, Enter, OtherPageThenOk, Cancel };
+// clicked; OK clicked while the input is still open; OK clicked while a cell's drop-down list is
+// open with another entry highlighted, not taken; Enter pressed in a control outside a grid (the
+// grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel clicked.
+enum class Ending { LeftThenOk, Ok, OkWithListOpen, Enter, OtherPageThenOk, Cancel };
 
 struct DialogCase {
     const char* name;
@@ -333,6 +333,23 @@ protected:
             case Ending::Ok:
                 ClickButton(dialog, QDialogButtonBox::Ok);
                 break;
+            case Ending::OkWithListOpen: {
+                auto* combo
+                    = qobject_cast<CZVListCtrl*>(Controls(dialog, Kind::GridCell)[size_t(target.index)])
+                          ->InPlaceCombo();
+                if (combo && !combo->isVisible())
+                    combo = nullptr;
+                if (!combo) {
+                    started = false; // a text cell: no list
+                    return;
+                }
+                combo->showPopup();
+                griddriver::Flush();
+                QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Down);
+                griddriver::Flush();
+                ClickButton(dialog, QDialogButtonBox::Ok); // closes the list, and the dialog
+                break;
+            }
             case Ending::Enter:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 griddriver::Flush();
@@ -381,6 +398,11 @@ TEST_P(UnfinishedInput, OkStoresWhatWasTypedAndCancelNothing)
             continue;
         const std::string ok = RunEnding(target, Ending::Ok);
         EXPECT_TRUE(ok == left) << "OK clicked with the input open\n" << LinesDiffering(left, ok);
+        if (target.kind == Kind::GridCell) {
+            const std::string listOpen = RunEnding(target, Ending::OkWithListOpen);
+            EXPECT_TRUE(listOpen.empty() || listOpen == left) << "OK clicked with the cell's list open\n"
+                                                              << LinesDiffering(left, listOpen);
+        }
         if (target.kind != Kind::GridCell) {
             const std::string enter = RunEnding(target, Ending::Enter);
             EXPECT_TRUE(enter == left) << "Enter pressed with the input open\n"
