@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,9 @@ struct DialogCase {
     bool routerDatabase = false;
     // Port claims made while editing reach the document at once, and Cancel keeps them.
     bool claimsBeforeOk = false;
+    // The input is made in the dialog that this button opens (with the first row of the grid
+    // clicked first); the dialog of the command is closed with OK afterwards.
+    const char* inner = nullptr;
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os)
@@ -108,6 +112,15 @@ const DialogCase kDialogs[] = {
     { "VideoFormat", F::ID_VIDEO_FORMAT },
     { "RouterOutputTree", F::ID_ROUTER_OUTPUT_CONFIG, true },
     { "VideoFormatWithRouterDatabase", F::ID_VIDEO_FORMAT, true },
+    { "SourceProperties", F::ID_SOURCE_TABLE, false, false, "propertiesButton" },
+    { "Replicate", F::ID_SOURCE_TABLE, false, false, "replicateButton" },
+    { "SourcePropertiesOfTheTree", F::ID_SOURCE_TABLE, true, false, "propertiesButton" },
+    { "AudioOnlyProperties", F::ID_AUDIO_ONLY_SOURCES, false, false, "propertiesButton" },
+    { "AudioMonitorFromAudioOnly", F::ID_AUDIO_ONLY_SOURCES, false, false, "audioMonitorButton" },
+    { "AudioOnlyFromAudioMonitor", F::ID_AUDIO_MONITOR_SOURCES, false, false, "audioOnlyButton" },
+    { "AudioMonitorMode", F::ID_AUDIO_MONITOR_SOURCES, false, false, "audioMonitorModeButton" },
+    { "EditOutputs", F::ID_VIDEO_FORMAT, false, false, "editOutputsButton" },
+    { "EditOutputsOfTheTree", F::ID_VIDEO_FORMAT, true, false, "editOutputsButton" },
 };
 
 // The lines of a written file that differ from another's, for failure messages.
@@ -278,12 +291,35 @@ struct CMainWindowFile {
         t.app->GetMainFrame()->GetAction(F::ID_FILE_SAVE_AS_CONFIG)->trigger();
         return t.ReadProgramFile(name);
     }
-    // Runs the command's dialog with step inside it; a dialog that step leaves open is cancelled.
-    void Run(int command, const std::function<void(QDialog&)>& step)
+    // Runs the command's dialog with step inside it, or inside the dialog that its inner button
+    // opens (then the command's dialog is closed with a click on OK); a dialog that step leaves
+    // open is cancelled.
+    void Run(int command, const std::function<void(QDialog&)>& step, const char* inner = nullptr)
     {
         dialogdriver::OnNextModal([&](QWidget* w) {
             auto& dialog = *static_cast<QDialog*>(w);
-            step(dialog);
+            if (!inner) {
+                step(dialog);
+            } else if (QPushButton* button = dialog.findChild<QPushButton*>(QString::fromLatin1(inner))) {
+                if (CZVListCtrl* grid = dialog.findChild<CZVListCtrl*>(); grid && grid->GetItemCount() > 0)
+                    griddriver::ClickCell(grid, 0, 0);
+                bool ran = false;
+                QTimer::singleShot(0, [&] {
+                    auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!opened || opened == &dialog)
+                        return;
+                    ran = true;
+                    step(*opened);
+                    if (opened->isVisible())
+                        opened->reject();
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                griddriver::Flush();
+                EXPECT_TRUE(ran) << inner << " opens a dialog";
+                ClickButton(dialog, QDialogButtonBox::Ok);
+            } else {
+                ADD_FAILURE() << "no " << inner;
+            }
             if (dialog.isVisible())
                 dialog.reject();
         });
@@ -301,14 +337,17 @@ protected:
     {
         std::vector<Target> targets;
         CMainWindowFile f(GetParam().routerDatabase);
-        f.Run(GetParam().command, [&](QDialog& dialog) {
-            for (int page = 0; page < PageCount(dialog); ++page) {
-                ClickPage(dialog, page);
-                for (Kind kind : { Kind::GridCell, Kind::Spin, Kind::LineEdit, Kind::EditableCombo })
-                    for (size_t i = 0; i < Controls(dialog, kind).size(); ++i)
-                        targets.push_back({ page, kind, int(i), PageCount(dialog) });
-            }
-        });
+        f.Run(
+            GetParam().command,
+            [&](QDialog& dialog) {
+                for (int page = 0; page < PageCount(dialog); ++page) {
+                    ClickPage(dialog, page);
+                    for (Kind kind : { Kind::GridCell, Kind::Spin, Kind::LineEdit, Kind::EditableCombo })
+                        for (size_t i = 0; i < Controls(dialog, kind).size(); ++i)
+                            targets.push_back({ page, kind, int(i), PageCount(dialog) });
+                }
+            },
+            GetParam().inner);
         return targets;
     }
 
@@ -320,50 +359,53 @@ protected:
         CMainWindowFile f(GetParam().routerDatabase);
         bool started = false;
         bool wasClosed = false;
-        f.Run(GetParam().command, [&](QDialog& dialog) {
-            ClickPage(dialog, target.page);
-            started = StartInput(dialog, target);
-            if (!started)
-                return;
-            switch (ending) {
-            case Ending::LeftThenOk:
-                LeaveInput(target);
-                ClickButton(dialog, QDialogButtonBox::Ok);
-                break;
-            case Ending::Ok:
-                ClickButton(dialog, QDialogButtonBox::Ok);
-                break;
-            case Ending::OkWithListOpen: {
-                auto* combo
-                    = qobject_cast<CZVListCtrl*>(Controls(dialog, Kind::GridCell)[size_t(target.index)])
-                          ->InPlaceCombo();
-                if (combo && !combo->isVisible())
-                    combo = nullptr;
-                if (!combo) {
-                    started = false; // a text cell: no list
+        f.Run(
+            GetParam().command,
+            [&](QDialog& dialog) {
+                ClickPage(dialog, target.page);
+                started = StartInput(dialog, target);
+                if (!started)
                     return;
+                switch (ending) {
+                case Ending::LeftThenOk:
+                    LeaveInput(target);
+                    ClickButton(dialog, QDialogButtonBox::Ok);
+                    break;
+                case Ending::Ok:
+                    ClickButton(dialog, QDialogButtonBox::Ok);
+                    break;
+                case Ending::OkWithListOpen: {
+                    auto* combo
+                        = qobject_cast<CZVListCtrl*>(Controls(dialog, Kind::GridCell)[size_t(target.index)])
+                              ->InPlaceCombo();
+                    if (combo && !combo->isVisible())
+                        combo = nullptr;
+                    if (!combo) {
+                        started = false; // a text cell: no list
+                        return;
+                    }
+                    combo->showPopup();
+                    griddriver::Flush();
+                    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Down);
+                    griddriver::Flush();
+                    ClickButton(dialog, QDialogButtonBox::Ok); // closes the list, and the dialog
+                    break;
                 }
-                combo->showPopup();
-                griddriver::Flush();
-                QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Down);
-                griddriver::Flush();
-                ClickButton(dialog, QDialogButtonBox::Ok); // closes the list, and the dialog
-                break;
-            }
-            case Ending::Enter:
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                griddriver::Flush();
-                break;
-            case Ending::OtherPageThenOk:
-                ClickPage(dialog, target.page == 0 ? 1 : 0);
-                ClickButton(dialog, QDialogButtonBox::Ok);
-                break;
-            case Ending::Cancel:
-                ClickButton(dialog, QDialogButtonBox::Cancel);
-                break;
-            }
-            wasClosed = !dialog.isVisible();
-        });
+                case Ending::Enter:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    griddriver::Flush();
+                    break;
+                case Ending::OtherPageThenOk:
+                    ClickPage(dialog, target.page == 0 ? 1 : 0);
+                    ClickButton(dialog, QDialogButtonBox::Ok);
+                    break;
+                case Ending::Cancel:
+                    ClickButton(dialog, QDialogButtonBox::Cancel);
+                    break;
+                }
+                wasClosed = !dialog.isVisible();
+            },
+            GetParam().inner);
         if (!started)
             return std::string();
         std::string seen = wasClosed ? "closed\n" : "left open\n";
@@ -379,9 +421,16 @@ protected:
         const std::vector<uint8_t> archive = f.t.Doc().StoreArchive(f.t.app->Config());
         return f.SaveAs("saved.confqtp") + "\n--- archive\n" + std::string(archive.begin(), archive.end());
     }
+    // The file as opened; for an inner dialog, after it was opened and cancelled and the
+    // command's dialog closed with OK.
     std::string Before()
     {
         CMainWindowFile f(GetParam().routerDatabase);
+        if (GetParam().inner) {
+            f.Run(
+                GetParam().command, [](QDialog& inner) { ClickButton(inner, QDialogButtonBox::Cancel); },
+                GetParam().inner);
+        }
         return "closed\n" + Kept(f);
     }
 };
