@@ -64,7 +64,19 @@ void PrintTo(const Target& t, std::ostream* os)
 // clicked; OK clicked while the input is still open; OK clicked while a cell's drop-down list is
 // open with another entry highlighted, not taken; Enter pressed in a control outside a grid (the
 // grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel clicked.
-enum class Ending { LeftThenOk, Ok, OkWithListOpen, Enter, OtherPageThenOk, Cancel };
+// Or Tab, then Escape: outside a grid Escape cancels the dialog; in a grid Tab goes on to the
+// next cell and Escape stays there (the grid keeps it too), and Cancel is clicked then.
+// Or the window closed from its title bar.
+enum class Ending {
+    LeftThenOk,
+    Ok,
+    OkWithListOpen,
+    Enter,
+    OtherPageThenOk,
+    Cancel,
+    TabThenEscape,
+    WindowClose
+};
 
 struct DialogCase {
     const char* name;
@@ -402,6 +414,21 @@ protected:
                 case Ending::Cancel:
                     ClickButton(dialog, QDialogButtonBox::Cancel);
                     break;
+                case Ending::WindowClose:
+                    dialog.close();
+                    griddriver::Flush();
+                    break;
+                case Ending::TabThenEscape:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    griddriver::Flush();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    griddriver::Flush();
+                    if (target.kind == Kind::GridCell && QApplication::focusWidget()
+                        && InGrid(QApplication::focusWidget())) {
+                        EXPECT_TRUE(dialog.isVisible()) << "Escape in a grid keeps the dialog open";
+                        ClickButton(dialog, QDialogButtonBox::Cancel);
+                    }
+                    break;
                 }
                 wasClosed = !dialog.isVisible();
             },
@@ -465,6 +492,10 @@ TEST_P(UnfinishedInput, OkStoresWhatWasTypedAndCancelNothing)
             const std::string cancel = RunEnding(target, Ending::Cancel);
             EXPECT_TRUE(cancel == before) << "Cancel clicked with the input open\n"
                                           << LinesDiffering(before, cancel);
+            const std::string escape = RunEnding(target, Ending::TabThenEscape);
+            EXPECT_TRUE(escape == before) << "Tab, then Escape\n" << LinesDiffering(before, escape);
+            const std::string close = RunEnding(target, Ending::WindowClose);
+            EXPECT_TRUE(close == before) << "the window closed\n" << LinesDiffering(before, close);
         }
     }
 }
