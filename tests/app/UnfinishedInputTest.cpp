@@ -94,6 +94,10 @@ void PrintTo(const DialogCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// Not a menu command: a click on the panel view's source select area, which opens the router
+// sources tree editor when a router database is held.
+constexpr int kSourceSelectClick = -1;
+
 const DialogCase kDialogs[] = {
     { "SystemInfo", F::ID_SYSTEM_INFO },
     { "SourceTable", F::ID_SOURCE_TABLE },
@@ -126,7 +130,9 @@ const DialogCase kDialogs[] = {
     { "VideoFormatWithRouterDatabase", F::ID_VIDEO_FORMAT, true },
     { "SourceProperties", F::ID_SOURCE_TABLE, false, false, "propertiesButton" },
     { "Replicate", F::ID_SOURCE_TABLE, false, false, "replicateButton" },
-    { "SourcePropertiesOfTheTree", F::ID_SOURCE_TABLE, true, false, "propertiesButton" },
+    { "SourcePropertiesWithRouterDatabase", F::ID_SOURCE_TABLE, true, false, "propertiesButton" },
+    { "SourcesTreeFromThePanel", kSourceSelectClick, true },
+    { "SourcePropertiesOfTheTree", kSourceSelectClick, true, false, "propertiesButton" },
     { "AudioOnlyProperties", F::ID_AUDIO_ONLY_SOURCES, false, false, "propertiesButton" },
     { "AudioMonitorFromAudioOnly", F::ID_AUDIO_ONLY_SOURCES, false, false, "audioMonitorButton" },
     { "AudioOnlyFromAudioMonitor", F::ID_AUDIO_MONITOR_SOURCES, false, false, "audioOnlyButton" },
@@ -335,7 +341,10 @@ struct CMainWindowFile {
             if (dialog.isVisible())
                 dialog.reject();
         });
-        t.app->GetMainFrame()->GetAction(command)->trigger();
+        if (command == kSourceSelectClick)
+            t.app->GetMainFrame()->OpenRouterSourcesTree();
+        else
+            t.app->GetMainFrame()->GetAction(command)->trigger();
         griddriver::Flush();
     }
 
