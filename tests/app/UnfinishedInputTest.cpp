@@ -3,6 +3,7 @@
 // left. A click on OK takes the focus from the control, so what was typed is stored as if the
 // user had left the control first; a click on another page of a sheet does the same before OK.
 // A click on Cancel stores nothing.
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -64,8 +65,9 @@ void PrintTo(const Target& t, std::ostream* os)
 // clicked; OK clicked while the input is still open; OK clicked while a cell's drop-down list is
 // open with another entry highlighted, not taken; Enter pressed in a control outside a grid (the
 // grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel clicked.
-// Or Tab, then Escape: outside a grid Escape cancels the dialog; in a grid Tab goes on to the
-// next cell and Escape stays there (the grid keeps it too), and Cancel is clicked then.
+// Or Tab, then Escape: outside a grid Escape cancels the dialog; in a grid (Tab goes on to the
+// next cell, or from the control before the grid into it) the grid keeps Escape, and Cancel is
+// clicked then.
 // Or the window closed from its title bar.
 enum class Ending {
     LeftThenOk,
@@ -87,6 +89,8 @@ struct DialogCase {
     // The input is made in the dialog that this button opens (with the first row of the grid
     // clicked first); the dialog of the command is closed with OK afterwards.
     const char* inner = nullptr;
+    // A check box clicked first, for the controls that it enables.
+    const char* check = nullptr;
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os)
@@ -120,6 +124,7 @@ const DialogCase kDialogs[] = {
     { "SourceMacros", F::ID_EDIT_SOURCE_MACROS },
     { "HardwareType", F::ID_HARDWARE_TYPE },
     { "MiscRelays", F::ID_MISC_RELAYS },
+    { "MiscRelaysWithTakeRelay", F::ID_MISC_RELAYS, false, false, nullptr, "enableTakeRelay" },
     { "GPIOptos", F::ID_GPI_OPTOS },
     { "MiscParameters", F::ID_MISC_PARAMETERS },
     { "MonitorText", F::ID_MONITOR_TEXT },
@@ -353,6 +358,16 @@ struct CMainWindowFile {
 
 class UnfinishedInput : public ::testing::TestWithParam<DialogCase> {
 protected:
+    static void Prepare(QDialog& dialog)
+    {
+        if (const char* name = GetParam().check) {
+            QAbstractButton* check = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            ASSERT_TRUE(check) << name;
+            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(4, check->height() / 2));
+            griddriver::Flush();
+        }
+    }
+
     // The targets that the dialog offers, page by page.
     std::vector<Target> Targets()
     {
@@ -361,6 +376,7 @@ protected:
         f.Run(
             GetParam().command,
             [&](QDialog& dialog) {
+                Prepare(dialog);
                 for (int page = 0; page < PageCount(dialog); ++page) {
                     ClickPage(dialog, page);
                     for (Kind kind : { Kind::GridCell, Kind::Spin, Kind::LineEdit, Kind::EditableCombo })
@@ -383,6 +399,7 @@ protected:
         f.Run(
             GetParam().command,
             [&](QDialog& dialog) {
+                Prepare(dialog);
                 ClickPage(dialog, target.page);
                 started = StartInput(dialog, target);
                 if (!started)
@@ -432,8 +449,9 @@ protected:
                     griddriver::Flush();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     griddriver::Flush();
-                    if (target.kind == Kind::GridCell && QApplication::focusWidget()
-                        && InGrid(QApplication::focusWidget())) {
+                    // Tab may have brought the focus into a grid, from a cell or from the
+                    // control before the grid.
+                    if (QApplication::focusWidget() && InGrid(QApplication::focusWidget())) {
                         EXPECT_TRUE(dialog.isVisible()) << "Escape in a grid keeps the dialog open";
                         ClickButton(dialog, QDialogButtonBox::Cancel);
                     }
