@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -46,7 +47,7 @@ using F = CMainFrame;
 // One control of a dialog that input can be made in: a grid (its first editable cell of the
 // first row that has one), or the index-th spin box, line edit or editable combo box of the
 // dialog, on a page of a sheet.
-enum class Kind { GridCell, Spin, LineEdit, EditableCombo };
+enum class Kind { GridCell, Spin, LineEdit, EditableCombo, DropDownList };
 
 struct Target {
     int page;
@@ -57,7 +58,8 @@ struct Target {
 
 void PrintTo(const Target& t, std::ostream* os)
 {
-    static const char* const kinds[] = { "grid cell", "spin box", "line edit", "editable combo" };
+    static const char* const kinds[]
+        = { "grid cell", "spin box", "line edit", "editable combo", "drop-down list" };
     *os << kinds[int(t.kind)] << ' ' << t.index << " on page " << t.page;
 }
 
@@ -207,8 +209,9 @@ std::vector<QWidget*> Controls(QDialog& dialog, Kind kind)
                 found.push_back(edit);
         break;
     case Kind::EditableCombo:
+    case Kind::DropDownList:
         for (QComboBox* combo : dialog.findChildren<QComboBox*>())
-            if (Usable(combo) && combo->isEditable())
+            if (Usable(combo) && combo->isEditable() == (kind == Kind::EditableCombo) && combo->count() > 1)
                 found.push_back(combo);
         break;
     }
@@ -250,12 +253,13 @@ void ClickButton(QDialog& dialog, QDialogButtonBox::StandardButton which)
 
 // Starts input in the target and leaves it open: in a grid, the first editable cell of the first
 // rows takes typed text, or its drop-down the next entry; a spin box the next value typed over
-// its text; a line edit or an editable combo typed text. False when the target offers no input.
-bool StartInput(QDialog& dialog, const Target& target)
+// its text; a line edit or an editable combo typed text; a drop-down list its next entry. The
+// control, or null when the target offers no input.
+QWidget* StartInput(QDialog& dialog, const Target& target)
 {
     const std::vector<QWidget*> controls = Controls(dialog, target.kind);
     if (size_t(target.index) >= controls.size())
-        return false;
+        return nullptr;
     QWidget* control = controls[size_t(target.index)];
     if (auto* grid = qobject_cast<CZVListCtrl*>(control)) {
         for (int row = 0; row < std::min(grid->GetItemCount(), 4); ++row) {
@@ -263,16 +267,23 @@ bool StartInput(QDialog& dialog, const Target& target)
                 griddriver::ClickCell(grid, row, column);
                 if (grid->InPlaceCombo() && grid->InPlaceCombo()->isVisible()) {
                     griddriver::PressKey(grid, Qt::Key_Down);
-                    return true;
+                    return control;
                 }
                 if (grid->InPlaceEdit() && grid->InPlaceEdit()->isVisible()) {
                     griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
                     griddriver::TypeText(QStringLiteral("7Q"));
-                    return true;
+                    return control;
                 }
             }
         }
-        return false;
+        return nullptr;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable()) {
+        // The next entry taken by the keyboard (a click would open the list).
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+        griddriver::Flush();
+        return control;
     }
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(4, control->height() / 2));
     control->setFocus(Qt::MouseFocusReason);
@@ -284,7 +295,7 @@ bool StartInput(QDialog& dialog, const Target& target)
     } else {
         griddriver::TypeText(QStringLiteral("7Q"));
     }
-    return true;
+    return control;
 }
 
 void LeaveInput(const Target& target)
@@ -379,7 +390,8 @@ protected:
                 Prepare(dialog);
                 for (int page = 0; page < PageCount(dialog); ++page) {
                     ClickPage(dialog, page);
-                    for (Kind kind : { Kind::GridCell, Kind::Spin, Kind::LineEdit, Kind::EditableCombo })
+                    for (Kind kind : { Kind::GridCell, Kind::Spin, Kind::LineEdit, Kind::EditableCombo,
+                             Kind::DropDownList })
                         for (size_t i = 0; i < Controls(dialog, kind).size(); ++i)
                             targets.push_back({ page, kind, int(i), PageCount(dialog) });
                 }
@@ -396,12 +408,14 @@ protected:
         CMainWindowFile f(GetParam().routerDatabase);
         bool started = false;
         bool wasClosed = false;
+        QPointer<QWidget> control;
         f.Run(
             GetParam().command,
             [&](QDialog& dialog) {
                 Prepare(dialog);
                 ClickPage(dialog, target.page);
-                started = StartInput(dialog, target);
+                control = StartInput(dialog, target);
+                started = control != nullptr;
                 if (!started)
                     return;
                 switch (ending) {
@@ -413,11 +427,11 @@ protected:
                     ClickButton(dialog, QDialogButtonBox::Ok);
                     break;
                 case Ending::OkWithListOpen: {
-                    auto* combo
-                        = qobject_cast<CZVListCtrl*>(Controls(dialog, Kind::GridCell)[size_t(target.index)])
-                              ->InPlaceCombo();
-                    if (combo && !combo->isVisible())
-                        combo = nullptr;
+                    auto* combo = qobject_cast<QComboBox*>(control);
+                    if (auto* grid = qobject_cast<CZVListCtrl*>(control))
+                        combo = grid->InPlaceCombo() && grid->InPlaceCombo()->isVisible()
+                            ? grid->InPlaceCombo()
+                            : nullptr;
                     if (!combo) {
                         started = false; // a text cell: no list
                         return;
@@ -501,7 +515,7 @@ TEST_P(UnfinishedInput, OkStoresWhatWasTypedAndCancelNothing)
             continue;
         const std::string ok = RunEnding(target, Ending::Ok);
         EXPECT_TRUE(ok == left) << "OK clicked with the input open\n" << LinesDiffering(left, ok);
-        if (target.kind == Kind::GridCell) {
+        if (target.kind == Kind::GridCell || target.kind == Kind::DropDownList) {
             const std::string listOpen = RunEnding(target, Ending::OkWithListOpen);
             EXPECT_TRUE(listOpen.empty() || listOpen == left) << "OK clicked with the cell's list open\n"
                                                               << LinesDiffering(left, listOpen);
