@@ -1,8 +1,8 @@
 // Input the user is still making when the dialog ends: a grid cell's editor open with typed
 // text or a choice moved to, a spin box, line edit or editable combo box with typed text not yet
-// left. A click on OK takes the focus from the control, so what was typed is stored as if the
-// user had left the control first; a click on another page of a sheet does the same before OK.
-// A click on Cancel stores nothing.
+// left, a drop-down list with another entry taken. A click on OK (or Enter outside a grid) stores
+// what was typed as if the user had left the control first; so does a click on another page of
+// a sheet before OK. Cancel, Tab then Escape, and closing the window store nothing.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -45,8 +45,8 @@ namespace {
 using F = CMainFrame;
 
 // One control of a dialog that input can be made in: a grid (its first editable cell of the
-// first row that has one), or the index-th spin box, line edit or editable combo box of the
-// dialog, on a page of a sheet.
+// first row that has one), or the index-th spin box, line edit, editable combo box or drop-down
+// list of the dialog, on a page of a sheet.
 enum class Kind { GridCell, Spin, LineEdit, EditableCombo, DropDownList };
 
 struct Target {
@@ -64,13 +64,12 @@ void PrintTo(const Target& t, std::ostream* os)
 }
 
 // How the input ends: left for the next control (Return in a grid, Tab elsewhere) and then OK
-// clicked; OK clicked while the input is still open; OK clicked while a cell's drop-down list is
-// open with another entry highlighted, not taken; Enter pressed in a control outside a grid (the
-// grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel clicked.
-// Or Tab, then Escape: outside a grid Escape cancels the dialog; in a grid (Tab goes on to the
-// next cell, or from the control before the grid into it) the grid keeps Escape, and Cancel is
-// clicked then.
-// Or the window closed from its title bar.
+// clicked; OK clicked while the input is still open; OK clicked while the cell's or the control's
+// drop-down list is open with another entry highlighted, not taken; Enter pressed in a control outside a grid
+// (the grid keeps Enter for itself); another page of the sheet clicked, then OK; Cancel clicked. Or Tab, then
+// Escape: outside a grid Escape cancels the dialog; in a grid (Tab goes on to the next cell, or from the
+// control before the grid into it) the grid keeps Escape, and Cancel is clicked then. Or the window closed
+// from its title bar.
 enum class Ending {
     LeftThenOk,
     Ok,
