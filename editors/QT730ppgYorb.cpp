@@ -275,10 +275,15 @@ void CQT730ppgYorb::OnEditOutputs()
     FillOutputs();
 }
 
-void CQT730ppgYorb::OnOK()
+void CQT730ppgYorb::EndEdits()
 {
     for (CZVListCtrl* grid : { m_pMapping, m_pOutputs, m_pButtons })
         grid->EndEdit();
+}
+
+void CQT730ppgYorb::OnOK()
+{
+    EndEdits();
     std::array<CVideoFormatPage::CButtonRow, CVideoFormatPage::kButtonRows> buttons;
     for (int i = 0; i < CVideoFormatPage::kButtonRows; ++i)
         buttons[size_t(i)] = { m_pButtons->GetItemBytes(i, 1), m_pButtons->GetItemBytes(i, 2) };

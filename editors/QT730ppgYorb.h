@@ -43,6 +43,7 @@ public:
     QCheckBox* EnableBox() const { return m_pEnable; }
     const CVideoFormatPage::CLevelMap& Mapping() const { return m_mapping; }
 
+    void EndEdits() override;
     void OnOK() override;
     void OnEditOutputs();
 

@@ -25,6 +25,9 @@ public:
 
     // Called by the sheet.
     void Activate();
+    // Finishes input still open in the page's own controls (a grid's cell editor), as a click
+    // on OK would; the sheet calls it before it asks which pages changed.
+    virtual void EndEdits() { }
     virtual void OnOK() { }
 
 protected:

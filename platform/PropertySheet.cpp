@@ -51,6 +51,12 @@ void CPropertySheet::OnCurrentChanged(int index)
 
 void CPropertySheet::OnOK()
 {
+    // A cell edit left open on a page counts as a change of that page: its editor may have lost
+    // the focus without finishing (its drop-down list was open when OK was clicked).
+    for (CPropertyPage* page : m_pages) {
+        if (page->WasShown())
+            page->EndEdits();
+    }
     for (CPropertyPage* page : m_pages) {
         if (page->IsChanged())
             page->OnOK();

@@ -111,9 +111,10 @@ void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
     QComboBox::focusOutEvent(event);
     // Its own list keeps the edit open, also where the platform activates the list's window;
     // a window that is closing or being destroyed takes no commit (the dialog's handlers may
-    // already be gone).
+    // already be gone). Hiding the part of the window around the editor (another page of a
+    // sheet brought to the front) takes the focus away and commits, like a click elsewhere.
     const bool ownList = event->reason() == Qt::PopupFocusReason || view()->isVisible();
-    if (!ownList && isVisible() && !window()->isHidden())
+    if (!ownList && !isHidden() && !window()->isHidden())
         EndEditIfPending();
 }
 

@@ -93,9 +93,11 @@ void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // Its own context menu keeps the edit open, also where the platform activates the menu's
     // window; a window that is closing or being destroyed takes no commit (the dialog's
-    // handlers may already be gone).
+    // handlers may already be gone). Hiding the part of the window around the editor (another
+    // page of a sheet brought to the front) takes the focus away and commits, like a click
+    // elsewhere.
     const bool ownMenu = event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
-    if (!ownMenu && isVisible() && !window()->isHidden())
+    if (!ownMenu && !isHidden() && !window()->isHidden())
         EndEditIfPending();
 }
 
