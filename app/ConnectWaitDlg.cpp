@@ -9,7 +9,7 @@
 #include "platform/TextBoundary.h"
 
 CConnectWaitDlg::CConnectWaitDlg(const std::string& address, QWidget* parent)
-    : QDialog(parent)
+    : CWaitDlg(parent)
 {
     setObjectName(QStringLiteral("ConnectWaitDlg"));
     setWindowTitle(QStringLiteral("Please Wait..."));

@@ -1,9 +1,12 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <utility>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
@@ -202,7 +205,8 @@ QMenu* CMainFrame::AddMenu(const char* title, const std::vector<Item>& items)
         QAction* action = menu->addAction(text::ToQt(item.text));
         action->setObjectName(QStringLiteral("cmd%1").arg(item.command));
         if (item.handler)
-            connect(action, &QAction::triggered, this, item.handler);
+            connect(
+                action, &QAction::triggered, this, [this, handler = item.handler] { RunCommand(handler); });
         m_actions[item.command] = action;
     }
     // The states are worked out whenever any menu opens.
@@ -312,10 +316,35 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A close that comes while the program waits for a switcher (the window system's close is no
+    // user input) is acted on once the transfer is over: the exit question is then asked about
+    // the document as the transfer left it.
+    if (m_bTransferring) {
+        event->ignore();
+        if (!m_bCloseHeld) {
+            m_bCloseHeld = true;
+            m_heldBack.push_back([this] {
+                m_bCloseHeld = false;
+                close();
+            });
+        }
+        return;
+    }
     if (m_app.GetDocument()->SaveModified())
         event->accept();
     else
         event->ignore();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The application asked to quit (the desktop's log-out, say) quits once the transfer is
+    // over, asking first as any quit does.
+    if (m_bTransferring && watched == qApp && event->type() == QEvent::Quit) {
+        m_heldBack.push_back([] { QCoreApplication::quit(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OnContentsReplaced()
@@ -427,7 +456,7 @@ void CMainFrame::OnClearRouterConfig()
 
 void CMainFrame::OnRetrieveConfig()
 {
-    m_app.GetDocument()->RetrieveFromTarget();
+    RunTransfer([this] { m_app.GetDocument()->RetrieveFromTarget(); });
 }
 
 void CMainFrame::OnSendConfig()
@@ -436,12 +465,12 @@ void CMainFrame::OnSendConfig()
         CConfigContext::ShowMessage("Error: Illegal Configuration, cannot send", kMsgOk);
         return;
     }
-    m_app.TargetLink().SendToTargets(m_app.GetTargets());
+    RunTransfer([this] { m_app.TargetLink().SendToTargets(m_app.GetTargets()); });
 }
 
 void CMainFrame::OnResetTarget()
 {
-    m_app.TargetLink().ResetTargets(m_app.GetTargets());
+    RunTransfer([this] { m_app.TargetLink().ResetTargets(m_app.GetTargets()); });
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
@@ -643,6 +672,32 @@ void CMainFrame::StartStartupDiscovery()
 void CMainFrame::OnStartupComplete()
 {
     m_pStartupDiscovery->OnStartupComplete();
+}
+
+void CMainFrame::RunCommand(const std::function<void()>& command)
+{
+    if (m_bTransferring)
+        m_heldBack.push_back(command);
+    else
+        command();
+}
+
+void CMainFrame::RunTransfer(const std::function<void()>& transfer)
+{
+    if (m_bTransferring) {
+        m_heldBack.push_back([this, transfer] { RunTransfer(transfer); });
+        return;
+    }
+    m_bTransferring = true;
+    qApp->installEventFilter(this);
+    transfer();
+    qApp->removeEventFilter(this);
+    m_bTransferring = false;
+    // Each runs as a posted command would have, had the transfer not waited in the event loop; one
+    // that starts another transfer holds back those after it again.
+    for (std::function<void()>& held : std::exchange(m_heldBack, {}))
+        QMetaObject::invokeMethod(
+            this, [this, held = std::move(held)] { RunCommand(held); }, Qt::QueuedConnection);
 }
 
 void CMainFrame::OnEditButtonAssignments(const std::string& panelPreset)

@@ -173,12 +173,18 @@ public:
     // handled from now on.
     void OnStartupComplete();
     CStartupDiscovery* GetStartupDiscovery() const { return m_pStartupDiscovery.get(); }
+    // Runs a transfer with the switchers. While the program waits for them, the window's close
+    // and every command that reaches the window are held back: one operation at a time. Once
+    // the transfer is over they are acted on, from the event loop, in the order they came.
+    void RunTransfer(const std::function<void()>& transfer);
 
     std::string m_strFilePath;
 
 protected:
     // Asks to save a modified document before the window closes.
     void closeEvent(QCloseEvent* event) override;
+    // Holds back the application's quit while a transfer runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Item;
@@ -197,6 +203,8 @@ private:
     void ConfigurationReplaced();
     // Redraws the window and the view's buttons after the document replaced its contents.
     void OnContentsReplaced();
+    // Runs a command now, or holds it back while a transfer runs.
+    void RunCommand(const std::function<void()>& command);
 
     CDorvanteApp& m_app;
     CDorvanteView* m_pView = nullptr;
@@ -207,4 +215,7 @@ private:
     QAction* m_pExitSeparator = nullptr;
     std::vector<QAction*> m_recentActions;
     std::unique_ptr<CStartupDiscovery> m_pStartupDiscovery;
+    bool m_bTransferring = false;
+    bool m_bCloseHeld = false;
+    std::vector<std::function<void()>> m_heldBack;
 };

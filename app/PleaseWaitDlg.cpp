@@ -8,7 +8,7 @@
 #include "platform/TextBoundary.h"
 
 CPleaseWaitDlg::CPleaseWaitDlg(const std::string& message, QWidget* parent)
-    : QDialog(parent)
+    : CWaitDlg(parent)
 {
     setObjectName(QStringLiteral("PleaseWaitDlg"));
     setWindowTitle(QStringLiteral("Please Wait..."));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDialog>
-
 #include <string>
+
+#include "app/WaitDlg.h"
 
 class QLabel;
 
 // "Please Wait..." for the length of one transfer with a target: an icon and what is being
 // done. Shown modeless, without a parent, and destroyed when the transfer ends.
-class CPleaseWaitDlg : public QDialog {
+class CPleaseWaitDlg : public CWaitDlg {
     Q_OBJECT
 public:
     explicit CPleaseWaitDlg(const std::string& message, QWidget* parent = nullptr);

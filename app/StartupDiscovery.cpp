@@ -3,6 +3,7 @@
 #include "app/DiscoveryMessage.h"
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
 #include "app/SelectTargetDlg.h"
 
 CStartupDiscovery::CStartupDiscovery(CDorvanteApp& app)
@@ -51,8 +52,16 @@ void CStartupDiscovery::OnDiscoveryReply(const CDiscoveryMessage& message)
 void CStartupDiscovery::Finish()
 {
     m_bDiscoveryEnded = false;
-    CDorvanteDoc* doc = m_app.GetDocument();
-    doc->SetSubnetMask(m_app.CommandLine().m_strSubnetMask);
-    m_pSelection->SelectTargetByName(m_app.GetSelectedRouterName());
-    doc->RetrieveFromTarget();
+    // An end that comes while the program waits for a switcher is handled once that transfer
+    // is over: the targets it goes to stay as they are until then.
+    const auto retrieve = [this] {
+        CDorvanteDoc* doc = m_app.GetDocument();
+        doc->SetSubnetMask(m_app.CommandLine().m_strSubnetMask);
+        m_pSelection->SelectTargetByName(m_app.GetSelectedRouterName());
+        doc->RetrieveFromTarget();
+    };
+    if (CMainFrame* frame = m_app.GetMainFrame())
+        frame->RunTransfer(retrieve);
+    else
+        retrieve();
 }
