@@ -43,9 +43,8 @@
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/PropertySheet.h"
-#include "support/core/Fixture.h"
-#include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/EverySectionFile.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -143,15 +142,7 @@ const DialogCase kDialogs[] = {
 struct CMainWindowFile {
     explicit CMainWindowFile(bool routerDatabase = false)
     {
-        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
-        EXPECT_TRUE(t.Start());
-        if (routerDatabase) {
-            EXPECT_TRUE(t.app->LoadRouterConfig(
-                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
-        }
-        t.files.Answer(
-            t.WriteProgramFile("in.confqtp", FixtureBytes("config/working/every-section.confqtp")));
-        Trigger(F::ID_FILE_OPEN_CONFIG);
+        OpenEverySectionFile(t, routerDatabase);
         EXPECT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
     }
     void Trigger(int command)

@@ -139,13 +139,7 @@ protected:
     }
 
     // The bytes a whole send of the configuration puts on the wire.
-    std::string SendBytes()
-    {
-        const std::string file = SavedBytes();
-        const size_t length = file.size() + 4;
-        return ConnectRequestBytes("Who frickin knows")
-            + WireBytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
-    }
+    std::string SendBytes() { return SendBytesOf(SavedBytes()); }
 
     CTestContext ctx;
     QTemporaryDir dir;

@@ -34,9 +34,8 @@
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/PropertySheet.h"
-#include "support/core/Fixture.h"
-#include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/EverySectionFile.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -306,18 +305,7 @@ void LeaveInput(const Target& target)
 
 // The main window with a file of every section opened through File Open.
 struct CMainWindowFile {
-    explicit CMainWindowFile(bool routerDatabase)
-    {
-        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
-        EXPECT_TRUE(t.Start());
-        if (routerDatabase) {
-            EXPECT_TRUE(t.app->LoadRouterConfig(
-                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
-        }
-        t.files.Answer(
-            t.WriteProgramFile("in.confqtp", FixtureBytes("config/working/every-section.confqtp")));
-        t.app->GetMainFrame()->GetAction(F::ID_FILE_OPEN_CONFIG)->trigger();
-    }
+    explicit CMainWindowFile(bool routerDatabase) { OpenEverySectionFile(t, routerDatabase); }
     std::string SaveAs(const std::string& name)
     {
         t.files.Answer(t.ProgramPath(name));

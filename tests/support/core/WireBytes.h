@@ -26,3 +26,12 @@ inline std::string ConnectRequestBytes(const std::string& label)
     return WireBytes({ 0, 1, 0, 4, 0, 3, 0, 1, 0, 0, 0, 1 }) + NameField("QT Config") + WireBytes({ 0, 9 })
         + NameField(label) + WireBytes({ 0, int(label.size()) });
 }
+
+// What a whole send of a configuration file puts on the wire: the connect request, the header of
+// the configuration data (opcode 0xA1, the file's length with the header's four bytes) and the file.
+inline std::string SendBytesOf(const std::string& file)
+{
+    const size_t length = file.size() + 4;
+    return ConnectRequestBytes("Who frickin knows")
+        + WireBytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
+}
