@@ -37,6 +37,15 @@ public:
     virtual int ShowWithPath(const std::string& format, const std::string& path, int style);
 };
 
+// format split around its first "%s": the texts before and after it. A format that holds none
+// is all before.
+struct CAroundPath {
+    std::string before;
+    std::string after;
+    bool holdsPath = false;
+};
+CAroundPath AroundPath(const std::string& format);
+
 // format with its first "%s" replaced by path; format itself when it holds none.
 std::string WithPath(const std::string& format, const std::string& path);
 

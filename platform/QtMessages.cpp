@@ -74,12 +74,10 @@ int CQtMessages::Show(const std::string& text, int style, const std::string& cap
 
 int CQtMessages::ShowWithPath(const std::string& format, const std::string& path, int style)
 {
-    const size_t at = format.find("%s");
-    if (at == std::string::npos)
+    const CAroundPath parts = AroundPath(format);
+    if (!parts.holdsPath)
         return Show(format, style);
-    return ShowText(
-        text::ToQt(format.substr(0, at)) + text::PathToQt(path) + text::ToQt(format.substr(at + 2)), style,
-        {});
+    return ShowText(text::ToQt(parts.before) + text::PathToQt(path) + text::ToQt(parts.after), style, {});
 }
 
 int CQtMessages::ShowText(const QString& text, int style, const std::string& caption)
