@@ -78,24 +78,6 @@ CSwitcherScript WithStatus(uint16_t status)
     return s;
 }
 
-// A switcher that answers a send with block and hangs up.
-CSwitcherScript WithStatusBlock(const std::string& block)
-{
-    CSwitcherScript s;
-    s.statusBlock = block;
-    s.hangUp = true;
-    return s;
-}
-
-// A switcher that answers a reset with response and hangs up.
-CSwitcherScript WithResetResponse(const std::string& response)
-{
-    CSwitcherScript s;
-    s.resetResponse = response;
-    s.hangUp = true;
-    return s;
-}
-
 CSwitcherScript WithoutAnswer(bool hangUp)
 {
     CSwitcherScript s;

@@ -345,12 +345,6 @@ TEST_F(MisbehavingSwitcherTest, AFailedSendSaysSoAndTheSecondTargetStillGetsTheC
         s.status = word;
         return s;
     };
-    const auto statusBlock = [](const std::string& block) {
-        CSwitcherScript s;
-        s.statusBlock = block;
-        s.hangUp = true;
-        return s;
-    };
     const std::string kTargetSide = "Errors occurred on Target side: ";
     const struct Row {
         const char* name;
@@ -378,7 +372,7 @@ TEST_F(MisbehavingSwitcherTest, AFailedSendSaysSoAndTheSecondTargetStillGetsTheC
                       "Read Error Flash Program Error Flash Read Error ",
                 kSendFailed },
             { sent } },
-        { "half a status block with an error bit", false, statusBlock(WireBytes({ 0x40 })), false,
+        { "half a status block with an error bit", false, WithStatusBlock(WireBytes({ 0x40 })), false,
             { kTargetSide + "Flash Program Error ", kSendFailed }, { sent } },
         { "status one byte at a time with error bits", false, Slow(status(0x0300)), false,
             { kTargetSide + "Socket Open error File Open Error ", kSendFailed }, { sent } },
@@ -408,9 +402,7 @@ TEST_F(MisbehavingSwitcherTest, AFailedSendSaysSoAndTheSecondTargetStillGetsTheC
 TEST_F(MisbehavingSwitcherTest, AFailedResetSaysSoAndTheSecondTargetIsStillReset)
 {
     const auto response = [](const std::string& bytes, bool slow) {
-        CSwitcherScript s;
-        s.resetResponse = bytes;
-        s.hangUp = true;
+        CSwitcherScript s = WithResetResponse(bytes);
         s.oneByteAtATime = slow;
         return s;
     };

@@ -37,3 +37,21 @@ struct CSwitcherScript {
     // link: the client receives it in pieces of one byte.
     bool oneByteAtATime = false;
 };
+
+// A switcher that answers a send with block and hangs up.
+inline CSwitcherScript WithStatusBlock(const std::string& block)
+{
+    CSwitcherScript s;
+    s.statusBlock = block;
+    s.hangUp = true;
+    return s;
+}
+
+// A switcher that answers a reset with response and hangs up.
+inline CSwitcherScript WithResetResponse(const std::string& response)
+{
+    CSwitcherScript s;
+    s.resetResponse = response;
+    s.hangUp = true;
+    return s;
+}
