@@ -1,5 +1,7 @@
 #include "config/RouterSrcRec.h"
 
+#include <algorithm>
+
 #include "config/AsciiText.h"
 #include "config/ColumnLine.h"
 #include "config/ConfigSection.h"
@@ -21,11 +23,17 @@ const int kShortNameWidth = 4;
 // The UID columns have no width in the scan; a longer text is outside the format.
 const size_t kUidLimit = 249;
 
-// A router database name as the source list's column can hold it and a read gives back:
-// normalised, then fitted to the column (CRouterSrcRec::FitName).
-std::string ColumnName(std::string_view routerName, int width)
+// Whether normalising and fitting leave a router database name as it is: no lower-case letter
+// and no blank at an end, and either the column's width or no trailing digits to pad. Most
+// router names are, and the pass meets every one of them on each open.
+bool StandsInColumn(std::string_view name, int width)
 {
-    return CRouterSrcRec::FitName(CConfigRecord::NormalizeName(routerName, width), width);
+    if (name.empty())
+        return true;
+    if (name.size() > size_t(width) || ascii::IsSpace(name.front()) || ascii::IsSpace(name.back())
+        || (name.size() < size_t(width) && ascii::IsDigit(name.back())))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 } // namespace
@@ -47,6 +55,13 @@ std::string CRouterSrcRec::FitName(std::string name, int width)
     if (digits == 0 || digits >= fit)
         return ascii::TrimRight(std::string_view(name).substr(0, fit));
     return name.substr(0, fit - digits) + name.substr(stemLength);
+}
+
+std::string CRouterSrcRec::ColumnName(std::string_view routerName, int width)
+{
+    if (StandsInColumn(routerName, width))
+        return std::string(routerName);
+    return FitName(NormalizeName(routerName, width), width);
 }
 
 std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)

@@ -23,6 +23,9 @@ public:
     // becomes Camera10), or without trailing digits it is cut, without blanks at its end. A
     // longer name would be written past its column, and the next read would reject the line.
     static std::string FitName(std::string name, int width);
+    // A router database name as the router-source pass writes it into a column of width
+    // characters: normalised (NormalizeName), then fitted (FitName).
+    static std::string ColumnName(std::string_view routerName, int width);
     // The long and short name of a router database source as this list holds them.
     static std::string LongNameOf(const CPhysSrcRec& routerSource);
     static std::string ShortNameOf(const CPhysSrcRec& routerSource);

@@ -103,3 +103,36 @@ TEST(RouterSrcLine, WithoutARouterASourceStaysWhileItHasALevelUpToEight)
     r.m_nLevels[7] = 4;
     EXPECT_TRUE(r.UpdateReferences(nullptr, nullptr));
 }
+
+// The pass takes most router names as they stand without normalising them: every name built
+// from letters of both cases, digits, blanks, a tab, another character and a Latin-1 byte, up to
+// one past each column's width, must come out as normalising and fitting make it.
+TEST(RouterSrcLine, ColumnNameIsTheRouterNameNormalisedAndFitted)
+{
+    const auto check = [](const std::string& alphabet, size_t longest) {
+        std::string name;
+        std::vector<size_t> digits;
+        while (true) {
+            for (const int width : { 4, 8 })
+                ASSERT_EQ(CRouterSrcRec::ColumnName(name, width),
+                    CRouterSrcRec::FitName(CConfigRecord::NormalizeName(name, width), width))
+                    << '"' << name << "\" in " << width;
+            size_t at = 0;
+            while (at < digits.size() && digits[at] + 1 == alphabet.size()) {
+                digits[at] = 0;
+                name[at] = alphabet[0];
+                ++at;
+            }
+            if (at == digits.size()) {
+                if (digits.size() == longest)
+                    return;
+                digits.push_back(0);
+                name.push_back(alphabet[0]);
+            } else {
+                name[at] = alphabet[++digits[at]];
+            }
+        }
+    };
+    check("Az1 \t_\xE9", 6);
+    check("Aa1 ", 9);
+}
