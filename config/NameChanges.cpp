@@ -29,11 +29,18 @@ namespace {
         const bool removed = change.m_nKind == CSrcNameChange::kRemoved;
         if (removed && onRemoved == OnRemoved::RemoveRecord)
             return false;
+        // Assigned in place, without a text made first to be moved in.
+        const auto take = [removed](std::string& name, const std::string& newName) {
+            if (removed)
+                name.clear();
+            else
+                name = newName;
+        };
         for (std::string* name : longNames)
             if (*name == change.m_strOldLong)
-                *name = removed ? std::string() : change.m_strNewLong;
+                take(*name, change.m_strNewLong);
         if (shortName)
-            *shortName = removed ? std::string() : change.m_strNewShort;
+            take(*shortName, change.m_strNewShort);
         return true;
     }
 
