@@ -4,10 +4,13 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QTcpSocket>
-#include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/ConnectWaitDlg.h"
 #include "platform/TextBoundary.h"
@@ -16,10 +19,18 @@ namespace {
 
 // How long one wait for the socket lasts before the windows get to paint.
 constexpr int kSliceMs = 20;
+// The most one receive takes from the system, whatever the caller asks for.
+constexpr size_t kReceiveChunk = 64 * 1024;
 
 void PaintPending()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Whether the last call on a non-blocking socket only found it not ready.
+bool WouldBlock()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
 } // namespace
@@ -37,28 +48,12 @@ void CTargetSocket::SetTimeouts(int connectMs, int waitMs)
     m_waitTimeoutMs = waitMs;
 }
 
-bool CTargetSocket::IsConnected() const
+bool CTargetSocket::WaitSlice(bool forWrite)
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
-}
-
-void CTargetSocket::WaitSlice(bool forWrite)
-{
-    if (forWrite)
-        m_socket->waitForBytesWritten(kSliceMs);
-    else
-        m_socket->waitForReadyRead(kSliceMs);
+    pollfd entry { m_fd, short(forWrite ? POLLOUT : POLLIN), 0 };
+    const bool ready = ::poll(&entry, 1, kSliceMs) > 0;
     PaintWhenDue();
-}
-
-void CTargetSocket::WaitForConnection()
-{
-    // Not waitForConnected: when its wait runs out it abandons the connection being made, so a
-    // target slower to answer than one slice could never be reached.
-    QEventLoop slice;
-    QTimer::singleShot(kSliceMs, &slice, &QEventLoop::quit);
-    QObject::connect(m_socket.get(), &QAbstractSocket::stateChanged, &slice, &QEventLoop::quit);
-    slice.exec(QEventLoop::ExcludeUserInputEvents);
+    return ready;
 }
 
 void CTargetSocket::PaintWhenDue()
@@ -88,22 +83,37 @@ bool CTargetSocket::Open()
         || m_nPort < 1 || m_nPort > 65535)
         return false;
 
-    // One socket object serves every connection: making and destroying one per connection
-    // costs more than the connection itself on a fast link.
-    if (!m_socket) {
-        m_socket = std::make_unique<QTcpSocket>();
-        QObject::connect(m_socket.get(), &QTcpSocket::bytesWritten, [this](qint64 n) { m_nWritten += n; });
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_fd == -1)
+        return false;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(m_nPort));
+    address.sin_addr.s_addr = htonl(host.toIPv4Address());
+    if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        m_connected = true;
+        return true;
     }
-    m_socket->connectToHost(host, quint16(m_nPort));
+    // An interrupted connect goes on being made, as one in progress does.
+    if (errno != EINPROGRESS && errno != EINTR) {
+        Close();
+        return false;
+    }
+    // The connection goes on being made from one slice to the next until the deadline.
     const QDeadlineTimer deadline(m_connectTimeoutMs);
-    while (m_socket->state() != QAbstractSocket::ConnectedState) {
-        if (m_socket->state() == QAbstractSocket::UnconnectedState || deadline.hasExpired()) {
+    while (!WaitSlice(true)) {
+        if (deadline.hasExpired()) {
             Close();
             return false;
         }
-        WaitForConnection();
-        PaintWhenDue();
     }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+        Close();
+        return false;
+    }
+    m_connected = true;
     return true;
 }
 
@@ -113,14 +123,20 @@ size_t CTargetSocket::Send(std::string_view bytes)
         m_nLastError = kErrorConnectionReset;
         return 0;
     }
-    const int64_t start = m_nWritten;
-    const auto done = [&] { return size_t(m_nWritten - start); };
-    m_socket->write(bytes.data(), qint64(bytes.size()));
-    // Hands the bytes to the system now; the loop waits only for what it did not take.
-    m_socket->flush();
+    size_t done = 0;
     QDeadlineTimer deadline(m_waitTimeoutMs);
-    while (done() < bytes.size()) {
-        if (!IsConnected()) {
+    while (done < bytes.size()) {
+        const ssize_t sent
+            = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            done += size_t(sent);
+            deadline.setRemainingTime(m_waitTimeoutMs);
+            continue;
+        }
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && !WouldBlock()) {
+            m_connected = false;
             m_nLastError = kErrorConnectionReset;
             break;
         }
@@ -128,27 +144,34 @@ size_t CTargetSocket::Send(std::string_view bytes)
             m_nLastError = kErrorWouldBlock;
             break;
         }
-        const size_t before = done();
         WaitSlice(true);
-        if (done() > before)
-            deadline.setRemainingTime(m_waitTimeoutMs);
     }
-    return std::min(done(), bytes.size());
+    return done;
 }
 
 std::string CTargetSocket::ReceiveSome(size_t maxBytes)
 {
-    if (!m_socket || maxBytes == 0)
+    if (m_fd == -1 || maxBytes == 0)
         return {};
+    std::string bytes(std::min(maxBytes, kReceiveChunk), '\0');
     const QDeadlineTimer deadline(m_waitTimeoutMs);
     // Data that arrived before the peer closed is still read.
-    while (m_socket->bytesAvailable() == 0) {
+    while (true) {
+        const ssize_t got = ::recv(m_fd, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got > 0) {
+            bytes.resize(size_t(got));
+            return bytes;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0 || !WouldBlock()) {
+            m_connected = false;
+            return {};
+        }
         if (!IsConnected() || deadline.hasExpired())
             return {};
         WaitSlice(false);
     }
-    const QByteArray data = m_socket->read(qint64(maxBytes));
-    return std::string(data.constData(), size_t(data.size()));
 }
 
 std::string CTargetSocket::Receive(size_t size)
@@ -165,7 +188,9 @@ std::string CTargetSocket::Receive(size_t size)
 
 void CTargetSocket::Close()
 {
-    if (!m_socket)
+    if (m_fd == -1)
         return;
-    m_socket->abort();
+    ::close(m_fd);
+    m_fd = -1;
+    m_connected = false;
 }

@@ -3,16 +3,15 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class QTcpSocket;
-
 // The TCP connection to the target. Its operations block the caller, as the transfers expect,
 // but each wait has a deadline and the program's windows keep painting while it lasts (user
-// input is held back). Addresses are IPv4 dotted text; no name is ever looked up.
+// input is held back). Addresses are IPv4 dotted text; no name is ever looked up. The
+// connection is a plain non-blocking socket, waited on in slices: a transfer costs about what
+// the system's own work on its bytes costs.
 class CTargetSocket {
 public:
     static constexpr int kDefaultConnectTimeoutMs = 5000;
@@ -59,21 +58,22 @@ protected:
     void SetLastError(int code) { m_nLastError = code; }
 
 private:
-    bool IsConnected() const;
-    // Waits up to a slice for the socket, then lets the windows paint when they are due.
-    void WaitSlice(bool forWrite);
-    // Waits up to a slice for the connection being made, which goes on after the slice.
-    void WaitForConnection();
+    bool IsConnected() const { return m_fd != -1 && m_connected; }
+    // Waits up to a slice for the socket to take bytes (forWrite) or to have some, then lets
+    // the windows paint when they are due; TRUE when the socket became ready.
+    bool WaitSlice(bool forWrite);
     // Lets the windows paint once a slice has passed since they last did here: a wait that
     // keeps making progress does not pay for an event pass on every step.
     void PaintWhenDue();
 
-    std::unique_ptr<QTcpSocket> m_socket;
+    int m_fd = -1;
+    // FALSE while the connection is being made and once it has ended (the peer closed it, or
+    // it broke).
+    bool m_connected = false;
     std::string m_strHost;
     int32_t m_nPort = 0;
     int m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     int m_waitTimeoutMs = kDefaultWaitTimeoutMs;
     int m_nLastError = 0;
-    int64_t m_nWritten = 0;
     std::optional<std::chrono::steady_clock::time_point> m_painted;
 };
