@@ -3,8 +3,8 @@
 // the same run. The editor's time runs from its construction until its grid is painted (working
 // copies loaded, columns laid out, rows filled, dialog shown); the table's from its
 // construction, through its columns, headings and rows, until it is shown and painted. The
-// table's texts are made before it is timed. Destroying either is not timed. Reports both times
-// and their ratio.
+// table's texts are made before it is timed. Destroying either is not timed; which of the two
+// goes first alternates. Reports both times and their ratio.
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -117,15 +117,30 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
     }
     double dialogTotal = 0;
     double tableTotal = 0;
+    bool dialogFirst = true;
     for (auto _ : state) {
         std::unique_ptr<CRouterSourcesDlg> dialog;
-        const double dialogTime = Seconds([&] {
-            dialog = std::make_unique<CRouterSourcesDlg>(config, doc);
-            dialog->show();
-            dialog->Grid()->viewport()->repaint();
-        });
         std::unique_ptr<QTableWidget> table;
-        const double tableTime = Seconds([&] { table = PlainTable(shown); });
+        double dialogTime = 0;
+        double tableTime = 0;
+        const auto openDialog = [&] {
+            dialogTime = Seconds([&] {
+                dialog = std::make_unique<CRouterSourcesDlg>(config, doc);
+                dialog->show();
+                dialog->Grid()->viewport()->repaint();
+            });
+        };
+        const auto fillTable = [&] { tableTime = Seconds([&] { table = PlainTable(shown); }); };
+        // The two take turns at going first: the first after the last turn's tables were
+        // destroyed pays for the allocator merging the blocks they freed.
+        if (dialogFirst) {
+            openDialog();
+            fillTable();
+        } else {
+            fillTable();
+            openDialog();
+        }
+        dialogFirst = !dialogFirst;
         QCoreApplication::processEvents();
         dialogTotal += dialogTime;
         tableTotal += tableTime;
@@ -135,6 +150,6 @@ void BM_OpenRouterSourcesVsTableWidget(benchmark::State& state)
         state, "dialog_ms", dialogTotal, "table_ms", tableTotal, benchtiming::kMilliseconds);
 }
 
-BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenRouterSourcesVsTableWidget)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
