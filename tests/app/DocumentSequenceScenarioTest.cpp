@@ -1,15 +1,18 @@
 // One document after another in one run of the program. A file that fills every section is opened
 // and everything in every editor is edited and taken with OK; then the next document comes: New,
 // Open of another file, a document from the recent-file list, a Retrieve from the switcher, a
-// refused Open and what follows it, Select Router Configuration, a Send and a Reset after New.
+// refused Open and what follows it, Select and Clear Router Configuration, a Send and a Reset after
+// New; on the standard panel and on one of the seven other panel types.
 // Every editor, the panel view, the document's tables and keypad groups, the saved bytes and the
 // bytes on the wire are then those of the same steps in a fresh run of the program.
 //
 // Left out of the comparison, because the program keeps them from one document to the next on
 // purpose: the path Save writes to and the File Open that enables Save, the modified mark (which
 // Open and Retrieve leave as it was), and the router-source pass's change list, which only the
-// next pass reads. The settings, the router database and the recent-file list are the fresh run's
-// too, since it starts from what this run stored.
+// next pass reads. The panel type and the target addresses stay too (New empties the addresses):
+// the fresh run is given the same panel type, and the addresses are not edited. The settings, the
+// router database and the recent-file list are the fresh run's too, since it starts from what
+// this run stored.
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -98,7 +101,7 @@ std::string Hex(const std::string& bytes)
 // configuration, the macro format that the first file's macros follow and, when asked, a router
 // database export where the program looks for it.
 struct CProgramRun {
-    explicit CProgramRun(bool routerDatabase)
+    CProgramRun(bool routerDatabase, const char* panelType)
     {
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         t.WriteProgramFile("first.confqtp", FixtureBytes("config/working/every-section.confqtp"));
@@ -107,6 +110,9 @@ struct CProgramRun {
         if (routerDatabase)
             t.WriteProgramFile("YORBEXPORT.TXT", FixtureBytes("routerdata/sources_tree.txt"));
         EXPECT_TRUE(t.Start());
+        // The panel type is no section of the file: it stays from one document to the next.
+        if (panelType)
+            t.Doc().m_strPanelType = panelType;
     }
 
     CMainFrame& Frame() { return *t.app->GetMainFrame(); }
@@ -247,6 +253,7 @@ void ExpectSameParts(
 struct SequenceCase {
     const char* name;
     bool routerDatabase;
+    const char* panelType;
     // Before the first file: this run only.
     std::function<void(CProgramRun&)> prepare;
     // After everything was edited: this run only.
@@ -339,20 +346,37 @@ void SendAndReset(CProgramRun& r)
     r.Trigger(F::ID_RESET_TARGET);
 }
 
+void ClearRouterConfiguration(CProgramRun& r)
+{
+    r.Trigger(F::ID_CLEAR_ROUTER_CONFIG);
+    ASSERT_FALSE(r.t.app->GetRouterData());
+}
+
+const char* const kZQTR = "ZQTR_PANEL";
+
 const SequenceCase kSequences[] = {
-    { "New", false, {}, New, {} },
-    { "OpenWithARouterDatabase", true, {}, {}, OpenSecond },
-    { "RecentDocument", false, SaveSecondAsDocument, {}, OpenRecentDocument },
-    { "Retrieve", false, {}, {}, RetrieveSecond },
-    { "RefusedOpenThenNew", false, {},
+    { "New", false, nullptr, {}, New, {} },
+    { "NewOnTheZQTRPanel", false, kZQTR, {}, New, {} },
+    { "OpenWithARouterDatabase", true, nullptr, {}, {}, OpenSecond },
+    { "RecentDocument", false, nullptr, SaveSecondAsDocument, {}, OpenRecentDocument },
+    { "RecentDocumentOnTheZQTRPanel", true, kZQTR, SaveSecondAsDocument, {}, OpenRecentDocument },
+    { "Retrieve", false, nullptr, {}, {}, RetrieveSecond },
+    { "RefusedOpenThenNew", false, nullptr, {},
         [](CProgramRun& r) {
             OpenRefused(r);
             New(r);
         },
         {} },
-    { "RefusedOpenThenOpen", false, {}, OpenRefused, OpenSecond },
-    { "SelectRouterConfiguration", false, {}, SelectExport, {} },
-    { "SendAndResetAfterNew", false, {}, New, SendAndReset },
+    { "RefusedOpenThenOpen", false, nullptr, {}, OpenRefused, OpenSecond },
+    { "SelectRouterConfiguration", false, nullptr, {}, SelectExport, {} },
+    { "ClearRouterConfigurationThenNew", true, nullptr, {},
+        [](CProgramRun& r) {
+            ClearRouterConfiguration(r);
+            New(r);
+        },
+        {} },
+    { "ClearRouterConfigurationThenOpen", true, kZQTR, {}, ClearRouterConfiguration, OpenSecond },
+    { "SendAndResetAfterNew", false, nullptr, {}, New, SendAndReset },
 };
 
 class DocumentSequence : public ::testing::TestWithParam<SequenceCase> { };
@@ -363,7 +387,7 @@ TEST_P(DocumentSequence, LeavesWhatAFreshRunHolds)
     std::map<std::string, std::string> after;
     std::map<std::string, std::string> fresh;
     {
-        CProgramRun r(c.routerDatabase);
+        CProgramRun r(c.routerDatabase, c.panelType);
         if (c.prepare)
             c.prepare(r);
         r.Open("first.confqtp");
@@ -379,6 +403,8 @@ TEST_P(DocumentSequence, LeavesWhatAFreshRunHolds)
         // The next run starts from what this one stored: the settings, the recent-file list.
         r.t.NextRun();
         ASSERT_TRUE(r.t.Start());
+        if (c.panelType)
+            r.t.Doc().m_strPanelType = c.panelType;
         r.switcher.ClearReceived();
         if (c.common)
             c.common(r);
