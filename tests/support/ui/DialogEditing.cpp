@@ -24,6 +24,7 @@
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
@@ -223,7 +224,7 @@ std::string Describe(QDialog& dialog)
             griddriver::Flush();
             out << "page " << page << "\n";
         }
-        DescribeControls(dialog, out);
+        DescribeControls(sheet ? static_cast<QWidget&>(*sheet->GetPage(page)) : dialog, out);
     }
     return out.str();
 }
