@@ -52,9 +52,14 @@ struct Editor {
     int command;
 };
 
+// Not a menu command: a click on the panel view's source select area, which opens the router
+// sources tree editor while a router database is held.
+constexpr int kSourcesTree = -1;
+
 // Every editor of the main window. Relay Properties sets the relay hardware type as it opens, so
 // it comes last; Target IP Address is only looked at (Open and Retrieve keep the addresses).
 const Editor kEditors[] = {
+    { "SourcesTree", kSourcesTree },
     { "SystemInfo", F::ID_SYSTEM_INFO },
     { "SourceTable", F::ID_SOURCE_TABLE },
     { "AudioSourceMode", F::ID_AUDIO_SOURCE_MODE },
@@ -142,13 +147,18 @@ struct CProgramRun {
             if (dialog.isVisible())
                 dialog.reject();
         });
-        Trigger(command);
+        if (command == kSourcesTree)
+            Frame().OpenRouterSourcesTree();
+        else
+            Trigger(command);
+        griddriver::Flush();
         EXPECT_TRUE(ran) << command;
     }
     void EditEveryEditor()
     {
         for (const Editor& editor : kEditors) {
-            if (editor.command == F::ID_VIEW_RELAY_TABLE || editor.command == F::ID_TARGET_IP_ADDRESS)
+            if (editor.command == F::ID_VIEW_RELAY_TABLE || editor.command == F::ID_TARGET_IP_ADDRESS
+                || (editor.command == kSourcesTree && !t.app->GetRouterData()))
                 continue;
             InEditor(editor.command, [](QDialog& dialog) {
                 dialogediting::EditEverything(dialog);
@@ -195,10 +205,13 @@ struct CProgramRun {
                  << op.bitmapId << "\n";
         parts["view"] = view.str();
 
-        for (const Editor& editor : kEditors)
+        for (const Editor& editor : kEditors) {
+            if (editor.command == kSourcesTree && !t.app->GetRouterData())
+                continue;
             InEditor(editor.command, [&](QDialog& dialog) {
                 parts[std::string("editor ") + editor.name] = dialogediting::Describe(dialog);
             });
+        }
         // Saved last: a save stamps the (fixed) date and fits the monitor texts to their columns.
         t.files.Answer(t.ProgramPath("saved.confqtp"));
         Trigger(F::ID_FILE_SAVE_AS_CONFIG);
