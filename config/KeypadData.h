@@ -44,7 +44,8 @@ public:
     const CKeypadKey* GetKey(int i) const;
 
     // Adds the groups of the working configuration's source list behind those already held
-    // (the groups are emptied only by Reset) and lists each short group name once.
+    // (the groups are emptied by Reset, and before the keys of a document archive are read) and
+    // lists each short group name once.
     void RebuildNameTables();
     // The same from the sources of config (none when null).
     void RebuildNameTables(const CSystemConfigFile* config);
