@@ -60,6 +60,12 @@ void CDocumentData::SerializeBody(CArchive& ar, CSystemConfigFile& config)
     Exchange(ar, m_strTarget1);
     Exchange(ar, m_strTarget2);
     config.Serialize(ar);
+    if (ar.IsLoading()) {
+        // The keys read next keep their names as assigned only for a device group of the sources
+        // just read: the groups of the configuration held before belong to another document.
+        m_keypad.m_pairs.Reset();
+        m_keypad.RebuildNameTables(&config);
+    }
     m_keypad.Serialize(ar);
     for (CPanelDef& panel : m_panels)
         panel.Serialize(ar);

@@ -103,8 +103,12 @@ std::string CKeypadData::GetKeyLong8(int i) const
 
 void CKeypadData::RebuildNameTables()
 {
+    RebuildNameTables(CConfigContext::Current().config);
+}
+
+void CKeypadData::RebuildNameTables(const CSystemConfigFile* config)
+{
     ClearNameLists();
-    const CSystemConfigFile* config = CConfigContext::Current().config;
     if (!config)
         return;
     const CSystemConfigTable& sources = config->GetTable(kSectionRouterSrc);

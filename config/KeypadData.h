@@ -7,6 +7,7 @@
 #include "config/NamePairTable.h"
 
 class CArchive;
+class CSystemConfigFile;
 
 // The keypad configuration of the document: the 16 keys (left to right, top to bottom), the
 // device groups that the source list offers them, and the list of group names taken once
@@ -43,8 +44,11 @@ public:
     const CKeypadKey* GetKey(int i) const;
 
     // Adds the groups of the working configuration's source list behind those already held
-    // (the groups are emptied only by Reset) and lists each short group name once.
+    // (the groups are emptied by Reset, and before the keys of a document archive are read) and
+    // lists each short group name once.
     void RebuildNameTables();
+    // The same from the sources of config (none when null).
+    void RebuildNameTables(const CSystemConfigFile* config);
     // The same for one source, by its long and short name.
     void AddSourceNames(const std::string& longName, const std::string& shortName);
     void ClearNameLists();

@@ -44,6 +44,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/PropertySheet.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DialogEditing.h"
 #include "support/ui/EverySectionFile.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -51,6 +52,7 @@
 
 namespace {
 
+using dialogediting::EditEverything;
 using F = CMainFrame;
 
 // The sections of a written file by their "[...]" header, each with its lines up to the next
@@ -233,101 +235,6 @@ TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
     TriggerAndExpectOnlyRebuiltChanged(before);
     EXPECT_TRUE(closed) << "OK closes the dialog";
     EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);
-}
-
-// Edits what the dialog shows as a user would: in every grid the first rows cell by cell (a
-// drop-down takes its next entry, a text cell a new text), every other combo box its next entry,
-// a click on every check box and radio button, a step on every spin box and slider, new text in
-// every line edit; then the buttons that add, remove, fill or open rows. Any dialog that opens
-// from inside is closed with OK (Cancel when OK does not close it), so its changes reach the
-// dialog's copies.
-void EditEverything(QDialog& dialog)
-{
-    QTimer inner;
-    QDialog* okPressed = nullptr;
-    QObject::connect(&inner, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal || modal == &dialog)
-            return;
-        if (modal != okPressed) {
-            okPressed = modal;
-            modal->accept();
-        } else {
-            modal->reject();
-        }
-    });
-    inner.start(20);
-    auto inGrid = [](QWidget* w) {
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (qobject_cast<CZVListCtrl*>(p))
-                return true;
-        return false;
-    };
-    auto usable = [&](QWidget* w) { return w->isVisible() && w->isEnabled() && !inGrid(w); };
-    for (CZVListCtrl* grid : dialog.findChildren<CZVListCtrl*>()) {
-        if (!grid->isVisible())
-            continue;
-        for (int row = 0; row < std::min(grid->GetItemCount(), 4); ++row) {
-            for (int column = 0; column < grid->GetColumnCount(); ++column) {
-                griddriver::ClickCell(grid, row, column);
-                if (grid->InPlaceCombo() && grid->InPlaceCombo()->isVisible()) {
-                    griddriver::PressKey(grid, Qt::Key_Down);
-                    griddriver::PressKey(grid, Qt::Key_Return);
-                } else if (grid->InPlaceEdit() && grid->InPlaceEdit()->isVisible()) {
-                    griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
-                    griddriver::TypeText(QStringLiteral("7Q"));
-                    griddriver::PressKey(grid, Qt::Key_Return);
-                }
-                grid->EndEdit();
-                griddriver::Flush();
-            }
-        }
-    }
-    for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
-        if (!usable(combo))
-            continue;
-        combo->setFocus();
-        QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
-        griddriver::Flush();
-    }
-    for (QAbstractButton* check : dialog.findChildren<QAbstractButton*>()) {
-        if ((qobject_cast<QCheckBox*>(check) || qobject_cast<QRadioButton*>(check)) && usable(check)) {
-            QTest::mouseClick(check, Qt::LeftButton);
-            griddriver::Flush();
-        }
-    }
-    for (QAbstractSpinBox* spin : dialog.findChildren<QAbstractSpinBox*>()) {
-        if (usable(spin)) {
-            spin->setFocus();
-            QTest::keyClick(spin, Qt::Key_Up);
-        }
-    }
-    for (QSlider* slider : dialog.findChildren<QSlider*>()) {
-        if (usable(slider)) {
-            slider->setFocus();
-            QTest::keyClick(slider, Qt::Key_PageUp);
-        }
-    }
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-        if (usable(edit) && !qobject_cast<QComboBox*>(edit->parentWidget())
-            && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && !edit->isReadOnly()) {
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, QStringLiteral("7Q"));
-        }
-    }
-    griddriver::Flush();
-    for (const char* name : { "newButton", "deleteButton", "calculatorStyle", "telephoneStyle",
-             "defaultButton", "propertiesButton", "replicateButton", "editOutputsButton", "audioOnlyButton",
-             "audioMonitorButton", "audioMonitorModeButton", "newButton" }) {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>(QString::fromLatin1(name))) {
-            if (button->isVisible() && button->isEnabled()) {
-                button->click();
-                griddriver::Flush();
-            }
-        }
-    }
-    inner.stop();
 }
 
 enum class Closing { CancelButton, Escape, WindowClose };

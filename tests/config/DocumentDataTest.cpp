@@ -353,6 +353,44 @@ TEST(DocumentDataTest, KeypadLinesOfAReopenedArchiveFollowTheKeypad)
     EXPECT_EQ(WrittenLines(reopened.config.GetTable(kSectionPanelKeypadButton)), "CAM     ,C   ,7\n");
 }
 
+// The keypad's device groups come from the sources of the configuration the archive holds, not
+// from the document held before: a key keeps its names as assigned for a group of those sources
+// only, and the groups offered afterwards are theirs alone.
+TEST(DocumentDataTest, AReopenedArchiveTakesTheDeviceGroupsOfItsOwnSources)
+{
+    Held h;
+    ASSERT_TRUE(ParseConfig(h.config, FixtureBytes("config/full/full.confqtp"))); // CAM1 and VTR1
+    h.data.m_keypad.SetKeyLongName(0, "CAM");
+    h.data.m_keypad.SetKeyShortName(0, "C");
+    h.data.m_keypad.SetKeyLongName(1, "SAT");
+    h.data.m_keypad.SetKeyShortName(1, "S");
+    const std::vector<uint8_t> bytes = h.Bytes();
+
+    for (bool groupsHeldBefore : { false, true }) {
+        SCOPED_TRACE(groupsHeldBefore);
+        Held reopened;
+        if (groupsHeldBefore) {
+            // The document held before had other sources: SAT 9 and CAM 2.
+            reopened.data.m_keypad.m_pairs.Add("SAT", "S");
+            reopened.data.m_keypad.m_pairs.Add("CAM", "C");
+            reopened.data.m_keypad.AddSourceNames("SAT 9", "S9");
+        }
+        ASSERT_EQ(reopened.data.LoadArchive(bytes.data(), bytes.size(), reopened.config),
+            CDocumentData::LoadResult::Loaded);
+        const CKeypadData& keypad = reopened.data.m_keypad;
+        ASSERT_EQ(keypad.m_pairs.GetCount(), 2);
+        EXPECT_EQ(keypad.m_pairs.GetLongAt(0), "CAM");
+        EXPECT_EQ(keypad.m_pairs.GetLongAt(1), "VTR");
+        EXPECT_EQ(keypad.m_strShortNames[1], "V");
+        EXPECT_EQ(keypad.m_strShortNames[2], "");
+        EXPECT_EQ(keypad.GetKeyLongName(0), "CAM");
+        EXPECT_EQ(keypad.GetKeyShortName(0), "C");
+        EXPECT_EQ(keypad.GetKeyLongName(1), "") << "SAT is no group of the archive's sources";
+        EXPECT_EQ(keypad.GetKeyShortName(1), "");
+        EXPECT_EQ(keypad.GetKeyShortNorm(1), "S");
+    }
+}
+
 // Broken archives: each leaves the document and the configuration exactly as they were.
 struct BrokenCase {
     const char* name;
