@@ -22,10 +22,13 @@ const int kShortNameWidth = 4;
 const size_t kUidLimit = 249;
 
 // A router database name as the source list's column can hold it and a read gives back:
-// normalised, then fitted to the column (CRouterSrcRec::FitName).
+// normalised, then fitted to the column (CRouterSrcRec::FitName). The long name begins the
+// line, so it loses what may not begin one first (CRouterSrcRec::LineStartName).
 std::string ColumnName(std::string_view routerName, int width)
 {
-    return CRouterSrcRec::FitName(CConfigRecord::NormalizeName(routerName, width), width);
+    const std::string name(routerName);
+    const std::string stem = width == kLongNameWidth ? CRouterSrcRec::LineStartName(name) : name;
+    return CRouterSrcRec::FitName(CConfigRecord::NormalizeName(stem, width), width);
 }
 
 } // namespace
@@ -49,9 +52,15 @@ std::string CRouterSrcRec::FitName(std::string name, int width)
     return name.substr(0, fit - digits) + name.substr(stemLength);
 }
 
+std::string CRouterSrcRec::LineStartName(const std::string& name)
+{
+    const size_t start = name.find_first_not_of("#[{ ");
+    return start == std::string::npos ? std::string() : name.substr(start);
+}
+
 std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)
 {
-    return FitName(routerSource.m_strName, kLongNameWidth);
+    return FitName(LineStartName(routerSource.m_strName), kLongNameWidth);
 }
 
 std::string CRouterSrcRec::ShortNameOf(const CPhysSrcRec& routerSource)

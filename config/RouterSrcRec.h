@@ -23,6 +23,9 @@ public:
     // becomes Camera10), or without trailing digits it is cut, without blanks at its end. A
     // longer name would be written past its column, and the next read would reject the line.
     static std::string FitName(std::string name, int width);
+    // A name that begins its file line as a read gives it back: without the "#" (a comment
+    // line), "[" or "{" (the section's end) and blanks it would begin with.
+    static std::string LineStartName(const std::string& name);
     // The long and short name of a router database source as this list holds them.
     static std::string LongNameOf(const CPhysSrcRec& routerSource);
     static std::string ShortNameOf(const CPhysSrcRec& routerSource);
