@@ -578,6 +578,10 @@ TEST_F(GridTest, RefusedCharactersAreNeitherTypedNorPasted)
     QGuiApplication::clipboard()->setText(QStringLiteral("x,y"));
     h.Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(EditText(), "abcxy");
+    // A pasted line break or tab would start a new line or shift a column in the saved file.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\t3\n"));
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), "abcxy123");
 }
 
 // A text that begins its file line may not come to begin, after any blanks, with "#" (the line
