@@ -611,23 +611,29 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
                 paste("#1");
             },
             "SRCA#1" },
+        // The cursor is moved with End and Left: Home is the grid's own key.
         { "A#B",
             [this] {
-                h.Key(Qt::Key_Home);
+                h.Key(Qt::Key_End);
+                for (int i = 0; i < 3; ++i)
+                    h.Key(Qt::Key_Left);
                 h.Key(Qt::Key_Delete);
             },
             "A#B" },
         { "A[B",
             [this] {
-                h.Key(Qt::Key_Home);
-                h.Key(Qt::Key_Right);
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
                 h.Key(Qt::Key_Backspace);
             },
             "A[B" },
         { "A{B",
             [this] {
-                h.Key(Qt::Key_Home);
-                h.Key(Qt::Key_Right, Qt::ShiftModifier);
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left, Qt::ShiftModifier);
                 h.Key(Qt::Key_X, Qt::ControlModifier);
             },
             "A{B" },
@@ -635,7 +641,8 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
             [this] {
                 h.Key(Qt::Key_End);
                 h.Key(Qt::Key_Backspace);
-                h.Key(Qt::Key_Home);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
                 h.Key(Qt::Key_Delete);
             },
             "A" },
@@ -650,6 +657,7 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
         h.grid->SetCellText(0, 1, c.cell, false);
         h.Click(0, 1);
         c.edit();
+        ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
         EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
         h.Key(Qt::Key_Escape);
         h.Click(1, 3);
