@@ -55,7 +55,9 @@ std::string CRouterSrcRec::FitName(std::string name, int width)
 std::string CRouterSrcRec::LineStartName(const std::string& name)
 {
     const size_t start = name.find_first_not_of("#[{ ");
-    return start == std::string::npos ? std::string() : name.substr(start);
+    // A name of nothing else stays as it is: a short one is written after a blank
+    // (CTextWriter::KeepRecordLine), and no source is left without a name.
+    return start == std::string::npos ? name : name.substr(start);
 }
 
 std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)

@@ -24,7 +24,8 @@ public:
     // longer name would be written past its column, and the next read would reject the line.
     static std::string FitName(std::string name, int width);
     // A name that begins its file line as a read gives it back: without the "#" (a comment
-    // line), "[" or "{" (the section's end) and blanks it would begin with.
+    // line), "[" or "{" (the section's end) and blanks it would begin with, unless it holds
+    // nothing else.
     static std::string LineStartName(const std::string& name);
     // The long and short name of a router database source as this list holds them.
     static std::string LongNameOf(const CPhysSrcRec& routerSource);
