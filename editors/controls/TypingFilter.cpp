@@ -171,11 +171,14 @@ void CTypingFilter::Paste()
     const int at = m_pEdit->hasSelectedText() ? m_pEdit->selectionStart() : m_pEdit->cursorPosition();
     const QString before = m_pEdit->text().left(at);
     if (std::all_of(before.begin(), before.end(), [](QChar c) { return c == QLatin1Char(' '); })) {
-        qsizetype first = 0;
-        while (first < typed.size() && typed.at(first) == QLatin1Char(' '))
-            ++first;
-        while (first < typed.size() && m_sRefusedFirst.contains(typed.at(first)))
-            typed.remove(first, 1);
+        for (qsizetype first = 0; first < typed.size();) {
+            if (typed.at(first) == QLatin1Char(' '))
+                ++first;
+            else if (m_sRefusedFirst.contains(typed.at(first)))
+                typed.remove(first, 1);
+            else
+                break;
+        }
     }
     typed.truncate(std::min<qsizetype>(typed.size(), Room()));
     if (typed.isEmpty() && !m_pEdit->hasSelectedText())

@@ -605,6 +605,7 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
         { "SRCA", [this] { h.Type(" [{A#["); }, " A#[" },
         { "SRCA", [&] { paste("#[{ CAM#123"); }, " CAM#123" },
         { "SRCA", [&] { paste("  ##CAM"); }, "  CAM" },
+        { "SRCA", [&] { paste("# [ {CAM"); }, "  CAM" },
         { "SRCA",
             [&] {
                 h.Key(Qt::Key_End);
