@@ -48,6 +48,7 @@
 #include "editors/model/SystemInfoValues.h"
 #include "editors/model/VideoFormatPage.h"
 #include "panelview/DorvanteView.h"
+#include "platform/DialogKit.h"
 #include "platform/FilePrompt.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFileList.h"
@@ -311,7 +312,8 @@ void CMainFrame::InitialUpdateFrame()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(text::PathToQt(m_app.GetDocument()->GetTitle()) + QStringLiteral(" - Dorvante"));
+    setWindowTitle(
+        kit::TitleText(text::PathToQt(m_app.GetDocument()->GetTitle())) + QStringLiteral(" - Dorvante"));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

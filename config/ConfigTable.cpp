@@ -251,8 +251,11 @@ void CConfigTable::WriteSection(CTextWriter& out)
 {
     out.Printf("#\n%s\n#\n", GetSectionHeader().c_str());
     for (const auto& r : m_records)
-        if (r)
+        if (r) {
+            const size_t start = out.Bytes().size();
             r->WriteRecord(out);
+            out.KeepRecordLine(start);
+        }
     out.Printf("\n");
 }
 

@@ -23,14 +23,16 @@ const int kShortNameWidth = 4;
 // The UID columns have no width in the scan; a longer text is outside the format.
 const size_t kUidLimit = 249;
 
-// Whether normalising and fitting leave a router database name as it is: no lower-case letter
-// and no blank at an end, and either the column's width or no trailing digits to pad. Most
-// router names are, and the pass meets every one of them on each open.
+// Whether normalising and fitting leave a router database name as it is: no lower-case letter,
+// no blank at an end and nothing that may not begin a line, and either the column's width or
+// no trailing digits to pad. Most router names are, and the pass meets every one of them on
+// each open.
 bool StandsInColumn(std::string_view name, int width)
 {
     if (name.empty())
         return true;
     if (name.size() > size_t(width) || ascii::IsSpace(name.front()) || ascii::IsSpace(name.back())
+        || name.front() == '#' || name.front() == '[' || name.front() == '{'
         || (name.size() < size_t(width) && ascii::IsDigit(name.back())))
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -61,12 +63,22 @@ std::string CRouterSrcRec::ColumnName(std::string_view routerName, int width)
 {
     if (StandsInColumn(routerName, width))
         return std::string(routerName);
-    return FitName(NormalizeName(routerName, width), width);
+    const std::string name(routerName);
+    const std::string stem = width == kLongNameWidth ? LineStartName(name) : name;
+    return FitName(NormalizeName(stem, width), width);
+}
+
+std::string CRouterSrcRec::LineStartName(const std::string& name)
+{
+    const size_t start = name.find_first_not_of("#[{ ");
+    // A name of nothing else stays as it is: a short one is written after a blank
+    // (CTextWriter::KeepRecordLine), and no source is left without a name.
+    return start == std::string::npos ? name : name.substr(start);
 }
 
 std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)
 {
-    return FitName(routerSource.m_strName, kLongNameWidth);
+    return FitName(LineStartName(routerSource.m_strName), kLongNameWidth);
 }
 
 std::string CRouterSrcRec::ShortNameOf(const CPhysSrcRec& routerSource)

@@ -23,8 +23,13 @@ public:
     // becomes Camera10), or without trailing digits it is cut, without blanks at its end. A
     // longer name would be written past its column, and the next read would reject the line.
     static std::string FitName(std::string name, int width);
+    // A name that begins its file line as a read gives it back: without the "#" (a comment
+    // line), "[" or "{" (the section's end) and blanks it would begin with, unless it holds
+    // nothing else.
+    static std::string LineStartName(const std::string& name);
     // A router database name as the router-source pass writes it into a column of width
-    // characters: normalised (NormalizeName), then fitted (FitName).
+    // characters: normalised (NormalizeName), then fitted (FitName); the long name (width 8)
+    // first loses what may not begin its line (LineStartName).
     static std::string ColumnName(std::string_view routerName, int width);
     // The long and short name of a router database source as this list holds them.
     static std::string LongNameOf(const CPhysSrcRec& routerSource);

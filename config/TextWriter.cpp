@@ -1,5 +1,6 @@
 #include "config/TextWriter.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "config/FormatPlan.h"
@@ -15,4 +16,18 @@ void CTextWriter::Printf(const char* fmt, ...)
 void CTextWriter::Put(std::string_view text)
 {
     AppendText(m_bytes, text, true);
+}
+
+void CTextWriter::KeepRecordLine(size_t from)
+{
+    if (from >= m_bytes.size() || (m_bytes[from] != '#' && m_bytes[from] != '[' && m_bytes[from] != '{'))
+        return;
+    const size_t lineEnd = m_bytes.find('\n', from);
+    if (lineEnd != m_bytes.size() - 1)
+        return;
+    const size_t columnEnd = std::min(m_bytes.find(',', from), m_bytes.find('\r', from));
+    if (columnEnd == std::string::npos || columnEnd == from || m_bytes[columnEnd - 1] != ' ')
+        return;
+    m_bytes.erase(columnEnd - 1, 1);
+    m_bytes.insert(from, 1, ' ');
 }

@@ -14,6 +14,12 @@ public:
     // text as "%s" writes a text of that length (line feeds translated): for lines built
     // beforehand (CColumnLine).
     void Put(std::string_view text);
+    // The record line written from byte from on, when it begins with "#" (a reader would take
+    // it for a comment) or "[" or "{" (the end of its section), begins with a blank instead of
+    // ending its first column (up to the first comma) with one: the column keeps its width, and
+    // a reader, which trims the text, gets it back unchanged. A column without a padding blank
+    // to give, and what a record writes on more than one line, stay as written.
+    void KeepRecordLine(size_t from);
     // Makes room for at least bytes in all, so that writing a file of about that size does not
     // move what was written already.
     void Reserve(size_t bytes) { m_bytes.reserve(bytes); }

@@ -80,6 +80,7 @@ void CAudioLevelMessageList::NameCell(CZVCellInfo& info)
     info.limit = 8;
     info.nameMode = 1;
     info.refused = CZVListCtrl::kCommaFieldRefused;
+    info.refusedFirst = CZVListCtrl::kLineStartRefused; // the name begins its line
 }
 
 void CAudioLevelMessageList::LevelCell(CZVCellInfo& info)

@@ -89,6 +89,7 @@ void CButtonAssignDlg::CreateColumns()
     CZVColumn typed { name, 55, CZVCellInfo::kAskParent, 0, kNameLimit };
     typed.nameMode = 1;
     typed.refused = CZVListCtrl::kCommaFieldRefused; // the name goes into a comma-separated line
+    typed.refusedFirst = CZVListCtrl::kLineStartRefused; // and begins it
     const auto panel = Columns(choice, 43);
     const auto key = Columns(typed, 34);
     const auto audioOnly = Columns(choice, 34);

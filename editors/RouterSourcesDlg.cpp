@@ -131,8 +131,9 @@ std::vector<CZVColumn> CRouterSourcesDlg::NameColumns()
     return {
         { {}, 4, CZVCellInfo::kReadOnly },
         // A name goes into a comma-separated line: a comma or a quote typed into it would
-        // split or lose the source's fields on the next read.
-        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, CZVListCtrl::kCommaFieldRefused, 1 },
+        // split or lose the source's fields on the next read. The long name begins its line.
+        { QStringLiteral("Name"), 10, CZVCellInfo::kEdit, 0, 8, {}, CZVListCtrl::kCommaFieldRefused, 1, {},
+            {}, CZVListCtrl::kLineStartRefused },
         { QStringLiteral("Name 4"), 8, CZVCellInfo::kEdit, 0, 4, {}, CZVListCtrl::kCommaFieldRefused, 1 },
     };
 }

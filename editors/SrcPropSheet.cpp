@@ -4,6 +4,7 @@
 #include "editors/ppgMachCtrl.h"
 #include "editors/ppgSrcAttr.h"
 #include "editors/ppgSrcTally.h"
+#include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
 CSrcPropSheet::CSrcPropSheet(QWidget* parent)
@@ -22,8 +23,9 @@ CSrcPropSheet::CSrcPropSheet(QWidget* parent)
 
 void CSrcPropSheet::OnInitDialog()
 {
-    setWindowTitle(QStringLiteral("Properties for Source { %1 : %2 }")
-                       .arg(text::ToQt(m_strName), text::ToQt(m_strShortName)));
+    setWindowTitle(
+        QStringLiteral("Properties for Source { %1 : %2 }")
+            .arg(kit::TitleText(text::ToQt(m_strName)), kit::TitleText(text::ToQt(m_strShortName))));
     m_pAttrPage->m_strName = m_strName;
     m_pAttrPage->m_pAttrs = &m_attrs;
     m_pTallyPage->m_strName = m_strName;

@@ -51,5 +51,8 @@ QDialogButtonBox* OkCancel(QDialog* dialog);
 QDialogButtonBox* Ok(QDialog* dialog);
 // A row of command buttons, left-aligned, the rest of the row empty.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+// A window title that shows text as it is: in a title Qt takes "[*]" for the place of the
+// window's modified mark and hides it, and shows "[*][*]" as "[*]".
+QString TitleText(QString text);
 
 } // namespace kit

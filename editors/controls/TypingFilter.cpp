@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,26 @@ bool IsCommandKey(int key)
     }
 }
 
+// Refuses every edit that leaves the text beginning with one of the given characters. The line
+// edit undoes such an edit whichever way it came (a key, a paste, a cut, Backspace, Delete,
+// undo); a text the program sets is not checked.
+class CFirstCharValidator : public QValidator {
+public:
+    CFirstCharValidator(const QString* refused, QObject* parent)
+        : QValidator(parent)
+        , m_pRefused(refused)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        return CTypingFilter::BeginsWithOneOf(input, *m_pRefused) ? Invalid : Acceptable;
+    }
+
+private:
+    const QString* m_pRefused;
+};
+
 } // namespace
 
 CTypingFilter::CTypingFilter(QLineEdit* edit, QWidget* keyTarget)
@@ -58,6 +81,22 @@ CTypingFilter* CTypingFilter::ForCombo(QComboBox* combo)
     filter->m_pCombo = combo;
     combo->installEventFilter(filter);
     return filter;
+}
+
+void CTypingFilter::SetRefusedFirst(const QString& refused)
+{
+    m_sRefusedFirst = refused;
+    if (!m_pFirstValidator)
+        m_pFirstValidator = new CFirstCharValidator(&m_sRefusedFirst, this);
+    m_pEdit->setValidator(refused.isEmpty() ? nullptr : m_pFirstValidator);
+}
+
+bool CTypingFilter::BeginsWithOneOf(const QString& text, const QString& refusedFirst)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            return refusedFirst.contains(c);
+    return false;
 }
 
 bool CTypingFilter::Accepts(QChar c) const
@@ -127,6 +166,20 @@ void CTypingFilter::Paste()
     for (QChar c : QGuiApplication::clipboard()->text())
         if (c.unicode() >= 0x20 && Accepts(c))
             typed += c;
+    // Where the pasted text would begin the field's text, a character it may not begin with
+    // is dropped, as one that may not be typed at all is.
+    const int at = m_pEdit->hasSelectedText() ? m_pEdit->selectionStart() : m_pEdit->cursorPosition();
+    const QString before = m_pEdit->text().left(at);
+    if (std::all_of(before.begin(), before.end(), [](QChar c) { return c == QLatin1Char(' '); })) {
+        for (qsizetype first = 0; first < typed.size();) {
+            if (typed.at(first) == QLatin1Char(' '))
+                ++first;
+            else if (m_sRefusedFirst.contains(typed.at(first)))
+                typed.remove(first, 1);
+            else
+                break;
+        }
+    }
     typed.truncate(std::min<qsizetype>(typed.size(), Room()));
     if (typed.isEmpty() && !m_pEdit->hasSelectedText())
         return;

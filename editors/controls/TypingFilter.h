@@ -6,6 +6,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QValidator;
 
 // The typing rules of a single-line text field: which letters and digits may be typed, how many
 // characters typing may bring the text to, and whether anything may be typed at all. The rules
@@ -31,6 +32,13 @@ public:
     void SetLimit(int limit) { m_nLimit = limit; }
     // Characters that may never be typed or pasted, whatever the other rules say.
     void SetRefused(const QString& refused) { m_sRefused = refused; }
+    // Characters that the text may not begin with (its first character after any blanks):
+    // an edit of the user's that would make the text begin with one, typed, pasted or by
+    // deleting what stood before it, does not happen; a paste drops such characters where
+    // they would begin the text. A text set by the program is kept as it is.
+    void SetRefusedFirst(const QString& refused);
+    // Whether text begins, after any blanks, with a character of refusedFirst.
+    static bool BeginsWithOneOf(const QString& text, const QString& refusedFirst);
     // Only the digits 0-9 may be typed (every other printable character is dropped).
     void SetDigitsOnly(bool digitsOnly) { m_bDigitsOnly = digitsOnly; }
     // Nothing at all may be typed, Backspace, cutting and pasting included.
@@ -56,6 +64,8 @@ private:
     QWidget* m_pCombo = nullptr; // a combo box whose keys are watched too
     QString m_sAllowed;
     QString m_sRefused;
+    QString m_sRefusedFirst;
+    QValidator* m_pFirstValidator = nullptr;
     int m_nLimit = -1;
     bool m_bDigitsOnly = false;
     bool m_bDropAll = false;

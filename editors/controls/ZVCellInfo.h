@@ -36,6 +36,7 @@ struct CZVCellInfo {
     int nameMode = 0; // 1: the edit normalises its text as a source name when it ends
     QString allowed; // letters and digits that may be typed; empty: see the editors
     QString refused; // characters that may never be typed or pasted (SetColumnRefusedChars)
+    QString refusedFirst; // characters that may not begin the text (SetColumnRefusedChars)
     int max = 0;
     bool hasMax = false;
     int min = 0;

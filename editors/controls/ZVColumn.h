@@ -22,6 +22,7 @@ struct CZVColumn {
     int nameMode = 0; // 1: the text is normalised as a source name
     std::optional<int> min;
     std::optional<int> max;
+    QString refusedFirst; // characters that may not begin the text (CZVListCtrl::kLineStartRefused)
 };
 
 // The sum of the table's column widths: the units to divide a grid's width into so that the

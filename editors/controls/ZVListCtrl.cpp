@@ -21,6 +21,7 @@ constexpr int kItemDataRole = Qt::UserRole;
 } // namespace
 
 const QString CZVListCtrl::kCommaFieldRefused = QStringLiteral(",\"");
+const QString CZVListCtrl::kLineStartRefused = QStringLiteral("#[{");
 
 CZVListCtrl::CZVListCtrl(QWidget* parent)
     : QTableWidget(parent)
@@ -89,7 +90,7 @@ void CZVListCtrl::LayoutColumns(const std::vector<CZVColumn>& columns, int units
         const int index = InsertColumn(columnCount(), column.title, column.widthUnits * unit);
         SetColumnType(index, column.type, column.style, column.limit, column.allowed, kDefaultRowHeight,
             column.nameMode);
-        SetColumnRefusedChars(index, column.refused);
+        SetColumnRefusedChars(index, column.refused, column.refusedFirst);
         if (index < kMaxColumns) {
             CZVCellInfo& info = m_columns[size_t(index)];
             info.hasMin = column.min.has_value();
@@ -340,10 +341,12 @@ void CZVListCtrl::SetColumnMin(int column, int value)
     }
 }
 
-void CZVListCtrl::SetColumnRefusedChars(int column, const QString& refused)
+void CZVListCtrl::SetColumnRefusedChars(int column, const QString& refused, const QString& refusedFirst)
 {
-    if (column >= 0 && column < kMaxColumns)
+    if (column >= 0 && column < kMaxColumns) {
         m_columns[size_t(column)].refused = refused;
+        m_columns[size_t(column)].refusedFirst = refusedFirst;
+    }
 }
 
 bool CZVListCtrl::SetCellText(int row, int column, const QString& text, bool notify)

@@ -129,9 +129,14 @@ public:
     void SetColumnMax(int column, int value);
     void SetColumnMin(int column, int value);
     // Characters the column's editors never take, typed or pasted: free-text cells whose text
-    // goes into a comma-separated file line refuse "," and "\"" this way.
-    void SetColumnRefusedChars(int column, const QString& refused);
+    // goes into a comma-separated file line refuse "," and "\"" this way. refusedFirst: those
+    // that the text may not begin with (its first character after any blanks), whatever the
+    // user types, pastes or deletes.
+    void SetColumnRefusedChars(int column, const QString& refused, const QString& refusedFirst = {});
     static const QString kCommaFieldRefused; // ",\""
+    // A text that begins its file line may not begin with "#" (the line would be read as a
+    // comment), "[" or "{" (the line would end the section).
+    static const QString kLineStartRefused; // "#[{"
     // Sets a cell's text. With notify and a text that differs from the old one, the cell shows
     // the new text and then CellChanged is emitted with the old one; the text is not set again
     // afterwards, so a parent's correction from inside CellChanged stands. Returns false for a

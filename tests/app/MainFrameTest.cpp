@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,16 @@ TEST_F(MainFrameTest, OpenReadsTheFileAndEnablesSave)
     EXPECT_TRUE(t.messages.Texts().empty());
     emit Frame().GetMenus()[0]->aboutToShow();
     EXPECT_TRUE(Action(CMainFrame::ID_FILE_SAVE_CONFIG)->isEnabled());
+}
+
+// The window's title shows the document's file name as it is, "[*]" included (which Qt would
+// otherwise take for the place of a modified mark and hide).
+TEST_F(MainFrameTest, TheTitleShowsTheFileNameAsItIs)
+{
+    Frame().show();
+    t.Doc().SetPathName(t.ProgramPath("Studio[*] 100% &1.dvd"));
+    ASSERT_NE(Frame().windowHandle(), nullptr);
+    EXPECT_EQ(Frame().windowHandle()->title(), QStringLiteral("Studio[*] 100% &1.dvd - Dorvante"));
 }
 
 TEST_F(MainFrameTest, CancelledOpenChangesNothing)

@@ -29,6 +29,7 @@ const std::string kFolders[] = {
     "Sendeablauf_\xc3\x9c",
     "Studio \"A\" it's",
     "-dash",
+    "100% %s%n %d=1;x", // printf conversions: never a format
     "Lat1_R\xe9gie", // a name in an 8-bit encoding, which the file system's UTF-8 does not read
     std::string(200, 'L') + "/" + std::string(200, 'M'),
 };

@@ -112,6 +112,49 @@ TEST_F(TransferCommandsTest, SendGoesToBothTargetsInTurn)
     EXPECT_EQ(second.Received()[0].substr(80), written) << "the bytes that Save writes";
 }
 
+// A configuration retrieved from a switcher, whose quoted names begin with "#" and "[", goes out
+// with Send in lines that give the same names when read: retrieved again, nothing is lost (the
+// lines as they stood would be a comment and the end of the section).
+TEST_F(TransferCommandsTest, RetrievedNamesBeginningWithCommentOrHeaderMarksGoOutAsLinesThatReadBack)
+{
+    const char* const header = "[MISC_RELAY_DEFINITONS_START]";
+    CSwitcherScript script;
+    script.configuration = ConfigText(std::string(header)
+        + "\n\"#FAN\"  ,4       ,LATCH   ,        ,        ,        \n"
+          "\"[LAMP\" ,8       ,PULSE   ,        ,        ,        \n"
+          "PUMP    ,9       ,PULSE   ,        ,        ,        \n");
+    first.Queue(script);
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    const auto names = [this] {
+        std::vector<std::string> held;
+        for (const auto& record : t.app->Config().GetTable(kSectionMiscRelay).Records())
+            held.push_back(record->GetName());
+        return held;
+    };
+    ASSERT_EQ(names(), (std::vector<std::string> { "#FAN", "[LAMP", "PUMP" }));
+
+    ASSERT_TRUE(AddSource()) << "a configuration without a source is not sent";
+    t.Doc().SetTarget1(first.Address(), first.Port()); // a Retrieve sets its port back
+    first.SetRefusing(true);
+    t.messages.Clear();
+    Trigger(CMainFrame::ID_SEND_CONFIG);
+    ASSERT_EQ(second.Received().size(), 1u);
+    const std::string sent = second.Received()[0].substr(80);
+    EXPECT_EQ(WrittenSectionLines(sent, header),
+        (std::vector<std::string> { " #FAN   ,4       ,LATCH   ,        ,        ,        ",
+            " [LAMP  ,8       ,PULSE   ,        ,        ,        ",
+            "PUMP    ,9       ,PULSE   ,        ,        ,        " }));
+
+    first.SetRefusing(false);
+    t.Doc().SetTarget1(first.Address(), first.Port());
+    script.configuration = sent;
+    first.Queue(script);
+    t.messages.Clear();
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(names(), (std::vector<std::string> { "#FAN", "[LAMP", "PUMP" }));
+}
+
 TEST_F(TransferCommandsTest, ResetGoesToBothTargetsInTurn)
 {
     Trigger(CMainFrame::ID_RESET_TARGET);

@@ -96,6 +96,24 @@ TEST(ConfigFile, BadLinesAskOnce)
     }
 }
 
+// A rejected line and a file name holding printf conversions are quoted as they are: neither
+// is ever a format.
+TEST(ConfigFile, ARejectedLineAndAPathHoldingConversionsAreQuotedAsTheyAre)
+{
+    CTestContext ctx;
+    ctx.messages.Answer(kAnswerOk);
+    ctx.messages.Answer(kAnswerYes);
+    CTestFile f;
+    f.m_strPath = "100%s %n%d.conf";
+    EXPECT_TRUE(ParseText(f, "[START]\n[ALPHA]\n%s%n%d %x %%\nA,1\n[END]\n"));
+    EXPECT_EQ(f.alpha.GetSize(), 1);
+    const std::vector<std::string> expected = {
+        "Error parsing configuration file.\nSection: [TEST_START]\nLine: %s%n%d %x %%",
+        "An error occurred while reading 100%s %n%d.conf.\nDo you want to continue?",
+    };
+    EXPECT_EQ(ctx.messages.Texts(), expected);
+}
+
 // A header needs its '[' in the first column: with a blank before it the line is a record line
 // of the section it stands in, and the lines after it belong to that section too.
 TEST(ConfigFile, HeaderAfterABlankStaysInThePreviousSection)

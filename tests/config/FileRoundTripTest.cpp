@@ -103,3 +103,42 @@ TEST_F(FileRoundTrip, TruncationsAndByteChangesOfTheFullFile)
         },
         199);
 }
+
+// A text that a read gives at the start of a record line, from inside quotes or after blanks,
+// may begin with "#", "[" or "{". Written as it stands, the line would be a comment or the end
+// of the section on the next read: the record, and with "[" or "{" every record after it, would
+// be lost. The line is written with a blank before the text instead of one of its column's
+// padding blanks, and reads back to the same records.
+TEST_F(FileRoundTrip, TextsBeginningWithACommentOrHeaderMarkReadBackAfterASave)
+{
+    std::string levels; // L2 to L16, none set
+    for (int level = 2; level <= 16; ++level)
+        levels += ",    ";
+    struct Case {
+        std::string header;
+        std::string line; // as read, followed by an ordinary line
+        std::string written;
+        std::string next; // the ordinary line, as read and as written
+    };
+    const Case cases[] = {
+        { "[MISC_RELAY_DEFINITONS_START]", "\"#FAN\"  ,4       ,LATCH   ,        ,        ,        ",
+            " #FAN   ,4       ,LATCH   ,        ,        ,        ",
+            "LAMP    ,8       ,PULSE   ,        ,        ,        " },
+        { "[ROUTER_SOURCE_DEFINITIONS_START]", "  [CAM1 ,C1  ,12  " + levels + ",12  ,12  ",
+            " [CAM1  ,C1  ,12  " + levels + ",12  ,12  ", "VTR1    ,V1  ,13  " + levels + ",13  ,13  " },
+        { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", "\"{AES1\",PGM ,5   " + levels,
+            " {AES1  ,PGM ,5   " + levels, "AES3    ,PST ,6   " + levels },
+        { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "\"#K1\"   ,    ,00,N", " #K1    ,    ,00,N",
+            "K2      ,    ,01,N" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const std::string written = ReadAndWrite(ConfigText(c.header + "\n" + c.line + "\n" + c.next + "\n"));
+        const std::vector<std::string> lines = WrittenSectionLines(written, c.header);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], c.written);
+        EXPECT_EQ(lines[1], c.next);
+        EXPECT_EQ(ReadAndWrite(written), written) << "read back to the same records";
+        EXPECT_TRUE(ctx.messages.m_shown.empty());
+    }
+}

@@ -105,18 +105,22 @@ TEST(RouterSrcLine, WithoutARouterASourceStaysWhileItHasALevelUpToEight)
 }
 
 // The pass takes most router names as they stand without normalising them: every name built
-// from letters of both cases, digits, blanks, a tab, another character and a Latin-1 byte, up to
-// one past each column's width, must come out as normalising and fitting make it.
+// from letters of both cases, digits, blanks, a tab, the marks that may not begin a line, another
+// character and a Latin-1 byte, up to one past each column's width, must come out as normalising
+// and fitting make it (the long name without its line-start marks first).
 TEST(RouterSrcLine, ColumnNameIsTheRouterNameNormalisedAndFitted)
 {
     const auto check = [](const std::string& alphabet, size_t longest) {
         std::string name;
         std::vector<size_t> digits;
         while (true) {
-            for (const int width : { 4, 8 })
-                ASSERT_EQ(CRouterSrcRec::ColumnName(name, width),
-                    CRouterSrcRec::FitName(CConfigRecord::NormalizeName(name, width), width))
-                    << '"' << name << "\" in " << width;
+            ASSERT_EQ(CRouterSrcRec::ColumnName(name, 4),
+                CRouterSrcRec::FitName(CConfigRecord::NormalizeName(name, 4), 4))
+                << '"' << name << '"';
+            ASSERT_EQ(CRouterSrcRec::ColumnName(name, 8),
+                CRouterSrcRec::FitName(
+                    CConfigRecord::NormalizeName(CRouterSrcRec::LineStartName(name), 8), 8))
+                << '"' << name << '"';
             size_t at = 0;
             while (at < digits.size() && digits[at] + 1 == alphabet.size()) {
                 digits[at] = 0;
@@ -133,6 +137,7 @@ TEST(RouterSrcLine, ColumnNameIsTheRouterNameNormalisedAndFitted)
             }
         }
     };
-    check("Az1 \t_\xE9", 6);
+    check("Az1 \t#[\xE9", 6);
     check("Aa1 ", 9);
+    check("A1{ ", 9);
 }

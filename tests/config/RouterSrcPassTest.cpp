@@ -209,6 +209,7 @@ TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
                                    "14,Camera_10,Cam10,0,0,T, , , , , , , , , , , , , , , \n"
                                    "15,Satellite,Sat,0,0,T, , , , , , , , , , , , , , , \n"
                                    "16,SATELLI TE,S T,0,0,T, , , , , , , , , , , , , , , \n"
+                                   "17,#Vtr 2,[V2,0,0,T, , , , , , , , , , , , , , , \n"
                                    "[END_INI]\n";
     CRouterDataFile longNames;
     longNames.SetOptionWord1(CRouterDataFile::kAllSections);
@@ -222,6 +223,8 @@ TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
                                         ",    ,    ,    ,    ,    ,15  ,15  \n"
                                         "SAT2    ,S2  ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
                                         ",    ,    ,    ,    ,    ,16  ,16  \n"
+                                        "VTR2    ,V2  ,17  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                                        ",    ,    ,    ,    ,    ,17  ,17  \n"
                                         "[PANEL_BUTTON_DEFINITIONS_START]\n"
                                         "CAM1    ,C1  ,0 ,N\n");
     ASSERT_TRUE(ParseConfig(config, text));
@@ -231,7 +234,11 @@ TEST_F(RouterPass, RouterNamesLongerThanTheColumnsAreFittedAndSurviveASave)
           "SATELLIT,SAT ,15  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
           "    ,    ,15  ,15  \n"
           "SATELLI ,S T ,16  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
-          "    ,    ,16  ,16  \n";
+          "    ,    ,16  ,16  \n"
+          // The long name begins the line: a "#" there would make it a comment, lost on the
+          // next read; the short name keeps its "[".
+          "VTR    2,[V 2,17  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,17  ,17  \n";
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionRouterSrc)), fitted);
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionPanelButton)), "CAMERA10,CA10,0 ,N\n")
         << "the sections that follow the renames take the names the source list holds";

@@ -151,3 +151,49 @@ TEST(GridTypingScenario, TypedNamesReachTheSavedLinesAndReadBackUnchanged)
     EXPECT_TRUE(s.t.messages.Texts().empty());
     EXPECT_EQ(s.Save(), saved);
 }
+
+// Names that begin their line, typed into each editor that holds one: "#" (the line would be
+// read as a comment), "[" and "{" (it would end the section) are not taken at the start, and
+// what the files give a meaning to elsewhere ("%", "\\", ";", "=", "[", "#") stands inside the
+// name. The saved file reads back without a rejected line and saves to the same bytes.
+TEST(GridTypingScenario, TypedNamesNeverBeginTheirLineWithACommentOrHeaderCharacter)
+{
+    CTypingScenario s;
+    {
+        CMiscRelayDlg misc(s.Config(), s.t.Doc());
+        dialogdriver::Open(misc);
+        s.TypeInto(misc.Grid(), 2, CMiscRelayDlg::kColName, QStringLiteral("#%s\\;=["), Qt::Key_Tab);
+        EXPECT_EQ(misc.Grid()->GetItemText(2, CMiscRelayDlg::kColName), QStringLiteral("%s\\;=["));
+        s.TypeInto(misc.Grid(), 3, CMiscRelayDlg::kColName, QStringLiteral("{[%n#"), Qt::Key_Tab);
+        EXPECT_EQ(misc.Grid()->GetItemText(3, CMiscRelayDlg::kColName), QStringLiteral("%n#"));
+        s.Ok(misc);
+    }
+    {
+        CAudioOnlySrcDlg sources(s.Config(), s.t.Doc());
+        dialogdriver::Open(sources);
+        s.TypeInto(sources.Grid(), 0, CAudioOnlySrcDlg::kColName, QStringLiteral("[aes%d2"), Qt::Key_Tab);
+        EXPECT_EQ(sources.Grid()->GetItemText(0, CAudioOnlySrcDlg::kColName), QStringLiteral("AES%D  2"));
+        s.Ok(sources);
+    }
+    {
+        CButtonAssignDlg buttons(s.Config(), s.t.Doc());
+        dialogdriver::Open(buttons);
+        s.TypeInto(buttons.KeyGrid(), 0, CButtonAssignDlg::kColName, QStringLiteral("{#c;m=1"), Qt::Key_Tab);
+        EXPECT_EQ(buttons.KeyGrid()->GetItemText(0, CButtonAssignDlg::kColName), QStringLiteral("C;M=   1"));
+        s.Ok(buttons);
+    }
+
+    const std::string saved = s.Save();
+    const std::vector<std::string> misc = WrittenSectionLines(saved, "[MISC_RELAY_DEFINITONS_START]");
+    ASSERT_EQ(misc.size(), 4u);
+    EXPECT_EQ(misc[2], "%s\\;=[  ,        ,        ,        ,        ,        ");
+    EXPECT_EQ(misc[3], "%n#     ,        ,        ,        ,        ,        ");
+    EXPECT_EQ(WrittenSectionLines(saved, "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]"),
+        (Lines { "AES%D  2,AES ,STEREO  ,-06,F  ,N  ,00FF" }));
+    EXPECT_EQ(WrittenSectionLines(saved, "[KEY_INPUT_BUTTON_DEFINITIONS_START]")[0], "C;M=   1,    ,00,N");
+
+    s.t.messages.Clear();
+    s.Open();
+    EXPECT_TRUE(s.t.messages.Texts().empty());
+    EXPECT_EQ(s.Save(), saved);
+}

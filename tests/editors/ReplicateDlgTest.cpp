@@ -42,6 +42,17 @@ TEST(ReplicateDlg, OpensOnOneCopy)
     EXPECT_EQ(r.Text("longNames"), "CAM02 - CAM04");
 }
 
+// A name holding printf and Qt argument markers ("%S", "%N", "%1") or an '&' is shown as it is,
+// in the question and in the names to come.
+TEST(ReplicateDlg, ANameWithFormatMarkersIsShownAsItIs)
+{
+    CReplicate r("%S%N%1", "&%d1");
+    EXPECT_EQ(r.Text("prompt"), "Replicate source:: %S%N%1?");
+    r.Count()->setValue(2);
+    EXPECT_EQ(r.Text("longNames"), "%S%N%2 - %S%N%3");
+    EXPECT_EQ(r.Text("shortNames"), "&%d2 - &%d3");
+}
+
 TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
 {
     struct Case {

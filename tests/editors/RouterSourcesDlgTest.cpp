@@ -230,6 +230,16 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
             [](const CSystemConfigFile& c) {
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "XY");
             } },
+        // The long name begins the source's line: "#", "[" and "{" may not begin it (a comment,
+        // a section's end); elsewhere, and in the short name, they stand like "%".
+        { 1, "#[{c[m%1", "C[M%   1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAt(0)->GetName(), "C[M%   1");
+            } },
+        { 2, "#c1", "#C 1",
+            [](const CSystemConfigFile& c) {
+                EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "#C 1");
+            } },
         { 4, "77", "77",
             [](const CSystemConfigFile& c) {
                 EXPECT_EQ(c.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 77);

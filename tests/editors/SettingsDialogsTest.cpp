@@ -2,6 +2,7 @@
 // with the main frame's commands that open them.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "editors/SelectYorbExportDlg.h"
 #include "editors/SysConfigDataDlg.h"
 #include "editors/model/SystemInfoValues.h"
+#include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -189,6 +191,35 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
     EXPECT_EQ(value("FILE_DATE"), "<TODAY>");
     EXPECT_EQ(flash.FindByName("CUSTOMER_NAME"), nullptr);
     EXPECT_EQ(flash.GetSize(), records);
+}
+
+// A multi-line text pasted into an edit box whose value is one line of the file loses its line
+// breaks and tabs (a line break would start a line of its own in the saved file) and its quotes;
+// the rest stands, "%" and "=" included, and the saved file reads back the same value.
+TEST(SysConfigDataDlg, APastedTextLosesItsLineBreaksAndNothingElse)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    const std::string path = t.WriteProgramFile("pasted.confqtp", DefaultsWithFirstModeNamed("HELD"));
+    t.files.Answer(path);
+    t.app->GetMainFrame()->OnFileOpen();
+    OnNextModal([](QDialog* dialog) {
+        QLineEdit* system = dialog->findChild<QLineEdit*>("systemName");
+        system->setFocus();
+        system->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("North\r\nStudio\t%s=\"2\"\n"));
+        QTest::keyClick(system, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(system->text(), QStringLiteral("NorthStudio%s=2"));
+    });
+    Trigger(t, CMainFrame::ID_SYSTEM_INFO);
+    t.app->GetMainFrame()->OnFileSave();
+    t.files.Answer(path);
+    t.app->GetMainFrame()->OnFileOpen();
+    EXPECT_TRUE(t.messages.Texts().empty());
+    const auto* system = static_cast<const CFlashVersionDataRec*>(
+        t.app->Config().GetTable(kSectionFlashVersionData).FindByName("SYSTEM_NAME"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->GetValue(), "NORTHSTUDIO%S=2");
 }
 
 TEST(SysConfigDataDlg, CancelStoresNothing)

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,18 @@ TEST(SrcPropSheet, CaptionAndPages)
     EXPECT_EQ(tabs->tabText(1), "Tally configuration");
     EXPECT_EQ(tabs->tabText(2), "Machine Control");
     dialogdriver::Grab(s.sheet, "src_props_attributes");
+}
+
+// The caption shows the names as they are, "[*]" included (which Qt would otherwise take for the
+// place of a modified mark and hide).
+TEST(SrcPropSheet, CaptionShowsTheNamesAsTheyAre)
+{
+    CSheet s;
+    s.sheet.m_strName = "A[*]%s 1";
+    s.sheet.m_strShortName = "[*]&";
+    s.Open(0);
+    ASSERT_NE(s.sheet.windowHandle(), nullptr);
+    EXPECT_EQ(s.sheet.windowHandle()->title(), QStringLiteral("Properties for Source { A[*]%s 1 : [*]& }"));
 }
 
 // Without a record of its own the source opens with the "DEFAULT" values; OK after a change

@@ -578,6 +578,91 @@ TEST_F(GridTest, RefusedCharactersAreNeitherTypedNorPasted)
     QGuiApplication::clipboard()->setText(QStringLiteral("x,y"));
     h.Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(EditText(), "abcxy");
+    // A pasted line break or tab would start a new line or shift a column in the saved file.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\t3\n"));
+    h.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EditText(), "abcxy123");
+}
+
+// A text that begins its file line may not come to begin, after any blanks, with "#" (the line
+// would be read as a comment) or "[" or "{" (it would end the section), whichever way the user
+// would put one there: typed, pasted, or by deleting or cutting what stood before it. Elsewhere
+// in the text the characters stand, and a text the program set keeps them.
+TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
+{
+    h.grid->SetColumnRefusedChars(1, CZVListCtrl::kCommaFieldRefused, CZVListCtrl::kLineStartRefused);
+    const auto paste = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        h.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Case {
+        QString cell; // the cell's text, set by the program
+        std::function<void()> edit; // what the user does once the cell's editor is open
+        QString expected; // the editor's text afterwards
+    };
+    const Case cases[] = {
+        { "SRCA", [this] { h.Type("#CAM"); }, "CAM" },
+        { "SRCA", [this] { h.Type(" [{A#["); }, " A#[" },
+        { "SRCA", [&] { paste("#[{ CAM#123"); }, " CAM#123" },
+        { "SRCA", [&] { paste("  ##CAM"); }, "  CAM" },
+        { "SRCA", [&] { paste("# [ {CAM"); }, "  CAM" },
+        { "SRCA",
+            [&] {
+                h.Key(Qt::Key_End);
+                paste("#1");
+            },
+            "SRCA#1" },
+        // The cursor is moved with End and Left: Home is the grid's own key.
+        { "A#B",
+            [this] {
+                h.Key(Qt::Key_End);
+                for (int i = 0; i < 3; ++i)
+                    h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Delete);
+            },
+            "A#B" },
+        { "A[B",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Backspace);
+            },
+            "A[B" },
+        { "A{B",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left, Qt::ShiftModifier);
+                h.Key(Qt::Key_X, Qt::ControlModifier);
+            },
+            "A{B" },
+        { " A#",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Backspace);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Delete);
+            },
+            "A" },
+        { "#OLD",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Type("1");
+            },
+            "#OLD1" },
+    };
+    for (const Case& c : cases) {
+        h.grid->SetCellText(0, 1, c.cell, false);
+        h.Click(0, 1);
+        c.edit();
+        ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
+        EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
+        h.Key(Qt::Key_Escape);
+        h.Click(1, 3);
+    }
 }
 
 // A cell's text becomes one byte per character: a character beyond Latin-1 would be saved as

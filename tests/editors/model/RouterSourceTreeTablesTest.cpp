@@ -145,10 +145,13 @@ TEST(RouterSourceTreeTables, RouterNamesLongerThanTheColumnsAreFittedAndReadBack
         const char* fittedShort;
     };
     const Case cases[] = {
-        { "Camera_10", "Cam10", "Camera10", "Ca10" },
-        { "Studio Desk", "SDESK", "Studio D", "SDES" },
-        { "News 2 Desk", "N 2 D", "News 2 D", "N 2" },
-        { "Exactly8", "Four", "Exactly8", "Four" },
+        { "Camera_10", "Cam10", "Camera10", "Ca10" }, { "Studio Desk", "SDESK", "Studio D", "SDES" },
+        { "News 2 Desk", "N 2 D", "News 2 D", "N 2" }, { "Exactly8", "Four", "Exactly8", "Four" },
+        // The long name begins the saved line: it loses a "#" (comment), "[" or "{" (the
+        // section's end) at its start; the short name does not begin the line.
+        { "#Cam 5", "#C5", "Cam 5", "#C5" }, { "[ Satellite", "[S", "Satellit", "[S" },
+        { "{Studio}1", "{S", "Studio}1", "{S" },
+        { "#[{", "{", "#[{", "{" }, // nothing else: kept, and written after a blank
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
