@@ -71,9 +71,17 @@ CSize CFontCache::TextExtent(const CFont& font, const std::string& text)
     Entry& entry = Find(font);
     const QByteArray key = QByteArray::fromStdString(text);
     auto it = entry.widths.constFind(key);
-    if (it == entry.widths.constEnd())
+    if (it == entry.widths.constEnd()) {
+        if (entry.widths.size() >= kMostWidths)
+            entry.widths.clear();
         it = entry.widths.insert(key, entry.metrics->horizontalAdvance(text::ToQt(text)));
+    }
     return { it.value(), entry.cellHeight };
+}
+
+int CFontCache::KeptWidths(const CFont& font)
+{
+    return int(Find(font).widths.size());
 }
 
 int CFontCache::Ascent(const CFont& font)

@@ -14,6 +14,10 @@
 class CFontCache {
 public:
     static constexpr const char* kFixedFace = "DejaVu Sans";
+    // The most text widths kept per font. The texts drawn come from the configurations shown
+    // (source, button and key names): past this many the widths are measured afresh, so that a
+    // long session of ever new names does not keep every name it ever drew.
+    static constexpr int kMostWidths = 4096;
 
     // The cache of the run (UI thread only).
     static CFontCache& Instance();
@@ -23,6 +27,8 @@ public:
     CSize TextExtent(const CFont& font, const std::string& text);
     // From a cell's top to the text's baseline.
     int Ascent(const CFont& font);
+    // How many text widths are kept for font.
+    int KeptWidths(const CFont& font);
 
 private:
     struct Entry;

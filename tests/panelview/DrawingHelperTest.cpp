@@ -145,6 +145,20 @@ TEST(DrawingHelper, FontsAreTheFixedFaceWithTheirCellHeight)
     EXPECT_LE(QFontMetrics(label).height(), 14);
 }
 
+// Names drawn over a long session are measured once and kept, but not every name ever drawn:
+// past the bound the widths are measured afresh, and a width is the same either way.
+TEST(DrawingHelper, KeepsABoundedNumberOfTextWidths)
+{
+    CRecordingTarget target;
+    CDC dc(target);
+    dc.SelectFont(CLabelRule::LabelFont());
+    const CSize camera = dc.GetTextExtent("CAMERA 1");
+    for (int i = 0; i < 3 * CFontCache::kMostWidths; ++i)
+        (void)dc.GetTextExtent("NAME" + std::to_string(i));
+    EXPECT_LE(CFontCache::Instance().KeptWidths(CLabelRule::LabelFont()), CFontCache::kMostWidths);
+    EXPECT_EQ(dc.GetTextExtent("CAMERA 1"), camera);
+}
+
 TEST(Labeler, FitsOnlyTextNarrowerAndLowerThanTheRectangle)
 {
     CRecordingTarget target;
