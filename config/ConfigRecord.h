@@ -65,6 +65,11 @@ public:
     static std::string ParseText(std::string_view text, const std::string& defaultValue);
     static std::string NormalizeName(std::string_view name, int width);
 
+    // What a record's line may not begin with: a read takes a line that begins with "#" for a
+    // comment, and one that begins with "[" or "{" for the end of its section.
+    static constexpr std::string_view kLineStartMarks = "#[{";
+    static bool IsLineStartMark(char c) { return kLineStartMarks.find(c) != std::string_view::npos; }
+
 protected:
     // The base part of every typed assignment: the name only, never the deleted mark or the
     // auxiliary values, so that a copy is always a live record.

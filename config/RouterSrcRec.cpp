@@ -32,7 +32,7 @@ bool StandsInColumn(std::string_view name, int width)
     if (name.empty())
         return true;
     if (name.size() > size_t(width) || ascii::IsSpace(name.front()) || ascii::IsSpace(name.back())
-        || name.front() == '#' || name.front() == '[' || name.front() == '{'
+        || CConfigRecord::IsLineStartMark(name.front())
         || (name.size() < size_t(width) && ascii::IsDigit(name.back())))
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -63,22 +63,23 @@ std::string CRouterSrcRec::ColumnName(std::string_view routerName, int width)
 {
     if (StandsInColumn(routerName, width))
         return std::string(routerName);
-    const std::string name(routerName);
-    const std::string stem = width == kLongNameWidth ? LineStartName(name) : name;
+    const std::string_view stem = width == kLongNameWidth ? LineStartName(routerName) : routerName;
     return FitName(NormalizeName(stem, width), width);
 }
 
-std::string CRouterSrcRec::LineStartName(const std::string& name)
+std::string_view CRouterSrcRec::LineStartName(std::string_view name)
 {
-    const size_t start = name.find_first_not_of("#[{ ");
+    size_t start = 0;
+    while (start < name.size() && (name[start] == ' ' || IsLineStartMark(name[start])))
+        ++start;
     // A name of nothing else stays as it is: a short one is written after a blank
     // (CTextWriter::KeepRecordLine), and no source is left without a name.
-    return start == std::string::npos ? name : name.substr(start);
+    return start == name.size() ? name : name.substr(start);
 }
 
 std::string CRouterSrcRec::LongNameOf(const CPhysSrcRec& routerSource)
 {
-    return FitName(LineStartName(routerSource.m_strName), kLongNameWidth);
+    return FitName(std::string(LineStartName(routerSource.m_strName)), kLongNameWidth);
 }
 
 std::string CRouterSrcRec::ShortNameOf(const CPhysSrcRec& routerSource)

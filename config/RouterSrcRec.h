@@ -26,7 +26,7 @@ public:
     // A name that begins its file line as a read gives it back: without the "#" (a comment
     // line), "[" or "{" (the section's end) and blanks it would begin with, unless it holds
     // nothing else.
-    static std::string LineStartName(const std::string& name);
+    static std::string_view LineStartName(std::string_view name);
     // A router database name as the router-source pass writes it into a column of width
     // characters: normalised (NormalizeName), then fitted (FitName); the long name (width 8)
     // first loses what may not begin its line (LineStartName).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "config/ConfigRecord.h"
 #include "config/FormatPlan.h"
 
 void CTextWriter::Printf(const char* fmt, ...)
@@ -20,7 +21,7 @@ void CTextWriter::Put(std::string_view text)
 
 void CTextWriter::KeepRecordLine(size_t from)
 {
-    if (from >= m_bytes.size() || (m_bytes[from] != '#' && m_bytes[from] != '[' && m_bytes[from] != '{'))
+    if (from >= m_bytes.size() || !CConfigRecord::IsLineStartMark(m_bytes[from]))
         return;
     const size_t lineEnd = m_bytes.find('\n', from);
     if (lineEnd != m_bytes.size() - 1)

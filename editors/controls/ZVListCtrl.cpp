@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigRecord.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVCellDelegate.h"
@@ -21,7 +22,7 @@ constexpr int kItemDataRole = Qt::UserRole;
 } // namespace
 
 const QString CZVListCtrl::kCommaFieldRefused = QStringLiteral(",\"");
-const QString CZVListCtrl::kLineStartRefused = QStringLiteral("#[{");
+const QString CZVListCtrl::kLineStartRefused = text::ToQt(std::string(CConfigRecord::kLineStartMarks));
 
 CZVListCtrl::CZVListCtrl(QWidget* parent)
     : QTableWidget(parent)
