@@ -68,7 +68,9 @@ public:
     // What a record's line may not begin with: a read takes a line that begins with "#" for a
     // comment, and one that begins with "[" or "{" for the end of its section.
     static constexpr std::string_view kLineStartMarks = "#[{";
-    static bool IsLineStartMark(char c) { return kLineStartMarks.find(c) != std::string_view::npos; }
+    // Whether c is one of kLineStartMarks; compared outright, since the router-source pass asks
+    // it of every router name.
+    static constexpr bool IsLineStartMark(char c) { return c == '#' || c == '[' || c == '{'; }
 
 protected:
     // The base part of every typed assignment: the name only, never the deleted mark or the
@@ -83,6 +85,11 @@ public:
     int32_t m_nAux2 = 0;
     CRect m_rcAux;
 };
+
+static_assert(CConfigRecord::IsLineStartMark(CConfigRecord::kLineStartMarks[0])
+    && CConfigRecord::IsLineStartMark(CConfigRecord::kLineStartMarks[1])
+    && CConfigRecord::IsLineStartMark(CConfigRecord::kLineStartMarks[2])
+    && CConfigRecord::kLineStartMarks.size() == 3);
 
 // Inline: the readers convert every numeric column of every line with it.
 inline int CConfigRecord::ParseInt(std::string_view text, int defaultValue)
