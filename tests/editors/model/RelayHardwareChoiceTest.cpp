@@ -43,7 +43,9 @@ TEST(RelayHardwareChoice, OpeningFollowsTheCardType)
         { "16/5_MIX", 1, 2, false, Choice::kRelaysOptos },
         { "NOT_INSTALLED", 2, 2, false, Choice::kNone },
         { "UNKNOWN", 1, 4, false, Choice::kAllRelays },
-        { "NOT CONFIGURED", 2, 2, false, Choice::kAllRelays },
+        // A card type that decides nothing shows the type the table holds.
+        { "NOT CONFIGURED", 2, 2, false, Choice::kRelaysOptos },
+        { "NOT CONFIGURED", 1, 1, false, Choice::kAllRelays },
         { "NOT CONFIGURED", 0, 0, true, Choice::kNone },
         { "UNKNOWN", 0, 4, false, Choice::kAllRelays },
         { "RELAY", 0, 1, false, Choice::kAllRelays },

@@ -1,0 +1,197 @@
+// Counts and kinds that other data depends on, changed while that data is present: the number of
+// active levels and of source inputs, the panel type keyword, the relay hardware type. Each change
+// is made through the main window on a file that fills every section, and followed to every
+// editor, the panel view, the document's archive, the bytes saved and the bytes sent to the
+// switcher.
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "app/ProgramRun.h"
+#include "config/ConfigSection.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/Fixture.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+
+namespace {
+
+using F = CMainFrame;
+using Parts = std::map<std::string, std::string>;
+
+std::set<std::string> DifferingParts(const Parts& before, const Parts& after)
+{
+    std::set<std::string> names;
+    for (const auto& [name, value] : before) {
+        const auto other = after.find(name);
+        if (other == after.end() || other->second != value)
+            names.insert(name);
+    }
+    for (const auto& [name, value] : after)
+        if (!before.count(name))
+            names.insert(name);
+    return names;
+}
+
+// The snapshot after a send to the fake switcher, so that its wire part holds the bytes sent
+// and its messages part what the send and the snapshot showed. Writing fits the monitor texts to their
+// columns: a save first lets the snapshot see the values that every later write keeps.
+Parts SnapshotWithSend(CProgramRun& r)
+{
+    r.t.files.Answer(r.t.ProgramPath("settled.confqtp"));
+    r.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+    r.t.messages.Clear();
+    r.switcher.ClearReceived();
+    r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
+    r.Trigger(F::ID_SEND_CONFIG);
+    return r.Snapshot();
+}
+
+void SetLevels(CProgramRun& r, const char* levels)
+{
+    r.InEditor(F::ID_SET_LEVELS, [levels](QDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("levelsBox"))->setEditText(QString::fromLatin1(levels));
+        dialogdriver::Ok(dialog);
+    });
+}
+
+void SetSourceInputs(CProgramRun& r, const char* inputs)
+{
+    dialogdriver::OnNextModal([inputs](QWidget* w) {
+        auto& dialog = *static_cast<QDialog*>(w);
+        dialog.findChild<QLineEdit*>(QStringLiteral("sourceInputs"))->setText(QString::fromLatin1(inputs));
+        dialogdriver::Ok(dialog);
+    });
+    EXPECT_TRUE(r.t.app->OnSourceInputs());
+}
+
+struct CountCase {
+    const char* name;
+    // Sets the count or kind the case starts from, then the one it changes to.
+    std::function<void(CProgramRun&)> first;
+    std::function<void(CProgramRun&)> then;
+    // The parts of the snapshot that show the count or kind itself; every other part (every
+    // editor, the tables, the saved and the sent bytes) stays as it was.
+    std::set<std::string> showing;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const CountCase kCountCases[] = {
+    { "LevelsLowered", [](CProgramRun& r) { SetLevels(r, "16"); }, [](CProgramRun& r) { SetLevels(r, "1"); },
+        { "document", "archive", "editor SetLevels" } },
+    { "LevelsRaised", [](CProgramRun& r) { SetLevels(r, "1"); }, [](CProgramRun& r) { SetLevels(r, "16"); },
+        { "document", "archive", "editor SetLevels" } },
+    { "SourceInputsLowered", [](CProgramRun& r) { SetSourceInputs(r, "512"); },
+        [](CProgramRun& r) { SetSourceInputs(r, "0"); }, { "document", "archive" } },
+    { "SourceInputsRaised", [](CProgramRun& r) { SetSourceInputs(r, "1"); },
+        [](CProgramRun& r) { SetSourceInputs(r, "512"); }, { "document", "archive" } },
+    // The panel type is set as the commands that no menu sends would set it.
+    { "PanelTypeToZQTR", [](CProgramRun&) {}, [](CProgramRun& r) { r.t.Doc().m_strPanelType = "ZQTR_PANEL"; },
+        { "document", "archive", "view" } },
+    { "PanelTypeToQT7731", [](CProgramRun& r) { r.t.Doc().m_strPanelType = "RWK_AUTO_EXTEND"; },
+        [](CProgramRun& r) { r.t.Doc().m_strPanelType = "QT7731_PANEL"; },
+        { "document", "archive", "view" } },
+};
+
+class DependentCount : public ::testing::TestWithParam<CountCase> { };
+
+// Every source, level map, reference signal, audio record, button, key marry, keypad key and
+// panel record that holds levels or inputs beyond the new count, or belongs to another panel
+// type, is kept as it was: the counts and the keyword are only edited and archived.
+TEST_P(DependentCount, ChangesOnlyWhatShowsTheCountItself)
+{
+    const CountCase& c = GetParam();
+    for (const bool routerDatabase : { false, true }) {
+        SCOPED_TRACE(routerDatabase ? "with a router database" : "without a router database");
+        CProgramRun r(routerDatabase, nullptr);
+        r.Open("first.confqtp");
+        c.first(r);
+        r.t.Doc().SetModifiedFlag(false);
+        r.t.messages.Clear();
+        const Parts before = SnapshotWithSend(r);
+        c.then(r);
+        EXPECT_FALSE(r.t.Doc().IsModified()) << "the count is set without marking the document";
+        EXPECT_EQ(r.t.messages.Texts(), std::vector<std::string>());
+        const Parts after = SnapshotWithSend(r);
+        EXPECT_EQ(DifferingParts(before, after), c.showing);
+
+        // The counts are no part of the file (the bytes saved are those of before): a File Open
+        // resets them, and keeps the keyword.
+        const std::string panelType = r.t.Doc().m_strPanelType;
+        r.Open("first.confqtp");
+        EXPECT_EQ(r.t.Doc().m_nActiveLevels, 0);
+        EXPECT_EQ(r.t.Doc().m_nSourceInputs, 0);
+        EXPECT_EQ(r.t.Doc().m_strPanelType, panelType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DependentCount, ::testing::ValuesIn(kCountCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file with optos in use and a relay card the miscellaneous parameters do not name: the read
+// gives the table two kinds of points, sixteen relays and five optos.
+std::string OptosOnAnUnnamedCard()
+{
+    std::string bytes = FixtureBytes("config/relays/relays.confqtp");
+    const std::string named = "DAUGHTER_CARD_TYPE:@16/5_MIX";
+    bytes.replace(bytes.find(named), named.size(), "DAUGHTER_CARD_TYPE:@NOT CONFIGURED");
+    return bytes;
+}
+
+// Relay Properties shows the hardware type the table holds, so that OK without a choice keeps
+// it, and the points in use keep their users.
+TEST(DependentKind, RelayPropertiesShowTheTypeThatTheClaimsGave)
+{
+    CProgramRun r(false, nullptr);
+    r.t.WriteProgramFile("optos.confqtp", OptosOnAnUnnamedCard());
+    r.Open("optos.confqtp");
+    ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+    r.t.Doc().SetModifiedFlag(false);
+    const Parts before = SnapshotWithSend(r);
+    r.t.messages.Clear();
+
+    r.InEditor(F::ID_HARDWARE_TYPE, [](QDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("allRelays"))->isChecked());
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("relaysOptos"))->isChecked());
+        dialogdriver::Ok(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(r.t.messages.Texts(), std::vector<std::string>()) << "no point is to be freed";
+    EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+    EXPECT_EQ(r.t.app->Config().GetTable(kSectionGPI).GetSize(), 2);
+    EXPECT_FALSE(r.t.Doc().IsModified());
+    ExpectSameParts(before, SnapshotWithSend(r), "before", "after Relay Properties");
+
+    // The type chosen in this run is shown when the dialog opens again, and kept by OK.
+    r.Trigger(F::ID_FILE_NEW_CONFIG);
+    ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 1);
+    r.InEditor(F::ID_HARDWARE_TYPE, [](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>(QStringLiteral("relaysOptos"))->click();
+        dialogdriver::Ok(dialog);
+    });
+    ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+    r.t.Doc().SetModifiedFlag(false);
+    r.InEditor(F::ID_HARDWARE_TYPE, [](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("relaysOptos"))->isChecked());
+        dialogdriver::Ok(dialog);
+    });
+    EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+    EXPECT_FALSE(r.t.Doc().IsModified());
+}
+
+} // namespace
