@@ -21,8 +21,11 @@
 #include "app/ProgramRun.h"
 #include "config/ConfigSection.h"
 #include "config/SystemConfigFile.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -192,6 +195,97 @@ TEST(DependentKind, RelayPropertiesShowTheTypeThatTheClaimsGave)
     });
     EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
     EXPECT_FALSE(r.t.Doc().IsModified());
+}
+
+// The first record line of a section in the saved bytes that begins with the given text.
+std::string SavedLine(const std::string& saved, const std::string& header, const std::string& begins)
+{
+    size_t at = saved.find(header + "\r\n");
+    if (at == std::string::npos)
+        return "<no section>";
+    for (at = saved.find("\r\n", at); at != std::string::npos; at = saved.find("\r\n", at)) {
+        at += 2;
+        const size_t end = saved.find("\r\n", at);
+        const std::string line = saved.substr(at, end - at);
+        if (line.empty() || line[0] == '[')
+            break;
+        if (line[0] != '#' && line.compare(0, begins.size(), begins) == 0)
+            return line;
+    }
+    return "<no line>";
+}
+
+// Clears the mapping of one shown logical level (1 to 8) in Logical to Physical.
+void Unmap(CProgramRun& r, int logical)
+{
+    r.InEditor(F::ID_LOGICAL_TO_PHYSICAL, [logical](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("mappingGrid"));
+        EXPECT_TRUE(gridchoice::Choose(grid, 0, logical, QString()));
+        dialogdriver::Ok(dialog);
+    });
+}
+
+QStringList SourceTableHeadings(CProgramRun& r)
+{
+    QStringList headings;
+    r.InEditor(F::ID_SOURCE_TABLE, [&headings](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>();
+        for (int c = CRouterSourcesDlg::kColFirstLevel; c <= CRouterSourcesDlg::kColLastLevel; ++c)
+            headings << grid->horizontalHeaderItem(c)->text();
+    });
+    return headings;
+}
+
+void SaveOverAndOpen(CProgramRun& r, const char* name)
+{
+    r.t.files.Answer(r.t.ProgramPath(name));
+    r.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+    r.Open(name);
+}
+
+// The logical-to-physical map is what the sources' levels are checked against while a router
+// database is held. Unmapping a level shows at once in the source table's headings, keeps every
+// source's inputs while the configuration is held, and takes effect when the file is opened
+// again: the inputs of that level go, and a source with no input left goes from every table
+// that follows the sources.
+TEST(DependentLevels, AnUnmappedLevelGoesFromTheSourcesWhenTheFileIsOpenedAgain)
+{
+    const std::string sources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+    const std::string attributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
+    const std::string buttons = "[PANEL_BUTTON_DEFINITIONS_START]";
+    const std::string mapping = "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]";
+    CProgramRun r(true, nullptr);
+    r.Open("first.confqtp");
+    ASSERT_EQ(SourceTableHeadings(r), (QStringList { "1", "2", "3", "4", "5", "6", "7", "21" }));
+    const std::string camera = "CAM    1,C  1,1   ,1   ,    ,";
+    ASSERT_EQ(SavedLine(SnapshotWithSend(r)["saved"], sources, "CAM").substr(0, camera.size()), camera);
+
+    Unmap(r, 2);
+    EXPECT_EQ(SourceTableHeadings(r), (QStringList { "1", "0", "3", "4", "5", "6", "7", "21" }));
+    Parts held = SnapshotWithSend(r);
+    EXPECT_EQ(SavedLine(held["saved"], mapping, "0"),
+        "0000,-001,0002,0003,0004,0005,0006,0020,0009,0015,-001,0003,-001,-001,-001,0012");
+    EXPECT_EQ(SavedLine(held["saved"], sources, "CAM").substr(0, camera.size()), camera)
+        << "the inputs stay while the configuration is held";
+
+    SaveOverAndOpen(r, "first.confqtp");
+    Parts opened = SnapshotWithSend(r);
+    EXPECT_EQ(SavedLine(opened["saved"], sources, "CAM").substr(0, camera.size()),
+        std::string("CAM    1,C  1,1   ,    ,    ,"));
+    EXPECT_EQ(SavedLine(opened["saved"], attributes, "CAM"), SavedLine(held["saved"], attributes, "CAM"));
+    EXPECT_EQ(SavedLine(opened["saved"], buttons, "CAM").substr(0, 8), "CAM    1");
+    EXPECT_NE(opened["wire"], "") << "the source is still there to send";
+
+    // Video unmapped too: the camera has no input left.
+    Unmap(r, 1);
+    SaveOverAndOpen(r, "first.confqtp");
+    EXPECT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).GetSize(), 0);
+    Parts emptied = SnapshotWithSend(r);
+    EXPECT_EQ(SavedLine(emptied["saved"], sources, ""), "<no line>");
+    EXPECT_EQ(SavedLine(emptied["saved"], attributes, "CAM"), "<no line>");
+    EXPECT_EQ(SavedLine(emptied["saved"], buttons, "CAM"), "<no line>");
+    EXPECT_EQ(emptied["wire"], "") << "an empty source table is not sent";
+    EXPECT_EQ(emptied["messages"], "Error: Illegal Configuration, cannot send\n");
 }
 
 } // namespace
