@@ -5,6 +5,7 @@
 // switcher.
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -25,6 +26,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DialogEditing.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -287,5 +289,84 @@ TEST(DependentLevels, AnUnmappedLevelGoesFromTheSourcesWhenTheFileIsOpenedAgain)
     EXPECT_EQ(emptied["wire"], "") << "an empty source table is not sent";
     EXPECT_EQ(emptied["messages"], "Error: Illegal Configuration, cannot send\n");
 }
+
+// The macro section of saved bytes, from its header to the next header.
+std::string MacroSection(const std::string& saved)
+{
+    const size_t at = saved.find("[MACRO_DEFINTIONS_START]");
+    return at == std::string::npos ? std::string() : saved.substr(at, saved.find('[', at + 1) - at);
+}
+
+struct MacroFormatCase {
+    const char* name;
+    // The macro format file of the next run; nullptr: none.
+    const char* format;
+};
+
+// The file's macros name the areas CONTROL and SOURCE_SEL and the functions WAIT, SELECT, DONE
+// and HOLD of the first run's format.
+const MacroFormatCase kMacroFormats[] = {
+    { "NoFormatFile", nullptr },
+    { "AreaAndFunctionsGone",
+        "[START_CONFIG_FILE]\r\n[FCN]\r\nTYPE=DONE\r\nNAME=End\r\nVALUE=NONE\r\n"
+        "STATE=NONE\r\nTEXT8=NONE\r\n[AREA]\r\nTYPE=CONTROL\r\nFCN=DONE\r\n"
+        "[END_CONFIG_FILE]\r\n" },
+    // WAIT now takes 1 to 5 (the file holds 10), SELECT a number where the file holds a source
+    // name, HOLD a choice of texts.
+    { "KindsChanged",
+        "[START_CONFIG_FILE]\r\n[TEXT]\r\nTYPE=ACTION\r\nSEL=ON\r\nSEL=OFF\r\n[TEXT]\r\nTYPE=SPEED\r\n"
+        "SEL=FAST\r\n[FCN]\r\nTYPE=DONE\r\nNAME=End\r\nVALUE=NONE\r\nSTATE=NONE\r\nTEXT8=NONE\r\n"
+        "[FCN]\r\nTYPE=WAIT\r\nNAME=Wait\r\nVALUE=NUMBER,1:5\r\nSTATE=NONE\r\nTEXT8=NONE\r\n[FCN]\r\n"
+        "TYPE=SELECT\r\nNAME=Select\r\nVALUE=NUMBER\r\nSTATE=NONE\r\nTEXT8=NONE\r\n[FCN]\r\n"
+        "TYPE=HOLD\r\nNAME=Hold\r\nVALUE=SPEED\r\nSTATE=NONE\r\nTEXT8=NONE\r\n[AREA]\r\nTYPE=CONTROL\r\n"
+        "FCN=DONE\r\nFCN=WAIT\r\nFCN=HOLD\r\n[AREA]\r\nTYPE=SOURCE_SEL\r\nFCN=SELECT\r\n"
+        "[END_CONFIG_FILE]\r\n" },
+};
+
+void PrintTo(const MacroFormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DependentMacroFormat : public ::testing::TestWithParam<MacroFormatCase> { };
+
+// The macro format file changes between two runs while the configuration's macros name what the
+// first run's format offered: the macro editor shows every statement as it was, its OK passes the
+// checks and keeps them, and they are saved and sent as before.
+TEST_P(DependentMacroFormat, MacrosKeepWhatTheFormatNoLongerOffers)
+{
+    CProgramRun r(false, nullptr);
+    r.Open("first.confqtp");
+    std::string details;
+    r.InEditor(F::ID_EDIT_MACROS, [&details](QDialog& dialog) { details = dialogediting::Describe(dialog); });
+    Parts first = SnapshotWithSend(r);
+    ASSERT_NE(MacroSection(first["saved"]).find("SOURCE_SEL  ,SELECT      ,CAM1"), std::string::npos);
+    r.t.WriteProgramFile("kept.confqtp", first["saved"]);
+
+    r.t.NextRun();
+    if (GetParam().format)
+        r.t.WriteProgramFile("MacroFmt.txt", GetParam().format);
+    else
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(r.t.ProgramPath("MacroFmt.txt"))));
+    ASSERT_TRUE(r.t.Start());
+    r.Open("kept.confqtp");
+    r.InEditor(F::ID_EDIT_MACROS, [](QDialog& dialog) {
+        dialogdriver::Ok(dialog);
+        EXPECT_FALSE(dialog.isVisible())
+            << dialog.findChild<QLineEdit*>(QStringLiteral("statusLine"))->text().toStdString();
+    });
+    Parts next = SnapshotWithSend(r);
+    EXPECT_EQ(MacroSection(next["saved"]), MacroSection(first["saved"]));
+    EXPECT_EQ(next["wire"], first["wire"]);
+    // The statements read as they were; only what the cells offer follows the new format.
+    const std::string shown = next["editor Macros"];
+    for (const char* statement :
+        { "[1] [ON] [CONTROL] [WAIT] [10] [] []", "[1] [OFF] [SOURCE_SEL] [SELECT] [CAM1] [PGM] [7]",
+            "[2] [ON] [CONTROL] [HOLD] [2000000000] [] []" })
+        EXPECT_NE(shown.find(statement), std::string::npos) << statement << "\n" << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DependentMacroFormat, ::testing::ValuesIn(kMacroFormats),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
