@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -367,6 +368,89 @@ TEST_P(DependentMacroFormat, MacrosKeepWhatTheFormatNoLongerOffers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DependentMacroFormat, ::testing::ValuesIn(kMacroFormats),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every record line of the saved bytes that holds one of the texts, led by its section header.
+std::string LinesNaming(const std::string& saved, const std::vector<std::string>& texts)
+{
+    std::string lines;
+    std::string header;
+    size_t at = 0;
+    while (at < saved.size()) {
+        const size_t end = std::min(saved.find("\r\n", at), saved.size());
+        const std::string line = saved.substr(at, end - at);
+        if (!line.empty() && (line[0] == '[' || line[0] == '{'))
+            header = line;
+        else if (std::any_of(texts.begin(), texts.end(),
+                     [&line](const std::string& text) { return line.find(text) != std::string::npos; }))
+            lines += header + " " + line + "\n";
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+    return text;
+}
+
+struct RouterChangeCase {
+    const char* name;
+    // The router database line of the camera in the next run ("" drops it).
+    const char* camera;
+    // The saved lines that name the camera in the next run, from those of the first.
+    std::function<std::string(const std::string&)> expected;
+};
+
+const RouterChangeCase kRouterChanges[] = {
+    // The source, its attributes, key marries and tallies go; its button keeps its place, unnamed.
+    { "SourceGone", "", [](const std::string&) { return std::string(); } },
+    { "SourceRenamed", "1,CAMERA 1,CM 1,1,0,T,T, , , , , , , , , , , , , , ",
+        [](const std::string& first) {
+            return Replaced(Replaced(first, "CAM    1", "CAMERA 1"), "C  1", "CM 1");
+        } },
+    // Only the input on the level the router no longer has goes.
+    { "LevelGone", "1,CAM    1,C  1,1,0,T, , , , , , , , , , , , , , , ",
+        [](const std::string& first) { return Replaced(first, "C  1,1   ,1   ,", "C  1,1   ,    ,"); } },
+};
+
+void PrintTo(const RouterChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DependentRouterDatabase : public ::testing::TestWithParam<RouterChangeCase> { };
+
+// The router database export changes between two runs: the camera that the saved file's records
+// name is gone, renamed, or has lost its input on one level. Opening the file in the next run
+// follows the change through every table that follows the sources.
+TEST_P(DependentRouterDatabase, RecordsFollowTheSourceTheyName)
+{
+    const RouterChangeCase& c = GetParam();
+    const std::vector<std::string> names = { "CAM    1", "CAMERA 1" };
+    CProgramRun r(true, nullptr);
+    r.Open("first.confqtp");
+    Parts first = SnapshotWithSend(r);
+    r.t.WriteProgramFile("kept.confqtp", first["saved"]);
+    const std::string named = LinesNaming(first["saved"], names);
+    ASSERT_NE(named.find("[KEY_MARRY_SOURCE_DEFINITIONS_START]"), std::string::npos) << named;
+
+    std::string database = FixtureBytes("routerdata/sources_tree.txt");
+    const std::string camera = "1,CAM    1,C  1,1,0,T,T, , , , , , , , , , , , , , ";
+    const size_t at = database.find(camera);
+    ASSERT_NE(at, std::string::npos);
+    database.replace(at, camera.size() + (c.camera[0] ? 0 : 1), c.camera);
+    r.t.NextRun();
+    r.t.WriteProgramFile("YORBEXPORT.TXT", database);
+    ASSERT_TRUE(r.t.Start());
+    r.Open("kept.confqtp");
+    Parts next = SnapshotWithSend(r);
+    EXPECT_EQ(LinesNaming(next["saved"], names), c.expected(named));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DependentRouterDatabase, ::testing::ValuesIn(kRouterChanges),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
