@@ -3,6 +3,7 @@
 // is made through the main window on a file that fills every section, and followed to every
 // editor, the panel view, the document's archive, the bytes saved and the bytes sent to the
 // switcher.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -452,5 +453,65 @@ TEST_P(DependentRouterDatabase, RecordsFollowTheSourceTheyName)
 
 INSTANTIATE_TEST_SUITE_P(Changes, DependentRouterDatabase, ::testing::ValuesIn(kRouterChanges),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The sections of the six video formats in saved bytes, each from its header to the next.
+std::vector<std::string> VideoFormatSections(const std::string& saved)
+{
+    std::vector<std::string> sections;
+    for (size_t at = saved.find("[QT730_VIDEO_FORMAT_"); at != std::string::npos;
+         at = saved.find("[QT730_VIDEO_FORMAT_", at + 1))
+        sections.push_back(saved.substr(at, saved.find("\r\n[", at + 1) - at));
+    return sections;
+}
+
+// The video formats name sources in their reference signal and button assignments, and keep
+// those names when the source table no longer holds the source: looking at every page and
+// pressing OK changes nothing, and a page that is disabled keeps its buttons' names.
+TEST(DependentSources, VideoFormatsKeepTheSourcesTheSourceTableDropped)
+{
+    CProgramRun r(false, nullptr);
+    r.Open("first.confqtp");
+    r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        int row = 0;
+        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != "VTR1")
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        griddriver::ClickCell(grid, row, 0);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+        dialogdriver::Ok(dialog);
+    });
+    ASSERT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).FindByName("VTR1"), nullptr);
+    Parts held = SnapshotWithSend(r);
+    const std::vector<std::string> formats = VideoFormatSections(held["saved"]);
+    ASSERT_EQ(formats.size(), 6u);
+    ASSERT_NE(formats[0].find("VTR1    ,V1  ,12,N"), std::string::npos) << formats[0];
+
+    r.InEditor(F::ID_VIDEO_FORMAT, [](QDialog& dialog) {
+        dialogediting::Describe(dialog); // shows every page in turn
+        dialogdriver::Ok(dialog);
+    });
+    Parts looked = SnapshotWithSend(r);
+    EXPECT_EQ(VideoFormatSections(looked["saved"]), formats);
+    EXPECT_EQ(looked["wire"], held["wire"]);
+
+    r.InEditor(F::ID_VIDEO_FORMAT, [](QDialog& dialog) {
+        dialog.findChild<QWidget*>(QStringLiteral("formatPage0"))
+            ->findChild<QCheckBox*>(QStringLiteral("enableCheck"))
+            ->click();
+        dialogdriver::Ok(dialog);
+    });
+    Parts disabled = SnapshotWithSend(r);
+    const std::vector<std::string> after = VideoFormatSections(disabled["saved"]);
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_NE(after[0].find("ENABLED:       @FALSE"), std::string::npos) << after[0];
+    // The name stays; the short name is the source's, and there is none now. The reference
+    // signal, which names no source of the table, becomes the empty one that the page showed.
+    EXPECT_NE(after[0].find("VTR1    ,    ,01,N"), std::string::npos) << after[0];
+    EXPECT_NE(after[0].find("{REF_SIGNAL}\r\n#\r\n        ,    ,    ,"), std::string::npos) << after[0];
+    EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
+        std::vector<std::string>(formats.begin() + 1, formats.end()));
+}
 
 } // namespace
