@@ -17,12 +17,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
 #include "config/ConfigSection.h"
+#include "config/KeypadData.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -65,6 +67,17 @@ Parts SnapshotWithSend(CProgramRun& r)
     return r.Snapshot();
 }
 
+// The document's archive behind its panel type keyword and its three numbers (archived word,
+// source inputs, active levels): the addresses, every table, the keypad, the panel records and
+// the relay and serial port tables.
+std::vector<uint8_t> ArchiveBehindTheCounts(CProgramRun& r)
+{
+    const std::vector<uint8_t> archive = r.t.Doc().StoreArchive(r.t.app->Config());
+    const size_t keyword = 8; // behind the magic word and the version
+    EXPECT_LT(archive[keyword], 255) << "a keyword of fewer than 255 characters has a one-byte length";
+    return std::vector<uint8_t>(archive.begin() + long(keyword + 1 + archive[keyword] + 12), archive.end());
+}
+
 void SetLevels(CProgramRun& r, const char* levels)
 {
     r.InEditor(F::ID_SET_LEVELS, [levels](QDialog& dialog) {
@@ -91,6 +104,8 @@ struct CountCase {
     // The parts of the snapshot that show the count or kind itself; every other part (every
     // editor, the tables, the saved and the sent bytes) stays as it was.
     std::set<std::string> showing;
+    // The change shows the keypad picture of the seven other panel types for the first time.
+    bool drawsKeypad = false;
 };
 
 void PrintTo(const CountCase& c, std::ostream* os)
@@ -109,7 +124,7 @@ const CountCase kCountCases[] = {
         [](CProgramRun& r) { SetSourceInputs(r, "512"); }, { "document", "archive" } },
     // The panel type is set as the commands that no menu sends would set it.
     { "PanelTypeToZQTR", [](CProgramRun&) {}, [](CProgramRun& r) { r.t.Doc().m_strPanelType = "ZQTR_PANEL"; },
-        { "document", "archive", "view" } },
+        { "document", "archive", "view" }, true },
     { "PanelTypeToQT7731", [](CProgramRun& r) { r.t.Doc().m_strPanelType = "RWK_AUTO_EXTEND"; },
         [](CProgramRun& r) { r.t.Doc().m_strPanelType = "QT7731_PANEL"; },
         { "document", "archive", "view" } },
@@ -131,11 +146,19 @@ TEST_P(DependentCount, ChangesOnlyWhatShowsTheCountItself)
         r.t.Doc().SetModifiedFlag(false);
         r.t.messages.Clear();
         const Parts before = SnapshotWithSend(r);
+        // The keypad picture forgets the names as assigned of keys that name no device group
+        // (the file's key names a source, CAM 1): the names the file holds stay.
+        if (c.drawsKeypad)
+            for (int i = 0; i < CKeypadData::kKeyCount; ++i)
+                if (!r.t.Doc().m_keypad.m_pairs.ContainsShort(r.t.Doc().m_keypad.GetKeyShortName(i)))
+                    r.t.Doc().m_keypad.GetKey(i)->ClearAssignedNames();
+        const std::vector<uint8_t> archived = ArchiveBehindTheCounts(r);
         c.then(r);
         EXPECT_FALSE(r.t.Doc().IsModified()) << "the count is set without marking the document";
         EXPECT_EQ(r.t.messages.Texts(), std::vector<std::string>());
         const Parts after = SnapshotWithSend(r);
         EXPECT_EQ(DifferingParts(before, after), c.showing);
+        EXPECT_EQ(ArchiveBehindTheCounts(r), archived) << "the archive differs in its head only";
 
         // The counts are no part of the file (the bytes saved are those of before): a File Open
         // resets them, and keeps the keyword.
