@@ -420,24 +420,32 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+const char* const kCamera = "1,CAM    1,C  1,1,0,T,T, , , , , , , , , , , , , , ";
+const std::vector<std::string> kCameraNames = { "CAM    1", "CAMERA 1" };
+
 struct RouterChangeCase {
     const char* name;
-    // The router database line of the camera in the next run ("" drops it).
-    const char* camera;
-    // The saved lines that name the camera in the next run, from those of the first.
+    // A line of the router database export, and what it becomes in the next run ("" drops it).
+    const char* was;
+    const char* becomes;
+    // The saved lines that hold one of these texts, in the next run, from those of the first.
+    std::vector<std::string> names;
     std::function<std::string(const std::string&)> expected;
 };
 
 const RouterChangeCase kRouterChanges[] = {
     // The source, its attributes, key marries and tallies go; its button keeps its place, unnamed.
-    { "SourceGone", "", [](const std::string&) { return std::string(); } },
-    { "SourceRenamed", "1,CAMERA 1,CM 1,1,0,T,T, , , , , , , , , , , , , , ",
+    { "SourceGone", kCamera, "", kCameraNames, [](const std::string&) { return std::string(); } },
+    { "SourceRenamed", kCamera, "1,CAMERA 1,CM 1,1,0,T,T, , , , , , , , , , , , , , ", kCameraNames,
         [](const std::string& first) {
             return Replaced(Replaced(first, "CAM    1", "CAMERA 1"), "C  1", "CM 1");
         } },
     // Only the input on the level the router no longer has goes.
-    { "LevelGone", "1,CAM    1,C  1,1,0,T, , , , , , , , , , , , , , , ",
+    { "LevelGone", kCamera, "1,CAM    1,C  1,1,0,T, , , , , , , , , , , , , , , ", kCameraNames,
         [](const std::string& first) { return Replaced(first, "C  1,1   ,1   ,", "C  1,1   ,    ,"); } },
+    // The output that routed the destination to the video level loses that crosspoint.
+    { "DestinationGone", "1,PGM OUT,PGM,1,0,T,T, , , , , , , , , , , , , , ", "", { "PRESET  ,PST " },
+        [](const std::string& first) { return Replaced(first, "PST ,1   ,", "PST ,    ,"); } },
 };
 
 void PrintTo(const RouterChangeCase& c, std::ostream* os)
@@ -448,30 +456,29 @@ void PrintTo(const RouterChangeCase& c, std::ostream* os)
 class DependentRouterDatabase : public ::testing::TestWithParam<RouterChangeCase> { };
 
 // The router database export changes between two runs: the camera that the saved file's records
-// name is gone, renamed, or has lost its input on one level. Opening the file in the next run
+// name is gone, renamed, or has lost its input on one level, or a destination an output routes
+// to is gone. Opening the file in the next run
 // follows the change through every table that follows the sources.
 TEST_P(DependentRouterDatabase, RecordsFollowTheSourceTheyName)
 {
     const RouterChangeCase& c = GetParam();
-    const std::vector<std::string> names = { "CAM    1", "CAMERA 1" };
     CProgramRun r(true, nullptr);
     r.Open("first.confqtp");
     Parts first = SnapshotWithSend(r);
     r.t.WriteProgramFile("kept.confqtp", first["saved"]);
-    const std::string named = LinesNaming(first["saved"], names);
-    ASSERT_NE(named.find("[KEY_MARRY_SOURCE_DEFINITIONS_START]"), std::string::npos) << named;
+    const std::string named = LinesNaming(first["saved"], c.names);
+    ASSERT_NE(named, "");
 
     std::string database = FixtureBytes("routerdata/sources_tree.txt");
-    const std::string camera = "1,CAM    1,C  1,1,0,T,T, , , , , , , , , , , , , , ";
-    const size_t at = database.find(camera);
+    const size_t at = database.find(c.was);
     ASSERT_NE(at, std::string::npos);
-    database.replace(at, camera.size() + (c.camera[0] ? 0 : 1), c.camera);
+    database.replace(at, std::string(c.was).size() + (c.becomes[0] ? 0 : 1), c.becomes);
     r.t.NextRun();
     r.t.WriteProgramFile("YORBEXPORT.TXT", database);
     ASSERT_TRUE(r.t.Start());
     r.Open("kept.confqtp");
     Parts next = SnapshotWithSend(r);
-    EXPECT_EQ(LinesNaming(next["saved"], names), c.expected(named));
+    EXPECT_EQ(LinesNaming(next["saved"], c.names), c.expected(named));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, DependentRouterDatabase, ::testing::ValuesIn(kRouterChanges),
