@@ -252,13 +252,17 @@ void Unmap(CProgramRun& r, int logical)
     });
 }
 
-QStringList SourceTableHeadings(CProgramRun& r)
+// The level headings of the source table, or of the router sources tree editor; ok presses OK
+// once they are read.
+QStringList SourceTableHeadings(CProgramRun& r, int editor = F::ID_SOURCE_TABLE, bool ok = false)
 {
     QStringList headings;
-    r.InEditor(F::ID_SOURCE_TABLE, [&headings](QDialog& dialog) {
-        auto* grid = dialog.findChild<CZVListCtrl*>();
+    r.InEditor(editor, [&headings, ok](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
         for (int c = CRouterSourcesDlg::kColFirstLevel; c <= CRouterSourcesDlg::kColLastLevel; ++c)
             headings << grid->horizontalHeaderItem(c)->text();
+        if (ok)
+            dialogdriver::Ok(dialog);
     });
     return headings;
 }
@@ -287,8 +291,18 @@ TEST(DependentLevels, AnUnmappedLevelGoesFromTheSourcesWhenTheFileIsOpenedAgain)
     const std::string camera = "CAM    1,C  1,1   ,1   ,    ,";
     ASSERT_EQ(SavedLine(SnapshotWithSend(r)["saved"], sources, "CAM").substr(0, camera.size()), camera);
 
+    const QStringList fixed
+        = { "Video", "Audio", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" };
+    QStringList named = fixed;
+    named[0] = "VIDEO";
+    named[1] = "AES 1";
+    ASSERT_EQ(SourceTableHeadings(r, CProgramRun::kSourcesTree), named);
     Unmap(r, 2);
     EXPECT_EQ(SourceTableHeadings(r), (QStringList { "1", "0", "3", "4", "5", "6", "7", "21" }));
+    // The tree editor heads the unmapped level with its fixed name and shows no input there;
+    // its OK keeps the input it did not show.
+    named[1] = "Audio";
+    EXPECT_EQ(SourceTableHeadings(r, CProgramRun::kSourcesTree, true), named);
     Parts held = SnapshotWithSend(r);
     EXPECT_EQ(SavedLine(held["saved"], mapping, "0"),
         "0000,-001,0002,0003,0004,0005,0006,0020,0009,0015,-001,0003,-001,-001,-001,0012");
