@@ -40,6 +40,10 @@ CRelayHardwareChoice::Shown CRelayHardwareChoice::Open(const std::string& cardTy
 
 bool CRelayHardwareChoice::Apply(int choice, CRelayTable& relays, CDocumentData& doc)
 {
+    // Neither button checked (a card that is not installed, and the user chose none): the type
+    // stays, with every point in use.
+    if (choice == kNone)
+        return true;
     const int wanted = TypeOf(choice);
     if (wanted == relays.GetHardwareType())
         return true;

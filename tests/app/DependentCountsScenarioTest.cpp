@@ -173,41 +173,54 @@ TEST_P(DependentCount, ChangesOnlyWhatShowsTheCountItself)
 INSTANTIATE_TEST_SUITE_P(Changes, DependentCount, ::testing::ValuesIn(kCountCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A file with optos in use and a relay card the miscellaneous parameters do not name: the read
-// gives the table two kinds of points, sixteen relays and five optos.
-std::string OptosOnAnUnnamedCard()
+// A file with optos in use and a relay card that the miscellaneous parameters name as given:
+// the read gives the table two kinds of points, sixteen relays and five optos.
+std::string OptosOnACard(const std::string& cardType)
 {
     std::string bytes = FixtureBytes("config/relays/relays.confqtp");
     const std::string named = "DAUGHTER_CARD_TYPE:@16/5_MIX";
-    bytes.replace(bytes.find(named), named.size(), "DAUGHTER_CARD_TYPE:@NOT CONFIGURED");
+    bytes.replace(bytes.find(named), named.size(), "DAUGHTER_CARD_TYPE:@" + cardType);
     return bytes;
 }
 
-// Relay Properties shows the hardware type the table holds, so that OK without a choice keeps
-// it, and the points in use keep their users.
+// Relay Properties on a card type that sets no hardware type shows the type the table holds, or
+// no type for a card that is not installed; OK without a choice keeps the type, and the points in
+// use keep their users.
 TEST(DependentKind, RelayPropertiesShowTheTypeThatTheClaimsGave)
 {
+    struct Case {
+        const char* cardType;
+        bool allRelays;
+        bool relaysOptos;
+    };
+    for (const Case& c : { Case { "NOT CONFIGURED", false, true }, Case { "NOT_INSTALLED", false, false } }) {
+        SCOPED_TRACE(c.cardType);
+        CProgramRun r(false, nullptr);
+        r.t.WriteProgramFile("optos.confqtp", OptosOnACard(c.cardType));
+        r.Open("optos.confqtp");
+        ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+        r.t.Doc().SetModifiedFlag(false);
+        const Parts before = SnapshotWithSend(r);
+        r.t.messages.Clear();
+
+        r.InEditor(F::ID_HARDWARE_TYPE, [&c](QDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QRadioButton*>(QStringLiteral("allRelays"))->isChecked(), c.allRelays);
+            EXPECT_EQ(
+                dialog.findChild<QRadioButton*>(QStringLiteral("relaysOptos"))->isChecked(), c.relaysOptos);
+            dialogdriver::Ok(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(r.t.messages.Texts(), std::vector<std::string>()) << "no point is to be freed";
+        EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
+        EXPECT_EQ(r.t.app->Config().GetTable(kSectionGPI).GetSize(), 2);
+        EXPECT_FALSE(r.t.Doc().IsModified());
+        ExpectSameParts(before, SnapshotWithSend(r), "before", "after Relay Properties");
+    }
+}
+
+TEST(DependentKind, RelayPropertiesShowTheTypeChosenInThisRun)
+{
     CProgramRun r(false, nullptr);
-    r.t.WriteProgramFile("optos.confqtp", OptosOnAnUnnamedCard());
-    r.Open("optos.confqtp");
-    ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
-    r.t.Doc().SetModifiedFlag(false);
-    const Parts before = SnapshotWithSend(r);
-    r.t.messages.Clear();
-
-    r.InEditor(F::ID_HARDWARE_TYPE, [](QDialog& dialog) {
-        EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("allRelays"))->isChecked());
-        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("relaysOptos"))->isChecked());
-        dialogdriver::Ok(dialog);
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    EXPECT_EQ(r.t.messages.Texts(), std::vector<std::string>()) << "no point is to be freed";
-    EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), 2);
-    EXPECT_EQ(r.t.app->Config().GetTable(kSectionGPI).GetSize(), 2);
-    EXPECT_FALSE(r.t.Doc().IsModified());
-    ExpectSameParts(before, SnapshotWithSend(r), "before", "after Relay Properties");
-
-    // The type chosen in this run is shown when the dialog opens again, and kept by OK.
     r.Trigger(F::ID_FILE_NEW_CONFIG);
     ASSERT_EQ(r.t.Doc().m_relays.GetHardwareType(), 1);
     r.InEditor(F::ID_HARDWARE_TYPE, [](QDialog& dialog) {

@@ -104,7 +104,7 @@ TEST(RelayHardwareChoice, OkSetsTheChosenTypeAndMarksOnlyAChange)
         { "the same type", Choice::kRelaysOptos, 0, true, 2, false },
         { "21 relays, optos freed", Choice::kAllRelays, kAnswerYes, true, 1, true },
         { "21 relays refused", Choice::kAllRelays, kAnswerNo, false, 2, false },
-        { "no choice stands for 21 relays", Choice::kNone, kAnswerNo, false, 2, false },
+        { "no choice keeps the type", Choice::kNone, 0, true, 2, false },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
