@@ -571,4 +571,47 @@ TEST(DependentSources, VideoFormatsKeepTheSourcesTheSourceTableDropped)
         std::vector<std::string>(formats.begin() + 1, formats.end()));
 }
 
+void DeleteSource(CProgramRun& r, const std::string& name)
+{
+    r.InEditor(F::ID_SOURCE_TABLE, [&name](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        int row = 0;
+        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != name)
+            ++row;
+        ASSERT_LT(row, grid->rowCount()) << name;
+        griddriver::ClickCell(grid, row, 0);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+        dialogdriver::Ok(dialog);
+    });
+    ASSERT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).FindByName(name), nullptr);
+}
+
+// The keypad's device groups come from the source list, and a group stays offered after its last
+// source went (until the next document): Panel Keypad Configuration still shows the key's group,
+// and its OK keeps the key as it was.
+TEST(DependentSources, AKeyKeepsAGroupThatTheSourceListDropped)
+{
+    CProgramRun r(false, nullptr);
+    std::string file = FixtureBytes("config/working/every-section.confqtp");
+    const std::string key = "CAM    1,C  1,3";
+    file.replace(file.find(key), key.size(), "VTR     ,V   ,5");
+    r.t.WriteProgramFile("vtr.confqtp", file);
+    r.Open("vtr.confqtp");
+    const std::string keypad = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]";
+    ASSERT_EQ(SavedLine(SnapshotWithSend(r)["saved"], keypad, ""), "VTR     ,V   ,5");
+
+    DeleteSource(r, "VTR1");
+    EXPECT_TRUE(r.t.Doc().m_keypad.m_pairs.ContainsShort("V"));
+    r.InEditor(F::ID_KEYPAD_SETTINGS, [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("group1"))->currentText(), QStringLiteral("V"));
+        EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("digit1"))->currentText(), QStringLiteral("5"));
+        dialogdriver::Ok(dialog);
+    });
+    EXPECT_EQ(r.t.Doc().m_keypad.GetKeyShortName(0), "V");
+    EXPECT_EQ(r.t.Doc().m_keypad.GetKeyLongName(0), "VTR");
+    EXPECT_EQ(r.t.Doc().m_keypad.GetKeyUnit(0), 5);
+    EXPECT_EQ(SavedLine(SnapshotWithSend(r)["saved"], keypad, ""), "VTR     ,V   ,5");
+}
+
 } // namespace
