@@ -25,9 +25,11 @@
 #include "app/ProgramRun.h"
 #include "config/ConfigSection.h"
 #include "config/KeypadData.h"
+#include "config/RelayTable.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/PropertySheet.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/DialogEditing.h"
@@ -612,6 +614,73 @@ TEST(DependentSources, AKeyKeepsAGroupThatTheSourceListDropped)
     EXPECT_EQ(r.t.Doc().m_keypad.GetKeyLongName(0), "VTR");
     EXPECT_EQ(r.t.Doc().m_keypad.GetKeyUnit(0), 5);
     EXPECT_EQ(SavedLine(SnapshotWithSend(r)["saved"], keypad, ""), "VTR     ,V   ,5");
+}
+
+// A combo box choice as the user makes it: the list opens, the entry is taken.
+void ChooseEntry(QComboBox* combo, const QString& text)
+{
+    combo->showPopup();
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    combo->hidePopup();
+}
+
+// A machine control's interface changed from relays to Ethernet while its functions hold relays
+// and optos: OK frees every point, which the other editors then offer; the saved line holds no
+// point, and the points stay free when the file is opened again.
+TEST(DependentKind, AMachineSwitchedToEthernetGivesUpItsPoints)
+{
+    CProgramRun r(false, nullptr);
+    r.Open("first.confqtp");
+    const CRelayTable& relays = r.t.Doc().m_relays;
+    for (const int point : { 3, 4 })
+        ASSERT_TRUE(relays.IsRelayUsed(point - 1)) << point;
+    for (const int point : { 5, 6 })
+        ASSERT_TRUE(relays.IsOptoUsed(point - 1)) << point;
+    const std::string machines = "[MACHINE_CONTROL_DEFINITIONS_START]";
+    const std::string held = SavedLine(SnapshotWithSend(r)["saved"], machines, "VTR1");
+    ASSERT_NE(held.find("RELAY   ,        ,        ,05:10   ,3:5     ,4       ,  :6    ,"), std::string::npos)
+        << held;
+
+    r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        int row = 0;
+        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != "VTR1")
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        griddriver::ClickCell(grid, row, 0);
+        dialogdriver::OnNextModal([](QWidget* w) {
+            auto& sheet = *static_cast<CPropertySheet*>(w);
+            sheet.SetActivePage(2);
+            griddriver::Flush();
+            ChooseEntry(
+                sheet.findChild<QComboBox*>(QStringLiteral("interfaceType")), QStringLiteral("Ethernet"));
+            dialogdriver::Ok(sheet);
+        });
+        dialogdriver::Button(dialog, "propertiesButton")->click();
+        griddriver::Flush();
+        dialogdriver::Ok(dialog);
+    });
+    for (const int point : { 3, 4, 5, 6 })
+        EXPECT_EQ(relays.GetPoint(point - 1).GetUse(), 0) << point;
+    r.InEditor(F::ID_MISC_RELAYS, [](QDialog& dialog) {
+        auto* take = dialog.findChild<QComboBox*>(QStringLiteral("takeRelay"));
+        take->showPopup(); // the list is made as it opens
+        const QStringList offered = dialogdriver::Entries(take);
+        take->hidePopup();
+        EXPECT_TRUE(offered.contains(QStringLiteral("3")) && offered.contains(QStringLiteral("4")))
+            << offered.join(QLatin1Char('|')).toStdString();
+    });
+    const std::string line = SavedLine(SnapshotWithSend(r)["saved"], machines, "VTR1");
+    EXPECT_EQ(line.find("3:5"), std::string::npos) << line;
+    EXPECT_EQ(line.find("  :6"), std::string::npos) << line;
+
+    SaveOverAndOpen(r, "first.confqtp");
+    for (const int point : { 3, 4, 5, 6 })
+        EXPECT_EQ(relays.GetPoint(point - 1).GetUse(), 0) << point;
+    EXPECT_EQ(SavedLine(SnapshotWithSend(r)["saved"], machines, "VTR1"), line);
 }
 
 } // namespace
