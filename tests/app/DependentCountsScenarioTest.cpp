@@ -289,11 +289,21 @@ void SaveOverAndOpen(CProgramRun& r, const char* name)
     r.Open(name);
 }
 
+// The sections of the six video formats in saved bytes, each from its header to the next.
+std::vector<std::string> VideoFormatSections(const std::string& saved)
+{
+    std::vector<std::string> sections;
+    for (size_t at = saved.find("[QT730_VIDEO_FORMAT_"); at != std::string::npos;
+         at = saved.find("[QT730_VIDEO_FORMAT_", at + 1))
+        sections.push_back(saved.substr(at, saved.find("\r\n[", at + 1) - at));
+    return sections;
+}
+
 // The logical-to-physical map is what the sources' levels are checked against while a router
 // database is held. Unmapping a level shows at once in the source table's headings, keeps every
 // source's inputs while the configuration is held, and takes effect when the file is opened
-// again: the inputs of that level go, and a source with no input left goes from every table
-// that follows the sources.
+// again: the inputs of that level go, a source with no input left goes from every table that
+// follows the sources, and so do the outputs' crosspoints on that level.
 TEST(DependentLevels, AnUnmappedLevelGoesFromTheSourcesWhenTheFileIsOpenedAgain)
 {
     const std::string sources = "[ROUTER_SOURCE_DEFINITIONS_START]";
@@ -332,11 +342,22 @@ TEST(DependentLevels, AnUnmappedLevelGoesFromTheSourcesWhenTheFileIsOpenedAgain)
     EXPECT_EQ(SavedLine(opened["saved"], buttons, "CAM").substr(0, 8), "CAM    1");
     EXPECT_NE(opened["wire"], "") << "the source is still there to send";
 
-    // Video unmapped too: the camera has no input left.
+    // Video unmapped too: the camera has no input left, and the outputs, the video formats'
+    // too (checked against this map, not their own), lose their video crosspoints.
+    const std::string preset = "PRESET  ,PST ,1   ,";
+    ASSERT_EQ(SavedLine(opened["saved"], "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]", "PRESET")
+                  .substr(0, preset.size()),
+        preset);
+    ASSERT_NE(VideoFormatSections(opened["saved"])[0].find(preset), std::string::npos);
     Unmap(r, 1);
     SaveOverAndOpen(r, "first.confqtp");
     EXPECT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).GetSize(), 0);
     Parts emptied = SnapshotWithSend(r);
+    const std::string unset = "PRESET  ,PST ,    ,";
+    EXPECT_EQ(SavedLine(emptied["saved"], "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]", "PRESET")
+                  .substr(0, unset.size()),
+        unset);
+    EXPECT_NE(VideoFormatSections(emptied["saved"])[0].find(unset), std::string::npos);
     EXPECT_EQ(SavedLine(emptied["saved"], sources, ""), "<no line>");
     EXPECT_EQ(SavedLine(emptied["saved"], attributes, "CAM"), "<no line>");
     EXPECT_EQ(SavedLine(emptied["saved"], buttons, "CAM"), "<no line>");
@@ -512,16 +533,6 @@ TEST_P(DependentRouterDatabase, RecordsFollowTheSourceTheyName)
 
 INSTANTIATE_TEST_SUITE_P(Changes, DependentRouterDatabase, ::testing::ValuesIn(kRouterChanges),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The sections of the six video formats in saved bytes, each from its header to the next.
-std::vector<std::string> VideoFormatSections(const std::string& saved)
-{
-    std::vector<std::string> sections;
-    for (size_t at = saved.find("[QT730_VIDEO_FORMAT_"); at != std::string::npos;
-         at = saved.find("[QT730_VIDEO_FORMAT_", at + 1))
-        sections.push_back(saved.substr(at, saved.find("\r\n[", at + 1) - at));
-    return sections;
-}
 
 // The video formats name sources in their reference signal and button assignments, and keep
 // those names when the source table no longer holds the source: looking at every page and
