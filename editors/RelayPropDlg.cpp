@@ -55,7 +55,8 @@ void CRelayPropDlg::OnOK()
 {
     if (!m_bFixedType) {
         const int choice = m_pRelaysOptos->isChecked() ? CRelayHardwareChoice::kRelaysOptos
-                                                       : CRelayHardwareChoice::kAllRelays;
+            : m_pAllRelays->isChecked()                ? CRelayHardwareChoice::kAllRelays
+                                                       : CRelayHardwareChoice::kNone;
         if (!CRelayHardwareChoice::Apply(choice, m_doc.m_relays, m_doc))
             return;
     }

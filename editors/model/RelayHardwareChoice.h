@@ -28,6 +28,7 @@ public:
     // The hardware type a radio choice stands for.
     static int TypeOf(int choice) { return choice == kRelaysOptos ? 2 : 1; }
     // Sets the type wanted when it differs from the table's, marking the document modified when
-    // it changed. FALSE when the user refused the change (the type then stays).
+    // it changed; no choice keeps the type. FALSE when the user refused the change (the type
+    // then stays).
     static bool Apply(int choice, CRelayTable& relays, CDocumentData& doc);
 };

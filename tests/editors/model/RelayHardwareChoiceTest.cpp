@@ -43,7 +43,9 @@ TEST(RelayHardwareChoice, OpeningFollowsTheCardType)
         { "16/5_MIX", 1, 2, false, Choice::kRelaysOptos },
         { "NOT_INSTALLED", 2, 2, false, Choice::kNone },
         { "UNKNOWN", 1, 4, false, Choice::kAllRelays },
-        { "NOT CONFIGURED", 2, 2, false, Choice::kAllRelays },
+        // A card type that decides nothing shows the type the table holds.
+        { "NOT CONFIGURED", 2, 2, false, Choice::kRelaysOptos },
+        { "NOT CONFIGURED", 1, 1, false, Choice::kAllRelays },
         { "NOT CONFIGURED", 0, 0, true, Choice::kNone },
         { "UNKNOWN", 0, 4, false, Choice::kAllRelays },
         { "RELAY", 0, 1, false, Choice::kAllRelays },
@@ -102,7 +104,7 @@ TEST(RelayHardwareChoice, OkSetsTheChosenTypeAndMarksOnlyAChange)
         { "the same type", Choice::kRelaysOptos, 0, true, 2, false },
         { "21 relays, optos freed", Choice::kAllRelays, kAnswerYes, true, 1, true },
         { "21 relays refused", Choice::kAllRelays, kAnswerNo, false, 2, false },
-        { "no choice stands for 21 relays", Choice::kNone, kAnswerNo, false, 2, false },
+        { "no choice keeps the type", Choice::kNone, 0, true, 2, false },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
