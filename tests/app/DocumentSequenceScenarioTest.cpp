@@ -48,15 +48,16 @@ namespace {
 
 using F = CMainFrame;
 
-const char* name;
-bool routerDatabase;
-const char* panelType;
-// Before the first file: this run only.
-std::function<void(CProgramRun&)> prepare;
-// After everything was edited: this run only.
-std::function<void(CProgramRun&)> change;
-// Then, and in the fresh run after its start-up.
-std::function<void(CProgramRun&)> common;
+struct SequenceCase {
+    const char* name;
+    bool routerDatabase;
+    const char* panelType;
+    // Before the first file: this run only.
+    std::function<void(CProgramRun&)> prepare;
+    // After everything was edited: this run only.
+    std::function<void(CProgramRun&)> change;
+    // Then, and in the fresh run after its start-up.
+    std::function<void(CProgramRun&)> common;
 };
 
 void PrintTo(const SequenceCase& c, std::ostream* os)
