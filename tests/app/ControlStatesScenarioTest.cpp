@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -316,5 +318,154 @@ TEST_F(ControlStatesScenario, SortingInTheTreeEditorLeavesNothingToDelete)
         });
         t.app->GetMainFrame()->OpenRouterSourcesTree();
         EXPECT_TRUE(ran);
+    }
+}
+
+namespace {
+
+// The rows selected in a grid, top to bottom.
+QList<int> Selected(QDialog& d, const char* grid)
+{
+    return d.findChild<CZVListCtrl*>(grid)->GetSelectedRows();
+}
+
+// The names of the dialog's enabled command buttons (OK, Cancel and Verify left out).
+std::vector<std::string> EnabledCommands(QDialog& d)
+{
+    std::vector<std::string> names;
+    for (const char* name :
+        { "listNewButton", "listCopyButton", "listPasteButton", "listDeleteButton", "detailsNewButton",
+            "detailsCutButton", "detailsCopyButton", "detailsPasteButton", "detailsDeleteButton" })
+        if (Enabled(d, name))
+            names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+// Each command of the macro editor leaves the rows of both grids selected for the next one and
+// the buttons of the grid last used enabled; OK then saves the macros the commands made.
+TEST_F(ControlStatesScenario, MacroEditorButtonsFollowEachCommand)
+{
+    const char* const kMacros = "[MACRO_DEFINTIONS_START]";
+    Open(Section(kMacros,
+        { "1,DESC,One", "1,ON,CONTROL,WAIT,2", "1,    ,CONTROL,DONE", "2,DESC,Two", "2,ON,CONTROL,WAIT,3",
+            "2,    ,CONTROL,DONE" }));
+    using Names = std::vector<std::string>;
+    const Names listRow = { "listNewButton", "listCopyButton", "listDeleteButton" };
+    const Names listRowWithCopy
+        = { "listNewButton", "listCopyButton", "listPasteButton", "listDeleteButton" };
+    const Names detailsRow = { "listNewButton", "listPasteButton", "detailsNewButton", "detailsCutButton",
+        "detailsCopyButton", "detailsPasteButton", "detailsDeleteButton" };
+    struct Step {
+        const char* what;
+        std::function<void(QDialog&)> run;
+        QList<int> list, details; // selected rows
+        Names enabled;
+    };
+    const auto click = [](const char* grid, int row) {
+        return [grid, row](QDialog& d) { griddriver::ClickCell(d.findChild<CZVListCtrl*>(grid), row, 0); };
+    };
+    const auto press = [](const char* button) {
+        return [button](QDialog& d) {
+            dialogdriver::Button(d, button)->click();
+            griddriver::Flush();
+        };
+    };
+    const Step steps[] = {
+        { "opened", [](QDialog&) {}, {}, {}, { "listNewButton" } },
+        { "macro 2 clicked", click("macroList", 1), { 1 }, { 2, 3 }, listRow },
+        { "macro 2 copied", press("listCopyButton"), { 1 }, { 2, 3 }, listRowWithCopy },
+        // The copy is macro 3, after macro 2, and its rows are selected.
+        { "pasted as a macro", press("listPasteButton"), { 2 }, { 4, 5 }, listRowWithCopy },
+        { "a statement clicked", click("macroDetails", 1), {}, { 1 }, detailsRow },
+        // The new statement goes above the selected one and is selected itself.
+        { "a statement added", press("detailsNewButton"), {}, { 1 }, detailsRow },
+        // The row that takes the deleted one's place is selected.
+        { "the statement deleted", press("detailsDeleteButton"), {}, { 1 }, detailsRow },
+        { "macro 1 clicked", click("macroList", 0), { 0 }, { 0, 1 }, listRowWithCopy },
+        // Its rows go, and the row now first is selected in the details.
+        { "macro 1 deleted", press("listDeleteButton"), {}, { 0 }, detailsRow },
+    };
+    Run(F::ID_EDIT_MACROS, [&](QDialog& d) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.run(d);
+            EXPECT_EQ(Selected(d, "macroList"), step.list);
+            EXPECT_EQ(Selected(d, "macroDetails"), step.details);
+            EXPECT_EQ(EnabledCommands(d), step.enabled);
+        }
+    });
+    EXPECT_EQ(WrittenSection(SaveAs(), kMacros),
+        "2   ,DESC,Two\n"
+        "2   ,ON  ,CONTROL     ,WAIT        ,3           ,    ,        \n"
+        "2   ,    ,CONTROL     ,DONE        ,            ,    ,        \n"
+        "3   ,DESC,Two\n"
+        "3   ,ON  ,CONTROL     ,WAIT        ,3           ,    ,        \n"
+        "3   ,    ,CONTROL     ,DONE        ,            ,    ,        \n");
+}
+
+// The File menu's states follow what the editors and dialogs left when they closed: the
+// sources a Router Sources editor kept with OK (not those it dropped before Cancel), and the
+// router database that Select Router Configuration loaded, after the new configuration it starts
+// with (which forgets the target addresses), and Clear Router Configuration with its defaults.
+TEST_F(ControlStatesScenario, TheFileMenuFollowsWhatTheDialogsLeft)
+{
+    Open(Section(kSources, { Src("CAM1", "C1", { 1 }) }));
+    t.Doc().SetTarget1("127.0.0.1", 6749);
+    const std::string routers = t.WriteProgramFile("routers.txt", CTestApp::RouterDatabase(3));
+    const auto deleteAll = [](QDialog& d) {
+        CZVListCtrl* grid = SourceGrid(d);
+        griddriver::ClickCell(grid, 0, CRouterSourcesDlg::kColNumber);
+        dialogdriver::Button(d, "deleteButton")->click();
+        griddriver::Flush();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool target; // Retrieve and Reset
+        bool send; // Send and Default Source Attributes
+        bool routerHeld; // Verify and Clear Router Configuration
+    };
+    const Step steps[] = {
+        { "opened", [] {}, true, true, false },
+        { "every source deleted, then Cancel", [&] { Run(F::ID_SOURCE_TABLE, deleteAll, false); }, true, true,
+            false },
+        { "every source deleted, then OK", [&] { Run(F::ID_SOURCE_TABLE, deleteAll); }, true, false, false },
+        { "a router database selected",
+            [&] {
+                t.Doc().SetModifiedFlag(false);
+                Run(F::ID_SELECT_ROUTER_CONFIG, [&](QDialog& d) {
+                    d.findChild<QLineEdit*>("pathEdit")->setText(QString::fromStdString(routers));
+                });
+            },
+            false, false, true },
+        { "a target and a new source named, then OK",
+            [&] {
+                t.Doc().SetTarget1("127.0.0.1", 6749);
+                Run(F::ID_SOURCE_TABLE, [](QDialog& d) {
+                    dialogdriver::Button(d, "newButton")->click();
+                    griddriver::Flush();
+                    dialogdriver::Type(SourceGrid(d), 0, CRouterSourcesDlg::kColName, "vtr1");
+                });
+            },
+            true, true, true },
+        // The defaults it starts again from hold no source.
+        { "the router database cleared", [&] { Trigger(F::ID_CLEAR_ROUTER_CONFIG); }, true, false, false },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        emit t.app->GetMainFrame()->GetMenus()[0]->aboutToShow();
+        const auto enabled
+            = [&](int command) { return t.app->GetMainFrame()->GetAction(command)->isEnabled(); };
+        EXPECT_EQ(enabled(F::ID_SEND_CONFIG), step.send);
+        EXPECT_EQ(enabled(F::ID_DEFAULT_SRC_ATTR), step.send);
+        EXPECT_EQ(enabled(F::ID_RETRIEVE_CONFIG), step.target);
+        EXPECT_EQ(enabled(F::ID_RESET_TARGET), step.target);
+        EXPECT_TRUE(enabled(F::ID_SELECT_ROUTER_CONFIG));
+        EXPECT_EQ(enabled(F::ID_VERIFY_ROUTER_CONFIG), step.routerHeld);
+        EXPECT_EQ(enabled(F::ID_CLEAR_ROUTER_CONFIG), step.routerHeld);
+        EXPECT_TRUE(enabled(F::ID_FILE_SAVE_CONFIG));
     }
 }
