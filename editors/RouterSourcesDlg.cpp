@@ -332,6 +332,8 @@ void CRouterSourcesDlg::OnSort(int column)
         m_pGrid->SetItemText(row, kColNumber, QString::number(row + 1));
     m_bSortDescending[size_t(column)] = !descending;
     m_pGrid->SetFullRowSelect(true);
+    // The selected source has moved: Properties and Replicate act on its new row.
+    UpdateButtons();
 }
 
 void CRouterSourcesDlg::OnOK()

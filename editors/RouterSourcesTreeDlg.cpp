@@ -466,6 +466,8 @@ void CRouterSourcesTreeDlg::OnSort(int column)
         column, descending ? CZVListCtrl::kSortDescendingImage : CZVListCtrl::kSortAscendingImage);
     m_bSortDescending[size_t(column)] = !descending;
     m_pGrid->SetFullRowSelect(true);
+    // No row is selected and no cell marked any more: Delete and Properties have nothing to act on.
+    UpdateButtons();
 }
 
 void CRouterSourcesTreeDlg::OnOK()

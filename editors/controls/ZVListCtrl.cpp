@@ -244,8 +244,10 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
     const int columns = columnCount();
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
     std::vector<int> order(static_cast<size_t>(rows));
+    std::vector<bool> selected(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         order[size_t(r)] = r;
+        selected[size_t(r)] = IsRowSelected(r);
         for (int c = 0; c < columns; ++c)
             taken[size_t(r)].push_back(takeItem(r, c));
     }
@@ -260,6 +262,12 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
         for (int c = 0; c < columns; ++c)
             if (QTableWidgetItem* cell = taken[size_t(order[size_t(r)])][size_t(c)])
                 setItem(r, c, cell);
+    // A selected row stays selected where its record goes, as the rows' texts do.
+    selectionModel()->clearSelection();
+    for (int r = 0; r < rows; ++r)
+        if (selected[size_t(order[size_t(r)])])
+            selectionModel()->select(
+                model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 int CZVListCtrl::GetSelectedCount() const

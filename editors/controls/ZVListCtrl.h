@@ -104,8 +104,9 @@ public:
     // Each row carries a number for its parent (0 until set).
     bool SetItemData(int row, qint64 data);
     qint64 GetItemData(int row) const;
-    // Sorts the rows with their texts and data; compare(a, b) < 0 puts the row with data a
-    // first. Rows that compare equal keep their order. Colours stay with their cell positions.
+    // Sorts the rows with their texts, data and selection; compare(a, b) < 0 puts the row with
+    // data a first. Rows that compare equal keep their order. Colours stay with their cell
+    // positions, and so does the current cell.
     void SortItems(const std::function<int(qint64, qint64)>& compare);
     int GetSelectedCount() const;
     QList<int> GetSelectedRows() const; // ascending

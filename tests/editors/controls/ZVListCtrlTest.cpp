@@ -450,6 +450,17 @@ TEST_F(GridTest, SortItemsMovesTextsAndDataTogether)
     EXPECT_EQ(h.grid->GetItemData(2), 10);
 }
 
+// The selection is the rows', as their texts are: a selected row stays selected where it goes.
+TEST_F(GridTest, SortItemsMovesTheSelectionWithItsRows)
+{
+    for (int r = 0; r < 3; ++r)
+        h.grid->SetItemData(r, 10 - r); // 10, 9, 8
+    h.grid->SelectRows(0, 1);
+    h.grid->SortItems([](qint64 a, qint64 b) { return a < b ? -1 : a > b ? 1 : 0; });
+    EXPECT_EQ(h.grid->GetSelectedRows(), (QList<int> { 1, 2 }));
+    EXPECT_EQ(h.Cell(2, 1), "SRCA");
+}
+
 // A row filled at once holds what InsertItem and SetCellText would give it, and tells nothing.
 TEST_F(GridTest, InsertRowFillsAWholeRowWithoutNotifying)
 {

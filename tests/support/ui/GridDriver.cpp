@@ -1,6 +1,7 @@
 #include "support/ui/GridDriver.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 #include "editors/controls/ZVListCtrl.h"
@@ -12,6 +13,14 @@ void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers mod
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->visualRect(index).center());
+    Flush();
+}
+
+void ClickHeader(CZVListCtrl* grid, int column)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
     Flush();
 }
 

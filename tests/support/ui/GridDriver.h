@@ -15,6 +15,8 @@ namespace griddriver {
 
 // Clicks the centre of a cell (scrolled into view first) on the grid's viewport.
 void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks the heading of a column, near its left edge.
+void ClickHeader(CZVListCtrl* grid, int column);
 // Presses and releases a key in the open pop-up, else in the widget that has the keyboard
 // focus (the grid when none).
 void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
