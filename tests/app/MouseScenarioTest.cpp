@@ -3,6 +3,7 @@
 // controls), Ctrl- and Shift-clicks in the trees and grids, and what OK and Save As keep of it.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -27,7 +28,9 @@
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
+#include "editors/730PropSheet.h"
 #include "editors/ButtonAssignDlg.h"
+#include "editors/QT730ppgYorb.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/RouterSourcesTreeDlg.h"
@@ -688,6 +691,77 @@ TEST_F(MouseScenario, EntriesClickedInTheListsAreSavedByAClickOnOk)
     EXPECT_EQ(LineOf(saved, section, "VTR1"), "VTR1    ,V1  ,05,Y");
     EXPECT_EQ(LineOf(saved, section, "CAM1"), "CAM1    ,C1  ,07,A");
     EXPECT_EQ(LineOf(saved, section, "P6"), "P6      ,    ,06,N");
+}
+
+// --- Outputs of a video format through the page's own level map ------------------------
+
+// On a video-format page the video level is mapped to AES with a click in its list; Edit
+// Outputs then opens the outputs editor on that map: a destination without an AES crosspoint
+// dropped on the video column writes nothing, one with it is stored, a group dropped on an
+// unmapped column goes on down the video column. The page's OK saves the new
+// map and the format's outputs; the main outputs keep theirs.
+TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSavedOutputs)
+{
+    Start(true, SourceLine("CAM    1", "C  1", "1", "1"));
+    const std::string before = SaveAs();
+    bool sheetOpened = false;
+    bool editorOpened = false;
+    WithModal([&] { Frame().GetAction(CMainFrame::ID_VIDEO_FORMAT)->trigger(); },
+        [&](QDialog* sheet) {
+            auto* formats = qobject_cast<C730PropSheet*>(sheet);
+            ASSERT_TRUE(formats);
+            sheetOpened = true;
+            CQT730ppgYorb* page = formats->FormatPage(0);
+            if (!page->EnableBox()->isChecked()) {
+                QTest::mouseClick(page->EnableBox(), Qt::LeftButton);
+                Flush();
+            }
+            ASSERT_TRUE(page->MappingGrid()->isEnabled());
+            EXPECT_TRUE(ChooseWithMouse(page->MappingGrid(), 0, 1, QStringLiteral("AES")));
+            auto* edit = page->findChild<QPushButton*>("editOutputsButton");
+            WithModal([&] { QTest::mouseClick(edit, Qt::LeftButton); },
+                [&](QDialog* modal) {
+                    auto* dialog = qobject_cast<CRouterOutputTreeDlg*>(modal);
+                    ASSERT_TRUE(dialog);
+                    editorOpened = true;
+                    CZVListCtrl* grid = dialog->Grid();
+                    EXPECT_EQ(grid->GetHeaderText(1), QStringLiteral("AES"));
+                    StartDrag(dialog->Tree(), QStringLiteral("AUX OUT (AUX)"));
+                    DropAt(dialog, CellPoint(dialog, grid, 0, 1));
+                    EXPECT_EQ(grid->GetItemText(0, 1), QString());
+                    // A group dropped on an unmapped (read-only) column: its first name goes
+                    // there and writes nothing, the next go on in the mapped column below.
+                    StartDrag(dialog->Tree(), QStringLiteral("OUTS"));
+                    DropAt(dialog, CellPoint(dialog, grid, 0, 2));
+                    EXPECT_EQ(grid->GetItemText(0, 2), QString());
+                    EXPECT_EQ(grid->GetItemText(1, 1), QStringLiteral("PST OUT"));
+                    EXPECT_EQ(grid->GetItemText(2, 1), QString()) << "AUX OUT has no AES crosspoint";
+                    StartDrag(dialog->Tree(), QStringLiteral("PST OUT (PST)"));
+                    DropAt(dialog, CellPoint(dialog, grid, 2, 1));
+                    EXPECT_EQ(grid->GetItemText(2, 1), QStringLiteral("PST OUT"));
+                    QTest::mouseClick(
+                        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                    Flush();
+                });
+            QTest::mouseClick(
+                sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            Flush();
+        });
+    ASSERT_TRUE(sheetOpened);
+    ASSERT_TRUE(editorOpened);
+    const std::string after = SaveAs();
+    const char* const format = "[QT730_VIDEO_FORMAT_HD1080I]";
+    const size_t map = after.find("{LOG_TO_PHY}\r\n#\r\n", after.find(format));
+    ASSERT_NE(map, std::string::npos);
+    std::string videoOnAes = "0001"; // video on the AES level (index 1), the others unmapped
+    for (int i = 1; i < 16; ++i)
+        videoOnAes += ",-001";
+    EXPECT_EQ(after.substr(map + 17, videoOnAes.size() + 2), videoOnAes + "\r\n");
+    EXPECT_EQ(LineOf(after, format, "PROGRAM").substr(0, 19), "PROGRAM ,PGM ,    ,");
+    EXPECT_EQ(LineOf(after, format, "PRESET").substr(0, 19), "PRESET  ,PST ,11  ,");
+    EXPECT_EQ(LineOf(after, format, "PREVIEW").substr(0, 19), "PREVIEW ,PVW ,11  ,");
+    const char* const main = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
+    EXPECT_EQ(LineOf(after, main, "PREVIEW"), LineOf(before, main, "PREVIEW"));
 }
 
 } // namespace
