@@ -378,7 +378,7 @@ TEST_F(MouseScenario, SourceButtonsAnswerFromTheirFirstToTheirLastPixel)
 
 // A click on a row label opens the outputs editor with the router's destinations. Drops on level
 // cells write the destinations (a Ctrl+click selection in tree order, a whole group), while a
-// drop on the label column, a release over OK, a drag cancelled with Escape, a release without a
+// drop on the label column, a release over the disabled Paste button or over OK, a drag cancelled with Escape, a release without a
 // move over the dialog and a right-button drag write nothing; OK and Save As keep the drops.
 TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
 {
@@ -399,6 +399,15 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
                 return QStringList { grid->GetItemText(row, 1), grid->GetItemText(row, 2),
                     grid->GetItemText(row, 3) };
             };
+
+            // Let go over the disabled Paste button: nothing is pasted, nothing taken.
+            QPushButton* paste = dialogdriver::Button(*dialog, "pasteButton");
+            ASSERT_TRUE(paste);
+            ASSERT_FALSE(paste->isEnabled());
+            StartDrag(tree, QStringLiteral("PGM OUT (PGM)"));
+            DropAt(dialog, paste->mapTo(dialog, paste->rect().center()));
+            EXPECT_FALSE(paste->isEnabled());
+            EXPECT_EQ(cells(kProgram), (QStringList { "", "", "" }));
 
             StartDrag(tree, QStringLiteral("PST OUT (PST)"));
             ASSERT_TRUE(dialog->IsDragging());
@@ -470,8 +479,8 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
 // The source table button opens the sources editor with the router's sources. A Ctrl+click
 // selection dropped on the blank last row adds each source with a new blank row; a Shift+click
 // range that starts with a source already in the list is refused with the message and adds
-// nothing; a drop on a level cell sets that level; drops on the Properties column, a cancelled
-// drag and a double-click on a group change nothing. OK and Save As keep the sources.
+// nothing; a drop on a level cell sets that level; drops on the Properties column and on the
+// tree, a cancelled drag and a double-click on a group change nothing. OK and Save As keep the sources.
 TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
 {
     using Dlg = CRouterSourcesTreeDlg;
@@ -519,6 +528,11 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
 
             StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
             DropAt(dialog, CellPoint(dialog, grid, 0, Dlg::kColProperties));
+            // Drops on the tree: on the dragged item itself and on a child of the dragged group.
+            StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
+            DropAt(dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    2 (C  2)"))));
+            StartDrag(tree, QStringLiteral("CAMERAS"));
+            DropAt(dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    3 (C  3)"))));
             StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
             QTest::keyClick(dialog, Qt::Key_Escape);
             EXPECT_TRUE(dialog->isVisible());
