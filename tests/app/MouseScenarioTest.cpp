@@ -378,8 +378,9 @@ TEST_F(MouseScenario, SourceButtonsAnswerFromTheirFirstToTheirLastPixel)
 
 // A click on a row label opens the outputs editor with the router's destinations. Drops on level
 // cells write the destinations (a Ctrl+click selection in tree order, a whole group), while a
-// drop on the label column, a release over the disabled Paste button or over OK, a drag cancelled with Escape, a release without a
-// move over the dialog and a right-button drag write nothing; OK and Save As keep the drops.
+// drop on the label column, a release over the disabled Paste button or over OK, a drag cancelled with
+// Escape, a release without a move over the dialog and a right-button drag write nothing; a name typed into a
+// cell is copied by a click on Copy and pasted by one on Paste; OK and Save As keep it all.
 TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
 {
     enum { kProgram = 0, kPreset = 1, kPreview = 2, kAux1 = 3, kKey1Fill = 5 };
@@ -461,6 +462,18 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
             ClickCell(grid, kPreset, 2);
             DoubleClickItem(tree, QStringLiteral("OUTS"));
             EXPECT_EQ(cells(kPreset), preset);
+
+            // A name typed into a cell is committed by the click on Copy that copies it, and
+            // pasted by a click on Paste.
+            ClickCell(grid, kKey1Fill, 1);
+            griddriver::TypeText(QStringLiteral("PST OUT"));
+            QTest::mouseClick(dialogdriver::Button(*dialog, "copyButton"), Qt::LeftButton);
+            Flush();
+            EXPECT_EQ(cells(kKey1Fill), (QStringList { "PST OUT", "", "" }));
+            ClickCell(grid, kKey1Fill, 2);
+            QTest::mouseClick(paste, Qt::LeftButton);
+            Flush();
+            EXPECT_EQ(cells(kKey1Fill), (QStringList { "PST OUT", "PST OUT", "" }));
             dialogdriver::Ok(*dialog);
         });
     ASSERT_TRUE(opened);
@@ -471,15 +484,16 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
     EXPECT_EQ(LineOf(after, section, "PREVIEW").substr(0, 29), "PREVIEW ,PVW ,10  ,11  ,    ,");
     EXPECT_EQ(LineOf(after, section, "AUX_0001").substr(0, 29), "AUX_0001,AX1 ,10  ,11  ,    ,");
     EXPECT_EQ(LineOf(after, section, "PRESET"), LineOf(before, section, "PRESET"));
-    EXPECT_EQ(LineOf(after, section, "KEY_FIL1"), LineOf(before, section, "KEY_FIL1"));
+    EXPECT_EQ(LineOf(after, section, "KEY_FIL1").substr(0, 29), "KEY_FIL1,KF1 ,11  ,11  ,    ,");
 }
 
 // --- Dragging router sources into the source list --------------------------------------
 
-// The source table button opens the sources editor with the router's sources. A Ctrl+click
-// selection dropped on the blank last row adds each source with a new blank row; a Shift+click
+// The source table button opens the sources editor with the router's sources. A band selection
+// dropped on the blank last row adds each source with a new blank row; a Shift+click
 // range that starts with a source already in the list is refused with the message and adds
-// nothing; a drop on a level cell sets that level; drops on the Properties column and on the
+// nothing; a Ctrl+click selection dropped on a level cell sets that level and the next in tree
+// order; drops on the Properties column and on the
 // tree, a cancelled drag and a double-click on a group change nothing. OK and Save As keep the sources.
 TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
 {
@@ -504,8 +518,15 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
             };
             ASSERT_EQ(names(), (QStringList { "CAM    1", "" }));
 
-            ClickItem(tree, QStringLiteral("CAM    2 (C  2)"));
-            ClickItem(tree, QStringLiteral("CAM    3 (C  3)"), Qt::ControlModifier);
+            // A band drawn from the empty space right of CAM 2 down to CAM 3 selects both.
+            const int right = tree->viewport()->width() - 4;
+            const QPoint bandFrom(right, ItemPoint(tree, QStringLiteral("CAM    2 (C  2)")).y());
+            const QPoint bandTo(right - 30, ItemPoint(tree, QStringLiteral("CAM    3 (C  3)")).y());
+            QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, bandFrom);
+            QTest::mouseMove(tree->viewport(), bandTo);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, bandTo);
+            Flush();
+            EXPECT_EQ(SelectedItems(tree), (QStringList { "CAM    2 (C  2)", "CAM    3 (C  3)" }));
             StartDrag(tree, QStringLiteral("CAM    3 (C  3)"));
             DropAt(dialog, CellPoint(dialog, grid, 1, Dlg::kColName));
             EXPECT_EQ(names(), (QStringList { "CAM    1", "CAM    2", "CAM    3", "" }));
@@ -521,18 +542,23 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
                 (std::vector<std::string> { "CAM    1 is already in the Router Source List." }));
             EXPECT_EQ(names(), (QStringList { "CAM    1", "CAM    2", "CAM    3", "" }));
 
+            // A Ctrl+click selection goes in tree order, one level to the right of the other.
             ClickItem(tree, QStringLiteral("CAM    3 (C  3)"));
+            ClickItem(tree, QStringLiteral("CAM    2 (C  2)"), Qt::ControlModifier);
             StartDrag(tree, QStringLiteral("CAM    3 (C  3)"));
-            DropAt(dialog, CellPoint(dialog, grid, 0, Dlg::kColFirstLevel + 1));
+            DropAt(dialog, CellPoint(dialog, grid, 0, Dlg::kColFirstLevel));
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColFirstLevel), QStringLiteral("CAM    2"));
             EXPECT_EQ(grid->GetItemText(0, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    3"));
 
             StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
             DropAt(dialog, CellPoint(dialog, grid, 0, Dlg::kColProperties));
             // Drops on the tree: on the dragged item itself and on a child of the dragged group.
             StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
-            DropAt(dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    2 (C  2)"))));
+            DropAt(
+                dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    2 (C  2)"))));
             StartDrag(tree, QStringLiteral("CAMERAS"));
-            DropAt(dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    3 (C  3)"))));
+            DropAt(
+                dialog, tree->viewport()->mapTo(dialog, ItemPoint(tree, QStringLiteral("CAM    3 (C  3)"))));
             StartDrag(tree, QStringLiteral("CAM    2 (C  2)"));
             QTest::keyClick(dialog, Qt::Key_Escape);
             EXPECT_TRUE(dialog->isVisible());
@@ -541,14 +567,14 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
             griddriver::PressKey(grid, Qt::Key_Escape);
             DoubleClickItem(tree, QStringLiteral("CAMERAS"));
             EXPECT_EQ(names(), (QStringList { "CAM    1", "CAM    2", "CAM    3", "" }));
-            EXPECT_EQ(grid->GetItemText(0, Dlg::kColFirstLevel), QStringLiteral("CAM    1"));
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColFirstLevel), QStringLiteral("CAM    2"));
             EXPECT_EQ(t.messages.Texts().size(), 1u);
             dialogdriver::Ok(*dialog);
         });
     ASSERT_TRUE(opened);
     const std::string saved = SaveAs();
     const char* const section = "[ROUTER_SOURCE_DEFINITIONS_START]";
-    EXPECT_EQ(LineOf(saved, section, "CAM    1").substr(0, 24), "CAM    1,C  1,1   ,3   ,");
+    EXPECT_EQ(LineOf(saved, section, "CAM    1").substr(0, 24), "CAM    1,C  1,2   ,3   ,");
     EXPECT_EQ(LineOf(saved, section, "CAM    2").substr(0, 24), "CAM    2,C  2,2   ,2   ,");
     EXPECT_EQ(LineOf(saved, section, "CAM    3").substr(0, 24), "CAM    3,C  3,3   ,3   ,");
     EXPECT_EQ(LineOf(saved, section, ""), "") << "the blank row's placeholder is not saved";
