@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "panelview/DorvanteView.h"
+#include "panelview/QTPButton.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -805,3 +807,43 @@ TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSaved
 }
 
 } // namespace
+
+// --- The lamp key at its edges ---------------------------------------------------------
+
+// A right press tells the key's upper half from its first pixel row to the row above the middle,
+// the lower half from the middle to the last row, at both side edges; left presses at the
+// corners never press it, and a left double-click there tells the id.
+TEST(MouseLampKey, RightPressesTellTheHalfFromEdgeToEdge)
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    auto* key = new CQTPButton;
+    ASSERT_TRUE(key->Create(QString(), QRect(10, 10, 80, 40), &parent, 9));
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy right(key, &CQTPButton::RightPressed);
+    QSignalSpy doubled(key, &CQTPButton::LeftDoubleClicked);
+    QSignalSpy clicked(key, &QAbstractButton::clicked);
+    const struct {
+        int y;
+        int upper;
+    } rows[] = { { 0, 1 }, { 19, 1 }, { 20, 0 }, { 39, 0 } };
+    for (const auto& row : rows) {
+        for (int x : { 0, 79 }) {
+            SCOPED_TRACE(testing::Message() << x << "," << row.y);
+            right.clear();
+            QTest::mousePress(key, Qt::RightButton, {}, QPoint(x, row.y));
+            QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(x, row.y));
+            ASSERT_EQ(right.count(), 1);
+            EXPECT_EQ(right[0][0].toInt(), 9);
+            EXPECT_EQ(right[0][1].toInt(), row.upper);
+            QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(x, row.y));
+            EXPECT_FALSE(key->isDown());
+        }
+    }
+    QTest::mouseDClick(key, Qt::LeftButton, {}, QPoint(79, 39));
+    QTest::mouseRelease(key, Qt::LeftButton, {}, QPoint(79, 39));
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled[0][0].toInt(), 9);
+    EXPECT_EQ(clicked.count(), 0);
+}
