@@ -806,6 +806,45 @@ TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSaved
     EXPECT_EQ(LineOf(after, main, "PREVIEW"), LineOf(before, main, "PREVIEW"));
 }
 
+// In the sources editor with the router's tree, rows Shift+clicked down to the blank last row
+// are deleted by a click on Delete, all but the blank row, which is numbered 1 again; the saved
+// file keeps no source.
+TEST_F(MouseScenario, ShiftClickedRowsOfTheTreeEditorAreDeletedButTheBlankRow)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    Start(true,
+        SourceLine("CAM    1", "C  1", "1", "1") + SourceLine("CAM    2", "C  2", "2", "2")
+            + SourceLine("CAM    3", "C  3", "3", "3"));
+    ShowPanel("QT7731_PANEL");
+    const CRect button = View().SourceSel().GetSourceTableButton();
+    bool opened = false;
+    WithModal([&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.top)); },
+        [&](QDialog* modal) {
+            auto* dialog = qobject_cast<Dlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            CZVListCtrl* grid = dialog->Grid();
+            ASSERT_EQ(grid->rowCount(), 4);
+            ClickCell(grid, 0, Dlg::kColNumber);
+            ClickCell(grid, 3, Dlg::kColNumber, Qt::ShiftModifier);
+            EXPECT_EQ(SelectedRows(grid), (std::vector<int> { 0, 1, 2, 3 }));
+            QPushButton* remove = dialogdriver::Button(*dialog, "deleteButton");
+            ASSERT_TRUE(remove->isEnabled());
+            QTest::mouseClick(remove, Qt::LeftButton);
+            Flush();
+            ASSERT_EQ(grid->rowCount(), 1);
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColName), QString());
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColNumber), QStringLiteral("1"));
+            dialogdriver::Ok(*dialog);
+        });
+    ASSERT_TRUE(opened);
+    const std::string saved = SaveAs();
+    const size_t from = saved.find("[ROUTER_SOURCE_DEFINITIONS_START]");
+    ASSERT_NE(from, std::string::npos);
+    const std::string sources = saved.substr(from, saved.find("[", from + 1) - from);
+    EXPECT_EQ(sources.find("CAM"), std::string::npos) << sources;
+}
+
 } // namespace
 
 // --- The lamp key at its edges ---------------------------------------------------------
