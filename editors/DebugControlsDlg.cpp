@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "config/DocumentData.h"
 #include "config/SystemConfigTable.h"
 #include "platform/DialogKit.h"
@@ -126,10 +128,17 @@ QRect CDebugControlsDlg::ImageRect(const QTreeWidgetItem* item) const
 
 bool CDebugControlsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const QEvent::Type type = event->type();
+    if (watched == m_pTree->viewport()
+        && (type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease)) {
+        // A double-click is a click and a double-click: its second release toggles nothing.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            OnClick(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) {
+            if (type == QEvent::MouseButtonDblClick)
+                m_bDoubleClickPress = true;
+            else if (!std::exchange(m_bDoubleClickPress, false))
+                OnClick(mouse->position().toPoint());
+        }
     }
     return CModalDialog::eventFilter(watched, event);
 }

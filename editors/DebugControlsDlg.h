@@ -45,4 +45,7 @@ private:
     QTreeWidget* m_pTree;
     QIcon m_images[3];
     CDebugOptionList m_list;
+    // The left button went down as the second press of a double-click: its release ends the
+    // double-click and is no click of its own.
+    bool m_bDoubleClickPress = false;
 };

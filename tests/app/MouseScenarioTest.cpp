@@ -14,10 +14,12 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/730PropSheet.h"
 #include "editors/ButtonAssignDlg.h"
+#include "editors/DebugControlsDlg.h"
 #include "editors/QT730ppgYorb.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
@@ -843,6 +846,69 @@ TEST_F(MouseScenario, ShiftClickedRowsOfTheTreeEditorAreDeletedButTheBlankRow)
     ASSERT_NE(from, std::string::npos);
     const std::string sources = saved.substr(from, saved.find("[", from + 1) - from);
     EXPECT_EQ(sources.find("CAM"), std::string::npos) << sources;
+}
+
+// --- Debug options toggled by their pictures -------------------------------------------
+
+// Debug Controls from the menu: a group opened with a double-click on its name; a click on the
+// first or the last pixel of an option's picture toggles it, one beyond the picture does not,
+// and a double-click on the picture is one click, as the tree gives it: the option toggles once.
+// OK saves the group's flags with exactly that option changed.
+TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
+{
+    Start(false, SourceLine("CAM1", "C1", "1", "1"));
+    const std::string before = SaveAs();
+    const char* const section = "[DEBUG_CONTROL_START]";
+    const std::string general = LineOf(before, section, "GENERAL");
+    ASSERT_FALSE(general.empty());
+    const unsigned long flags = std::stoul(general.substr(general.find(',') + 1), nullptr, 16);
+    bool opened = false;
+    WithModal([&] { Frame().GetAction(CMainFrame::ID_DEBUG_CONTROLS)->trigger(); },
+        [&](QDialog* modal) {
+            auto* dialog = qobject_cast<CDebugControlsDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            QTreeWidget* tree = dialog->Tree();
+            QTreeWidgetItem* group = tree->topLevelItem(0);
+            ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
+            const QRect name = tree->visualItemRect(group);
+            const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
+            Flush();
+            ASSERT_TRUE(group->isExpanded());
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
+
+            ASSERT_GE(group->childCount(), 2);
+            QTreeWidgetItem* option = group->child(1);
+            const int image = CDebugControlsDlg::ImageOf(option);
+            const QRect picture = dialog->ImageRect(option);
+            auto click = [&](int x) {
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, picture.center().y()));
+                Flush();
+                return CDebugControlsDlg::ImageOf(option);
+            };
+            const int toggled = image == CDebugControlsDlg::kOnImage ? CDebugControlsDlg::kOffImage
+                                                                     : CDebugControlsDlg::kOnImage;
+            EXPECT_EQ(click(picture.left()), toggled) << "first pixel";
+            EXPECT_EQ(click(picture.right()), image) << "last pixel";
+            EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
+
+            const QPoint onPicture = picture.center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            Flush();
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            Flush();
+        });
+    ASSERT_TRUE(opened);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%08lX", flags ^ 0x2ul);
+    EXPECT_EQ(LineOf(SaveAs(), section, "GENERAL"), general.substr(0, general.find(',') + 1) + expected);
 }
 
 } // namespace
