@@ -852,7 +852,8 @@ TEST_F(MouseScenario, ShiftClickedRowsOfTheTreeEditorAreDeletedButTheBlankRow)
 
 // Debug Controls from the menu: a group opened with a double-click on its name; a click on the
 // first or the last pixel of an option's picture toggles it, one beyond the picture does not,
-// and a double-click on the picture is one click, as the tree gives it: the option toggles once.
+// a double-click on the picture is one click, as the tree gives it: the option toggles once; a
+// press on one picture let go on another toggles neither.
 // OK saves the group's flags with exactly that option changed.
 TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
 {
@@ -901,6 +902,18 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
             QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
             Flush();
             EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
+
+            // A press on one picture let go on another, beyond the drag distance, is a drag
+            // and no click: neither option toggles.
+            QTreeWidgetItem* first = group->child(0);
+            const int firstImage = CDebugControlsDlg::ImageOf(first);
+            const QPoint from = dialog->ImageRect(first).center();
+            QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(tree->viewport(), onPicture);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            Flush();
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled);
             QTest::mouseClick(
                 dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
             Flush();
