@@ -537,6 +537,12 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
             EXPECT_EQ(names(), (QStringList { "CAM    1", "CAM    2", "CAM    3", "" }));
             EXPECT_EQ(grid->CurrentRow(), 3) << "the grid goes to the row after the last inserted";
 
+            // Ctrl+Shift+click adds the range from the last Ctrl+clicked item to the others.
+            ClickItem(tree, QStringLiteral("CAM    1 (C  1)"));
+            ClickItem(tree, QStringLiteral("CAM    3 (C  3)"), Qt::ControlModifier);
+            ClickItem(tree, QStringLiteral("CAMERAS"), Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(SelectedItems(tree),
+                (QStringList { "CAMERAS", "CAM    1 (C  1)", "CAM    2 (C  2)", "CAM    3 (C  3)" }));
             ClickItem(tree, QStringLiteral("CAM    1 (C  1)"));
             ClickItem(tree, QStringLiteral("CAM    3 (C  3)"), Qt::ShiftModifier);
             EXPECT_EQ(SelectedItems(tree),
