@@ -28,6 +28,7 @@
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
 #include "config/FileIo.h"
+#include "config/RelayTable.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
@@ -65,8 +66,9 @@ std::string SourceLine(const char* name, const char* shortName, const char* leve
     return line + "," + pad(uid, 4) + "," + pad(uid, 4) + "\r\n";
 }
 
-// A main file with the given source lines and sixteen panel buttons P0 to P15 (none a source).
-std::string MainFile(const std::string& sources)
+// A main file with the given source lines, sixteen panel buttons P0 to P15 (none a source) and
+// any further sections.
+std::string MainFile(const std::string& sources, const std::string& sections = {})
 {
     std::string text = "#\r\n# mouse\r\n#\r\n\r\n[CONFIG_DEFINITION_DATA_START]\r\n\r\n"
                        "[ROUTER_SOURCE_DEFINITIONS_START]\r\n"
@@ -78,7 +80,7 @@ std::string MainFile(const std::string& sources)
         location.resize(2, ' ');
         text += name + ",    ," + location + ",N\r\n";
     }
-    return text + "\r\n[END_CONFIG_FILE]\r\n";
+    return text + "\r\n" + sections + "[END_CONFIG_FILE]\r\n";
 }
 
 // Sources CAM1 to CAM3 in CAMERAS, destinations PGM OUT, PST OUT and AUX OUT (video only) in
@@ -207,13 +209,13 @@ class MouseScenario : public ::testing::Test {
 protected:
     // Starts the program, with the router database when asked, and opens a main file with these
     // sources.
-    void Start(bool routerDatabase, const std::string& sources)
+    void Start(bool routerDatabase, const std::string& sources, const std::string& sections = {})
     {
         ASSERT_TRUE(t.Start());
         if (routerDatabase) {
             ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("router.txt", kRouter), ""));
         }
-        t.files.Answer(t.WriteProgramFile("in.confqtp", MainFile(sources)));
+        t.files.Answer(t.WriteProgramFile("in.confqtp", MainFile(sources, sections)));
         Frame().GetAction(CMainFrame::ID_FILE_OPEN_CONFIG)->trigger();
         ASSERT_TRUE(t.messages.Texts().empty());
     }
@@ -928,6 +930,58 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
     char expected[16];
     std::snprintf(expected, sizeof expected, "%08lX", flags ^ 0x2ul);
     EXPECT_EQ(LineOf(SaveAs(), section, "GENERAL"), general.substr(0, general.find(',') + 1) + expected);
+}
+
+// A router source dropped on the name of a source of the list takes its row: the source that
+// was there leaves the attributes, machine control, tallies and key marry pairs, its relays and
+// optos come free and the buttons that named it keep no name. OK and Save As keep that.
+TEST_F(MouseScenario, ARouterSourceDroppedOnASourcesNameRemovesThatSourceEverywhere)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    const std::string sections
+        = "[ROUTER_SOURCE_ATTRIBUTES_START]\r\nCAM    1,AES ,DOLBY E ,-15,3  ,N  ,000F\r\n\r\n"
+          "[MACHINE_CONTROL_DEFINITIONS_START]\r\nCAM    1,C  1,VTR     ,RELAY   ,        ,"
+          "        ,05:10   ,3:5     ,4       ,        ,        ,        ,        ,        ,"
+          "        ,        ,        \r\n\r\n"
+          "[DEVICE_TALLY_DEFINITONS_START]\r\nCAM    1,1       ,LATCH   ,2       ,PULSE   ,"
+          "        \r\n\r\n"
+          "[KEY_MARRY_SOURCE_DEFINITIONS_START]\r\nCAM    1,CAM    3\r\n\r\n"
+          "[KEY_INPUT_BUTTON_DEFINITIONS_START]\r\nCAM    1,C  1,00,N\r\n\r\n";
+    Start(
+        true, SourceLine("CAM    1", "C  1", "1", "1") + SourceLine("CAM    3", "C  3", "3", "3"), sections);
+    const CRelayTable& relays = t.Doc().m_relays;
+    for (int index : { 0, 1, 2, 3 })
+        ASSERT_TRUE(relays.IsRelayUsed(index)) << index;
+    ASSERT_TRUE(relays.IsOptoUsed(4));
+    ShowPanel("QT7731_PANEL");
+    const CRect button = View().SourceSel().GetSourceTableButton();
+    bool opened = false;
+    WithModal([&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.bottom - 1)); },
+        [&](QDialog* modal) {
+            auto* dialog = qobject_cast<Dlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            CZVListCtrl* grid = dialog->Grid();
+            ASSERT_EQ(grid->GetItemText(0, Dlg::kColProperties), QStringLiteral("AMT"));
+            ClickItem(dialog->Tree(), QStringLiteral("CAM    2 (C  2)"));
+            StartDrag(dialog->Tree(), QStringLiteral("CAM    2 (C  2)"));
+            DropAt(dialog, CellPoint(dialog, grid, 0, Dlg::kColName));
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColName), QStringLiteral("CAM    2"));
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColProperties), QString());
+            EXPECT_EQ(grid->GetItemText(1, Dlg::kColName), QStringLiteral("CAM    3"));
+            dialogdriver::Ok(*dialog);
+        });
+    ASSERT_TRUE(opened);
+    for (int index : { 0, 1, 2, 3 })
+        EXPECT_FALSE(relays.IsRelayUsed(index)) << index;
+    EXPECT_FALSE(relays.IsOptoUsed(4));
+    const std::string saved = SaveAs();
+    for (const char* section : { "[ROUTER_SOURCE_ATTRIBUTES_START]", "[MACHINE_CONTROL_DEFINITIONS_START]",
+             "[DEVICE_TALLY_DEFINITONS_START]", "[KEY_MARRY_SOURCE_DEFINITIONS_START]" })
+        EXPECT_EQ(LineOf(saved, section, "CAM    1"), "") << section;
+    EXPECT_EQ(LineOf(saved, "[ROUTER_SOURCE_DEFINITIONS_START]", "CAM    2").substr(0, 24),
+        "CAM    2,C  2,2   ,2   ,");
+    EXPECT_EQ(LineOf(saved, "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "").substr(0, 8), "        ");
 }
 
 } // namespace
