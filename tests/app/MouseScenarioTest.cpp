@@ -984,6 +984,43 @@ TEST_F(MouseScenario, ARouterSourceDroppedOnASourcesNameRemovesThatSourceEverywh
     EXPECT_EQ(LineOf(saved, "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "").substr(0, 8), "        ");
 }
 
+// A drop lands in the cell that holds the release point, from the cell's first pixel to its
+// last; one pixel to the right or below is the next cell.
+TEST_F(MouseScenario, DropsLandInTheCellFromItsFirstToItsLastPixel)
+{
+    Start(true, SourceLine("CAM    1", "C  1", "1", "1"));
+    ShowPanel("QT7731_PANEL");
+    const CRect label = View().SourceSel().GetPstLabel();
+    bool opened = false;
+    WithModal(
+        [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(label.right - 1, label.bottom - 1)); },
+        [&](QDialog* modal) {
+            auto* dialog = qobject_cast<CRouterOutputTreeDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            CZVListCtrl* grid = dialog->Grid();
+            // The cell's whole extent, its grid lines included.
+            const QRect cell(grid->columnViewportPosition(1), grid->rowViewportPosition(0),
+                grid->columnWidth(1), grid->rowHeight(0));
+            auto dropAt = [&](const char* item, QPoint point) {
+                StartDrag(dialog->Tree(), QString::fromLatin1(item));
+                DropAt(dialog, grid->viewport()->mapTo(dialog, point));
+            };
+            dropAt("PGM OUT (PGM)", cell.topLeft());
+            EXPECT_EQ(grid->GetItemText(0, 1), QStringLiteral("PGM OUT"));
+            dropAt("PST OUT (PST)", cell.bottomRight());
+            EXPECT_EQ(grid->GetItemText(0, 1), QStringLiteral("PST OUT"));
+            EXPECT_EQ(grid->GetItemText(0, 2), QString());
+            EXPECT_EQ(grid->GetItemText(1, 1), QString());
+            dropAt("PGM OUT (PGM)", cell.bottomRight() + QPoint(1, 0));
+            EXPECT_EQ(grid->GetItemText(0, 2), QStringLiteral("PGM OUT"));
+            dropAt("PGM OUT (PGM)", cell.bottomRight() + QPoint(0, 1));
+            EXPECT_EQ(grid->GetItemText(1, 1), QStringLiteral("PGM OUT"));
+            EXPECT_EQ(grid->GetItemText(0, 1), QStringLiteral("PST OUT"));
+        });
+    ASSERT_TRUE(opened);
+}
+
 } // namespace
 
 // --- The lamp key at its edges ---------------------------------------------------------
