@@ -333,7 +333,9 @@ TEST_F(MouseScenario, EveryRegionOfTheViewOpensAtItsFirstAndLastPixelOnly)
     EXPECT_FALSE(t.Doc().IsModified()) << "cancelled editors change nothing";
 }
 
-// The sixteen source buttons: a click on the first or the last pixel of a column opens Button
+// Without a router database the source table button and the row labels open the plain sources
+// and outputs editors. The sixteen source buttons: a click on the first or the last pixel of a
+// column opens Button
 // Assignments at that button's record; the pixel after a group's last column is in the gap and
 // opens nothing. The thirteen columns: eight buttons below the region's top, the ninth column
 // opens nothing.
@@ -341,6 +343,11 @@ TEST_F(MouseScenario, SourceButtonsAnswerFromTheirFirstToTheirLastPixel)
 {
     Start(false, SourceLine("CAM1", "C1", "1", "1"));
     ShowPanel("QT7731_PANEL");
+    // Without a router database the source table and the row labels open the plain editors.
+    const CRect table = View().SourceSel().GetSourceTableButton();
+    EXPECT_EQ(ClickView(CPoint(table.right - 1, table.top)), "CRouterSourcesDlg");
+    const CRect label = View().SourceSel().GetPvwLabel();
+    EXPECT_EQ(ClickView(CPoint(label.left, label.bottom - 1)), "CRouterOutputDlg");
     const CRect pvw = View().SourceSel().GetPvwRow();
     const int uw = View().SourceSel().GetUnitRect().Width();
     const int g = (2 * uw) / 3;
@@ -1019,6 +1026,46 @@ TEST_F(MouseScenario, DropsLandInTheCellFromItsFirstToItsLastPixel)
             EXPECT_EQ(grid->GetItemText(0, 1), QStringLiteral("PST OUT"));
         });
     ASSERT_TRUE(opened);
+}
+
+// In the tree editor a router source's name typed into the blank last row and left open is
+// committed by a click on the Name heading before the sort: the source takes the row, the sort
+// puts it in its place and a blank row stays last; the saved file has it with its router inputs.
+TEST_F(MouseScenario, AHeadingClickCommitsANameTypedIntoTheBlankRowBeforeItSorts)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    Start(true, SourceLine("CAM    1", "C  1", "1", "1") + SourceLine("CAM    3", "C  3", "3", "3"));
+    ShowPanel("QT7731_PANEL");
+    const CRect button = View().SourceSel().GetSourceTableButton();
+    bool opened = false;
+    WithModal(
+        [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left + 1, button.top + 1)); },
+        [&](QDialog* modal) {
+            auto* dialog = qobject_cast<Dlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            CZVListCtrl* grid = dialog->Grid();
+            ClickCell(grid, 2, Dlg::kColName);
+            griddriver::TypeText(QStringLiteral("cam    2"));
+            QHeaderView* header = grid->horizontalHeader();
+            const QPoint heading(
+                header->sectionViewportPosition(Dlg::kColName) + header->sectionSize(Dlg::kColName) / 2,
+                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+            Flush();
+            QStringList rows;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                rows << grid->GetItemText(r, Dlg::kColNumber) + " " + grid->GetItemText(r, Dlg::kColName)
+                        + " " + grid->GetItemText(r, Dlg::kColFirstLevel);
+            EXPECT_EQ(rows,
+                (QStringList { "1 CAM    1 CAM    1", "2 CAM    2 CAM    2", "3 CAM    3 CAM    3", "4  " }));
+            dialogdriver::Ok(*dialog);
+        });
+    ASSERT_TRUE(opened);
+    const std::string saved = SaveAs();
+    EXPECT_EQ(LineOf(saved, "[ROUTER_SOURCE_DEFINITIONS_START]", "CAM    2"),
+        "CAM    2,C  2,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   ,2   "
+        ",2   ");
 }
 
 } // namespace
