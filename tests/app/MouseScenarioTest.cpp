@@ -335,10 +335,9 @@ TEST_F(MouseScenario, EveryRegionOfTheViewOpensAtItsFirstAndLastPixelOnly)
 
 // Without a router database the source table button and the row labels open the plain sources
 // and outputs editors. The sixteen source buttons: a click on the first or the last pixel of a
-// column opens Button
-// Assignments at that button's record; the pixel after a group's last column is in the gap and
-// opens nothing. The thirteen columns: eight buttons below the region's top, the ninth column
-// opens nothing.
+// column opens Button Assignments at that button's record; the pixel after a group's last
+// column is in the gap and opens nothing. The thirteen columns: eight buttons below the
+// region's top, the ninth column opens nothing.
 TEST_F(MouseScenario, SourceButtonsAnswerFromTheirFirstToTheirLastPixel)
 {
     Start(false, SourceLine("CAM1", "C1", "1", "1"));
