@@ -921,13 +921,14 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
             // and no click: neither option toggles.
             QTreeWidgetItem* first = group->child(0);
             const int firstImage = CDebugControlsDlg::ImageOf(first);
+            const int optionImage = CDebugControlsDlg::ImageOf(option);
             const QPoint from = dialog->ImageRect(first).center();
             QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
             QTest::mouseMove(tree->viewport(), onPicture);
             QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
             Flush();
             EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
-            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled);
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), optionImage);
             QTest::mouseClick(
                 dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
             Flush();
