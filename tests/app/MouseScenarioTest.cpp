@@ -757,7 +757,8 @@ TEST_F(MouseScenario, EntriesClickedInTheListsAreSavedByAClickOnOk)
 // On a video-format page the video level is mapped to AES with a click in its list; Edit
 // Outputs then opens the outputs editor on that map: a destination without an AES crosspoint
 // dropped on the video column writes nothing, one with it is stored, a group dropped on an
-// unmapped column goes on down the video column. The page's OK saves the new
+// unmapped column goes on down the video column. A disabled page opens nothing to clicks and is
+// saved as it was. The page's OK saves the new
 // map and the format's outputs; the main outputs keep theirs.
 TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSavedOutputs)
 {
@@ -770,6 +771,20 @@ TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSaved
             auto* formats = qobject_cast<C730PropSheet*>(sheet);
             ASSERT_TRUE(formats);
             sheetOpened = true;
+            // A disabled page: clicks on its grid and on Edit Outputs open nothing.
+            formats->SetActivePage(1);
+            Flush();
+            CQT730ppgYorb* disabled = formats->FormatPage(1);
+            ASSERT_FALSE(disabled->EnableBox()->isChecked());
+            ASSERT_FALSE(disabled->MappingGrid()->isEnabled());
+            ClickCell(disabled->MappingGrid(), 0, 1);
+            EXPECT_FALSE(disabled->MappingGrid()->InPlaceCombo()
+                && disabled->MappingGrid()->InPlaceCombo()->isVisible());
+            QTest::mouseClick(disabled->findChild<QPushButton*>("editOutputsButton"), Qt::LeftButton);
+            Flush();
+            EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+            formats->SetActivePage(0);
+            Flush();
             CQT730ppgYorb* page = formats->FormatPage(0);
             if (!page->EnableBox()->isChecked()) {
                 QTest::mouseClick(page->EnableBox(), Qt::LeftButton);
@@ -821,6 +836,11 @@ TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSaved
     EXPECT_EQ(LineOf(after, format, "PREVIEW").substr(0, 19), "PREVIEW ,PVW ,11  ,");
     const char* const main = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
     EXPECT_EQ(LineOf(after, main, "PREVIEW"), LineOf(before, main, "PREVIEW"));
+    auto format1 = [](const std::string& bytes) {
+        const size_t from = bytes.find("[QT730_VIDEO_FORMAT_HD1080I_50]");
+        return bytes.substr(from, bytes.find("[QT730_VIDEO_FORMAT_HD720P]") - from);
+    };
+    EXPECT_EQ(format1(after), format1(before)) << "the disabled page is saved as it was";
 }
 
 // In the sources editor with the router's tree, rows Shift+clicked down to the blank last row
