@@ -1,10 +1,14 @@
 #include "editors/DebugControlsDlg.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cstdlib>
+#include <utility>
 
 #include "config/DocumentData.h"
 #include "config/SystemConfigTable.h"
@@ -126,12 +130,31 @@ QRect CDebugControlsDlg::ImageRect(const QTreeWidgetItem* item) const
 
 bool CDebugControlsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pTree->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const QEvent::Type type = event->type();
+    if (watched == m_pTree->viewport()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
-            OnClick(mouse->position().toPoint());
+            OnLeftButton(type, mouse->position().toPoint());
     }
     return CModalDialog::eventFilter(watched, event);
+}
+
+void CDebugControlsDlg::OnLeftButton(QEvent::Type type, const QPoint& point)
+{
+    // A click is a press and its release within the drag distance; a pointer that moved further
+    // dragged. A double-click is a click and a double-click: its second release is no click.
+    if (type != QEvent::MouseButtonRelease) {
+        m_pressPoint = point;
+        m_bDoubleClickPress = type == QEvent::MouseButtonDblClick;
+        return;
+    }
+    const int distance = QApplication::startDragDistance();
+    const bool dragged = std::abs(point.x() - m_pressPoint.x()) > distance
+        || std::abs(point.y() - m_pressPoint.y()) > distance;
+    if (!std::exchange(m_bDoubleClickPress, false) && !dragged)
+        OnClick(point);
 }
 
 void CDebugControlsDlg::OnClick(const QPoint& point)

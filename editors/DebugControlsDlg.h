@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEvent>
 #include <QIcon>
+#include <QPoint>
 
 #include "editors/model/DebugOptionList.h"
 #include "platform/ModalDialog.h"
@@ -38,6 +40,7 @@ protected:
 
 private:
     void SetImage(QTreeWidgetItem* item, int image) const;
+    void OnLeftButton(QEvent::Type type, const QPoint& point);
     void OnClick(const QPoint& point);
 
     CSystemConfigTable& m_table;
@@ -45,4 +48,7 @@ private:
     QTreeWidget* m_pTree;
     QIcon m_images[3];
     CDebugOptionList m_list;
+    // Where the left button last went down, and whether as the second press of a double-click.
+    QPoint m_pressPoint;
+    bool m_bDoubleClickPress = false;
 };
