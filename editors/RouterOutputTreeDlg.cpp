@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "config/GroupNamesRec.h"
@@ -16,6 +15,7 @@
 #include "editors/controls/LevelCaptions.h"
 #include "editors/controls/MarkedCopy.h"
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/NamesTreeItems.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "editors/model/OutputRowNames.h"
@@ -223,11 +223,9 @@ void CRouterOutputTreeDlg::OnCellChanged(uint32_t cellCode, const QString&)
 void CRouterOutputTreeDlg::BuildTree()
 {
     m_pTree->clear();
-    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon destinationIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    auto* root = new QTreeWidgetItem(m_pTree, QStringList { text::ToQt(m_routerData.GetRouterName()) });
-    root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
-    root->setData(0, kItemKindRole, int(kRootItem));
+    const CNamesTreeItems items(style());
+    QTreeWidgetItem* root = items.Root(m_routerData.GetRouterName());
+    m_pTree->addTopLevelItem(root);
     const CRouterDataTable& groups = m_routerData.m_groupNames;
     const CRouterDataTable& destinations = m_routerData.m_physDst;
     for (int g = 0; g < groups.GetSize(); ++g) {
@@ -239,18 +237,9 @@ void CRouterOutputTreeDlg::BuildTree()
             const auto* destination = static_cast<const CPhysDstRec*>(destinations.GetAt(d));
             if (destination->m_nGroupId != group->GetKey())
                 continue;
-            if (!groupItem) {
-                groupItem = new QTreeWidgetItem(root, QStringList { text::ToQt(group->GetName()) });
-                groupItem->setIcon(0, groupIcon);
-                groupItem->setData(0, kItemKindRole, int(kGroupItem));
-                groupItem->setData(0, kItemIndexRole, g);
-            }
-            auto* item = new QTreeWidgetItem(groupItem,
-                QStringList {
-                    text::ToQt(destination->GetName() + " (" + destination->GetShortName() + ")") });
-            item->setIcon(0, destinationIcon);
-            item->setData(0, kItemKindRole, int(kDestinationItem));
-            item->setData(0, kItemIndexRole, d);
+            if (!groupItem)
+                groupItem = items.Group(root, group->GetName(), g);
+            groupItem->addChild(items.Entry(destination->GetName(), destination->GetShortName(), d));
         }
     }
     root->setExpanded(true);
@@ -273,20 +262,9 @@ std::vector<std::string> CRouterOutputTreeDlg::GroupNames(int groupPosition) con
 
 void CRouterOutputTreeDlg::CollectTreeSelection()
 {
-    std::vector<CTreePick> picks;
-    for (QTreeWidgetItem* item = m_pTree->GetFirstSelectedItem(); item;
-         item = m_pTree->GetNextSelectedItem(item)) {
-        const int kind = item->data(0, kItemKindRole).toInt();
-        const int index = item->data(0, kItemIndexRole).toInt();
-        if (kind == kGroupItem) {
-            picks.push_back({ CTreePick::kGroup, GroupNames(index) });
-        } else if (kind == kDestinationItem) {
-            if (const CConfigRecord* destination = m_routerData.m_physDst.GetAt(index))
-                picks.push_back({ CTreePick::kEntry, { destination->GetName() } });
-        } else {
-            picks.push_back({ CTreePick::kRoot, {} });
-        }
-    }
+    const auto picks = CNamesTreeItems::SelectedPicks(
+        *m_pTree, [this](int groupPosition) { return GroupNames(groupPosition); },
+        [this](int position) { return m_routerData.m_physDst.GetAt(position); });
     m_names = CollectTreeNames(picks);
     m_nNamesShape = kNamesSingle;
 }
@@ -296,10 +274,8 @@ void CRouterOutputTreeDlg::OnTreeDoubleClicked()
     m_names.clear();
     m_nNamesShape = kNamesSingle;
     m_targets.clear();
-    QTreeWidgetItem* item = m_pTree->GetFirstSelectedItem();
-    if (!item || item->data(0, kItemKindRole).toInt() != kDestinationItem)
-        return;
-    const CConfigRecord* destination = m_routerData.m_physDst.GetAt(item->data(0, kItemIndexRole).toInt());
+    const int position = CNamesTreeItems::EntryNumber(m_pTree->GetFirstSelectedItem());
+    const CConfigRecord* destination = position >= 0 ? m_routerData.m_physDst.GetAt(position) : nullptr;
     if (!destination)
         return;
     m_names = { destination->GetName() };

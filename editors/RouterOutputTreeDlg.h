@@ -32,11 +32,6 @@ public:
     static constexpr int kLevelCount = CLevelRec::kFixedNameCount;
     static constexpr int kFirstLevelColumn = 1;
 
-    // What a tree item stands for (its data in kItemKindRole).
-    enum ItemKind : int { kRootItem = 0, kGroupItem = 1, kDestinationItem = 2 };
-    static constexpr int kItemKindRole = 0x0100; // Qt::UserRole
-    static constexpr int kItemIndexRole = 0x0101; // group position, or destination position
-
     // levelMap: for logical levels 1 to 16 the physical level of the router (0 to 15), -1
     // unmapped. routerData must outlive the dialog.
     CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -19,6 +18,7 @@
 #include "editors/controls/GridBesideTree.h"
 #include "editors/controls/MarkedCopy.h"
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/NamesTreeItems.h"
 #include "editors/controls/TreeGridDrag.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
@@ -547,11 +547,8 @@ void CRouterSourcesTreeDlg::BuildTree()
     m_pTree->clear();
     const CPhysSrcIndex& index = m_treeTables.RouterSources();
     const CRouterDataFile& routerData = index.RouterData();
-    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon sourceIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    auto* root = new QTreeWidgetItem(QStringList { text::ToQt(routerData.GetRouterName()) });
-    root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
-    root->setData(0, kItemKindRole, int(kRootItem));
+    const CNamesTreeItems items(style());
+    QTreeWidgetItem* root = items.Root(routerData.GetRouterName());
     const CRouterDataTable& groups = routerData.m_groupNames;
     for (int g = 0; g < groups.GetSize(); ++g) {
         const CConfigRecord* group = groups.GetAt(g);
@@ -560,22 +557,14 @@ void CRouterSourcesTreeDlg::BuildTree()
         const std::vector<int>& members = index.GroupSources(group->GetKey());
         if (members.empty())
             continue;
-        auto* groupItem = new QTreeWidgetItem(root, QStringList { text::ToQt(group->GetName()) });
-        groupItem->setIcon(0, groupIcon);
-        groupItem->setData(0, kItemKindRole, int(kGroupItem));
-        groupItem->setData(0, kItemIndexRole, group->GetKey());
-        QList<QTreeWidgetItem*> items;
-        items.reserve(qsizetype(members.size()));
+        QTreeWidgetItem* groupItem = items.Group(root, group->GetName(), group->GetKey());
+        QList<QTreeWidgetItem*> entries;
+        entries.reserve(qsizetype(members.size()));
         for (int position : members) {
             const CPhysSrcRec* source = index.At(position);
-            auto* item = new QTreeWidgetItem(
-                QStringList { text::ToQt(source->GetName() + " (" + source->GetShortName() + ")") });
-            item->setIcon(0, sourceIcon);
-            item->setData(0, kItemKindRole, int(kSourceItem));
-            item->setData(0, kItemIndexRole, position);
-            items.push_back(item);
+            entries.push_back(items.Entry(source->GetName(), source->GetShortName(), position));
         }
-        groupItem->addChildren(items);
+        groupItem->addChildren(entries);
     }
     m_pTree->addTopLevelItem(root);
     root->setExpanded(true);
@@ -583,29 +572,17 @@ void CRouterSourcesTreeDlg::BuildTree()
 
 void CRouterSourcesTreeDlg::CollectTreeSelection()
 {
-    std::vector<CTreePick> picks;
-    for (QTreeWidgetItem* item = m_pTree->GetFirstSelectedItem(); item;
-         item = m_pTree->GetNextSelectedItem(item)) {
-        const int kind = item->data(0, kItemKindRole).toInt();
-        const int index = item->data(0, kItemIndexRole).toInt();
-        if (kind == kGroupItem) {
-            picks.push_back({ CTreePick::kGroup, m_treeTables.GroupNames(index) });
-        } else if (kind == kSourceItem) {
-            if (const CPhysSrcRec* source = m_treeTables.RouterSources().At(index))
-                picks.push_back({ CTreePick::kEntry, { source->GetName() } });
-        } else {
-            picks.push_back({ CTreePick::kRoot, {} });
-        }
-    }
+    const auto picks = CNamesTreeItems::SelectedPicks(
+        *m_pTree, [this](int groupKey) { return m_treeTables.GroupNames(groupKey); },
+        [this](int position) -> const CConfigRecord* { return m_treeTables.RouterSources().At(position); });
     m_names = CollectTreeNames(picks);
     m_nNamesShape = kNamesSingle;
 }
 
 void CRouterSourcesTreeDlg::OnTreeDoubleClicked(QTreeWidgetItem* item)
 {
-    if (!item || item->data(0, kItemKindRole).toInt() != kSourceItem)
-        return;
-    const CPhysSrcRec* source = m_treeTables.RouterSources().At(item->data(0, kItemIndexRole).toInt());
+    const int position = CNamesTreeItems::EntryNumber(item);
+    const CPhysSrcRec* source = position >= 0 ? m_treeTables.RouterSources().At(position) : nullptr;
     if (!source)
         return;
     m_names = { source->GetName() };

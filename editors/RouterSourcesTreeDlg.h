@@ -37,11 +37,6 @@ public:
     using Column = CRouterSourcesDlg::Column;
     using enum CRouterSourcesDlg::Column;
 
-    // What a tree item stands for (its data in kItemKindRole).
-    enum ItemKind : int { kRootItem = 0, kGroupItem = 1, kSourceItem = 2 };
-    static constexpr int kItemKindRole = 0x0100; // Qt::UserRole
-    static constexpr int kItemIndexRole = 0x0101; // group key, or position in PHYS_SRC
-
     // routerData must outlive the dialog.
     CRouterSourcesTreeDlg(CSystemConfigFile& config, CDocumentData& doc, const CRouterDataFile& routerData,
         QWidget* parent = nullptr);
