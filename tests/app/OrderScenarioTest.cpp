@@ -4,11 +4,13 @@
 // edits, the drop-down lists that are sorted and those kept in table order, the keypad's device
 // groups as the source list changes, and the macro format's repeated definitions as the macro
 // editor offers them.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,9 @@
 #include "editors/KeyMarryDlg.h"
 #include "editors/MacroEditDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/RouterSourcesTreeDlg.h"
 #include "editors/SrcMacroDlg.h"
+#include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/SmallMacroFormat.h"
@@ -337,4 +341,79 @@ TEST_F(OrderScenario, MacrosOutOfNumericOrderKeepTheirNumbers)
             "3   ,    ,CONTROL     ,DONE        ,            ,    ,        ", macros[0], macros[1], macros[2],
             macros[3], macros[4], macros[5] }));
     EXPECT_EQ(WrittenSectionLines(saved, kSourceMacros), sourceMacros);
+}
+
+// The router database's tree keeps the database's order: groups as the group table lists them,
+// sources as the source table does. A source brought in from the tree is looked up by its name,
+// so of two router sources named alike the first is taken. The rows sort without case, "Cam1"
+// before "CAM10" before "cam2"; the sources are saved in the order they were made, and a source
+// replaced from the tree goes to the end.
+TEST_F(OrderScenario, SourcesFromTheRouterTreeAreSavedInTheOrderMade)
+{
+    Start();
+    const std::string database = "[DATASTORE]\n"
+                                 "[GROUP_NAMES_TABLE]\n"
+                                 "2,VTRS,2\n"
+                                 "1,CAMERAS,3\n"
+                                 "[LEVEL_TABLE]\n"
+                                 "1,VIDEO,0,SDI,1,0\n"
+                                 "[PHYS_SRC_TABLE]\n"
+                                 "1,cam2,c2,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "2,CAM10,C10,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "3,Cam1,C1,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "4,VTR,V,2,0,T, , , , , , , , , , , , , , , \n"
+                                 "5,cam2,x2,2,0,T, , , , , , , , , , , , , , , \n"
+                                 "[RZ_7]\n"
+                                 "MCR1,127.0.0.1,5580\n"
+                                 "[REVISION]\n"
+                                 "7\n"
+                                 "[END_INI]\n";
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("yorb.txt", database), ""));
+    Open(Section(kSources, { Src("ZED", "Z", { 4 }), Src("A B", "AB", { 1 }) }));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CRouterSourcesTreeDlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        CZVListCtrl* grid = dialog->Grid();
+        CMultiTree* tree = dialog->Tree();
+        QStringList shown;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            shown << (*it)->text(0);
+        EXPECT_EQ(shown,
+            (QStringList { "MCR1", "VTRS", "VTR (V)", "cam2 (x2)", "CAMERAS", "cam2 (c2)", "CAM10 (C10)",
+                "Cam1 (C1)" }));
+        auto doubleClick = [&](const QString& text) {
+            const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1) << text.toStdString();
+            tree->scrollToItem(found.first());
+            const QRect rect = tree->visualItemRect(found.first());
+            QTest::mouseDClick(
+                tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
+            griddriver::Flush();
+        };
+        griddriver::ClickCell(grid, 2, CRouterSourcesTreeDlg::kColNumber);
+        for (const char* item : { "Cam1 (C1)", "CAM10 (C10)", "cam2 (x2)" })
+            doubleClick(item);
+        EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
+            (QStringList { "ZED", "A B", "Cam1", "CAM10", "cam2", "" }));
+        EXPECT_EQ(grid->GetItemText(4, CRouterSourcesTreeDlg::kColShortName), "c2")
+            << "the first of the name";
+        ClickHeader(grid, CRouterSourcesTreeDlg::kColName);
+        EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
+            (QStringList { "A B", "Cam1", "CAM10", "cam2", "ZED", "" }));
+        griddriver::ClickCell(grid, 0, CRouterSourcesTreeDlg::kColNumber);
+        doubleClick("VTR (V)");
+        EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
+            (QStringList { "VTR", "Cam1", "CAM10", "cam2", "ZED", "" }));
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    EXPECT_TRUE(ran);
+    Lines names;
+    for (const std::string& line : WrittenSectionLines(SaveAs("tree.confqtp"), kSources))
+        names.push_back(line.substr(0, 13));
+    EXPECT_EQ(names,
+        (Lines { "ZED     ,Z   ", "Cam1    ,C1  ", "CAM10   ,C10 ", "cam2    ,c2  ", "VTR     ,V   " }));
 }
