@@ -21,8 +21,11 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "config/ConfigSection.h"
 #include "config/KeypadData.h"
 #include "config/NamePairTable.h"
+#include "config/PanelButtonRec.h"
+#include "config/SystemConfigFile.h"
 #include "editors/ButtonAssignDlg.h"
 #include "editors/KeyMarryDlg.h"
 #include "editors/MacroEditDlg.h"
@@ -416,4 +419,46 @@ TEST_F(OrderScenario, SourcesFromTheRouterTreeAreSavedInTheOrderMade)
         names.push_back(line.substr(0, 13));
     EXPECT_EQ(names,
         (Lines { "ZED     ,Z   ", "Cam1    ,C1  ", "CAM10   ,C10 ", "cam2    ,c2  ", "VTR     ,V   " }));
+}
+
+// A panel button takes the short name of the first source that bears its name; the drop-down
+// offers both sources named CAM, in table order.
+TEST_F(OrderScenario, PanelButtonTakesTheFirstSourceOfItsName)
+{
+    Start();
+    Open(Section(kSources, kFileSources));
+    Run(F::ID_BUTTON_ASSIGNMENTS, [](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CButtonAssignDlg&>(d).PanelGrid();
+        ASSERT_TRUE(gridchoice::Choose(grid, 0, 1, "CAM"));
+        ASSERT_TRUE(gridchoice::Choose(grid, 1, 1, "cam"));
+    });
+    const CSystemConfigTable& buttons = t.app->Config().GetTable(kSectionPanelButton);
+    ASSERT_EQ(buttons.GetSize(), 30);
+    EXPECT_EQ(buttons.GetAtAs<CPanelButtonRec>(0)->GetShortName(), "CM");
+    EXPECT_EQ(buttons.GetAtAs<CPanelButtonRec>(1)->GetShortName(), "cm");
+}
+
+// Names typed into the grid have their digits right-aligned to the column's width, so typed
+// names sort by their numbers where names read from a file sort by their characters; the saved
+// order stays the order in which the sources were made.
+TEST_F(OrderScenario, TypedNamesSortByTheirNumbers)
+{
+    Start();
+    Open(Section(kSources, { Src("SRC10", "S10", { 1 }), Src("SRC2", "S2", { 2 }) }));
+    Run(F::ID_SOURCE_TABLE, [](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+        for (const char* typed : { "src2", "SRC10", "src1" }) {
+            dialogdriver::Button(d, "newButton")->click();
+            griddriver::Flush();
+            griddriver::TypeText(typed);
+            griddriver::PressKey(grid, Qt::Key_Return);
+        }
+        ClickHeader(grid, CRouterSourcesDlg::kColName);
+        EXPECT_EQ(Column(grid, CRouterSourcesDlg::kColName),
+            (QStringList { "SRC    1", "SRC    2", "SRC   10", "SRC10", "SRC2" }));
+    });
+    Lines names;
+    for (const std::string& line : WrittenSectionLines(SaveAs("typed.confqtp"), kSources))
+        names.push_back(line.substr(0, 8));
+    EXPECT_EQ(names, (Lines { "SRC10   ", "SRC2    ", "SRC    2", "SRC   10", "SRC    1" }));
 }
