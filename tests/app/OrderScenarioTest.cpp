@@ -462,3 +462,26 @@ TEST_F(OrderScenario, TypedNamesSortByTheirNumbers)
         names.push_back(line.substr(0, 8));
     EXPECT_EQ(names, (Lines { "SRC10   ", "SRC2    ", "SRC    2", "SRC   10", "SRC    1" }));
 }
+
+// Rows selected together on the sorted grid are deleted together, each with its own record and
+// its own attributes; the sources left keep their file order.
+TEST_F(OrderScenario, RowsDeletedTogetherOnTheSortedGridTakeTheirOwnRecords)
+{
+    Start();
+    Open(Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes));
+    Run(F::ID_SOURCE_TABLE, [&](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+        ClickHeader(grid, CRouterSourcesDlg::kColShortName); // _X, AB, C2, CM, cm, EC, S1, s10, S2
+        griddriver::ClickCell(grid, 2, CRouterSourcesDlg::kColNumber);
+        griddriver::ClickCell(grid, 4, CRouterSourcesDlg::kColNumber, Qt::ShiftModifier);
+        dialogdriver::Button(d, "deleteButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(Column(grid, CRouterSourcesDlg::kColShortName),
+            (QStringList { "_X", "AB", "EC", "S1", "s10", "S2" }));
+    });
+    const std::string saved = SaveAs("deleted.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources),
+        (Lines { kFileSources[0], kFileSources[1], kFileSources[2], kFileSources[5], kFileSources[6],
+            kFileSources[7] }));
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes), (Lines { kFileAttributes[0] }));
+}
