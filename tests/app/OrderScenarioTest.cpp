@@ -38,6 +38,7 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -197,6 +198,15 @@ TEST_F(OrderScenario, SortedRowsLeaveTheSavedOrderToTheRecords)
             Src("CAM", "C2", { 9 }), Src("NEW", "", {}) }));
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes),
         (Lines { "ZED     ,AES ,MONO    ,-12,5  ,N  ,000F", "CAM     ,AES ,MONO    ,-03,1  ,N  ,0001" }));
+
+    // The switcher receives the records in the order saved.
+    CFakeSwitcher switcher;
+    t.Doc().SetTarget1("127.0.0.1", switcher.Port());
+    Trigger(F::ID_SEND_CONFIG);
+    const std::vector<std::string> received = switcher.Received();
+    ASSERT_EQ(received.size(), 1u);
+    for (const char* header : { kSources, kAttributes })
+        EXPECT_EQ(WrittenSectionLines(received[0], header), WrittenSectionLines(saved, header)) << header;
 }
 
 // Sorted drop-downs show the sources alphabetically without case, the empty entry first and a
