@@ -495,3 +495,37 @@ TEST_F(OrderScenario, RowsDeletedTogetherOnTheSortedGridTakeTheirOwnRecords)
             kFileSources[7] }));
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes), (Lines { kFileAttributes[0] }));
 }
+
+// Reading a file while a router database is held renames and drops sources in place: the sources
+// left keep the file's order, and the keypad's device groups follow that order.
+TEST_F(OrderScenario, TheRouterPassKeepsTheOrderOfTheSourcesLeft)
+{
+    Start();
+    const std::string database = "[DATASTORE]\n"
+                                 "[GROUP_NAMES_TABLE]\n"
+                                 "1,ALL,3\n"
+                                 "[LEVEL_TABLE]\n"
+                                 "1,VIDEO,0,SDI,1,0\n"
+                                 "[PHYS_SRC_TABLE]\n"
+                                 "1,Cam1,c1,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "2,VTR,V,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "3,zoo,z,1,0,T, , , , , , , , , , , , , , , \n"
+                                 "[RZ_7]\n"
+                                 "MCR1,127.0.0.1,5580\n"
+                                 "[REVISION]\n"
+                                 "7\n"
+                                 "[END_INI]\n";
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("yorb.txt", database), ""));
+    auto withUid = [](std::string line, const char* uid) { return line.replace(line.size() - 9, 4, uid); };
+    Open(Section(kSources,
+        { withUid(Src("ZOO", "Z", { 3 }), "3   "), withUid(Src("GONE", "G", { 1 }), "9   "),
+            withUid(Src("OLD1", "O1", { 1 }), "1   "), Src("KEEP", "K", { 2 }) }));
+    Lines names;
+    for (const std::string& line : WrittenSectionLines(SaveAs("passed.confqtp"), kSources))
+        names.push_back(line.substr(0, 13));
+    EXPECT_EQ(names, (Lines { "ZOO     ,Z   ", "CAM    1,C  1", "KEEP    ,K   " }));
+    QStringList groups;
+    for (int i = 0; i < t.Doc().m_keypad.m_pairs.GetCount(); ++i)
+        groups << QString::fromLatin1(t.Doc().m_keypad.m_pairs.GetShortAt(i).c_str());
+    EXPECT_EQ(groups, (QStringList { "Z", "C", "K" }));
+}
