@@ -1,5 +1,7 @@
 #include "editors/model/MacroStatements.h"
 
+#include <algorithm>
+
 #include "config/ConfigSection.h"
 #include "config/MacroRec.h"
 #include "config/SystemConfigTable.h"
@@ -74,7 +76,16 @@ std::pair<int64_t, int> CMacroStatements::FindFreeMacroNumber(const std::vector<
             break;
         last = number;
     }
-    return { last + 1, row };
+    const int64_t next = last + 1;
+    if (std::find(numbers.begin(), numbers.end(), next) == numbers.end())
+        return { next, row };
+    // The macros are not in ascending order and a later one bears that number: take the lowest
+    // number no macro has, in front of the first macro numbered above it.
+    int64_t free = 1;
+    while (std::find(numbers.begin(), numbers.end(), free) != numbers.end())
+        ++free;
+    const auto above = std::find_if(numbers.begin(), numbers.end(), [free](int32_t n) { return n > free; });
+    return { free, int(above - numbers.begin()) };
 }
 
 bool CMacroStatements::IsFirstOfMacro(const std::vector<int32_t>& numbers, int row)

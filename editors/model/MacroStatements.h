@@ -53,7 +53,9 @@ public:
 
     // The number a new macro takes and the statement row it goes in at: the walk from the top
     // stops at the first number that is neither the last one seen nor the next; the new number
-    // follows the last one seen. No statements: number 1 at row 0.
+    // follows the last one seen. No statements: number 1 at row 0. Where a later macro already
+    // bears that number (macros out of ascending order), the lowest number no macro has, at the
+    // row of the first macro numbered above it (the end when there is none).
     static std::pair<int64_t, int> FindFreeMacroNumber(const std::vector<int32_t>& numbers);
     // Whether a statement row starts (ends) its macro.
     static bool IsFirstOfMacro(const std::vector<int32_t>& numbers, int row);

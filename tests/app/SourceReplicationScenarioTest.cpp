@@ -33,6 +33,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -44,29 +45,6 @@ using Lines = std::vector<std::string>;
 
 const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
-
-// A source line as the file holds it: names padded to 8 and 4, each of the 16 levels padded to 4
-// (empty for none), UID8 and UID4 -1. levels gives L1, L2, ... in order.
-std::string Src(const char* name, const char* shortName, std::initializer_list<int> levels)
-{
-    std::string line = ascii::Format("%-8s,%-4s", name, shortName);
-    int written = 0;
-    for (int level : levels) {
-        line += level < 0 ? std::string(",    ") : ascii::Format(",%-4d", level);
-        ++written;
-    }
-    for (; written < 16; ++written)
-        line += ",    ";
-    return line + ",-1  ,-1  ";
-}
-
-std::string Section(const char* header, const Lines& lines)
-{
-    std::string text = std::string(header) + "\n";
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text + "\n";
-}
 
 // CAM9 with its own attributes; CAMERA09 fills its column and has inputs at the column's edge;
 // ABCDEFG9 leaves one digit, which its own number already takes; CAM11 stands where CAM9's copies go.

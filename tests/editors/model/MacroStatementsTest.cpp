@@ -128,6 +128,13 @@ TEST(MacroStatements, FindFreeMacroNumberFillsTheFirstGap)
         { { 3, 3 }, 1, 0 },
         { { 0, 0, 1 }, 2, 3 },
         { { 2147483647 }, 1, 0 },
+        // Out of ascending order: the next number is taken further down.
+        { { 10, 10, 2, 2, 1, 1 }, 3, 0 },
+        { { 1, 5, 2 }, 3, 1 },
+        { { 2, 1, 3 }, 4, 3 },
+        { { 1, 3, 2, 4 }, 5, 4 },
+        // Out of order, but no macro bears the next number.
+        { { 1, 4, 3 }, 2, 1 },
     };
     for (const Case& c : cases) {
         const auto [number, row] = CMacroStatements::FindFreeMacroNumber(c.numbers);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "config/AsciiText.h"
+
+// Source and section lines as a main configuration file holds them, for tests that write such
+// files by hand.
+
+// A source line: names padded to 8 and 4, each of the 16 levels padded to 4 (empty for none),
+// UID8 and UID4 -1. levels gives L1, L2, ... in order.
+inline std::string Src(const char* name, const char* shortName, std::initializer_list<int> levels)
+{
+    std::string line = ascii::Format("%-8s,%-4s", name, shortName);
+    int written = 0;
+    for (int level : levels) {
+        line += level < 0 ? std::string(",    ") : ascii::Format(",%-4d", level);
+        ++written;
+    }
+    for (; written < 16; ++written)
+        line += ",    ";
+    return line + ",-1  ,-1  ";
+}
+
+// A section: its header, its lines and the empty line that ends it (LF line ends).
+inline std::string Section(const char* header, const std::vector<std::string>& lines)
+{
+    std::string text = std::string(header) + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text + "\n";
+}
