@@ -1,0 +1,282 @@
+// Numbers given as text: signs, blanks, leading zeros, a "0x" prefix, trailing letters, empty
+// texts and numbers too large for an integer, typed into the editors' cells and fields or read
+// from the main file, followed to what OK stores, the saved bytes and the next open.
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/SerialPortTable.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+
+// The file that fills every section, with some of its lines replaced.
+std::string EverySectionWith(const std::vector<std::pair<std::string, std::string>>& replaced)
+{
+    std::string bytes = FixtureBytes("config/working/every-section.confqtp");
+    for (const auto& [line, by] : replaced) {
+        const size_t at = bytes.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos)
+            bytes.replace(at, line.size(), by);
+    }
+    return bytes;
+}
+
+class NumberTextScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+    }
+    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
+    void Open(const std::string& bytes)
+    {
+        t.files.Answer(t.WriteProgramFile("in.confqtp", bytes));
+        Trigger(F::ID_FILE_OPEN_CONFIG);
+    }
+    std::string SaveAs(const std::string& name)
+    {
+        t.files.Answer(t.ProgramPath(name));
+        Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+        return t.ReadProgramFile(name);
+    }
+    // Opens the command's editor, lets edit work on it and presses OK; an editor that stays open
+    // is cancelled. Returns whether OK closed it.
+    bool RunEditor(int command, const std::function<void(QDialog&)>& edit)
+    {
+        bool closed = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            griddriver::Flush();
+            edit(*dialog);
+            dialogdriver::Ok(*dialog);
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialogdriver::Cancel(*dialog);
+        });
+        Trigger(command);
+        return closed;
+    }
+    // Saves, opens what was saved and saves again: the second save holds the same bytes.
+    std::string SaveAndReadBack()
+    {
+        const std::string first = SaveAs("first.confqtp");
+        t.files.Answer(t.ProgramPath("first.confqtp"));
+        Trigger(F::ID_FILE_OPEN_CONFIG);
+        EXPECT_EQ(SaveAs("second.confqtp"), first);
+        return first;
+    }
+
+    CTestApp t;
+};
+
+// Replaces the text of an editable combo box by typing, as a user does.
+void TypeInto(QComboBox* box, const QString& text)
+{
+    ASSERT_TRUE(box);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+struct TypedCell {
+    int command;
+    const char* grid;
+    int row;
+    int column;
+    const char* typed;
+    const char* header;
+    const char* written; // the saved line that starts with the same text, or nullptr when OK refuses
+};
+
+// Signs, blanks and leading zeros pass the cells' letter-and-digit filters; the value the record
+// takes is the text's leading integer, a bound the cell has holds it, and what is saved reads
+// back to the same bytes.
+TEST_F(NumberTextScenario, SignsBlanksAndLeadingZerosTypedIntoNumberCells)
+{
+    const char* sources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+    const char* outputs = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
+    const char* monitor = "[MONITOR_TEXT_DEFINTIONS_START]";
+    const char* misc = "[MISC_START]";
+    const char* audioOnly = "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]";
+    const std::vector<TypedCell> cases = {
+        // Level cells: empty and -1 are both "none"; other texts their leading number.
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "+5", sources, "CAM1    ,C1  ,5   ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "-0", sources, "CAM1    ,C1  ,0   ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "-1", sources, "CAM1    ,C1  ,    ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, " 7 ", sources, "CAM1    ,C1  ,7   ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "007", sources, "CAM1    ,C1  ,7   ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "0x1F", sources, "CAM1    ,C1  ,1   ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "12abc", sources, "CAM1    ,C1  ,12  ,1   ," },
+        { F::ID_SOURCE_TABLE, "sourceGrid", 0, 3, "2147483648", sources, "CAM1    ,C1  ,2147,1   ," },
+        { F::ID_ROUTER_OUTPUT_CONFIG, "primaryGrid", 0, 1, "+5", outputs, "PROGRAM ,PGM ,5   ,20  ," },
+        { F::ID_ROUTER_OUTPUT_CONFIG, "primaryGrid", 0, 1, "-1", outputs, "PROGRAM ,PGM ,    ,20  ," },
+        { F::ID_ROUTER_OUTPUT_CONFIG, "primaryGrid", 0, 1, "99999999999", outputs,
+            "PROGRAM ,PGM ,999 ,20  ," },
+        // The audio editors' range check takes -1 as a number below 0.
+        { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 3, "-1", audioOnly, nullptr },
+        { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 3, "-0", audioOnly, "AUD1    ,A1  ,0   ,2   ," },
+        { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 3, "+9", audioOnly, "AUD1    ,A1  ,9   ,2   ," },
+        // Column and length take any two characters: no number is 0.
+        { F::ID_MONITOR_TEXT, "monitorTextGrid", 0, 3, "+5", monitor, "SYSNAME   ,YES ,   1,   5,  31," },
+        { F::ID_MONITOR_TEXT, "monitorTextGrid", 0, 3, "0x1F", monitor, "SYSNAME   ,YES ,   1,   0,  31," },
+        { F::ID_MONITOR_TEXT, "monitorTextGrid", 0, 4, " 7", monitor, "SYSNAME   ,YES ,   1,  10,   7," },
+        { F::ID_MONITOR_TEXT, "monitorTextGrid", 0, 2, "-", monitor, "SYSNAME   ,YES ,   0,  10,  31," },
+        // Parameters are stored as text within the cell's bounds.
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "+5", misc, "TRANS_SPEED_FAST:@+5" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "-1", misc, "TRANS_SPEED_FAST:@0" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "007", misc, "TRANS_SPEED_FAST:@007" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "99999999999", misc, "TRANS_SPEED_FAST:@360" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 1, 1, "+5", misc, "AUDIO_DIM_ADJUST:@0" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 1, 1, "-0", misc, "AUDIO_DIM_ADJUST:@-0" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 1, 1, "-99", misc, "AUDIO_DIM_ADJUST:@-45" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 13, 1, "2147483648", misc,
+            "STARTUP_CONFIG_MACRO_NUMBER:@214" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 0, 1, "0x1F", misc, "AUDIO_CHANNELS:@01F" },
+    };
+    for (const TypedCell& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + " typed \"" + c.typed + "\"");
+        Open(FixtureBytes("config/working/every-section.confqtp"));
+        const std::vector<std::string> before = WrittenSectionLines(SaveAs("before.confqtp"), c.header);
+        const bool closed = RunEditor(c.command, [&c](QDialog& dialog) {
+            auto* grid = dialog.findChild<CZVListCtrl*>(QString::fromLatin1(c.grid));
+            ASSERT_TRUE(grid);
+            dialogdriver::Type(grid, c.row, c.column, QString::fromLatin1(c.typed));
+        });
+        EXPECT_EQ(closed, c.written != nullptr);
+        const std::vector<std::string> lines = WrittenSectionLines(SaveAndReadBack(), c.header);
+        if (!c.written) {
+            EXPECT_EQ(lines, before);
+            continue;
+        }
+        const std::string written(c.written);
+        const std::string key = written.substr(0, written.find_first_of(",:") + 1);
+        bool found = false;
+        for (const std::string& line : lines) {
+            if (line.compare(0, key.size(), key) == 0) {
+                EXPECT_EQ(line.substr(0, written.size()), written);
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+struct TypedSerial {
+    const char* port;
+    const char* baud;
+    const char* written; // the saved "EAS_STD" line
+    bool portFourTaken;
+};
+
+// The EAS serial port and its baud rate are the integers of what is typed into their boxes. A
+// number too large for an integer names no port and no small baud rate: it neither claims a
+// local port nor becomes one of the listed rates.
+TEST_F(NumberTextScenario, TypedEASPortAndBaudRateAreTheirTextsIntegers)
+{
+    const std::string none = "EAS_STD ,        ,        ,        ,        ,        ,        ,        ";
+    const std::vector<TypedSerial> cases = {
+        { "4", "9600", "EAS_STD ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ", true },
+        { "+4", "+9600", "EAS_STD ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ", true },
+        { " 04", "009600", "EAS_STD ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ", true },
+        { "4abc", "9600baud", "EAS_STD ,PORT_04 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+            true },
+        { "4", "4294976896", "EAS_STD ,PORT_04 ,2147483647,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+            true },
+        { "0x4", "9600", none.c_str(), false },
+        { "", "9600", none.c_str(), false },
+        { "4294967300", "9600", none.c_str(), false },
+        { "-4294967292", "9600", none.c_str(), false },
+        { "-2147483648", "9600", none.c_str(), false },
+        { "2147483648", "9600", none.c_str(), false },
+    };
+    for (const TypedSerial& c : cases) {
+        SCOPED_TRACE(std::string("port \"") + c.port + "\" baud \"" + c.baud + "\"");
+        Open(FixtureBytes("config/working/every-section.confqtp"));
+        EXPECT_TRUE(RunEditor(F::ID_EAS, [&c](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>(QStringLiteral("easSerial"))->click();
+            TypeInto(dialog.findChild<QComboBox*>(QStringLiteral("port")), QString::fromLatin1(c.port));
+            TypeInto(dialog.findChild<QComboBox*>(QStringLiteral("baudRate")), QString::fromLatin1(c.baud));
+        }));
+        EXPECT_EQ(t.Doc().m_serialPorts.IsInUse(3) != 0, c.portFourTaken);
+        const auto lines
+            = WrittenSectionLines(SaveAndReadBack(), "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.written);
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+struct EASValueCase {
+    const char* line; // the file's line
+    const char* control; // the control that shows it
+    const char* shown; // its text when the dialog opens
+    const char* written; // the saved line after OK
+};
+
+// EAS values read from the file as numbers: a number beyond the integers is no macro number
+// and no iteration count, whatever its low 32 bits are.
+TEST_F(NumberTextScenario, EASNumbersFromTheFileBeyondTheIntegersAreNoneOfTheChoices)
+{
+    const std::vector<EASValueCase> cases = {
+        { "EAS_AUTOMATIC_ACTION:@+2", "audioMacro", "2", "EAS_AUTOMATIC_ACTION:@2" },
+        { "EAS_AUTOMATIC_ACTION:@ 03", "audioMacro", "3", "EAS_AUTOMATIC_ACTION:@3" },
+        { "EAS_AUTOMATIC_ACTION:@4294967298", "audioMacro", "1", "EAS_AUTOMATIC_ACTION:@1" },
+        { "EAS_CRAWL_ITERATION_COUNT:@+7", "iterations", "+7", "EAS_CRAWL_ITERATION_COUNT:@+7" },
+        { "EAS_CRAWL_ITERATION_COUNT:@0", "iterations", "", "EAS_CRAWL_ITERATION_COUNT:@" },
+        { "EAS_CRAWL_ITERATION_COUNT:@4294967297", "iterations", "", "EAS_CRAWL_ITERATION_COUNT:@" },
+    };
+    for (const EASValueCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string key = std::string(c.line).substr(0, std::string(c.line).find(':') + 1);
+        const std::string original
+            = key == "EAS_AUTOMATIC_ACTION:" ? "EAS_AUTOMATIC_ACTION:@12" : "EAS_CRAWL_ITERATION_COUNT:@4";
+        Open(EverySectionWith({ { original, c.line } }));
+        QString shown;
+        EXPECT_TRUE(RunEditor(F::ID_EAS, [&](QDialog& dialog) {
+            QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_TRUE(control);
+            if (auto* combo = qobject_cast<QComboBox*>(control))
+                shown = combo->currentText();
+            else if (auto* edit = qobject_cast<QLineEdit*>(control))
+                shown = edit->text();
+        }));
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        bool found = false;
+        for (const std::string& line : WrittenSectionLines(SaveAndReadBack(), "[MISC_START]")) {
+            if (line.compare(0, key.size(), key) == 0) {
+                EXPECT_EQ(line, c.written);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+} // namespace
