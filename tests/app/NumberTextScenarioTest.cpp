@@ -279,4 +279,78 @@ TEST_F(NumberTextScenario, EASNumbersFromTheFileBeyondTheIntegersAreNoneOfTheCho
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+struct ReadColumn {
+    const char* header;
+    const char* line; // the fixture's line
+    const char* by; // what the file holds in its place
+    const char* written; // the line saved after reading it
+};
+
+// Number columns of the main file read as the Parts' conversions read them: a sign, blanks and
+// leading zeros are taken, a "0x" prefix is no number (hexadecimal columns excepted), trailing
+// letters are dropped, and a number beyond the integers is held at the nearest end. What is
+// saved reads back to the same bytes.
+TEST_F(NumberTextScenario, NumberColumnsOfTheMainFileReadAsTheirLeadingNumbers)
+{
+    const std::vector<ReadColumn> columns = {
+        // Baud rate, bits and stop bits: "%d" in router serial lines, the integer reader in the
+        // lines of the other port owners.
+        { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+            "VLM_RQLS       ,PORT_01 ,31250   ,5       ,MARK    ,2       ,ENABLE  ,ENABLE  ",
+            "VLM_RQLS       ,PORT_04 ,4294976896,+7,MARK    ,-2  ,ENABLE  ,ENABLE  ",
+            "VLM_RQLS       ,PORT_04 ,2147483647,7       ,MARK    ,-2      ,ENABLE  ,ENABLE  " },
+        { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
+            "AVAILABLE_PANEL,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+            "AVAILABLE_PANEL,PORT_02 ,+9600   ,007     ,NONE    , 02     ,DISABLE ,DISABLE ",
+            "AVAILABLE_PANEL,PORT_02 ,9600    ,7       ,NONE    ,2       ,DISABLE ,DISABLE " },
+        { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
+            "PINDRO 1,PORT_03 ,110     ,6       ,SPACE   ,3       ,DISABLE ,ENABLE  ",
+            "PINDRO 1,PORT_03 , +9600 ,006     ,SPACE   ,2147483648,DISABLE ,ENABLE  ",
+            "PINDRO 1,PORT_03 ,9600    ,6       ,SPACE   ,2147483647,DISABLE ,ENABLE  " },
+        { "[ROUTER_SOURCE_DEFINITIONS_START]",
+            "CAM1    ,C1  ,1   ,1   ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1 "
+            "  ,1   ",
+            "CAM1    ,C1  ,+5  , -0 ,0x1F,12ab,-1  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+            ",+01 ,1   ",
+            "CAM1    ,C1  ,5   ,0   ,0   ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1 "
+            "  ,1   " },
+        { "[GPI_DEFINITIONS_START]", "11  ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ",
+            "+11 ,TRANS_CNTRL ,TAKE        ,4294967297  ,LATCH   ",
+            "11  ,TRANS_CNTRL ,TAKE        ,2147483647  ,LATCH   " },
+        { "[GPI_DEFINITIONS_START]", "12  ,PANEL_MISC  ,MACRO       ,2           ,PULSE   ",
+            " 012,PANEL_MISC  ,MACRO       ,-0x2        ,PULSE   ",
+            "12  ,PANEL_MISC  ,MACRO       ,0           ,PULSE   " },
+        // The keypad's unit is hexadecimal: "0x" is part of the number.
+        { "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", "CAM    1,C  1,3", "CAM    1,C  1,0x0A",
+            "CAM     ,C   ,A" },
+        { "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
+            "0000,0001,0002,0003,0004,0005,0006,0020,0009,0015,-001,0003,-001,-001,-001,0012",
+            "+000,0001,0x02,0003, 4  ,05ab,-000,0020,0009,0015,-001,0003,-001,-001,-001,9999",
+            "0000,0001,0000,0003,0004,0005,0000,0020,0009,0015,-001,0003,-001,-001,-001,9999" },
+        { "[MONITOR_TEXT_DEFINTIONS_START]", "SYSNAME   ,YES ,   1,  10,  31,",
+            "SYSNAME   ,YES ,  +1, 0x5,  -1,",
+            "SYSNAME   ,YES ,   1,   0,  -1,TIMEKEY_FG  ,TIMEKEY_BG  ,NO" },
+    };
+    std::vector<std::pair<std::string, std::string>> replaced;
+    for (const ReadColumn& c : columns)
+        replaced.emplace_back(c.line, c.by);
+    Open(EverySectionWith(replaced));
+    EXPECT_TRUE(t.messages.Texts().empty());
+    const std::string saved = SaveAndReadBack();
+    for (const ReadColumn& c : columns) {
+        SCOPED_TRACE(c.by);
+        const auto lines = WrittenSectionLines(saved, c.header);
+        const std::string written(c.written);
+        const std::string key = written.substr(0, written.find(','));
+        bool found = false;
+        for (const std::string& line : lines) {
+            if (line.compare(0, key.size() + 1, key + ",") == 0 && !found) {
+                EXPECT_EQ(line, written);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 } // namespace
