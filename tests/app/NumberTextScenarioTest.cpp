@@ -353,4 +353,98 @@ TEST_F(NumberTextScenario, NumberColumnsOfTheMainFileReadAsTheirLeadingNumbers)
     }
 }
 
+struct ShownParameter {
+    const char* line; // the file's line
+    int row; // the parameter's row
+    const char* shown; // its Value cell when the dialog opens
+    const char* written; // the saved line after OK
+};
+
+// Parameters read from the file are shown through their integers, with a sign, leading zeros
+// or a number beyond the integers, and OK stores what is shown.
+TEST_F(NumberTextScenario, ParametersFromTheFileAreShownThroughTheirIntegers)
+{
+    const std::vector<ShownParameter> cases = {
+        { "AUDIO_DIM_ADJUST:@-020", 1, "-20", "AUDIO_DIM_ADJUST:@-20" },
+        { "AUDIO_DIM_ADJUST:@-4294967316", 1, "-4294967316", "AUDIO_DIM_ADJUST:@-4294967316" },
+        { "VIDEO_MIX_POSITION:@+5", 2, "5", "VIDEO_MIX_POSITION:@5" },
+        { "VIDEO_MIX_POSITION:@4294967299", 2, "4294967299", "VIDEO_MIX_POSITION:@4294967299" },
+        { "TRANS_SPEED_FAST:@ 0090", 5, "90", "TRANS_SPEED_FAST:@90" },
+        { "TRANS_SPEED_FAST:@4294967306", 5, "360", "TRANS_SPEED_FAST:@360" },
+        { "TRANS_SPEED_FAST:@-4294967306", 5, "0", "TRANS_SPEED_FAST:@0" },
+        { "TRANS_SPEED_FAST:@0x20", 5, "0", "TRANS_SPEED_FAST:@0" },
+        { "STARTUP_CONFIG_MACRO_NUMBER:@03", 13, "3", "STARTUP_CONFIG_MACRO_NUMBER:@3" },
+        { "STARTUP_CONFIG_MACRO_NUMBER:@4294967297", 13, "", "STARTUP_CONFIG_MACRO_NUMBER:@" },
+        { "STARTUP_CONFIG_MACRO_NUMBER:@12abc", 13, "12", "STARTUP_CONFIG_MACRO_NUMBER:@12" },
+        { "QT8Z_KEYER_MODE:@02", 15, "KEYERS 4 UP", "QT8Z_KEYER_MODE:@2" },
+        { "QT8Z_KEYER_MODE:@+0", 15, "+0", "QT8Z_KEYER_MODE:@+0" },
+        { "QT8Z_KEYER_MODE:@4294967298", 15, "KEYERS 2 UP 2 DOWN", "QT8Z_KEYER_MODE:@1" },
+    };
+    for (const ShownParameter& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string key = std::string(c.line).substr(0, std::string(c.line).find('@') + 1);
+        const std::string fixture = FixtureBytes("config/working/every-section.confqtp");
+        const size_t at = fixture.find("\n" + key);
+        ASSERT_NE(at, std::string::npos);
+        const std::string original = fixture.substr(at + 1, fixture.find('\n', at + 1) - at - 1);
+        Open(EverySectionWith({ { original, c.line } }));
+        QString shown;
+        EXPECT_TRUE(RunEditor(F::ID_MISC_PARAMETERS, [&](QDialog& dialog) {
+            auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("parameterGrid"));
+            ASSERT_TRUE(grid);
+            shown = grid->GetItemText(c.row, 1);
+        }));
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        bool found = false;
+        for (const std::string& line : WrittenSectionLines(SaveAndReadBack(), "[MISC_START]")) {
+            if (line.compare(0, key.size(), key) == 0) {
+                EXPECT_EQ(line, c.written);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+struct RevisionCase {
+    const char* held; // the revision text of the export read first
+    const char* now; // the revision text of the export as it is now
+    bool current;
+};
+
+// Verify Router Configuration compares the two revisions as numbers: a sign, blanks, leading
+// zeros and trailing text give the same number; a number beyond the integers, or one in
+// hexadecimal, is another revision.
+TEST_F(NumberTextScenario, VerifyComparesRevisionTextsAsNumbers)
+{
+    const RevisionCase cases[] = {
+        { "7", " 007", true },
+        { "7", "+7", true },
+        { "7", "7abc", true },
+        { "+07", "7", true },
+        { "-0", "0", true },
+        { "7", "4294967303", false },
+        { "7", "0x7", false },
+    };
+    auto exportWith = [](const char* revision) {
+        return std::string("[DATASTORE]\r\n[RZ_7]\r\nMCR1,127.0.0.1,5580\r\n[REVISION]\r\n") + revision
+            + "\r\n[END_INI]\r\n";
+    };
+    for (const RevisionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " then " + c.now);
+        const std::string path = t.WriteProgramFile("export.txt", exportWith(c.held));
+        t.app->SetRouterConfigPath(path);
+        ASSERT_TRUE(t.app->LoadRouterConfig(path, ""));
+        t.WriteProgramFile("export.txt", exportWith(c.now));
+        t.messages.Clear();
+        Trigger(F::ID_VERIFY_ROUTER_CONFIG);
+        EXPECT_EQ(t.messages.Texts(),
+            std::vector<std::string> { c.current
+                    ? "Your Router Configuration is Current."
+                    : "Your Router Configuration is out of date. To update, "
+                      "please Reload the Router Configuration from the File Menu." });
+    }
+}
+
 } // namespace
