@@ -447,4 +447,46 @@ TEST_F(NumberTextScenario, VerifyComparesRevisionTextsAsNumbers)
     }
 }
 
+struct TypedParameter {
+    const char* typed;
+    const char* written; // the saved statement, or nullptr when OK refuses
+};
+
+// A number parameter of a macro statement is written blank-padded and read back trimmed: blanks
+// around the number are not kept, and a parameter of blanks only is an empty one, which OK
+// refuses as it refuses an empty cell, rather than saving a macro that is refused once read.
+TEST_F(NumberTextScenario, MacroNumberParametersWithBlanksReadBackAsTheyWereSaved)
+{
+    const std::string before = "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,7       ";
+    const TypedParameter cases[] = {
+        { "   ", nullptr },
+        { " 7 ", "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,7       " },
+        { "  12", "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,12      " },
+        { "+5", "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,+5      " },
+        { "0x1F", "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,01      " },
+        { "99999999999", "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,99999999" },
+    };
+    for (const TypedParameter& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        Open(FixtureBytes("config/working/every-section.confqtp"));
+        QString status;
+        const bool closed = RunEditor(F::ID_EDIT_MACROS, [&](QDialog& dialog) {
+            auto* details = dialog.findChild<CZVListCtrl*>(QStringLiteral("macroDetails"));
+            ASSERT_TRUE(details);
+            dialogdriver::Type(details, 1, 6, QString::fromLatin1(c.typed));
+            dialogdriver::Button(dialog, "verifyButton")->click();
+            status = dialog.findChild<QWidget*>(QStringLiteral("statusLine"))->property("text").toString();
+        });
+        EXPECT_EQ(closed, c.written != nullptr);
+        EXPECT_EQ(status,
+            c.written ? QStringLiteral("Verification completed with no errors.")
+                      : QStringLiteral("Error: Field can not be empty."));
+        const auto lines = WrittenSectionLines(SaveAndReadBack(), "[MACRO_DEFINTIONS_START]");
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines[2], c.written ? c.written : before);
+        // What was saved passes the editor's check when it is opened again.
+        EXPECT_TRUE(RunEditor(F::ID_EDIT_MACROS, [](QDialog&) {}));
+    }
+}
+
 } // namespace
