@@ -149,6 +149,9 @@ TEST_F(NumberTextScenario, SignsBlanksAndLeadingZerosTypedIntoNumberCells)
         { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "+5", misc, "TRANS_SPEED_FAST:@+5" },
         { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "-1", misc, "TRANS_SPEED_FAST:@0" },
         { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "007", misc, "TRANS_SPEED_FAST:@007" },
+        // The file gives a parameter back without blanks at its ends; it is stored so.
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, " 7 ", misc, "TRANS_SPEED_FAST:@7" },
+        { F::ID_MISC_PARAMETERS, "parameterGrid", 13, 1, " 3 ", misc, "STARTUP_CONFIG_MACRO_NUMBER:@3" },
         { F::ID_MISC_PARAMETERS, "parameterGrid", 5, 1, "99999999999", misc, "TRANS_SPEED_FAST:@360" },
         { F::ID_MISC_PARAMETERS, "parameterGrid", 1, 1, "+5", misc, "AUDIO_DIM_ADJUST:@0" },
         { F::ID_MISC_PARAMETERS, "parameterGrid", 1, 1, "-0", misc, "AUDIO_DIM_ADJUST:@-0" },
@@ -177,7 +180,8 @@ TEST_F(NumberTextScenario, SignsBlanksAndLeadingZerosTypedIntoNumberCells)
         bool found = false;
         for (const std::string& line : lines) {
             if (line.compare(0, key.size(), key) == 0) {
-                EXPECT_EQ(line.substr(0, written.size()), written);
+                // A record line is compared up to its last given column; a parameter line whole.
+                EXPECT_EQ(written.back() == ',' ? line.substr(0, written.size()) : line, written);
                 found = true;
                 break;
             }
