@@ -493,4 +493,43 @@ TEST_F(NumberTextScenario, MacroNumberParametersWithBlanksReadBackAsTheyWereSave
     }
 }
 
+struct TypedLevels {
+    const char* typed;
+    int stored;
+    const char* message; // nullptr when the count is taken
+};
+
+// Set Levels reads the typed count as a decimal number: a sign, a blank before it and text after
+// it are taken; no number, or one outside 1 to 16, keeps the count with its message.
+TEST_F(NumberTextScenario, SetLevelsReadsTheTypedCountAsADecimalNumber)
+{
+    const TypedLevels cases[] = {
+        { "+5", 5, nullptr },
+        { " 5", 5, nullptr },
+        { "5a", 5, nullptr },
+        { "08", 8, nullptr },
+        { "-0", 4, "Value out of range 1 to 16" },
+        { "0x", 4, "Value out of range 1 to 16" },
+        { "-1", 4, "Value out of range 1 to 16" },
+        { " ", 4, "Invalid value was entered" },
+        { "+", 4, "Invalid value was entered" },
+    };
+    for (const TypedLevels& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        t.Doc().m_nActiveLevels = 4;
+        t.messages.Clear();
+        dialogdriver::OnNextModal([&c](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            TypeInto(
+                dialog->findChild<QComboBox*>(QStringLiteral("levelsBox")), QString::fromLatin1(c.typed));
+            dialogdriver::Ok(*dialog);
+        });
+        Trigger(F::ID_SET_LEVELS);
+        EXPECT_EQ(t.Doc().m_nActiveLevels, c.stored);
+        EXPECT_EQ(t.messages.Texts(),
+            c.message ? std::vector<std::string> { c.message } : std::vector<std::string> {});
+    }
+}
+
 } // namespace
