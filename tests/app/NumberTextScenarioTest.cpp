@@ -532,4 +532,50 @@ TEST_F(NumberTextScenario, SetLevelsReadsTheTypedCountAsADecimalNumber)
     }
 }
 
+enum class UidOutcome { Synchronised, OwnNames, Removed };
+
+struct SourceUid {
+    const char* uid8; // the source line's UID8 column
+    UidOutcome outcome;
+};
+
+// A source's UID8 names the router database source whose names it carries: a sign, blanks and
+// leading zeros name the same source, so its names are taken from the router database; a UID
+// above 5000, and -1 with names that differ, make the source one with names of its own (5000);
+// a "0x" prefix reads as 0, a source the router database lacks, so the source is removed.
+TEST_F(NumberTextScenario, SourceUidTextsNameTheirRouterSourceByNumber)
+{
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    auto sourceLine = [](const std::string& names, const std::string& uid8) {
+        std::string line = names + ",1   ,1   ";
+        for (int i = 0; i < 14; ++i)
+            line += ",    ";
+        return line + "," + uid8 + ",1   ";
+    };
+    const SourceUid cases[] = {
+        { "1   ", UidOutcome::Synchronised },
+        { "+1  ", UidOutcome::Synchronised },
+        { " 01 ", UidOutcome::Synchronised },
+        { "0001", UidOutcome::Synchronised },
+        { "-1  ", UidOutcome::OwnNames },
+        { "9999", UidOutcome::OwnNames },
+        { "0x1 ", UidOutcome::Removed },
+    };
+    for (const SourceUid& c : cases) {
+        SCOPED_TRACE(std::string("UID8 \"") + c.uid8 + "\"");
+        Open(ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n" + sourceLine("CAM1    ,C1  ", c.uid8) + "\n"));
+        EXPECT_TRUE(t.messages.Texts().empty());
+        const auto lines = WrittenSectionLines(SaveAndReadBack(), "[ROUTER_SOURCE_DEFINITIONS_START]");
+        if (c.outcome == UidOutcome::Removed) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0],
+            c.outcome == UidOutcome::Synchronised ? sourceLine("CAM    1,C  1", "1   ")
+                                                  : sourceLine("CAM1    ,C1  ", "5000"));
+    }
+}
+
 } // namespace
