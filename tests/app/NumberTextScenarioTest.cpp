@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -575,6 +576,50 @@ TEST_F(NumberTextScenario, SourceUidTextsNameTheirRouterSourceByNumber)
         EXPECT_EQ(lines[0],
             c.outcome == UidOutcome::Synchronised ? sourceLine("CAM    1,C  1", "1   ")
                                                   : sourceLine("CAM1    ,C1  ", "5000"));
+    }
+}
+
+struct TypedAudioLevel {
+    const char* typed;
+    std::vector<std::string> messages; // the verification's list
+    const char* written; // the saved line of the second source
+};
+
+// An audio level cell of blanks only stores no level, so verification counts no level there; a
+// sign alone is level 0, stored and counted alike.
+TEST_F(NumberTextScenario, AudioLevelCellsAreVerifiedAsTheyAreStored)
+{
+    const std::string none
+        = std::string(",    ") + ",    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ";
+    const std::string first = "AUD1    ,EXT1,0   " + none;
+    const std::string used = "EXT1: level 0 is used more than once.";
+    const std::vector<TypedAudioLevel> cases = {
+        { " ", { "Verification completed with no errors." }, "AUD2    ,EXT1,    ,    ," },
+        { "  ", { "Verification completed with no errors." }, "AUD2    ,EXT1,    ,    ," },
+        { "+", { used }, "AUD2    ,EXT1,0   ,    ," },
+        { "00", { used }, "AUD2    ,EXT1,0   ,    ," },
+        { "", { "Verification completed with no errors." }, "AUD2    ,EXT1,    ,    ," },
+    };
+    for (const TypedAudioLevel& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        Open(ConfigText(
+            "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]\n" + first + "\nAUD2    ,EXT1,1   " + none + "\n"));
+        std::vector<std::string> shown;
+        EXPECT_TRUE(RunEditor(F::ID_AUDIO_ONLY_SOURCES, [&](QDialog& dialog) {
+            auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+            ASSERT_TRUE(grid);
+            dialogdriver::Type(grid, 1, 3, QString::fromLatin1(c.typed));
+            dialogdriver::Button(dialog, "verifyButton")->click();
+            griddriver::Flush();
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("messageList"));
+            ASSERT_TRUE(list);
+            for (int i = 0; i < list->count(); ++i)
+                shown.push_back(list->item(i)->text().toStdString());
+        }));
+        EXPECT_EQ(shown, c.messages);
+        const auto lines = WrittenSectionLines(SaveAndReadBack(), "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].substr(0, std::string(c.written).size()), c.written);
     }
 }
 
