@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -620,6 +621,35 @@ TEST_F(NumberTextScenario, AudioLevelCellsAreVerifiedAsTheyAreStored)
         const auto lines = WrittenSectionLines(SaveAndReadBack(), "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]");
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].substr(0, std::string(c.written).size()), c.written);
+    }
+}
+
+// The key and processing enables are hexadecimal columns three and four digits wide: a
+// negative number read from them keeps the bits its column can hold, so that Save writes a line
+// that reads back to the same record instead of one too wide for its column.
+TEST_F(NumberTextScenario, NegativeEnablesInHexadecimalColumnsReadBackAfterSave)
+{
+    const std::vector<ReadColumn> columns = {
+        { "[ROUTER_SOURCE_ATTRIBUTES_START]", "CAM1    ,AES ,DOLBY E ,-15,3  ,N  ,000F",
+            "CAM1    ,AES ,DOLBY E ,-15,-1 ,N  ,000F", "CAM1    ,AES ,DOLBY E ,-15,FFF,N  ,000F" },
+        { "[ROUTER_SOURCE_ATTRIBUTES_START]", "CAM   2 ,EMB ,MONO    ,-48,0  ,N  ,FFFF",
+            "CAM   2 ,EMB ,MONO    ,-48,+F ,N  ,-001", "CAM   2 ,EMB ,MONO    ,-48,F  ,N  ,FFFF" },
+        { "[ROUTER_SOURCE_ATTRIBUTES_START]", "GHOST   ,AES ,SAP     ,012,F  ,N  ,0001",
+            "GHOST   ,AES ,SAP     ,012,-01,N  ,-2", "GHOST   ,AES ,SAP     ,012,FFF,N  ,FFFE" },
+        { "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]", "AUD1    ,AES ,STEREO  ,-06,F  ,N  ,000F",
+            "AUD1    ,AES ,STEREO  ,-06,-1 ,N  ,-001", "AUD1    ,AES ,STEREO  ,-06,FFF,N  ,FFFF" },
+    };
+    std::vector<std::pair<std::string, std::string>> replaced;
+    for (const ReadColumn& c : columns)
+        replaced.emplace_back(c.line, c.by);
+    Open(EverySectionWith(replaced));
+    const std::string saved = SaveAndReadBack();
+    EXPECT_TRUE(t.messages.Texts().empty());
+    for (const ReadColumn& c : columns) {
+        SCOPED_TRACE(c.by);
+        const auto lines = WrittenSectionLines(saved, c.header);
+        const std::string written(c.written);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), written), lines.end());
     }
 }
 
