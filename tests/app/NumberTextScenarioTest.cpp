@@ -18,6 +18,7 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "config/AsciiText.h"
 #include "config/SerialPortTable.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
@@ -650,6 +651,44 @@ TEST_F(NumberTextScenario, NegativeEnablesInHexadecimalColumnsReadBackAfterSave)
         const auto lines = WrittenSectionLines(saved, c.header);
         const std::string written(c.written);
         EXPECT_NE(std::find(lines.begin(), lines.end(), written), lines.end());
+    }
+}
+
+struct RangeCase {
+    const char* range; // the WAIT function's VALUE specification
+    const char* typed; // typed into the first statement's Value cell
+    const char* value; // the Value the saved statement holds
+};
+
+// A macro format range whose ends lie beyond the integers is held at the nearest end, as every
+// other number read from a file is, not cut to its low 32 bits: 1:4294967306 is a range too wide
+// to list, edited as a number, not the choices 1 to 10.
+TEST_F(NumberTextScenario, MacroFormatRangesBeyondTheIntegersAreNotCutToSmallRanges)
+{
+    const RangeCase cases[] = {
+        { "NUMBER,1:10", "12", "10" },
+        { "NUMBER, +1:010", "12", "10" },
+        { "NUMBER,1:4294967306", "12", "12" },
+        { "NUMBER,-4294967295:5", "12", "5" },
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.range);
+        std::string format = kSmallMacroFormat;
+        const std::string wait = "VALUE=NUMBER,1:10";
+        format.replace(format.find(wait), wait.size(), std::string("VALUE=") + c.range);
+        t.NextRun();
+        t.WriteProgramFile("MacroFmt.txt", format);
+        ASSERT_TRUE(t.Start());
+        Open(FixtureBytes("config/working/every-section.confqtp"));
+        EXPECT_TRUE(RunEditor(F::ID_EDIT_MACROS, [&c](QDialog& dialog) {
+            auto* details = dialog.findChild<CZVListCtrl*>(QStringLiteral("macroDetails"));
+            ASSERT_TRUE(details);
+            dialogdriver::Type(details, 0, 4, QString::fromLatin1(c.typed));
+        }));
+        const auto lines = WrittenSectionLines(SaveAndReadBack(), "[MACRO_DEFINTIONS_START]");
+        ASSERT_GT(lines.size(), 1u);
+        EXPECT_EQ(
+            lines[1], ascii::Format("1   ,ON  ,CONTROL     ,WAIT        ,%-12s,    ,        ", c.value));
     }
 }
 
