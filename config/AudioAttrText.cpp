@@ -44,4 +44,14 @@ uint32_t ProcessingMask(int n)
     return (uint32_t(1) << n) - 1;
 }
 
+uint32_t KeyEnablesFromColumn(uint32_t read)
+{
+    return read & 0xFFFu;
+}
+
+uint32_t LevelEnablesFromColumn(uint32_t read)
+{
+    return read & 0xFFFFu;
+}
+
 } // namespace audioattr

@@ -18,4 +18,10 @@ int ProcessingLevelCount(uint32_t enables);
 // The mask of the n lowest bits; 0 for n of 0 or less.
 uint32_t ProcessingMask(int n);
 
+// The key enables and the processing enables as read from their columns, three and four
+// hexadecimal digits wide: only the bits that the column can write back are kept, so a negative
+// number (all bits set) becomes the column's widest value rather than a longer one.
+uint32_t KeyEnablesFromColumn(uint32_t read);
+uint32_t LevelEnablesFromColumn(uint32_t read);
+
 } // namespace audioattr

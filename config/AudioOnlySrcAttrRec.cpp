@@ -97,9 +97,9 @@ int CAudioOnlySrcAttrRec::ParseLine(std::string_view line, int, int)
     SetSrcTypeText(fields.Text(1));
     SetModeText(fields.Text(2));
     m_nLevelDb = ParseInt(fields[3], 0);
-    m_nKeyEnables = ParseHex(fields[4], 0);
+    m_nKeyEnables = audioattr::KeyEnablesFromColumn(ParseHex(fields[4], 0));
     m_bPhaseReverse = fields.Text(5) == "Y" ? 1 : 0;
-    m_nLevelEnables = ParseHex(fields[6], 0);
+    m_nLevelEnables = audioattr::LevelEnablesFromColumn(ParseHex(fields[6], 0));
     return 1;
 }
 

@@ -220,10 +220,17 @@ void CMacroFormat::Classify(CParamSpec& spec, const CTypeIndex& texts) const
     if (spec.m_strSpec == "SOURCE") {
         spec.m_nKind = kSource;
     } else if (spec.m_strSpec.find("NUMBER") != std::string::npos) {
-        // "NUMBER,min:max"; a min read without a max stays stored.
-        spec.m_nKind = ScanText(spec.m_strSpec, "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax) == 2
-            ? kNumberRange
-            : kNumber;
+        // "NUMBER,min:max"; a min read without a max stays stored. An end beyond the integers
+        // is held at the nearest end rather than cut to its low 32 bits, which could make a
+        // small range of it.
+        const int read = ScanText(spec.m_strSpec, "%*[^,],%d:%d", &spec.m_nMin, &spec.m_nMax);
+        const size_t comma = spec.m_strSpec.find(',');
+        if (read >= 1)
+            spec.m_nMin = ascii::AtoI(std::string_view(spec.m_strSpec).substr(comma + 1));
+        if (read == 2)
+            spec.m_nMax
+                = ascii::AtoI(std::string_view(spec.m_strSpec).substr(spec.m_strSpec.find(':', comma) + 1));
+        spec.m_nKind = read == 2 ? kNumberRange : kNumber;
     } else if (const int index = IndexIn(texts, spec.m_strSpec); index >= 0) {
         spec.m_nKind = kTextChoice;
         spec.m_nTextIndex = index;

@@ -44,7 +44,8 @@ bool CMiscRec::IsKnownKeyword(const std::string& keyword)
 
 void CMiscRec::SetValue(const std::string& value)
 {
-    const std::string upper = ascii::Upper(value);
+    // The line is read back without blanks at the value's ends, so they are not stored either.
+    const std::string upper = ascii::Upper(ascii::TrimView(value));
     if (m_strName == "AUX_OUT_XPOINT_SEL") {
         m_strValue = upper == "PROGRAM" ? "PGM"
             : upper == "PVW"            ? "PVW"

@@ -14,7 +14,8 @@ public:
     static const std::vector<Default>& Defaults();
     static bool IsKnownKeyword(const std::string& keyword);
 
-    // Upper-cases the text and normalises it for the keywords whose values are a fixed choice.
+    // Upper-cases the text, without the blanks at its ends that a read would drop, and normalises
+    // it for the keywords whose values are a fixed choice.
     void SetValue(const std::string& value);
     std::string GetDisplayValue() const;
 

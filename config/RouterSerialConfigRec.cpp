@@ -1,5 +1,6 @@
 #include "config/RouterSerialConfigRec.h"
 
+#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/FieldScan.h"
 #include "config/FieldText.h"
@@ -9,11 +10,13 @@ namespace {
 
 const char kScan[] = "%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^,],%[^\n]\n";
 
-// A "%d" conversion of the column; -1 when it holds no number.
+// A "%d" conversion of the column; -1 when it holds no number. A number beyond the integers is
+// held at the nearest end, as the other port-settings readers hold it, rather than cut to the
+// small number its low 32 bits make (a baud rate of 2^32 + 9600 is no 9600).
 int NumberOf(const std::string& text)
 {
     int value = -1;
-    return ScanText(text, "%d", &value) == 1 ? value : -1;
+    return ScanText(text, "%d", &value) == 1 ? ascii::AtoI(text) : -1;
 }
 
 } // namespace

@@ -104,8 +104,8 @@ int CRouterSrcAttrRec::ParseLine(std::string_view line, int, int)
     SetSrcTypeText(fields.Text(1));
     SetModeText(fields.Text(2));
     m_nLevelDb = int(fields.Number(3));
-    m_nKeyEnables = uint32_t(fields.Number(4));
-    m_nLevelEnables = uint32_t(fields.Number(5));
+    m_nKeyEnables = audioattr::KeyEnablesFromColumn(uint32_t(fields.Number(4)));
+    m_nLevelEnables = audioattr::LevelEnablesFromColumn(uint32_t(fields.Number(5)));
     return 1;
 }
 

@@ -22,6 +22,13 @@ int CheckedRows(const std::vector<CAudioLevelRow>& rows)
     return std::min(int(rows.size()), CAudioLevelCheck::kLastCheckedRow + 1);
 }
 
+// Whether a level cell holds no level: the record's level setter trims the text, so blanks alone
+// store none, as an empty text does.
+bool HoldsNoLevel(const std::string& text)
+{
+    return ascii::TrimView(text).empty();
+}
+
 } // namespace
 
 CAudioLevelCheck::CAudioLevelCheck(const Rules& rules)
@@ -45,7 +52,7 @@ void CAudioLevelCheck::AddRangeMessages(
         const CAudioLevelRow& row = rows[size_t(r)];
         for (int k = 0; k < kLevelCount; ++k) {
             const std::string& text = row.levels[size_t(k)];
-            if (text.empty())
+            if (HoldsNoLevel(text))
                 continue;
             const int value = ascii::AtoI(text);
             if (value < 0 || value > 15)
@@ -95,7 +102,7 @@ CAudioLevelCheck::Result CAudioLevelCheck::Verify(
             continue;
         for (int k = 0; k < kLevelCount; ++k) {
             const std::string& text = row.levels[size_t(k)];
-            const int value = text.empty() ? -1 : ascii::AtoI(text);
+            const int value = HoldsNoLevel(text) ? -1 : ascii::AtoI(text);
             if (value >= 0 && value < kLevelCount)
                 m_buckets[size_t(connector)][size_t(value)].push_back({ r, k + kFirstLevelColumn });
         }
@@ -117,7 +124,7 @@ CAudioLevelCheck::Result CAudioLevelCheck::Verify(
         const CAudioLevelRow& row = rows[size_t(r)];
         for (int k = 0; k < kLevelCount; ++k) {
             const std::string& text = row.levels[size_t(k)];
-            if (text.empty())
+            if (HoldsNoLevel(text))
                 continue;
             const int value = ascii::AtoI(text);
             if (value < 0 || value > 16)

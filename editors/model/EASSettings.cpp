@@ -5,7 +5,6 @@
 #include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/EASDisplayConfigRec.h"
-#include "config/FieldText.h"
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/MiscRec.h"
 #include "config/SerialPortTable.h"
@@ -49,9 +48,12 @@ namespace {
         "EAS_CRAWL_ITERATION_COUNT",
     };
 
+    // The leading integer of a typed or stored text, 0 when it has none. A number beyond the
+    // integers stays beyond every port, rate and count (it is held at the nearest end), rather
+    // than turning into the small number that its low 32 bits happen to make.
     int IntegerOf(const std::string& text)
     {
-        return fieldtext::LeadingNumber(text, 0);
+        return ascii::AtoI(text);
     }
 
     CMiscRec* FindMisc(const CSystemConfigTable& misc, int field)
@@ -87,10 +89,10 @@ namespace {
     // The local port the text names when it is free; -1 for any other.
     int FreeLocalPort(const CSerialPortTable& ports, const std::string& text)
     {
-        const int index = IntegerOf(text) - 1;
-        if (index < 0 || index >= CSerialPortTable::kLocalPortCount || ports.IsInUse(index) != 0)
+        const int number = IntegerOf(text);
+        if (number < 1 || number > CSerialPortTable::kLocalPortCount || ports.IsInUse(number - 1) != 0)
             return -1;
-        return index;
+        return number - 1;
     }
 
     std::string ParityKeyword(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/AsciiText.h"
 #include "config/ConfigSection.h"
 #include "config/MacroRec.h"
 #include "config/SystemConfigTable.h"
@@ -54,14 +55,17 @@ void CMacroStatements::Rebuild(const std::vector<CMacroStatement>& statements,
             }
             macros.Add(description);
         }
+        // A field is written padded with blanks and read back without blanks at its ends, so
+        // it is stored without them: the record is the one that the file gives back.
+        const auto field = [&statement](int f) { return ascii::Trim(statement.fields[size_t(f)]); };
         CMacroRec record;
         record.m_nNumber = statement.number;
-        record.m_strAction = statement.fields[CMacroStatement::kAction];
-        record.m_strArea = statement.fields[CMacroStatement::kArea];
-        record.m_strFcn = statement.fields[CMacroStatement::kFcn];
-        record.m_strValue = statement.fields[CMacroStatement::kValue];
-        record.m_strState = statement.fields[CMacroStatement::kState];
-        record.m_strText8 = statement.fields[CMacroStatement::kText8];
+        record.m_strAction = field(CMacroStatement::kAction);
+        record.m_strArea = field(CMacroStatement::kArea);
+        record.m_strFcn = field(CMacroStatement::kFcn);
+        record.m_strValue = field(CMacroStatement::kValue);
+        record.m_strState = field(CMacroStatement::kState);
+        record.m_strText8 = field(CMacroStatement::kText8);
         macros.Add(record);
     }
 }
@@ -146,7 +150,8 @@ CMacroVerdict CMacroStatements::Verify(
         for (int field : { F::kArea, F::kFcn, F::kValue, F::kState, F::kText8 }) {
             const bool needed = field == F::kArea || field == F::kFcn
                 || CMacroCellRules::Kind(format, fields[F::kFcn], field) != CMacroCellRules::kNone;
-            if (needed && fields[size_t(field)].empty())
+            // Blanks alone are an empty field once written.
+            if (needed && ascii::TrimView(fields[size_t(field)]).empty())
                 return Fault(IDS_MACRO_FIELD_EMPTY, row, ColumnOf(field));
         }
     }
