@@ -29,8 +29,10 @@
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -40,28 +42,6 @@ using Lines = std::vector<std::string>;
 
 const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
-
-// A source line: names padded to 8 and 4, the given levels L1, L2, ... then none, UIDs -1.
-std::string Src(const char* name, const char* shortName, std::initializer_list<int> levels)
-{
-    std::string line = ascii::Format("%-8s,%-4s", name, shortName);
-    int written = 0;
-    for (int level : levels) {
-        line += level < 0 ? std::string(",    ") : ascii::Format(",%-4d", level);
-        ++written;
-    }
-    for (; written < 16; ++written)
-        line += ",    ";
-    return line + ",-1  ,-1  ";
-}
-
-std::string Section(const char* header, const Lines& lines)
-{
-    std::string text = std::string(header) + "\n";
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text + "\n";
-}
 
 // Makes the dialog the active window again, as it is for the user once a dialog opened from it
 // has closed, so that typing reaches its focused control.
@@ -78,32 +58,19 @@ protected:
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         ASSERT_TRUE(t.Start());
     }
-    void Open(const std::string& sections)
-    {
-        t.files.Answer(t.WriteProgramFile("in.confqtp", ConfigText(sections)));
-        Trigger(F::ID_FILE_OPEN_CONFIG);
-    }
-    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
-    std::string SaveAs()
-    {
-        t.files.Answer(t.ProgramPath("out.confqtp"));
-        Trigger(F::ID_FILE_SAVE_AS_CONFIG);
-        return t.ReadProgramFile("out.confqtp");
-    }
-    // Opens the command's dialog, lets edit work in it, then presses OK (or Cancel).
+    void Open(const std::string& sections) { mainwindow::Open(t, "in.confqtp", ConfigText(sections)); }
+    void Trigger(int command) { mainwindow::Trigger(t, command); }
+    std::string SaveAs() { return mainwindow::SaveAs(t, "out.confqtp"); }
+    // Opens the command's dialog active, lets edit work in it, then presses OK (or Cancel).
     void Run(int command, const std::function<void(QDialog&)>& edit, bool ok = true)
     {
-        bool ran = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            ASSERT_TRUE(dialog);
-            Activate(*dialog);
-            edit(*dialog);
-            ran = true;
-            ok ? dialogdriver::Ok(*dialog) : dialogdriver::Cancel(*dialog);
-        });
-        Trigger(command);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(mainwindow::RunDialog(
+            t, command,
+            [&](QDialog& dialog) {
+                Activate(dialog);
+                edit(dialog);
+            },
+            ok));
     }
 
     CTestApp t;

@@ -26,6 +26,7 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -52,18 +53,9 @@ protected:
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         ASSERT_TRUE(t.Start());
     }
-    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
-    void Open(const std::string& bytes)
-    {
-        t.files.Answer(t.WriteProgramFile("in.confqtp", bytes));
-        Trigger(F::ID_FILE_OPEN_CONFIG);
-    }
-    std::string SaveAs(const std::string& name)
-    {
-        t.files.Answer(t.ProgramPath(name));
-        Trigger(F::ID_FILE_SAVE_AS_CONFIG);
-        return t.ReadProgramFile(name);
-    }
+    void Trigger(int command) { mainwindow::Trigger(t, command); }
+    void Open(const std::string& bytes) { mainwindow::Open(t, "in.confqtp", bytes); }
+    std::string SaveAs(const std::string& name) { return mainwindow::SaveAs(t, name); }
     // Opens the command's editor, lets edit work on it and presses OK; an editor that stays open
     // is cancelled. Returns whether OK closed it.
     bool RunEditor(int command, const std::function<void(QDialog&)>& edit)

@@ -41,6 +41,7 @@
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -74,32 +75,13 @@ protected:
         t.WriteProgramFile("MacroFmt.txt", macroFormat);
         ASSERT_TRUE(t.Start());
     }
-    void Open(const std::string& sections)
-    {
-        t.files.Answer(t.WriteProgramFile("order.confqtp", ConfigText(sections)));
-        Trigger(F::ID_FILE_OPEN_CONFIG);
-    }
-    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
-    std::string SaveAs(const std::string& name)
-    {
-        t.files.Answer(t.ProgramPath(name));
-        Trigger(F::ID_FILE_SAVE_AS_CONFIG);
-        return t.ReadProgramFile(name);
-    }
+    void Open(const std::string& sections) { mainwindow::Open(t, "order.confqtp", ConfigText(sections)); }
+    void Trigger(int command) { mainwindow::Trigger(t, command); }
+    std::string SaveAs(const std::string& name) { return mainwindow::SaveAs(t, name); }
     // Opens the command's dialog, lets look work in it, then presses OK (or Cancel).
     void Run(int command, const std::function<void(QDialog&)>& look, bool ok = true)
     {
-        bool ran = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            ASSERT_TRUE(dialog);
-            griddriver::Flush();
-            look(*dialog);
-            ran = true;
-            ok ? dialogdriver::Ok(*dialog) : dialogdriver::Cancel(*dialog);
-        });
-        Trigger(command);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(mainwindow::RunDialog(t, command, look, ok));
     }
 
     CTestApp t;

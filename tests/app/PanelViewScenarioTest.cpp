@@ -24,6 +24,7 @@
 #include "support/core/ConfigText.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -114,15 +115,7 @@ protected:
 
     CMainFrame& Frame() { return *t.app->GetMainFrame(); }
     CDorvanteView& View() { return *Frame().GetView(); }
-    std::string SaveAs()
-    {
-        const std::string path = t.ProgramPath("saved.confqtp");
-        t.files.Answer(path);
-        Frame().GetAction(CMainFrame::ID_FILE_SAVE_AS_CONFIG)->trigger();
-        std::string bytes;
-        EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Ok);
-        return bytes;
-    }
+    std::string SaveAs() { return mainwindow::SaveAs(t, "saved.confqtp"); }
 
     // Shows the main window at 1000 x 760 with the document's panel type set to type.
     void ShowPanel(const char* type)

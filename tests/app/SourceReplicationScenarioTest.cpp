@@ -36,6 +36,7 @@
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -63,30 +64,14 @@ protected:
     }
     void Open(const std::string& name, const std::string& sections)
     {
-        t.files.Answer(t.WriteProgramFile(name, ConfigText(sections)));
-        Trigger(F::ID_FILE_OPEN_CONFIG);
+        mainwindow::Open(t, name, ConfigText(sections));
     }
-    void Trigger(int command) { t.app->GetMainFrame()->GetAction(command)->trigger(); }
-    std::string SaveAs(const std::string& name)
-    {
-        t.files.Answer(t.ProgramPath(name));
-        Trigger(F::ID_FILE_SAVE_AS_CONFIG);
-        return t.ReadProgramFile(name);
-    }
+    void Trigger(int command) { mainwindow::Trigger(t, command); }
+    std::string SaveAs(const std::string& name) { return mainwindow::SaveAs(t, name); }
     // Opens the command's dialog, lets edit work in it, then presses OK (or Cancel).
     void Run(int command, const std::function<void(QDialog&)>& edit, bool ok = true)
     {
-        bool ran = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            ASSERT_TRUE(dialog);
-            griddriver::Flush();
-            edit(*dialog);
-            ran = true;
-            ok ? dialogdriver::Ok(*dialog) : dialogdriver::Cancel(*dialog);
-        });
-        Trigger(command);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(mainwindow::RunDialog(t, command, edit, ok));
     }
 
     CTestApp t;

@@ -1,0 +1,48 @@
+#include "support/ui/MainWindowDriver.h"
+
+#include <QAction>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace mainwindow {
+
+void Trigger(CTestApp& t, int command)
+{
+    t.app->GetMainFrame()->GetAction(command)->trigger();
+}
+
+void Open(CTestApp& t, const std::string& name, const std::string& bytes)
+{
+    t.files.Answer(t.WriteProgramFile(name, bytes));
+    Trigger(t, CMainFrame::ID_FILE_OPEN_CONFIG);
+}
+
+std::string SaveAs(CTestApp& t, const std::string& name)
+{
+    t.files.Answer(t.ProgramPath(name));
+    Trigger(t, CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    return t.ReadProgramFile(name);
+}
+
+bool RunDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step, bool ok)
+{
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        step(*dialog);
+        ran = true;
+        ok ? dialogdriver::Ok(*dialog) : dialogdriver::Cancel(*dialog);
+    });
+    Trigger(t, command);
+    return ran;
+}
+
+} // namespace mainwindow
