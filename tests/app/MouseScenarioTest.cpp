@@ -227,15 +227,7 @@ protected:
 
     std::string SaveAs() { return mainwindow::SaveAs(t, "saved.confqtp"); }
 
-    // Shows the main window at 1000 x 760 with the document's panel type set to type.
-    void ShowPanel(const char* type)
-    {
-        t.Doc().m_strPanelType = type;
-        Frame().resize(1000, 760);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-        View().repaint();
-    }
+    void ShowPanel(const char* type) { mainwindow::ShowPanel(t, type); }
 
     // Runs work on every modal dialog that opens while act runs (and the events it posts), then
     // closes the dialog with Cancel unless work closed it.
@@ -259,6 +251,20 @@ protected:
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         watch.stop();
+    }
+
+    // As WithModal, for a dialog of class Dlg: work gets it, and a dialog of another class
+    // fails the test. TRUE when one opened.
+    template <class Dlg> bool InModal(const std::function<void()>& act, const std::function<void(Dlg*)>& work)
+    {
+        bool opened = false;
+        WithModal(act, [&](QDialog* modal) {
+            auto* dialog = qobject_cast<Dlg*>(modal);
+            ASSERT_TRUE(dialog);
+            opened = true;
+            work(dialog);
+        });
+        return opened;
     }
 
     // Clicks the view at point: the class of the dialog that opened ("" for none), and for
@@ -394,12 +400,9 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
     ShowPanel("QT7731_PANEL");
     const std::string before = SaveAs();
     const CRect label = View().SourceSel().GetPgmLabel();
-    bool opened = false;
-    WithModal([&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(label.left, label.top)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<CRouterOutputTreeDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+    const bool opened = InModal<CRouterOutputTreeDlg>(
+        [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(label.left, label.top)); },
+        [&](CRouterOutputTreeDlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             CMultiTree* tree = dialog->Tree();
             auto cells = [grid](int row) {
@@ -507,13 +510,10 @@ TEST_F(MouseScenario, RouterSourcesDraggedIntoTheListReachTheSavedFile)
     Start(true, SourceLine("CAM    1", "C  1", "1", "1"));
     ShowPanel("QT7731_PANEL");
     const CRect button = View().SourceSel().GetSourceTableButton();
-    bool opened = false;
-    WithModal(
+    const bool opened = InModal<Dlg>(
+
         [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.right - 1, button.bottom - 1)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             CMultiTree* tree = dialog->Tree();
             auto names = [grid] {
@@ -613,12 +613,8 @@ TEST_F(MouseScenario, ShiftClickedRowsAreDeletedTogetherAndLeaveTheSavedFile)
     Start(false,
         SourceLine("CAM1", "C1", "1", "1") + SourceLine("CAM2", "C2", "2", "2")
             + SourceLine("VTR1", "V1", "3", "3") + SourceLine("VTR2", "V2", "4", "4"));
-    bool opened = false;
-    WithModal([&] { Frame().GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger(); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+    const bool opened = InModal<Dlg>([&] { Frame().GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger(); },
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->findChild<CZVListCtrl*>();
             QPushButton* remove = dialogdriver::Button(*dialog, "deleteButton");
             ASSERT_TRUE(remove);
@@ -663,12 +659,8 @@ TEST_F(MouseScenario, HeadingClicksAndWheelTurnsCommitTheOpenCellToItsOwnRow)
     Start(false,
         SourceLine("CAM1", "C1", "1", "1") + SourceLine("CAM2", "C2", "2", "2")
             + SourceLine("VTR1", "V1", "3", "3"));
-    bool opened = false;
-    WithModal([&] { Frame().GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger(); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+    const bool opened = InModal<Dlg>([&] { Frame().GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger(); },
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->findChild<CZVListCtrl*>();
             ClickCell(grid, 0, Dlg::kColName);
             griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
@@ -714,15 +706,12 @@ TEST_F(MouseScenario, EntriesClickedInTheListsAreSavedByAClickOnOk)
     const CRect pvw = View().SourceSel().GetPvwRow();
     const int uw = View().SourceSel().GetUnitRect().Width();
     const int g = (2 * uw) / 3;
-    bool opened = false;
-    WithModal(
+    const bool opened = InModal<CButtonAssignDlg>(
+
         [&] {
             QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(pvw.left + 5 * uw + g + 1, pvw.top + 1));
         },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<CButtonAssignDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+        [&](CButtonAssignDlg* dialog) {
             CZVListCtrl* panel = dialog->PanelGrid();
             EXPECT_EQ(panel->CurrentRow(), 5);
             EXPECT_TRUE(ChooseWithMouse(panel, 5, CButtonAssignDlg::kColName, QStringLiteral("VTR1")));
@@ -847,12 +836,9 @@ TEST_F(MouseScenario, ShiftClickedRowsOfTheTreeEditorAreDeletedButTheBlankRow)
             + SourceLine("CAM    3", "C  3", "3", "3"));
     ShowPanel("QT7731_PANEL");
     const CRect button = View().SourceSel().GetSourceTableButton();
-    bool opened = false;
-    WithModal([&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.top)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+    const bool opened = InModal<Dlg>(
+        [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.top)); },
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             ASSERT_EQ(grid->rowCount(), 4);
             ClickCell(grid, 0, Dlg::kColNumber);
@@ -890,62 +876,59 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
     const std::string general = LineOf(before, section, "GENERAL");
     ASSERT_FALSE(general.empty());
     const unsigned long flags = std::stoul(general.substr(general.find(',') + 1), nullptr, 16);
-    bool opened = false;
-    WithModal([&] { Frame().GetAction(CMainFrame::ID_DEBUG_CONTROLS)->trigger(); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<CDebugControlsDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
-            QTreeWidget* tree = dialog->Tree();
-            QTreeWidgetItem* group = tree->topLevelItem(0);
-            ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
-            const QRect name = tree->visualItemRect(group);
-            const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
-            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
-            Flush();
-            ASSERT_TRUE(group->isExpanded());
-            EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
-
-            ASSERT_GE(group->childCount(), 2);
-            QTreeWidgetItem* option = group->child(1);
-            const int image = CDebugControlsDlg::ImageOf(option);
-            const QRect picture = dialog->ImageRect(option);
-            auto click = [&](int x) {
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, picture.center().y()));
+    const bool opened
+        = InModal<CDebugControlsDlg>([&] { Frame().GetAction(CMainFrame::ID_DEBUG_CONTROLS)->trigger(); },
+            [&](CDebugControlsDlg* dialog) {
+                QTreeWidget* tree = dialog->Tree();
+                QTreeWidgetItem* group = tree->topLevelItem(0);
+                ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
+                const QRect name = tree->visualItemRect(group);
+                const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
+                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
                 Flush();
-                return CDebugControlsDlg::ImageOf(option);
-            };
-            const int toggled = image == CDebugControlsDlg::kOnImage ? CDebugControlsDlg::kOffImage
-                                                                     : CDebugControlsDlg::kOnImage;
-            EXPECT_EQ(click(picture.left()), toggled) << "first pixel";
-            EXPECT_EQ(click(picture.right()), image) << "last pixel";
-            EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
+                ASSERT_TRUE(group->isExpanded());
+                EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
 
-            const QPoint onPicture = picture.center();
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            Flush();
-            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
+                ASSERT_GE(group->childCount(), 2);
+                QTreeWidgetItem* option = group->child(1);
+                const int image = CDebugControlsDlg::ImageOf(option);
+                const QRect picture = dialog->ImageRect(option);
+                auto click = [&](int x) {
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, picture.center().y()));
+                    Flush();
+                    return CDebugControlsDlg::ImageOf(option);
+                };
+                const int toggled = image == CDebugControlsDlg::kOnImage ? CDebugControlsDlg::kOffImage
+                                                                         : CDebugControlsDlg::kOnImage;
+                EXPECT_EQ(click(picture.left()), toggled) << "first pixel";
+                EXPECT_EQ(click(picture.right()), image) << "last pixel";
+                EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
 
-            // A press on one picture let go on another, beyond the drag distance, is a drag
-            // and no click: neither option toggles.
-            QTreeWidgetItem* first = group->child(0);
-            const int firstImage = CDebugControlsDlg::ImageOf(first);
-            const int optionImage = CDebugControlsDlg::ImageOf(option);
-            const QPoint from = dialog->ImageRect(first).center();
-            QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
-            QTest::mouseMove(tree->viewport(), onPicture);
-            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            Flush();
-            EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
-            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), optionImage);
-            QTest::mouseClick(
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            Flush();
-        });
+                const QPoint onPicture = picture.center();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+                Flush();
+                EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
+
+                // A press on one picture let go on another, beyond the drag distance, is a drag
+                // and no click: neither option toggles.
+                QTreeWidgetItem* first = group->child(0);
+                const int firstImage = CDebugControlsDlg::ImageOf(first);
+                const int optionImage = CDebugControlsDlg::ImageOf(option);
+                const QPoint from = dialog->ImageRect(first).center();
+                QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
+                QTest::mouseMove(tree->viewport(), onPicture);
+                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+                Flush();
+                EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
+                EXPECT_EQ(CDebugControlsDlg::ImageOf(option), optionImage);
+                QTest::mouseClick(
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                Flush();
+            });
     ASSERT_TRUE(opened);
     char expected[16];
     std::snprintf(expected, sizeof expected, "%08lX", flags ^ 0x2ul);
@@ -975,12 +958,9 @@ TEST_F(MouseScenario, ARouterSourceDroppedOnASourcesNameRemovesThatSourceEverywh
     ASSERT_TRUE(relays.IsOptoUsed(4));
     ShowPanel("QT7731_PANEL");
     const CRect button = View().SourceSel().GetSourceTableButton();
-    bool opened = false;
-    WithModal([&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.bottom - 1)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+    const bool opened = InModal<Dlg>(
+        [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left, button.bottom - 1)); },
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             ASSERT_EQ(grid->GetItemText(0, Dlg::kColProperties), QStringLiteral("AMT"));
             ClickItem(dialog->Tree(), QStringLiteral("CAM    2 (C  2)"));
@@ -1011,13 +991,10 @@ TEST_F(MouseScenario, DropsLandInTheCellFromItsFirstToItsLastPixel)
     Start(true, SourceLine("CAM    1", "C  1", "1", "1"));
     ShowPanel("QT7731_PANEL");
     const CRect label = View().SourceSel().GetPstLabel();
-    bool opened = false;
-    WithModal(
+    const bool opened = InModal<CRouterOutputTreeDlg>(
+
         [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(label.right - 1, label.bottom - 1)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<CRouterOutputTreeDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+        [&](CRouterOutputTreeDlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             // The cell's whole extent, its grid lines included.
             const QRect cell(grid->columnViewportPosition(1), grid->rowViewportPosition(0),
@@ -1050,13 +1027,10 @@ TEST_F(MouseScenario, AHeadingClickCommitsANameTypedIntoTheBlankRowBeforeItSorts
     Start(true, SourceLine("CAM    1", "C  1", "1", "1") + SourceLine("CAM    3", "C  3", "3", "3"));
     ShowPanel("QT7731_PANEL");
     const CRect button = View().SourceSel().GetSourceTableButton();
-    bool opened = false;
-    WithModal(
+    const bool opened = InModal<Dlg>(
+
         [&] { QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(button.left + 1, button.top + 1)); },
-        [&](QDialog* modal) {
-            auto* dialog = qobject_cast<Dlg*>(modal);
-            ASSERT_TRUE(dialog);
-            opened = true;
+        [&](Dlg* dialog) {
             CZVListCtrl* grid = dialog->Grid();
             ClickCell(grid, 2, Dlg::kColName);
             griddriver::TypeText(QStringLiteral("cam    2"));

@@ -117,15 +117,7 @@ protected:
     CDorvanteView& View() { return *Frame().GetView(); }
     std::string SaveAs() { return mainwindow::SaveAs(t, "saved.confqtp"); }
 
-    // Shows the main window at 1000 x 760 with the document's panel type set to type.
-    void ShowPanel(const char* type)
-    {
-        t.Doc().m_strPanelType = type;
-        Frame().resize(1000, 760);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-        View().repaint();
-    }
+    void ShowPanel(const char* type) { mainwindow::ShowPanel(t, type); }
 
     // Clicks the view at point. Button Assignments must open with currentRow as its current
     // panel button row; its OK gives button 3 the source CAM1. TRUE when the dialog opened.

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "panelview/DorvanteView.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
@@ -28,6 +31,16 @@ std::string SaveAs(CTestApp& t, const std::string& name)
     t.files.Answer(t.ProgramPath(name));
     Trigger(t, CMainFrame::ID_FILE_SAVE_AS_CONFIG);
     return t.ReadProgramFile(name);
+}
+
+void ShowPanel(CTestApp& t, const char* panelType)
+{
+    t.Doc().m_strPanelType = panelType;
+    CMainFrame& frame = *t.app->GetMainFrame();
+    frame.resize(1000, 760);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.GetView()->repaint();
 }
 
 bool RunDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step, bool ok)

@@ -17,6 +17,9 @@ void Trigger(CTestApp& t, int command);
 void Open(CTestApp& t, const std::string& name, const std::string& bytes);
 // Saves with Save As to the file name in the program folder; the bytes written.
 std::string SaveAs(CTestApp& t, const std::string& name);
+// Shows the main window at 1000 x 760, its panel view drawn for the panel type given, which the
+// document takes.
+void ShowPanel(CTestApp& t, const char* panelType);
 // Opens the command's dialog, lets step work in it once the events its opening posted have run,
 // then presses OK (or Cancel). FALSE when no dialog opened.
 bool RunDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step, bool ok = true);
