@@ -46,6 +46,15 @@ std::string EverySectionWith(const std::vector<std::pair<std::string, std::strin
     return bytes;
 }
 
+// The first of lines that begins with start; "" when none does.
+std::string LineStartingWith(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& line : lines)
+        if (line.compare(0, start.size(), start) == 0)
+            return line;
+    return {};
+}
+
 class NumberTextScenario : public ::testing::Test {
 protected:
     void SetUp() override
@@ -266,14 +275,7 @@ TEST_F(NumberTextScenario, EASNumbersFromTheFileBeyondTheIntegersAreNoneOfTheCho
                 shown = edit->text();
         }));
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
-        bool found = false;
-        for (const std::string& line : WrittenSectionLines(SaveAndReadBack(), "[MISC_START]")) {
-            if (line.compare(0, key.size(), key) == 0) {
-                EXPECT_EQ(line, c.written);
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found);
+        EXPECT_EQ(LineStartingWith(WrittenSectionLines(SaveAndReadBack(), "[MISC_START]"), key), c.written);
     }
     EXPECT_TRUE(t.messages.Texts().empty());
 }
@@ -394,14 +396,7 @@ TEST_F(NumberTextScenario, ParametersFromTheFileAreShownThroughTheirIntegers)
             shown = grid->GetItemText(c.row, 1);
         }));
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
-        bool found = false;
-        for (const std::string& line : WrittenSectionLines(SaveAndReadBack(), "[MISC_START]")) {
-            if (line.compare(0, key.size(), key) == 0) {
-                EXPECT_EQ(line, c.written);
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found);
+        EXPECT_EQ(LineStartingWith(WrittenSectionLines(SaveAndReadBack(), "[MISC_START]"), key), c.written);
     }
     EXPECT_TRUE(t.messages.Texts().empty());
 }
