@@ -22,6 +22,7 @@
 #include "app/MainFrame.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
+#include "config/FlashVersionDataRec.h"
 #include "config/RelayTable.h"
 #include "config/RouterDataFile.h"
 #include "config/SystemConfigFile.h"
@@ -156,7 +157,16 @@ protected:
             styles.push_back(shown.style);
         return styles;
     }
+    // (Writing the configuration stamps today's date into it, as every write does.)
     std::string Held() { return WrittenConfig(t.app->Config()); }
+    // The revision date the configuration holds, read without writing.
+    std::string FileDate() const
+    {
+        const auto* date = t.app->Config()
+                               .GetTable(kSectionFlashVersionData)
+                               .FindByNameAs<CFlashVersionDataRec>("FILE_DATE");
+        return date ? date->m_strValue : "<none>";
+    }
 
     CTestApp t;
 };
@@ -373,6 +383,12 @@ TEST_F(SeveralFaultsScenario, OpeningADamagedFileWhileTheHeldRouterDatabaseChang
             [&] { t.WriteProgramFile("YORBEXPORT.TXT", BrokenRouterDatabase(5)); }, { kAnswerOk, kAnswerYes },
             { LineBox("[RZ_7]", "BROKEN LINE"), Question(exportPath),
                 "Your Router Configuration is Current." } },
+        { "an export without its start tag",
+            [&] {
+                t.WriteProgramFile(
+                    "YORBEXPORT.TXT", Replaced(CTestApp::RouterDatabase(9), "[DATASTORE]\r\n", ""));
+            },
+            {}, {} },
         { "the export removed", [&] { fs::remove(exportPath); }, {}, {} },
     };
     const std::string held = Held();
@@ -463,6 +479,12 @@ TEST_F(SeveralFaultsScenario, TransfersThatFailTwiceOverSayWhatStoppedThem)
         SCOPED_TRACE(row.name);
         t.Doc().SetModifiedFlag(true);
         const std::string held = Held();
+        // A revision date of its own, to see whether the transfer wrote the configuration.
+        t.app->Config()
+            .GetTable(kSectionFlashVersionData)
+            .FindByNameAs<CFlashVersionDataRec>("FILE_DATE")
+            ->m_strValue
+            = "01/02/2003";
         first.ClearReceived();
         second.ClearReceived();
         row.fail();
@@ -477,6 +499,9 @@ TEST_F(SeveralFaultsScenario, TransfersThatFailTwiceOverSayWhatStoppedThem)
         first.SetRefusing(false);
         second.SetRefusing(false);
         EXPECT_EQ(t.messages.Texts(), row.boxes);
+        if (row.folderLocked) {
+            EXPECT_EQ(FileDate(), "01/02/2003") << "no file was written";
+        }
         const std::vector<std::string> firstGot = first.Received();
         ASSERT_EQ(firstGot.size(), row.firstGot.size());
         for (size_t i = 0; i < firstGot.size(); ++i)
@@ -569,6 +594,7 @@ TEST_F(SeveralFaultsScenario, ASaveThatFailsRightAfterARefusedOpen)
             Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
         }
         EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { "Could not open output file " + path });
+        EXPECT_EQ(FileDate(), "01/02/2003") << "a save that wrote nothing changes nothing held";
         EXPECT_EQ(fs::exists(path), existed);
         EXPECT_TRUE(Read(path) == before);
         EXPECT_FALSE(fs::exists(folder + "/missing"));
