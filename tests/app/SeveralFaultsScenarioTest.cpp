@@ -20,6 +20,7 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "app/StartupDiscovery.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
 #include "config/FlashVersionDataRec.h"
@@ -30,6 +31,9 @@
 #include "support/core/OrdinaryUser.h"
 #include "support/core/WireBytes.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DiscoveryEndWatcher.h"
+#include "support/ui/DiscoveryResponder.h"
+#include "support/ui/EventWait.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
@@ -257,7 +261,12 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
         { "the command line's export, No to both", kAnswerNo, kAnswerNo, true },
         { "the command line's export missing", kAnswerYes, kAnswerNo, true, false },
     };
-    CLoopbackDiscoveryScope loopback(9, 1);
+    // The start-up discovery of a run on the command line's export asks the settings' address
+    // and finds the switcher named like the router of the command line.
+    CFakeSwitcher switcher { "127.0.0.2" };
+    CDiscoveryResponder responder(
+        { Send(TargetReply("MCR9", "HD7731 REV A", "127.0.0.2", switcher.Port())) });
+    CLoopbackDiscoveryScope aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         t.NextRun();
@@ -267,7 +276,7 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
             : t.ProgramPath("missing.txt");
         const std::string settings = t.WriteProgramFile("Dorvante.ini",
             SettingsFile(
-                "SUBNET_MASK:   @127.0.0.7\r\nCOLOUR:        @blue\r\nYORB_EXPORT:   @" + stored + "\r\n"));
+                "SUBNET_MASK:   @127.0.0.1\r\nCOLOUR:        @blue\r\nYORB_EXPORT:   @" + stored + "\r\n"));
         t.WriteProgramFile("MacroFmt.txt",
             "[TEXT]\nTYPE=ACTION\nSEL=ON\nSEL=OFF\n[FCN]\nTYPE=TAKE\nNAME=Take\nVALUE=NUMBER,1:9\n"
             "[AREA]\nTYPE=KEYER\nNAME=Keyer\nFCN=TAKE\n");
@@ -276,7 +285,7 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
         // The file comes before any switch, so that no switch takes it as its value.
         std::vector<std::string> arguments = { badMain };
         if (row.routerFileOnCommandLine)
-            arguments.insert(arguments.end(), { "/P", given, "/C", "MCR9", "/S", "127.0.0.1" });
+            arguments.insert(arguments.end(), { "/P", given, "/C", "MCR9", "/S", "127.0.0.4" });
         const std::string exportRead = row.routerFileOnCommandLine ? given : stored;
 
         t.messages.m_answers.assign({ kAnswerOk, row.settingsAnswer, kAnswerOk, row.exportAnswer });
@@ -291,7 +300,7 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
         EXPECT_EQ(t.messages.Texts(), boxes);
         EXPECT_EQ(Styles(), styles);
 
-        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.7");
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.1");
         EXPECT_EQ(t.app->GetRouterConfigPath(), stored);
         const CRouterDataFile* held = t.app->GetRouterData();
         if (row.exportAnswer == kAnswerNo) {
@@ -327,14 +336,35 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
         EXPECT_EQ(Frame().GetAction(CMainFrame::ID_VERIFY_ROUTER_CONFIG)->isEnabled(),
             routerItems && row.exportAnswer == kAnswerYes);
 
+        // Once the discovery has ended the document takes the command line's address; the
+        // switcher named like the router is retrieved from only when a router database is held.
+        if (row.routerFileOnCommandLine) {
+            const bool retrieves = row.exportAnswer == kAnswerYes;
+            CSwitcherScript script;
+            script.configuration = DefaultsWithFirstModeNamed("TARGET");
+            if (retrieves)
+                switcher.Queue(script);
+            switcher.ClearReceived();
+            t.app->TargetSocket().SetTimeouts(2000, 500);
+            CDiscoveryEndWatcher watcher;
+            Frame().GetStartupDiscovery()->installEventFilter(&watcher);
+            t.messages.Clear();
+            ASSERT_TRUE(WaitUntil([&] { return watcher.ends == 1; }));
+            RunEventsFor(20);
+            EXPECT_TRUE(t.messages.Texts().empty());
+            EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.4");
+            EXPECT_EQ(t.Doc().GetTarget1(nullptr), retrieves ? "127.0.0.2" : "");
+            EXPECT_EQ(switcher.Received().size(), retrieves ? 1u : 0u);
+            EXPECT_TRUE(Held() == (retrieves ? script.configuration : WrittenConfig(defaults)));
+        }
+
         t.messages.Clear();
         t.app->ExitInstance();
         EXPECT_TRUE(t.messages.Texts().empty());
-        // (The start-up discovery of a run on the command line's export, once ended, hands its
-        // address on to the settings.)
         EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"),
-            SettingsFile(
-                "SUBNET_MASK:   @" + t.app->GetSubnetMask() + "\r\nYORB_EXPORT:   @" + stored + "\r\n"));
+            SettingsFile("SUBNET_MASK:   @"
+                + std::string(row.routerFileOnCommandLine ? "127.0.0.4" : "127.0.0.1")
+                + "\r\nYORB_EXPORT:   @" + stored + "\r\n"));
     }
 }
 
@@ -488,8 +518,11 @@ TEST_F(SeveralFaultsScenario, TransfersThatFailTwiceOverSayWhatStoppedThem)
         first.ClearReceived();
         second.ClearReceived();
         row.fail();
-        if (row.folderLocked)
+        if (row.folderLocked) {
+            // A receive file left by an earlier retrieval could still be written over.
+            fs::remove(t.Doc().m_strReceiveFile);
             ::chmod(folder.c_str(), 0500);
+        }
         t.messages.Clear();
         {
             COrdinaryUser user;
