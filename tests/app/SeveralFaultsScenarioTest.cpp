@@ -387,14 +387,22 @@ TEST_F(SeveralFaultsScenario, OpeningADamagedFileWhileTheHeldRouterDatabaseChang
     ASSERT_TRUE(t.messages.Texts().empty());
 
     t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(6));
-    const std::string path = t.WriteProgramFile("bad.conf", WithBadLines(FullFile(), bad));
-    Script({ kAnswerOk, kAnswerOk, kAnswerYes });
-    Open(path);
-    EXPECT_EQ(t.messages.Texts(), BoxesFor(bad, path));
-    t.messages.Clear();
-    Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
-    EXPECT_EQ(Read(path), expected);
-    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 5);
+    const std::string path = t.ProgramPath("bad.conf");
+    for (const int answer : { kAnswerNo, kAnswerYes }) {
+        SCOPED_TRACE(answer == kAnswerYes ? "Yes" : "No");
+        t.WriteProgramFile("bad.conf", WithBadLines(FullFile(), bad));
+        Script({ kAnswerOk, kAnswerOk, answer, kAnswerOk });
+        Open(path);
+        std::vector<std::string> boxes = BoxesFor(bad, path);
+        if (answer == kAnswerNo)
+            boxes.push_back(OpenFailedBox(path));
+        EXPECT_EQ(t.messages.Texts(), boxes);
+        // The lines read are linked to the database held whatever the answer.
+        t.messages.Clear();
+        Trigger(CMainFrame::ID_FILE_SAVE_CONFIG);
+        EXPECT_EQ(Read(path), expected);
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 5);
+    }
 
     struct Step {
         const char* name;
@@ -620,6 +628,8 @@ TEST_F(SeveralFaultsScenario, ASaveThatFailsRightAfterARefusedOpen)
             expected = BoxesFor({ bad }, path);
         expected.push_back(OpenFailedBox(path));
         EXPECT_EQ(t.messages.Texts(), expected);
+        Frame().OnInitMenu();
+        EXPECT_TRUE(Frame().GetAction(CMainFrame::ID_FILE_SAVE_CONFIG)->isEnabled());
 
         t.messages.Clear();
         {
