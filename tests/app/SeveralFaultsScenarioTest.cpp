@@ -263,9 +263,9 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
     };
     // The start-up discovery of a run on the command line's export asks the settings' address
     // and finds the switcher named like the router of the command line.
-    CFakeSwitcher switcher { "127.0.0.2" };
+    CFakeSwitcher switcher { "127.0.0.1" };
     CDiscoveryResponder responder(
-        { Send(TargetReply("MCR9", "HD7731 REV A", "127.0.0.2", switcher.Port())) });
+        { Send(TargetReply("MCR9", "HD7731 REV A", "127.0.0.1", switcher.Port())) });
     CLoopbackDiscoveryScope aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -353,7 +353,7 @@ TEST_F(SeveralFaultsScenario, AStartUpWhereEveryFileIsDamaged)
             RunEventsFor(20);
             EXPECT_TRUE(t.messages.Texts().empty());
             EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.4");
-            EXPECT_EQ(t.Doc().GetTarget1(nullptr), retrieves ? "127.0.0.2" : "");
+            EXPECT_EQ(t.Doc().GetTarget1(nullptr), retrieves ? "127.0.0.1" : "");
             EXPECT_EQ(switcher.Received().size(), retrieves ? 1u : 0u);
             EXPECT_TRUE(Held() == (retrieves ? script.configuration : WrittenConfig(defaults)));
         }
@@ -454,7 +454,7 @@ TEST_F(SeveralFaultsScenario, TransfersThatFailTwiceOverSayWhatStoppedThem)
 {
     ASSERT_TRUE(t.Start());
     CFakeSwitcher first { "127.0.0.1" };
-    CFakeSwitcher second { "127.0.0.2" };
+    CFakeSwitcher second { "127.0.0.1" };
     t.app->TargetSocket().SetTimeouts(2000, 500);
     const std::string opened = t.WriteProgramFile("in.conf", FullFile());
     Open(opened);
