@@ -125,11 +125,18 @@ void CConfigFile::WriteFile(
 bool CConfigFile::Save(const std::string& path, const std::string& title, const std::string& startTag,
     const std::string& endTag, std::string* error)
 {
+    // The file is written only once its place has taken it: writing stamps the configuration
+    // (its revision date), which a save that cannot make the file leaves as it was.
     CTextWriter out;
-    out.Reserve(m_lastWrittenSize + m_lastWrittenSize / 8);
-    WriteFile(out, title, startTag, endTag);
-    m_lastWrittenSize = out.Bytes().size();
-    return fileio::WriteAtomic(path, out.Bytes(), error);
+    return fileio::WriteAtomic(
+        path,
+        [&]() -> const std::string& {
+            out.Reserve(m_lastWrittenSize + m_lastWrittenSize / 8);
+            WriteFile(out, title, startTag, endTag);
+            m_lastWrittenSize = out.Bytes().size();
+            return out.Bytes();
+        },
+        error);
 }
 
 void CConfigFile::WriteSections(CTextWriter&) { }

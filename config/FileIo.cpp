@@ -204,6 +204,13 @@ int CreateUnique(
 
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error)
 {
+    return WriteAtomic(
+        path, [&bytes]() -> const std::string& { return bytes; }, error);
+}
+
+bool WriteAtomic(
+    const std::string& path, const std::function<const std::string&()>& produce, std::string* error)
+{
     // No path names no file: nothing is made, least of all beside it in the current folder.
     if (path.empty()) {
         errno = ENOENT;
@@ -230,7 +237,7 @@ bool WriteAtomic(const std::string& path, const std::string& bytes, std::string*
     // mode then, which is never wider than the old one's.
     if (replacing)
         ::fchmod(fd, old.st_mode & 07777);
-    if (!WriteAll(fd, bytes)) {
+    if (!WriteAll(fd, produce())) {
         const bool r = Fail(error, temp);
         ::close(fd);
         ::unlink(temp.c_str());

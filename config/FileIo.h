@@ -26,6 +26,12 @@ bool CanOpenForReading(const std::string& path);
 // is replaced, under a name of its own (see CreateUnique).
 bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// The same, with the bytes made by produce once the new file has been created: when the place
+// takes no file, produce is never called, so that whatever making the bytes changes (a date
+// stamped into what is written, say) stays unchanged by a save that wrote nothing.
+bool WriteAtomic(const std::string& path, const std::function<const std::string&()>& produce,
+    std::string* error = nullptr);
+
 // Creates a new file for writing at stem followed by a suffix, created exclusively: a name that
 // anything already holds (a file, a folder, a symbolic link) is never opened, and the next
 // suffix is tried. Suffixes come from nextSuffix, by default random ones. mode is given to the

@@ -252,6 +252,15 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
             if (c.ordinaryUser)
                 user.emplace();
             saved = fileio::WriteAtomic(c.path, "new", &error);
+            // Bytes made on demand are made only once the new file stands: a place that takes
+            // no file never asks for them.
+            const std::string bytes = "new";
+            bool produced = false;
+            EXPECT_FALSE(fileio::WriteAtomic(c.path, [&]() -> const std::string& {
+                produced = true;
+                return bytes;
+            }));
+            EXPECT_EQ(produced, c.writesFail);
         }
         EXPECT_FALSE(saved);
         EXPECT_FALSE(error.empty());
