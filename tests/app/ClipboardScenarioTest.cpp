@@ -1,0 +1,210 @@
+// Cut, copy and paste through the main window: text that another program put on the system
+// clipboard pasted into cells and edit boxes, the Edit menu's commands, and the names that the
+// router output and router sources editors copy and paste among their level cells, each followed
+// to what the cells hold, what OK stores and the bytes Save As writes.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "editors/RouterOutputTreeDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/RouterSourcesTreeDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+using Lines = std::vector<std::string>;
+using griddriver::ClickCell;
+using griddriver::PressKey;
+
+const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+const char* const kOutputs = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
+
+// What another program leaves on the system clipboard.
+void HoldText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void HoldImageOnly()
+{
+    auto* mime = new QMimeData;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void HoldNothing()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+QLineEdit* FocusedEdit()
+{
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Chooses Paste from the edit box's context menu, as the user does with the right button: the
+// item the menu shows as "Paste".
+void PasteFromContextMenu(QLineEdit* edit)
+{
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
+        menu->close();
+        ASSERT_TRUE(paste);
+        if (paste->isEnabled())
+            paste->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &event);
+    griddriver::Flush();
+}
+
+// The three ways of pasting into an open cell editor or edit box.
+enum class PasteWay { kCtrlV, kShiftInsert, kContextMenu };
+
+void PasteInto(QLineEdit* edit, PasteWay way)
+{
+    switch (way) {
+    case PasteWay::kCtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteWay::kShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::kContextMenu:
+        PasteFromContextMenu(edit);
+        break;
+    }
+    griddriver::Flush();
+}
+
+class ClipboardScenario : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.Start()); }
+    void TearDown() override { HoldNothing(); }
+
+    void Open(const std::string& sections) { mainwindow::Open(t, "in.confqtp", ConfigText(sections)); }
+    std::string SaveAs() { return mainwindow::SaveAs(t, "out.confqtp"); }
+    void HoldRouterDatabase(const char* fixture)
+    {
+        ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("router.txt", FixtureBytes(fixture)), ""));
+    }
+    // Opens a dialog with open, makes it the active window, lets step work in it and presses OK
+    // (or Cancel).
+    void InDialog(
+        const std::function<void()>& open, const std::function<void(QDialog&)>& step, bool ok = true)
+    {
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            QApplication::setActiveWindow(dialog);
+            griddriver::Flush();
+            step(*dialog);
+            ran = true;
+            ok ? dialogdriver::Ok(*dialog) : dialogdriver::Cancel(*dialog);
+        });
+        open();
+        EXPECT_TRUE(ran);
+    }
+    void InCommand(int command, const std::function<void(QDialog&)>& step, bool ok = true)
+    {
+        InDialog([&] { mainwindow::Trigger(t, command); }, step, ok);
+    }
+
+    CTestApp t;
+};
+
+} // namespace
+
+// --- Text from another program in cells ---------------------------------------------------
+
+// Whatever another program left on the clipboard, a paste into a source's name or level cell
+// brings only what typing could: no line breaks or tabs, no character beyond Latin-1, no more
+// than the cell's limit, no letter in a number. A clipboard without text (empty, or holding only
+// a picture) and text that the rules drop whole paste nothing, and the cell keeps its text,
+// which the editor had selected whole. Ctrl+V, Shift+Insert and the context menu alike.
+TEST_F(ClipboardScenario, TextFromAnotherProgramReachesTheSavedLineAsTypingWould)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> hold;
+        int column;
+        std::string savedName; // the line's first eight bytes
+        std::string savedLevel; // the first level's four bytes
+    };
+    const QString longText(5000, QLatin1Char('x'));
+    const Case cases[] = {
+        { "lines", [] { HoldText(QStringLiteral("vtr\r\n2\n")); }, CRouterSourcesDlg::kColName, "VTR    2",
+            "12  " },
+        { "tabs", [] { HoldText(QStringLiteral("\tst\tudio\t")); }, CRouterSourcesDlg::kColName, "STUDIO  ",
+            "12  " },
+        { "long", [&] { HoldText(longText); }, CRouterSourcesDlg::kColName, "XXXXXXXX", "12  " },
+        { "beyondLatin1", [] { HoldText(QStringLiteral("k\u00e4m\u20ac\u4e2d1")); },
+            CRouterSourcesDlg::kColName, "K\xe4M    1", "12  " },
+        { "empty", HoldNothing, CRouterSourcesDlg::kColName, "CAM 1   ", "12  " },
+        { "imageOnly", HoldImageOnly, CRouterSourcesDlg::kColName, "CAM 1   ", "12  " },
+        { "allDropped", [] { HoldText(QStringLiteral("\u20ac\r\n\t")); }, CRouterSourcesDlg::kColName,
+            "CAM 1   ", "12  " },
+        { "levelDigits", [] { HoldText(QStringLiteral("4x\r\n5\t6789")); }, CRouterSourcesDlg::kColFirstLevel,
+            "CAM 1   ", "4567" },
+        { "levelLettersOnly", [] { HoldText(QStringLiteral("abc")); }, CRouterSourcesDlg::kColFirstLevel,
+            "CAM 1   ", "12  " },
+        { "levelImageOnly", HoldImageOnly, CRouterSourcesDlg::kColFirstLevel, "CAM 1   ", "12  " },
+    };
+    const std::string file = Section(kSources, { Src("CAM 1", "C1", { 12 }) });
+    for (PasteWay way : { PasteWay::kCtrlV, PasteWay::kShiftInsert, PasteWay::kContextMenu })
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " way " + std::to_string(int(way)));
+            Open(file);
+            InCommand(F::ID_SOURCE_TABLE, [&](QDialog& d) {
+                CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+                ClickCell(grid, 0, c.column);
+                QLineEdit* edit = FocusedEdit();
+                ASSERT_TRUE(edit);
+                ASSERT_EQ(edit->selectedText(), edit->text()) << "the editor opens with its text selected";
+                c.hold();
+                PasteInto(edit, way);
+                PressKey(grid, Qt::Key_Return);
+            });
+            const Lines lines = WrittenSectionLines(SaveAs(), kSources);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].substr(0, 8), c.savedName);
+            EXPECT_EQ(lines[0].substr(14, 4), c.savedLevel);
+            EXPECT_TRUE(t.messages.Texts().empty());
+            t.messages.Clear();
+        }
+}
