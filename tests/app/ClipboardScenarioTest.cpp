@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QImage>
@@ -66,9 +67,13 @@ void HoldNothing()
     QGuiApplication::clipboard()->clear();
 }
 
+// The text field that has the keyboard focus: an edit, or the field of a drop-down.
 QLineEdit* FocusedEdit()
 {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(focus);
 }
 
 // Chooses Paste from the edit box's context menu, as the user does with the right button: the
@@ -92,17 +97,18 @@ void PasteFromContextMenu(QLineEdit* edit)
     griddriver::Flush();
 }
 
-// The three ways of pasting into an open cell editor or edit box.
+// The three ways of pasting into the focused cell editor or edit box: the keys go where the
+// focus is, the menu belongs to the text field.
 enum class PasteWay { kCtrlV, kShiftInsert, kContextMenu };
 
 void PasteInto(QLineEdit* edit, PasteWay way)
 {
     switch (way) {
     case PasteWay::kCtrlV:
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         break;
     case PasteWay::kShiftInsert:
-        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case PasteWay::kContextMenu:
         PasteFromContextMenu(edit);
@@ -207,4 +213,31 @@ TEST_F(ClipboardScenario, TextFromAnotherProgramReachesTheSavedLineAsTypingWould
             EXPECT_TRUE(t.messages.Texts().empty());
             t.messages.Clear();
         }
+}
+
+// A drop-down cell that offers only its choices takes no pasted text, whichever way the paste
+// comes: the key marry pair keeps its sources, in the cell and in the saved line.
+TEST_F(ClipboardScenario, AChoiceOnlyCellTakesNoPastedText)
+{
+    const std::string file = Section(kSources, { Src("CAM1", "C1", { 1 }), Src("DESK", "D", { 2 }) })
+        + Section("[KEY_MARRY_SOURCE_DEFINITIONS_START]", { "CAM1    ,DESK    " });
+    for (PasteWay way : { PasteWay::kCtrlV, PasteWay::kShiftInsert, PasteWay::kContextMenu }) {
+        SCOPED_TRACE(int(way));
+        Open(file);
+        InCommand(F::ID_KEY_MARRY, [&](QDialog& d) {
+            auto* grid = d.findChild<CZVListCtrl*>();
+            ASSERT_TRUE(grid);
+            ClickCell(grid, 0, 2);
+            QLineEdit* edit = FocusedEdit();
+            ASSERT_TRUE(edit);
+            edit->selectAll();
+            HoldText(QStringLiteral("ZZZ"));
+            PasteInto(edit, way);
+            EXPECT_EQ(edit->text(), QStringLiteral("DESK"));
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->GetItemText(0, 2), QStringLiteral("DESK"));
+        });
+        EXPECT_EQ(WrittenSectionLines(SaveAs(), "[KEY_MARRY_SOURCE_DEFINITIONS_START]"),
+            Lines { "CAM1    ,DESK    " });
+    }
 }
