@@ -241,3 +241,114 @@ TEST_F(ClipboardScenario, AChoiceOnlyCellTakesNoPastedText)
             Lines { "CAM1    ,DESK    " });
     }
 }
+
+// --- Names copied and pasted among level cells ---------------------------------------------
+
+namespace {
+
+// Marks the cells from one level cell to another of its row or column, as the user does: a
+// click on the first (its editor closed again with Escape), a Shift+click on the last.
+void Mark(CZVListCtrl* grid, int row, int column, int toRow, int toColumn)
+{
+    ClickCell(grid, row, column);
+    PressKey(grid, Qt::Key_Escape);
+    ClickCell(grid, toRow, toColumn, Qt::ShiftModifier);
+}
+
+QPushButton* Button(QDialog& d, const char* name)
+{
+    return d.findChild<QPushButton*>(name);
+}
+
+// The saved line of the output of that name, without its name.
+std::string OutputLevels(const std::string& saved, const std::string& name)
+{
+    for (const std::string& line : WrittenSectionLines(saved, kOutputs))
+        if (line.compare(0, name.size(), name) == 0)
+            return line;
+    return "<none>";
+}
+
+} // namespace
+
+// The router output editor's names, shape and marks live only while it is open. In it, names
+// copied from a column spread down from each of two marked cells of a row, and more marked cells
+// than names take the names again from the first; OK keeps every written destination and Save
+// As writes their numbers. Opened again, and again after File New, the editor has nothing to
+// paste: Ctrl+V and Shift+Insert in an open level cell leave it as it was even with a
+// destination's name on the system clipboard.
+TEST_F(ClipboardScenario, OutputEditorNamesLiveOnlyWhileItIsOpen)
+{
+    HoldRouterDatabase("routerdata/outputs_export.txt");
+    InCommand(F::ID_ROUTER_OUTPUT_CONFIG, [&](QDialog& d) {
+        auto& dialog = static_cast<CRouterOutputTreeDlg&>(d);
+        CZVListCtrl* grid = dialog.Grid();
+        dialogdriver::Type(grid, 0, 1, QStringLiteral("PGM OUT"));
+        dialogdriver::Type(grid, 1, 1, QStringLiteral("PST OUT"));
+        dialogdriver::Type(grid, 2, 1, QStringLiteral("KEY1 F"));
+        Mark(grid, 0, 1, 2, 1);
+        PressKey(grid, Qt::Key_C, Qt::ControlModifier);
+        Mark(grid, 5, 1, 5, 2);
+        Button(d, "pasteButton")->click();
+        griddriver::Flush();
+        Mark(grid, 9, 2, 12, 2);
+        PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid->GetItemText(12, 2), QStringLiteral("PGM OUT")) << "the names again from the first";
+    });
+    const std::string saved = SaveAs();
+    const std::string none(15 * 5, ' ');
+    const auto line = [](const char* start, const char* l1, const char* l2) {
+        std::string text = std::string(start) + "," + l1 + "," + l2;
+        for (int level = 3; level <= 16; ++level)
+            text += ",    ";
+        return text;
+    };
+    const std::pair<const char*, std::string> expected[] = {
+        { "KEY_FIL1", line("KEY_FIL1,KF1 ", "10  ", "10  ") },
+        { "KEY_SIG1", line("KEY_SIG1,KS1 ", "11  ", "11  ") },
+        { "KEY_FIL2", line("KEY_FIL2,KF2 ", "20  ", "20  ") },
+        { "KEY_SIG2", line("KEY_SIG2,KS2 ", "    ", "    ") },
+        { "KEY_FIL3", line("KEY_FIL3,KF3 ", "    ", "10  ") },
+        { "KEY_SIG3", line("KEY_SIG3,KS3 ", "    ", "11  ") },
+        { "KEY_FIL4", line("KEY_FIL4,KF4 ", "    ", "20  ") },
+        { "KEY_SIG4", line("KEY_SIG4,KS4 ", "    ", "10  ") },
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(OutputLevels(saved, name), text);
+    EXPECT_TRUE(t.Doc().IsModified());
+
+    // Opened again, after the editor closed and after File New: nothing to paste.
+    HoldText(QStringLiteral("PST OUT"));
+    for (bool fileNew : { false, true }) {
+        SCOPED_TRACE(fileNew);
+        if (fileNew)
+            mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+        InCommand(F::ID_ROUTER_OUTPUT_CONFIG, [&](QDialog& d) {
+            auto& dialog = static_cast<CRouterOutputTreeDlg&>(d);
+            CZVListCtrl* grid = dialog.Grid();
+            EXPECT_TRUE(dialog.Names().empty());
+            ClickCell(grid, 0, 1);
+            EXPECT_FALSE(Button(d, "pasteButton")->isEnabled());
+            QLineEdit* edit = FocusedEdit();
+            ASSERT_TRUE(edit);
+            const QString before = edit->text();
+            PasteInto(edit, PasteWay::kCtrlV);
+            PasteInto(edit, PasteWay::kShiftInsert);
+            EXPECT_EQ(edit->text(), before);
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->GetItemText(0, 1), before);
+        });
+        EXPECT_EQ(
+            OutputLevels(SaveAs(), "PROGRAM"), line("PROGRAM ,PGM ", fileNew ? "    " : "10  ", "    "));
+    }
+    // The open cell's own context menu pastes the system clipboard's text, which is looked up as
+    // a typed name is.
+    InCommand(F::ID_ROUTER_OUTPUT_CONFIG, [&](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CRouterOutputTreeDlg&>(d).Grid();
+        ClickCell(grid, 0, 1);
+        PasteInto(FocusedEdit(), PasteWay::kContextMenu);
+        PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->GetItemText(0, 1), QStringLiteral("PST OUT"));
+    });
+    EXPECT_EQ(OutputLevels(SaveAs(), "PROGRAM"), line("PROGRAM ,PGM ", "11  ", "    "));
+}
