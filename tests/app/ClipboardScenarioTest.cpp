@@ -352,3 +352,60 @@ TEST_F(ClipboardScenario, OutputEditorNamesLiveOnlyWhileItIsOpen)
     });
     EXPECT_EQ(OutputLevels(SaveAs(), "PROGRAM"), line("PROGRAM ,PGM ", "11  ", "    "));
 }
+
+// The router sources editor pastes its copied names into the rows of sources and never into the
+// blank last row, whose placeholder source never reaches the file; Cut copies the cell, then
+// empties it. Opened again it has nothing of its own to paste, so Ctrl+V in an open level cell
+// is the cell's own paste: the system clipboard's router source name, looked up as typed.
+TEST_F(ClipboardScenario, SourcesEditorPastesIntoSourcesAndNeverIntoTheBlankRow)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    HoldRouterDatabase("routerdata/sources_tree.txt");
+    Open(Section(kSources, { Src("CAM    1", "C  1", { 1, 1 }), Src("VTR    1", "V  1", { 3 }) }));
+    const QString cam1 = QStringLiteral("CAM    1");
+    InDialog([&] { t.app->GetMainFrame()->OpenRouterSourcesTree(); },
+        [&](QDialog& d) {
+            auto& dialog = static_cast<Dlg&>(d);
+            CZVListCtrl* grid = dialog.Grid();
+            ASSERT_EQ(grid->GetItemCount(), 3);
+            const int blank = 2;
+            Mark(grid, 0, Dlg::kColFirstLevel, 0, Dlg::kColFirstLevel + 1);
+            Button(d, "copyButton")->click();
+            ClickCell(grid, blank, Dlg::kColFirstLevel);
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            ClickCell(grid, 1, Dlg::kColFirstLevel);
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            ClickCell(grid, 0, Dlg::kColFirstLevel + 1);
+            Button(d, "cutButton")->click();
+            griddriver::Flush();
+            EXPECT_EQ(grid->GetItemText(blank, Dlg::kColFirstLevel), QString());
+            EXPECT_EQ(grid->GetItemText(blank, Dlg::kColFirstLevel + 1), QString());
+            EXPECT_EQ(grid->GetItemText(1, Dlg::kColFirstLevel + 1), cam1);
+            EXPECT_EQ(grid->GetItemText(0, Dlg::kColFirstLevel + 1), QString()) << "cut";
+            EXPECT_EQ(dialog.Names(), (std::vector<std::string> { "CAM    1" })) << "cut copies";
+        });
+    const auto line = [](const char* names, const char* l1, const char* l2) {
+        std::string text = std::string(names) + "," + l1 + "," + l2;
+        for (int level = 3; level <= 16; ++level)
+            text += ",    ";
+        return text + ",-1  ,-1  ";
+    };
+    EXPECT_EQ(WrittenSectionLines(SaveAs(), kSources),
+        (Lines { line("CAM    1,C  1", "1   ", "    "), line("VTR    1,V  1", "1   ", "1   ") }));
+
+    HoldText(QStringLiteral("VTR    2"));
+    InDialog([&] { t.app->GetMainFrame()->OpenRouterSourcesTree(); },
+        [&](QDialog& d) {
+            auto& dialog = static_cast<Dlg&>(d);
+            CZVListCtrl* grid = dialog.Grid();
+            EXPECT_TRUE(dialog.Names().empty());
+            ClickCell(grid, 1, Dlg::kColFirstLevel + 1);
+            EXPECT_FALSE(Button(d, "pasteButton")->isEnabled());
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->GetItemText(1, Dlg::kColFirstLevel + 1), QStringLiteral("VTR    2"));
+        });
+    EXPECT_EQ(WrittenSectionLines(SaveAs(), kSources),
+        (Lines { line("CAM    1,C  1", "1   ", "    "), line("VTR    1,V  1", "1   ", "4   ") }));
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
