@@ -409,3 +409,86 @@ TEST_F(ClipboardScenario, SourcesEditorPastesIntoSourcesAndNeverIntoTheBlankRow)
         (Lines { line("CAM    1,C  1", "1   ", "    "), line("VTR    1,V  1", "1   ", "4   ") }));
     EXPECT_TRUE(t.messages.Texts().empty());
 }
+
+// --- Edit boxes and the Edit menu ------------------------------------------------------------
+
+// Text pasted into a dialog's edit box from another program, by keys or the box's context menu:
+// a value that is one line of the file loses its line breaks, tabs and quotes, and the iteration
+// count is held to its maximum; what OK stores is what Save As writes.
+TEST_F(ClipboardScenario, TextPastedIntoEditBoxesReachesTheSavedValue)
+{
+    struct Case {
+        const char* name;
+        int command;
+        const char* field;
+        PasteWay way;
+        QString held;
+        QString shown; // the box's text after the paste
+        std::string saved; // the saved line of the value
+    };
+    const Case cases[] = {
+        { "systemNameMenu", F::ID_SYSTEM_INFO, "systemName", PasteWay::kContextMenu,
+            QStringLiteral("North\r\nStudio\t\"2\"\n"), QStringLiteral("NorthStudio2"),
+            "SYSTEM_NAME:   @NORTHSTUDIO2" },
+        { "systemNameShiftInsert", F::ID_SYSTEM_INFO, "systemName", PasteWay::kShiftInsert,
+            QStringLiteral("Sou\u20acth\r\n"), QStringLiteral("South"), "SYSTEM_NAME:   @SOUTH" },
+        { "iterationsMenu", F::ID_EAS, "iterations", PasteWay::kContextMenu, QStringLiteral("1234\r\n"),
+            QStringLiteral("999"), "EAS_CRAWL_ITERATION_COUNT:@999" },
+        { "iterationsCtrlV", F::ID_EAS, "iterations", PasteWay::kCtrlV, QStringLiteral("55"),
+            QStringLiteral("55"), "EAS_CRAWL_ITERATION_COUNT:@55" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InCommand(c.command, [&](QDialog& d) {
+            auto* edit = d.findChild<QLineEdit*>(QLatin1String(c.field));
+            ASSERT_TRUE(edit);
+            edit->setFocus();
+            edit->selectAll();
+            HoldText(c.held);
+            PasteInto(edit, c.way);
+            EXPECT_EQ(edit->text(), c.shown);
+        });
+        EXPECT_NE(SaveAs().find("\n" + c.saved + "\r\n"), std::string::npos);
+    }
+}
+
+// The Edit menu's Undo, Cut, Copy and Paste, from the menu and from their keys, stay enabled and
+// do nothing: the configuration, the document's state and the system clipboard stay as they were.
+TEST_F(ClipboardScenario, EditMenuCommandsAndTheirKeysDoNothing)
+{
+    Open(Section(kSources, { Src("CAM 1", "C1", { 12 }) }));
+    const std::string before = SaveAs();
+    ASSERT_FALSE(t.Doc().IsModified());
+    HoldText(QStringLiteral("CAM 2"));
+    CMainFrame* frame = t.app->GetMainFrame();
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    griddriver::Flush();
+    int triggered = 0;
+    const int commands[] = { F::ID_EDIT_UNDO, F::ID_EDIT_CUT, F::ID_EDIT_COPY, F::ID_EDIT_PASTE };
+    for (int command : commands) {
+        QAction* action = frame->GetAction(command);
+        EXPECT_TRUE(action->isEnabled());
+        QObject::connect(action, &QAction::triggered, frame, [&triggered] { ++triggered; });
+        action->trigger();
+    }
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        { Qt::Key_Z, Qt::ControlModifier },
+        { Qt::Key_X, Qt::ControlModifier },
+        { Qt::Key_C, Qt::ControlModifier },
+        { Qt::Key_V, Qt::ControlModifier },
+        { Qt::Key_Delete, Qt::ShiftModifier },
+        { Qt::Key_Insert, Qt::ControlModifier },
+        { Qt::Key_Insert, Qt::ShiftModifier },
+    };
+    for (const auto& [key, modifiers] : keys) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(focus, key, modifiers);
+        griddriver::Flush();
+    }
+    EXPECT_EQ(triggered, int(std::size(commands) + std::size(keys))) << "every key reached its command";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CAM 2"));
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(SaveAs(), before);
+}
