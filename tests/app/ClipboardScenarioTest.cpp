@@ -492,3 +492,54 @@ TEST_F(ClipboardScenario, EditMenuCommandsAndTheirKeysDoNothing)
     EXPECT_TRUE(t.messages.Texts().empty());
     EXPECT_EQ(SaveAs(), before);
 }
+
+// Text copied from an open cell in one editor is on the system clipboard for the next: Ctrl+C in
+// the output editor's level cell copies the dialog's name and the cell's text alike, Ctrl+C in
+// the sources editor's name cell the cell's text. Pasted into a source's level cell, the text
+// is looked up among the router sources: a destination's name is none and empties the level, a
+// router source's name sets it. The output editor, opened again, pastes neither.
+TEST_F(ClipboardScenario, TextCopiedInOneEditorIsPastedInAnother)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    HoldRouterDatabase("routerdata/sources_tree.txt");
+    Open(Section(kSources, { Src("CAM    1", "C  1", { 1 }), Src("VTR    1", "V  1", { 3 }) }));
+    HoldNothing();
+    InCommand(F::ID_ROUTER_OUTPUT_CONFIG, [&](QDialog& d) {
+        auto& dialog = static_cast<CRouterOutputTreeDlg&>(d);
+        dialogdriver::Type(dialog.Grid(), 0, 1, QStringLiteral("PGM OUT"));
+        ClickCell(dialog.Grid(), 0, 1);
+        PressKey(dialog.Grid(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(dialog.Names(), (std::vector<std::string> { "PGM OUT" }));
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PGM OUT"));
+
+    InDialog([&] { t.app->GetMainFrame()->OpenRouterSourcesTree(); },
+        [&](QDialog& d) {
+            CZVListCtrl* grid = static_cast<Dlg&>(d).Grid();
+            ClickCell(grid, 1, Dlg::kColFirstLevel);
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(FocusedEdit()->text(), QStringLiteral("PGM OUT"));
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->GetItemText(1, Dlg::kColFirstLevel), QString());
+            ClickCell(grid, 0, Dlg::kColName);
+            PressKey(grid, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CAM    1"));
+            ClickCell(grid, 1, Dlg::kColFirstLevel + 1);
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->GetItemText(1, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    1"));
+        });
+    const Lines sources = WrittenSectionLines(SaveAs(), kSources);
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[1].substr(0, 24), "VTR    1,V  1,    ,1   ,");
+
+    InCommand(F::ID_ROUTER_OUTPUT_CONFIG, [&](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CRouterOutputTreeDlg&>(d).Grid();
+        ClickCell(grid, 1, 1);
+        PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+        PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->GetItemText(1, 1), QString());
+    });
+    EXPECT_EQ(WrittenSectionLines(SaveAs(), kOutputs).at(1).substr(0, 18), "PRESET  ,PST ,    ");
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
