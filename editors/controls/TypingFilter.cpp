@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,26 @@ public:
 private:
     const QString* m_pRefused;
 };
+
+// The name of an item of a line edit's standard context menu: its object name where the
+// library gives one, else the one its text stands for (the library's items carry no object
+// name in every version, but always their untranslated texts here).
+QString StandardActionName(const QAction* action)
+{
+    if (!action->objectName().isEmpty())
+        return action->objectName();
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    static const std::pair<const char*, const char*> kNames[] = {
+        { "Undo", "edit-undo" },
+        { "Redo", "edit-redo" },
+        { "Cut", "edit-cut" },
+        { "Paste", "edit-paste" },
+    };
+    for (const auto& [shown, name] : kNames)
+        if (text == QLatin1String(shown))
+            return QLatin1String(name);
+    return {};
+}
 
 } // namespace
 
@@ -181,7 +202,9 @@ void CTypingFilter::Paste()
         }
     }
     typed.truncate(std::min<qsizetype>(typed.size(), Room()));
-    if (typed.isEmpty() && !m_pEdit->hasSelectedText())
+    // A paste that brings no character (an empty clipboard, one that holds only a picture, or
+    // text the rules drop whole) changes nothing: the selected text stays.
+    if (typed.isEmpty())
         return;
     m_pEdit->insert(typed);
     // A paste is the user's edit: whoever checks the user's edits must see it.
@@ -192,11 +215,12 @@ bool CTypingFilter::FilterContextMenu(QEvent* event)
 {
     QMenu* menu = m_pEdit->createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
+        const QString name = StandardActionName(action);
         if (name == QLatin1String("edit-paste")) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &CTypingFilter::Paste);
-            action->setEnabled(!m_bDropAll && !m_pEdit->isReadOnly());
+            action->setEnabled(
+                !m_bDropAll && !m_pEdit->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
         } else if (m_bDropAll
             && (name == QLatin1String("edit-cut") || name == QLatin1String("edit-undo")
                 || name == QLatin1String("edit-redo"))) {
