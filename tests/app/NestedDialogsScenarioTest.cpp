@@ -1,0 +1,484 @@
+// Dialogs opened from inside other dialogs, through the main window: what each level's OK and
+// Cancel carry to the level outside it and to the document. The source property sheet and
+// Replicate from the Router Sources editor, the sheet from the tree form, Edit Outputs from a
+// video-format page, the audio-only and audio monitor editors opening each other and the audio
+// monitor modes, the audio-only properties, and Browse inside Select Yorb Export: the copy each
+// level edits, what the outer one shows when the inner one has closed, the saved lines, the relay
+// claims and the modified mark.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/RelayTable.h"
+#include "editors/AudioMonitorSrcDlg.h"
+#include "editors/AudioOnlySrcDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/SrcPropSheet.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+using Lines = std::vector<std::string>;
+using Step = std::function<void(QDialog&)>;
+
+const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
+const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
+
+// A relay-mode machine-control line whose first function uses the relay.
+std::string MachineLine(const char* name, const char* shortName, const char* relay)
+{
+    std::string line = ascii::Format(
+        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
+    for (int slot = 2; slot <= 10; ++slot)
+        line += ",        ";
+    return line;
+}
+
+// CAM1 holds relay 3 for its machine control; CAM2 has attributes of its own; CAM3 has nothing.
+const Lines kFileSources = { Src("CAM1", "C1", { 1 }), Src("CAM2", "C2", { 2 }), Src("CAM3", "C3", { 3 }) };
+const Lines kFileAttributes = { "CAM2    ,AES ,MONO    ,-12,5  ,N  ,000F" };
+const Lines kFileMachines = { MachineLine("CAM1", "C1", "3") };
+
+class NestedDialogsScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "nested.confqtp",
+            ConfigText(Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes)
+                + Section(kMachines, kFileMachines)));
+        ASSERT_TRUE(t.messages.Texts().empty());
+        ASSERT_FALSE(t.Doc().IsModified());
+    }
+    std::string SaveAs(const std::string& name) { return mainwindow::SaveAs(t, name); }
+    void Run(int command, const Step& step, bool ok)
+    {
+        EXPECT_TRUE(mainwindow::RunDialog(t, command, step, ok));
+    }
+
+    CTestApp t;
+};
+
+// Clicks the outer dialog's button, lets step work in the dialog that opens from it and closes
+// that one with OK or Cancel; the outer dialog is the active window again afterwards.
+void Inner(QDialog& outer, const char* button, const Step& step, bool ok)
+{
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* inner = qobject_cast<QDialog*>(widget);
+        ASSERT_TRUE(inner && inner != &outer) << button;
+        griddriver::Flush();
+        step(*inner);
+        ran = true;
+        ok ? inner->accept() : inner->reject();
+        griddriver::Flush();
+    });
+    QPushButton* open = dialogdriver::Button(outer, button);
+    ASSERT_TRUE(open && open->isVisible() && open->isEnabled()) << button;
+    open->click();
+    griddriver::Flush();
+    EXPECT_TRUE(ran) << button;
+    outer.activateWindow();
+    griddriver::Flush();
+}
+
+// Picks the entry as a user would: drop the list down (a relay list rebuilds), choose, close it.
+void Choose(QDialog& d, const char* combo, const QString& text)
+{
+    auto* box = d.findChild<QComboBox*>(combo);
+    ASSERT_TRUE(box) << combo;
+    box->showPopup();
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << combo << " " << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    box->hidePopup();
+}
+
+// The entries a relay list offers as it opens.
+QStringList Offered(QDialog& d, const char* combo)
+{
+    auto* box = d.findChild<QComboBox*>(combo);
+    EXPECT_TRUE(box) << combo;
+    if (!box)
+        return {};
+    box->showPopup();
+    const QStringList entries = dialogdriver::Entries(box);
+    box->hidePopup();
+    return entries;
+}
+
+CZVListCtrl* SourcesGrid(QDialog& d)
+{
+    return static_cast<CRouterSourcesDlg&>(d).Grid();
+}
+
+void SelectSource(QDialog& d, int row)
+{
+    griddriver::ClickCell(SourcesGrid(d), row, CRouterSourcesDlg::kColNumber);
+}
+
+// The machine-control page of a source's sheet, in relay mode, with function 1 on the relay.
+void MachineRelay(QDialog& sheet, const QString& relay)
+{
+    static_cast<CSrcPropSheet&>(sheet).SetActivePage(2);
+    Choose(sheet, "interfaceType", QStringLiteral("Relay"));
+    Choose(sheet, "relay1", relay);
+}
+
+} // namespace
+
+// The sheet edits copies of the editor's copies: its OK hands them to the editor, which shows the
+// source's letters at once and marks the document modified for the change, a mark that stays when
+// the editor is cancelled; the relay claimed reaches the document only with the editor's OK.
+TEST_F(NestedDialogsScenario, SourceSheetOkThenSourcesEditorOkOrCancel)
+{
+    const std::string before = SaveAs("before.confqtp");
+    for (const bool outerOk : { false, true }) {
+        SCOPED_TRACE(outerOk);
+        Run(
+            F::ID_SOURCE_TABLE,
+            [](QDialog& d) {
+                SelectSource(d, 2);
+                Inner(
+                    d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
+                EXPECT_EQ(
+                    SourcesGrid(d)->GetItemText(2, CRouterSourcesDlg::kColProperties), QStringLiteral("M"));
+            },
+            outerOk);
+        EXPECT_TRUE(t.Doc().IsModified());
+        EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(4), outerOk) << "relay 5";
+    }
+    const std::string saved = SaveAs("after.confqtp");
+    EXPECT_EQ(
+        WrittenSectionLines(saved, kMachines), (Lines { kFileMachines[0], MachineLine("CAM3", "C3", "5") }));
+    EXPECT_EQ(WrittenSectionLines(saved, kSources), WrittenSectionLines(before, kSources));
+}
+
+// A sheet cancelled leaves the editor's copies and the document as they were, relay claims
+// included; the editor's OK then writes back what it had.
+TEST_F(NestedDialogsScenario, SourceSheetCancelThenSourcesEditorOk)
+{
+    const std::string before = SaveAs("before.confqtp");
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            SelectSource(d, 1);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    s.findChild<QSlider*>("audioLevel")->setValue(60);
+                    MachineRelay(s, QStringLiteral("5"));
+                },
+                false);
+            EXPECT_EQ(SourcesGrid(d)->GetItemText(1, CRouterSourcesDlg::kColProperties), QStringLiteral("A"));
+        },
+        true);
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(4));
+    EXPECT_TRUE(t.Doc().IsModified()) << "the editor's OK";
+    EXPECT_EQ(SaveAs("after.confqtp"), before);
+}
+
+// The sheet opened a second time shows what the first one handed back: the relay it claimed is
+// the function's own and is offered to no other function; a relay freed by the first is offered
+// again. Both sheets' claims reach the document with the editor's OK.
+TEST_F(NestedDialogsScenario, SourceSheetOpenedTwiceShowsWhatTheFirstHandedBack)
+{
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            SelectSource(d, 0);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    static_cast<CSrcPropSheet&>(s).SetActivePage(2);
+                    EXPECT_EQ(s.findChild<QComboBox*>("relay1")->currentText(), QStringLiteral("3"));
+                    Choose(s, "relay1", QStringLiteral("5"));
+                },
+                true);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    static_cast<CSrcPropSheet&>(s).SetActivePage(2);
+                    EXPECT_EQ(s.findChild<QComboBox*>("relay1")->currentText(), QStringLiteral("5"));
+                    const QStringList offered = Offered(s, "relay2");
+                    EXPECT_FALSE(offered.contains(QStringLiteral("5")));
+                    EXPECT_TRUE(offered.contains(QStringLiteral("3"))) << "freed by the first sheet";
+                    Choose(s, "relay2", QStringLiteral("3"));
+                },
+                true);
+            // Another source's sheet sees both claims.
+            SelectSource(d, 2);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    MachineRelay(s, QStringLiteral(""));
+                    const QStringList offered = Offered(s, "relay1");
+                    EXPECT_FALSE(offered.contains(QStringLiteral("3")));
+                    EXPECT_FALSE(offered.contains(QStringLiteral("5")));
+                },
+                false);
+        },
+        true);
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(2));
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(4));
+    std::string machine = ascii::Format(
+        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s,%-8s", "CAM1", "C1", "5", "3");
+    for (int slot = 3; slot <= 10; ++slot)
+        machine += ",        ";
+    EXPECT_EQ(WrittenSectionLines(SaveAs("twice.confqtp"), kMachines), Lines { machine });
+}
+
+// What the sheet handed back, the editor changes again: a rename carries the new record to the new
+// name, a delete takes it and frees its relay for the next sheet, and the editor's OK saves that.
+TEST_F(NestedDialogsScenario, SourceSheetResultChangedAgainByTheSourcesEditor)
+{
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            SelectSource(d, 2);
+            Inner(
+                d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
+            dialogdriver::Type(SourcesGrid(d), 2, CRouterSourcesDlg::kColName, QStringLiteral("VTR3"));
+            dialogdriver::Type(SourcesGrid(d), 2, CRouterSourcesDlg::kColShortName, QStringLiteral("V3"));
+            SelectSource(d, 0);
+            dialogdriver::Button(d, "deleteButton")->click();
+            griddriver::Flush();
+            ASSERT_EQ(SourcesGrid(d)->GetItemCount(), 2);
+            SelectSource(d, 0);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    EXPECT_EQ(s.windowTitle(), QStringLiteral("Properties for Source { CAM2 : C2 }"));
+                    MachineRelay(s, QStringLiteral(""));
+                    const QStringList offered = Offered(s, "relay1");
+                    EXPECT_TRUE(offered.contains(QStringLiteral("3"))) << "freed by the delete";
+                    EXPECT_FALSE(offered.contains(QStringLiteral("5")));
+                },
+                false);
+        },
+        true);
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(2));
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(4));
+    const std::string saved = SaveAs("again.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines), Lines { MachineLine("VTR    3", "V  3", "5") });
+    EXPECT_EQ(
+        WrittenSectionLines(saved, kSources), (Lines { kFileSources[1], Src("VTR    3", "V  3", { 3 }) }));
+}
+
+// A sheet closed with OK without a change, after the editor deleted a source, changes nothing, so
+// the document stays unmodified when the editor is then cancelled.
+TEST_F(NestedDialogsScenario, UnchangedSourceSheetAfterADeleteLeavesTheDocumentUnmodified)
+{
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            SelectSource(d, 1);
+            dialogdriver::Button(d, "deleteButton")->click();
+            griddriver::Flush();
+            SelectSource(d, 1);
+            Inner(
+                d, "propertiesButton", [](QDialog&) {}, true);
+        },
+        false);
+    EXPECT_FALSE(t.Doc().IsModified());
+}
+
+namespace {
+
+const char* const kAudioOnly = "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]";
+const char* const kMonitors = "[AUDIO_MONITOR_SOURCE_DEFINITIONS_START]";
+const char* const kModes = "[AUDIO_MONITOR_MODE_DEFINITIONS_START]";
+const char* const kTallies = "[DEVICE_TALLY_DEFINITONS_START]";
+
+// An audio-only or audio monitor line: name, input group, L1 and L2, the other levels unset.
+std::string AudioLine(const char* name, const char* group, const char* l1, const char* l2 = "")
+{
+    std::string line = ascii::Format("%-8s,%-4s,%-4s,%-4s", name, group, l1, l2);
+    for (int level = 3; level <= 16; ++level)
+        line += ",    ";
+    return line;
+}
+
+// MIC 1 listens to PGM level 5; the fourth monitor source to PST level 4.
+const Lines kFileAudioOnly = { AudioLine("MIC    1", "PGM", "5"), AudioLine("MIC    2", "PST", "6") };
+const Lines kFileMonitors = { AudioLine("PGM", "PGM", "0", "1"), AudioLine("PST", "PST", "2", "3"),
+    AudioLine("PVW", "PVW", "8", "9"), AudioLine("MON4", "PST", "4") };
+const char* const kMonitorClash = "PGM: level 5 is also used by an Audio Monitor Source.";
+const char* const kAudioOnlyClash = "PGM: level 5 is also used by an Audio Only Source.";
+
+class NestedAudioScenario : public NestedDialogsScenario {
+protected:
+    void SetUp() override
+    {
+        NestedDialogsScenario::SetUp();
+        mainwindow::Open(t, "audio.confqtp",
+            ConfigText(Section(kAudioOnly, kFileAudioOnly) + Section(kMonitors, kFileMonitors)));
+        ASSERT_TRUE(t.messages.Texts().empty());
+        before = SaveAs("before.confqtp");
+    }
+
+    std::string before;
+};
+
+CZVListCtrl* AudioGrid(QDialog& d)
+{
+    return d.findChild<CZVListCtrl*>();
+}
+
+// Verifies and gives the message list's lines.
+QStringList Verified(QDialog& d)
+{
+    dialogdriver::Button(d, "verifyButton")->click();
+    griddriver::Flush();
+    QStringList lines;
+    auto* list = d.findChild<QListWidget*>("messageList");
+    for (int i = 0; list && i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+// The fourth monitor source moved onto PGM level 5, where MIC 1 listens.
+void MoveMonitorOntoMic1(QDialog& monitor)
+{
+    ASSERT_TRUE(qobject_cast<CAudioMonitorSrcDlg*>(&monitor));
+    EXPECT_FALSE(dialogdriver::Button(monitor, "audioOnlyButton")->isVisible());
+    ASSERT_TRUE(
+        gridchoice::Choose(AudioGrid(monitor), 3, CAudioMonitorSrcDlg::kColGroup, QStringLiteral("PGM")));
+    dialogdriver::Type(AudioGrid(monitor), 3, CAudioMonitorSrcDlg::kColFirstLevel, QStringLiteral("5"));
+}
+
+} // namespace
+
+// The audio monitor sources opened from the audio-only sources write the application's table on
+// their own OK: the audio-only editor's next verification finds the clash, and the change stays
+// with the document when the audio-only editor is cancelled; a monitor editor cancelled leaves no
+// clash. Opened a second time, the monitor editor shows what its first OK stored.
+TEST_F(NestedAudioScenario, MonitorSourcesFromTheAudioOnlyEditor)
+{
+    struct Case {
+        bool innerOk, outerOk;
+    };
+    const Lines moved
+        = { kFileMonitors[0], kFileMonitors[1], kFileMonitors[2], AudioLine("MON4", "PGM", "5") };
+    for (const Case c : { Case { true, false }, Case { false, true }, Case { true, true } }) {
+        SCOPED_TRACE(testing::Message() << c.innerOk << c.outerOk);
+        mainwindow::Open(t, "audio.confqtp",
+            ConfigText(Section(kAudioOnly, kFileAudioOnly) + Section(kMonitors, kFileMonitors)));
+        t.Doc().SetModifiedFlag(false); // File Open keeps the mark of the case before
+        Run(
+            F::ID_AUDIO_ONLY_SOURCES,
+            [&c, &moved](QDialog& d) {
+                Inner(d, "audioMonitorButton", MoveMonitorOntoMic1, c.innerOk);
+                EXPECT_EQ(Verified(d).contains(QString::fromLatin1(kMonitorClash)), c.innerOk);
+                Inner(
+                    d, "audioMonitorButton",
+                    [&c, &moved](QDialog& monitor) {
+                        EXPECT_EQ(AudioGrid(monitor)->GetItemText(3, CAudioMonitorSrcDlg::kColGroup),
+                            c.innerOk ? QStringLiteral("PGM") : QStringLiteral("PST"));
+                        EXPECT_EQ(
+                            Verified(monitor).contains(QString::fromLatin1(kAudioOnlyClash)), c.innerOk);
+                    },
+                    false);
+            },
+            c.outerOk);
+        EXPECT_EQ(t.Doc().IsModified(), c.innerOk || c.outerOk);
+        const std::string saved = SaveAs("after.confqtp");
+        EXPECT_EQ(WrittenSectionLines(saved, kMonitors), c.innerOk ? moved : kFileMonitors);
+        EXPECT_EQ(WrittenSectionLines(saved, kAudioOnly), kFileAudioOnly);
+    }
+}
+
+// The audio-only sources opened from the monitor sources, with their properties opened from them:
+// the properties' OK reaches the audio-only editor's copies, its OK the document (relay claim
+// included), and the monitor editor's Cancel undoes none of it; the monitor editor's next
+// verification sees the new audio-only levels.
+TEST_F(NestedAudioScenario, AudioOnlyWithPropertiesFromTheMonitorEditor)
+{
+    Run(
+        F::ID_AUDIO_MONITOR_SOURCES,
+        [this](QDialog& d) {
+            EXPECT_FALSE(Verified(d).contains(
+                QString::fromLatin1("PST: level 4 is also used by an Audio Only Source.")));
+            Inner(
+                d, "audioOnlyButton",
+                [this](QDialog& audioOnly) {
+                    ASSERT_TRUE(qobject_cast<CAudioOnlySrcDlg*>(&audioOnly));
+                    EXPECT_FALSE(dialogdriver::Button(audioOnly, "audioMonitorButton")->isVisible());
+                    dialogdriver::Type(
+                        AudioGrid(audioOnly), 1, CAudioOnlySrcDlg::kColFirstLevel, QStringLiteral("4"));
+                    griddriver::ClickCell(AudioGrid(audioOnly), 1, 0);
+                    Inner(
+                        audioOnly, "propertiesButton",
+                        [](QDialog& p) { Choose(p, "pgmRelay", QStringLiteral("7")); }, true);
+                    EXPECT_EQ(AudioGrid(audioOnly)->GetItemText(1, CAudioOnlySrcDlg::kColProperties),
+                        QStringLiteral("T"));
+                    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(6)) << "before the audio-only editor's OK";
+                },
+                true);
+            EXPECT_TRUE(Verified(d).contains(
+                QString::fromLatin1("PST: level 4 is also used by an Audio Only Source.")));
+        },
+        false);
+    EXPECT_TRUE(t.Doc().IsModified());
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(6)) << "relay 7";
+    const std::string saved = SaveAs("after.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kAudioOnly),
+        (Lines { kFileAudioOnly[0], AudioLine("MIC    2", "PST", "4") }));
+    EXPECT_EQ(WrittenSectionLines(saved, kTallies),
+        Lines { "MIC    2,7       ,        ,        ,        ,        " });
+    EXPECT_EQ(WrittenSectionLines(saved, kMonitors), kFileMonitors);
+}
+
+// The monitor modes opened from the monitor sources edit the application's table directly: their
+// OK stays when the monitor editor is cancelled, their Cancel leaves the table as it was.
+TEST_F(NestedAudioScenario, MonitorModesFromTheMonitorEditor)
+{
+    std::string mono = WrittenSectionLines(before, kModes).at(0);
+    for (const bool innerOk : { false, true }) {
+        SCOPED_TRACE(innerOk);
+        Run(
+            F::ID_AUDIO_MONITOR_SOURCES,
+            [innerOk](QDialog& d) {
+                Inner(
+                    d, "audioMonitorModeButton",
+                    [](QDialog& modes) {
+                        dialogdriver::Type(modes.findChild<CZVListCtrl*>(), 0, 2, QStringLiteral("7"));
+                    },
+                    innerOk);
+            },
+            false);
+        EXPECT_EQ(t.Doc().IsModified(), innerOk);
+    }
+    mono.replace(14, 4, "7   ");
+    const std::string saved = SaveAs("after.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kModes).at(0), mono);
+    EXPECT_EQ(WrittenSectionLines(saved, kMonitors), kFileMonitors);
+}
