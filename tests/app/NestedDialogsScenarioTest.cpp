@@ -26,8 +26,10 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/RelayTable.h"
+#include "editors/730PropSheet.h"
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
+#include "editors/QT730ppgYorb.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -86,27 +88,31 @@ protected:
     CTestApp t;
 };
 
-// Clicks the outer dialog's button, lets step work in the dialog that opens from it and closes
+// Clicks a button of the outer dialog, lets step work in the dialog that opens from it and closes
 // that one with OK or Cancel; the outer dialog is the active window again afterwards.
-void Inner(QDialog& outer, const char* button, const Step& step, bool ok)
+void Inner(QDialog& outer, QPushButton* open, const Step& step, bool ok)
 {
     bool ran = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto* inner = qobject_cast<QDialog*>(widget);
-        ASSERT_TRUE(inner && inner != &outer) << button;
+        ASSERT_TRUE(inner && inner != &outer);
         griddriver::Flush();
         step(*inner);
         ran = true;
         ok ? inner->accept() : inner->reject();
         griddriver::Flush();
     });
-    QPushButton* open = dialogdriver::Button(outer, button);
-    ASSERT_TRUE(open && open->isVisible() && open->isEnabled()) << button;
+    ASSERT_TRUE(open && open->isVisible() && open->isEnabled());
     open->click();
     griddriver::Flush();
-    EXPECT_TRUE(ran) << button;
+    EXPECT_TRUE(ran);
     outer.activateWindow();
     griddriver::Flush();
+}
+void Inner(QDialog& outer, const char* button, const Step& step, bool ok)
+{
+    SCOPED_TRACE(button);
+    Inner(outer, dialogdriver::Button(outer, button), step, ok);
 }
 
 // Picks the entry as a user would: drop the list down (a relay list rebuilds), choose, close it.
@@ -481,4 +487,67 @@ TEST_F(NestedAudioScenario, MonitorModesFromTheMonitorEditor)
     const std::string saved = SaveAs("after.confqtp");
     EXPECT_EQ(WrittenSectionLines(saved, kModes).at(0), mono);
     EXPECT_EQ(WrittenSectionLines(saved, kMonitors), kFileMonitors);
+}
+
+namespace {
+
+const char* const kFirstFormat = "[QT730_VIDEO_FORMAT_HD1080I]";
+
+// The first format's {OUTPUTS} line of the record, from a written file.
+std::string FormatOutput(const std::string& file, const std::string& name)
+{
+    const size_t outputs = file.find("{OUTPUTS}", file.find(kFirstFormat));
+    const size_t at = outputs == std::string::npos ? outputs : file.find("\r\n" + name, outputs);
+    if (at == std::string::npos)
+        return {};
+    return file.substr(at + 2, file.find("\r\n", at + 2) - at - 2);
+}
+
+} // namespace
+
+// Edit Outputs works on the page's copy of its outputs: its OK shows on the page at once and in
+// the editor opened again, and reaches the configuration only with the sheet's OK; the sheet's
+// Cancel leaves the file and the modified mark as they were.
+TEST_F(NestedDialogsScenario, EditOutputsThenVideoFormatOkOrCancel)
+{
+    struct Case {
+        bool innerOk, outerOk;
+    };
+    const std::string before = SaveAs("before.confqtp");
+    const std::string program = FormatOutput(before, "PROGRAM");
+    ASSERT_FALSE(program.empty());
+    std::string edited = program;
+    edited.replace(14, 4, "42  ");
+    for (const Case c : { Case { true, false }, Case { false, true }, Case { true, true } }) {
+        SCOPED_TRACE(testing::Message() << c.innerOk << c.outerOk);
+        t.Doc().SetModifiedFlag(false);
+        Run(
+            F::ID_VIDEO_FORMAT,
+            [&c](QDialog& d) {
+                CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
+                auto* enable = page->findChild<QCheckBox*>("enableCheck");
+                if (!enable->isChecked())
+                    enable->click(); // a new format is disabled
+                const QString shown = page->OutputsGrid()->GetItemText(0, 1);
+                Inner(
+                    d, page->findChild<QPushButton*>("editOutputsButton"),
+                    [](QDialog& outputs) {
+                        dialogdriver::Type(
+                            outputs.findChild<CZVListCtrl*>("primaryGrid"), 0, 1, QStringLiteral("42"));
+                    },
+                    c.innerOk);
+                EXPECT_EQ(page->OutputsGrid()->GetItemText(0, 1), c.innerOk ? QStringLiteral("42") : shown);
+                Inner(
+                    d, page->findChild<QPushButton*>("editOutputsButton"),
+                    [&c, &shown](QDialog& outputs) {
+                        EXPECT_EQ(outputs.findChild<CZVListCtrl*>("primaryGrid")->GetItemText(0, 1),
+                            c.innerOk ? QStringLiteral("42") : shown);
+                    },
+                    false);
+            },
+            c.outerOk);
+        EXPECT_EQ(t.Doc().IsModified(), c.outerOk);
+        EXPECT_EQ(
+            FormatOutput(SaveAs("after.confqtp"), "PROGRAM"), c.innerOk && c.outerOk ? edited : program);
+    }
 }
