@@ -26,6 +26,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/RelayTable.h"
+#include "config/RouterDataFile.h"
 #include "editors/730PropSheet.h"
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
@@ -34,6 +35,7 @@
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
@@ -550,4 +552,128 @@ TEST_F(NestedDialogsScenario, EditOutputsThenVideoFormatOkOrCancel)
         EXPECT_EQ(
             FormatOutput(SaveAs("after.confqtp"), "PROGRAM"), c.innerOk && c.outerOk ? edited : program);
     }
+}
+
+namespace {
+
+// Replicates the selected source in the Replicate dialog with the count, levels assigned.
+void Replicate(QDialog& d, int row, const char* count, bool ok)
+{
+    SelectSource(d, row);
+    Inner(
+        d, "replicateButton",
+        [count](QDialog& r) {
+            auto* edit = r.findChild<QSpinBox*>("count")->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(count));
+        },
+        ok);
+}
+
+} // namespace
+
+// Replicate adds to the editor's copies only: its copies vanish with the editor's Cancel and are
+// saved with its OK; a Replicate cancelled adds nothing. Opened again on the same source, the
+// range starts at a name the first run took, so Replicate is refused; from the last copy it
+// goes on, and the copies take the editor's later edits.
+TEST_F(NestedDialogsScenario, ReplicateThenSourcesEditorOkOrCancel)
+{
+    const std::string before = SaveAs("before.confqtp");
+    Run(F::ID_SOURCE_TABLE, [](QDialog& d) { Replicate(d, 2, "2", true); }, false);
+    EXPECT_FALSE(t.Doc().IsModified());
+    EXPECT_EQ(SaveAs("cancelled.confqtp"), before);
+
+    Run(F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            Replicate(d, 2, "3", false);
+            ASSERT_EQ(SourcesGrid(d)->GetItemCount(), 3);
+            Replicate(d, 2, "2", true);
+            ASSERT_EQ(SourcesGrid(d)->GetItemCount(), 5);
+            SelectSource(d, 2);
+            EXPECT_FALSE(dialogdriver::Button(d, "replicateButton")->isEnabled()) << "CAM4 exists";
+            Replicate(d, 4, "1", true);
+            dialogdriver::Type(SourcesGrid(d), 3, CRouterSourcesDlg::kColFirstLevel, QStringLiteral("40"));
+        },
+        true);
+    EXPECT_TRUE(t.Doc().IsModified());
+    Lines sources = kFileSources;
+    sources.push_back(Src("CAM4", "C4", { 40 }));
+    sources.push_back(Src("CAM5", "C5", { 5 }));
+    sources.push_back(Src("CAM6", "C6", { 6 }));
+    EXPECT_EQ(WrittenSectionLines(SaveAs("replicated.confqtp"), kSources), sources);
+}
+
+// The sheet opened from the tree form hands its copies to the editor without marking the
+// document: after the editor's Cancel the document is unmodified and the file as it was; after
+// its OK the sheet's record is saved.
+TEST_F(NestedDialogsScenario, SourceSheetFromTheTreeFormThenEditorOkOrCancel)
+{
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    const std::string before = SaveAs("before.confqtp");
+    for (const bool outerOk : { false, true }) {
+        SCOPED_TRACE(outerOk);
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto& d = *static_cast<QDialog*>(widget);
+            auto* grid = d.findChild<CZVListCtrl*>();
+            griddriver::Flush();
+            griddriver::ClickCell(grid, 2, 0);
+            Inner(d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
+            EXPECT_EQ(grid->GetItemText(2, CRouterSourcesDlg::kColProperties), QStringLiteral("M"));
+            EXPECT_FALSE(t.Doc().IsModified());
+            ran = true;
+            outerOk ? dialogdriver::Ok(d) : dialogdriver::Cancel(d);
+        });
+        t.app->GetMainFrame()->OpenRouterSourcesTree();
+        griddriver::Flush();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(t.Doc().IsModified(), outerOk);
+        EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(4), outerOk);
+        const std::string saved = SaveAs("after.confqtp");
+        if (!outerOk)
+            EXPECT_EQ(saved, before);
+        else
+            EXPECT_EQ(WrittenSectionLines(saved, kMachines),
+                (Lines { kFileMachines[0], MachineLine("CAM3", "C3", "5") }));
+    }
+}
+
+// Browse inside Select Yorb Export changes the dialog's path only: a Browse cancelled keeps what
+// the one before picked, a path typed after it is where the next Browse starts, and only the
+// dialog's OK makes it the router configuration path and imports it; its Cancel keeps the old
+// path and imports nothing.
+TEST_F(NestedDialogsScenario, BrowseInsideSelectYorbExportThenOkOrCancel)
+{
+    const std::string first = t.WriteProgramFile("first.txt", CTestApp::RouterDatabase(1));
+    const std::string second = t.WriteProgramFile("second.txt", CTestApp::RouterDatabase(2));
+    const std::string old = t.app->GetRouterConfigPath();
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        t.Doc().SetModifiedFlag(false);
+        t.files.m_requests.clear();
+        Run(F::ID_SELECT_ROUTER_CONFIG,
+            [&](QDialog& d) {
+                auto* path = d.findChild<QLineEdit*>("pathEdit");
+                QPushButton* browse = dialogdriver::Button(d, "browseButton");
+                t.files.Answer(first);
+                browse->click();
+                EXPECT_EQ(path->text().toStdString(), first);
+                t.files.Answer("");
+                browse->click();
+                EXPECT_EQ(path->text().toStdString(), first);
+                path->setText(QString::fromStdString(second));
+                t.files.Answer(second);
+                browse->click();
+                ASSERT_EQ(t.files.m_requests.size(), 3u);
+                EXPECT_EQ(t.files.m_requests[1].initialPath, first);
+                EXPECT_EQ(t.files.m_requests[2].initialPath, second);
+                EXPECT_EQ(path->text().toStdString(), second);
+            },
+            ok);
+        EXPECT_EQ(t.app->GetRouterConfigPath(), ok ? second : old);
+        EXPECT_EQ(t.app->GetRouterData() != nullptr, ok);
+    }
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
 }
