@@ -33,6 +33,7 @@
 #include "editors/QT730ppgYorb.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcPropSheet.h"
+#include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
@@ -676,4 +677,118 @@ TEST_F(NestedDialogsScenario, BrowseInsideSelectYorbExportThenOkOrCancel)
     }
     ASSERT_NE(t.app->GetRouterData(), nullptr);
     EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
+}
+
+namespace {
+
+// The selected line of the message list and the cells it colours.
+struct Selected {
+    QString message;
+    std::vector<std::pair<int, int>> cells;
+};
+
+Selected SelectedMessage(QDialog& d)
+{
+    Selected selected;
+    auto* list = d.findChild<QListWidget*>("messageList");
+    if (list && list->currentItem() && list->currentItem()->isSelected())
+        selected.message = list->currentItem()->text();
+    CZVListCtrl* grid = AudioGrid(d);
+    for (int i = 0; i < grid->GetColorItemCount(); ++i) {
+        int row = -1, column = -1;
+        if (grid->GetColorItem(i, row, column))
+            selected.cells.emplace_back(row, column);
+    }
+    return selected;
+}
+
+void SelectLine(QDialog& d, const QString& text)
+{
+    auto* list = d.findChild<QListWidget*>("messageList");
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->setCurrentItem(found.first());
+    griddriver::Flush();
+}
+
+} // namespace
+
+// A clash selected in one editor is the clash the other one shows selected when it opens from it,
+// with the cells on its own side coloured; the editor opened from the other has no button back,
+// and its key does not open one either.
+TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
+{
+    mainwindow::Open(t, "clash.confqtp",
+        ConfigText(Section(kMonitors,
+            { kFileMonitors[0], kFileMonitors[1], kFileMonitors[2], AudioLine("MON4", "PGM", "5") })));
+    const std::pair<int, int> mic1 { 0, CAudioOnlySrcDlg::kColFirstLevel };
+    const std::pair<int, int> mon4 { 3, CAudioMonitorSrcDlg::kColFirstLevel };
+    Run(F::ID_AUDIO_ONLY_SOURCES,
+        [&](QDialog& d) {
+            ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kMonitorClash)));
+            SelectLine(d, QString::fromLatin1(kMonitorClash));
+            EXPECT_EQ(SelectedMessage(d).cells, (std::vector { mic1 }));
+            Inner(d, "audioMonitorButton",
+                [&](QDialog& monitor) {
+                    const Selected shown = SelectedMessage(monitor);
+                    EXPECT_EQ(shown.message, QString::fromLatin1(kAudioOnlyClash));
+                    EXPECT_EQ(shown.cells, (std::vector { mon4 }));
+                    QWidget* opened = nullptr;
+                    dialogdriver::OnNextModal([&](QWidget* w) {
+                        if (w != &monitor) {
+                            opened = w;
+                            static_cast<QDialog*>(w)->reject();
+                        }
+                    });
+                    QTest::keyClick(&monitor, Qt::Key_O, Qt::AltModifier);
+                    griddriver::Flush();
+                    EXPECT_EQ(opened, nullptr) << "the hidden Audio Only button";
+                },
+                false);
+        },
+        false);
+    Run(F::ID_AUDIO_MONITOR_SOURCES,
+        [&](QDialog& d) {
+            ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kAudioOnlyClash)));
+            SelectLine(d, QString::fromLatin1(kAudioOnlyClash));
+            Inner(d, "audioOnlyButton",
+                [&](QDialog& audioOnly) {
+                    const Selected shown = SelectedMessage(audioOnly);
+                    EXPECT_EQ(shown.message, QString::fromLatin1(kMonitorClash));
+                    EXPECT_EQ(shown.cells, (std::vector { mic1 }));
+                },
+                false);
+        },
+        false);
+}
+
+// The take relay list opened while a relay cell's list is still open takes the cell's choice
+// first, so the two never hold the same relay; both claims reach the document with OK and
+// neither with Cancel.
+TEST_F(NestedDialogsScenario, TakeRelayListOpenedOverAnOpenRelayCell)
+{
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        Run(F::ID_MISC_RELAYS,
+            [](QDialog& d) {
+                auto* grid = d.findChild<CZVListCtrl*>();
+                d.findChild<QCheckBox*>("enableTakeRelay")->click();
+                griddriver::ClickCell(grid, 0, 2);
+                CInPlaceCombo* cell = grid->InPlaceCombo();
+                ASSERT_TRUE(cell && cell->isVisible());
+                // Moved onto 4 with the arrow keys, not taken with Return.
+                for (int i = 0; i < cell->count() && cell->currentText() != QStringLiteral("4"); ++i)
+                    QTest::keyClick(cell, Qt::Key_Down);
+                ASSERT_EQ(cell->currentText(), QStringLiteral("4"));
+                EXPECT_FALSE(Offered(d, "takeRelay").contains(QStringLiteral("4")));
+                EXPECT_EQ(grid->GetItemText(0, 2), QStringLiteral("4"));
+                Choose(d, "takeRelay", QStringLiteral("5"));
+                const QStringList offered = gridchoice::Choices(grid, 1, 2);
+                EXPECT_FALSE(offered.contains(QStringLiteral("4")));
+                EXPECT_FALSE(offered.contains(QStringLiteral("5")));
+            },
+            ok);
+        EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(3), ok) << "relay 4";
+        EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(4), ok) << "relay 5";
+    }
 }
