@@ -792,3 +792,37 @@ TEST_F(NestedDialogsScenario, TakeRelayListOpenedOverAnOpenRelayCell)
         EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(4), ok) << "relay 5";
     }
 }
+
+// The audio-only properties edit copies of the editor's copies: opened again they show the relay
+// the first OK claimed and offer it to no other list; a rename in the editor afterwards carries
+// the tally to the new name; the editor's Cancel drops it all, its OK saves it.
+TEST_F(NestedAudioScenario, AudioOnlyPropertiesThenAudioOnlyEditorOkOrCancel)
+{
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        Run(F::ID_AUDIO_ONLY_SOURCES,
+            [](QDialog& d) {
+                griddriver::ClickCell(AudioGrid(d), 0, 0);
+                Inner(d, "propertiesButton", [](QDialog& p) { Choose(p, "pgmRelay", QStringLiteral("7")); }, true);
+                Inner(d, "propertiesButton",
+                    [](QDialog& p) {
+                        EXPECT_EQ(p.findChild<QComboBox*>("pgmRelay")->currentText(), QStringLiteral("7"));
+                        EXPECT_FALSE(Offered(p, "pstRelay").contains(QStringLiteral("7")));
+                        EXPECT_FALSE(Offered(p, "playRelay").contains(QStringLiteral("7")));
+                        Choose(p, "pstRelay", QStringLiteral("8"));
+                    },
+                    false);
+                dialogdriver::Type(AudioGrid(d), 0, CAudioOnlySrcDlg::kColName, QStringLiteral("VOX1"));
+                EXPECT_EQ(AudioGrid(d)->GetItemText(0, CAudioOnlySrcDlg::kColProperties), QStringLiteral("T"));
+            },
+            ok);
+        EXPECT_EQ(t.Doc().IsModified(), ok);
+        EXPECT_EQ(t.Doc().m_relays.IsRelayUsed(6), ok) << "relay 7";
+        EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(7)) << "relay 8, cancelled";
+        const std::string saved = SaveAs("after.confqtp");
+        EXPECT_EQ(WrittenSectionLines(saved, kTallies),
+            ok ? (Lines { "VOX    1,7       ,        ,        ,        ,        " }) : Lines {});
+        EXPECT_EQ(WrittenSectionLines(saved, kAudioOnly),
+            ok ? (Lines { AudioLine("VOX    1", "PGM", "5"), kFileAudioOnly[1] }) : kFileAudioOnly);
+    }
+}
