@@ -508,50 +508,70 @@ std::string FormatOutput(const std::string& file, const std::string& name)
 
 } // namespace
 
-// Edit Outputs works on the page's copy of its outputs: its OK shows on the page at once and in
-// the editor opened again, and reaches the configuration only with the sheet's OK; the sheet's
+// Edit Outputs works on the page's copy of its outputs, in the output editor of the form that
+// the router database decides, the tree form on the page's mapping as edited: its OK shows in
+// the editor opened again and reaches the configuration only with the sheet's OK; the sheet's
 // Cancel leaves the file and the modified mark as they were.
 TEST_F(NestedDialogsScenario, EditOutputsThenVideoFormatOkOrCancel)
 {
+    struct Form {
+        bool routerDatabase;
+        const char* grid; // of the output editor
+        QString typed; // into the Program row's first level
+        const char* saved; // as the PROGRAM line's L1
+    };
     struct Case {
         bool innerOk, outerOk;
     };
-    const std::string before = SaveAs("before.confqtp");
-    const std::string program = FormatOutput(before, "PROGRAM");
-    ASSERT_FALSE(program.empty());
-    std::string edited = program;
-    edited.replace(14, 4, "42  ");
-    for (const Case c : { Case { true, false }, Case { false, true }, Case { true, true } }) {
-        SCOPED_TRACE(testing::Message() << c.innerOk << c.outerOk);
-        t.Doc().SetModifiedFlag(false);
-        Run(
-            F::ID_VIDEO_FORMAT,
-            [&c](QDialog& d) {
-                CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
-                auto* enable = page->findChild<QCheckBox*>("enableCheck");
-                if (!enable->isChecked())
-                    enable->click(); // a new format is disabled
-                const QString shown = page->OutputsGrid()->GetItemText(0, 1);
-                Inner(
-                    d, page->findChild<QPushButton*>("editOutputsButton"),
-                    [](QDialog& outputs) {
-                        dialogdriver::Type(
-                            outputs.findChild<CZVListCtrl*>("primaryGrid"), 0, 1, QStringLiteral("42"));
-                    },
-                    c.innerOk);
-                EXPECT_EQ(page->OutputsGrid()->GetItemText(0, 1), c.innerOk ? QStringLiteral("42") : shown);
-                Inner(
-                    d, page->findChild<QPushButton*>("editOutputsButton"),
-                    [&c, &shown](QDialog& outputs) {
-                        EXPECT_EQ(outputs.findChild<CZVListCtrl*>("primaryGrid")->GetItemText(0, 1),
-                            c.innerOk ? QStringLiteral("42") : shown);
-                    },
-                    false);
-            },
-            c.outerOk);
-        EXPECT_EQ(t.Doc().IsModified(), c.outerOk);
-        EXPECT_EQ(
-            FormatOutput(SaveAs("after.confqtp"), "PROGRAM"), c.innerOk && c.outerOk ? edited : program);
+    for (const Form& form : { Form { false, "primaryGrid", QStringLiteral("42"), "42  " },
+             Form { true, "outputGrid", QStringLiteral("PGM OUT"), "10  " } }) {
+        SCOPED_TRACE(form.grid);
+        if (form.routerDatabase) {
+            ASSERT_TRUE(t.app->LoadRouterConfig(
+                t.WriteProgramFile("outputs.txt", FixtureBytes("routerdata/outputs_export.txt")), ""));
+        }
+        const std::string before = SaveAs("before.confqtp");
+        const std::string program = FormatOutput(before, "PROGRAM");
+        ASSERT_FALSE(program.empty());
+        std::string edited = program;
+        edited.replace(14, 4, form.saved);
+        for (const Case c : { Case { true, false }, Case { false, true }, Case { true, true } }) {
+            SCOPED_TRACE(testing::Message() << c.innerOk << c.outerOk);
+            t.Doc().SetModifiedFlag(false);
+            Run(
+                F::ID_VIDEO_FORMAT,
+                [&c, &form](QDialog& d) {
+                    CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
+                    auto* enable = page->findChild<QCheckBox*>("enableCheck");
+                    if (!enable->isChecked())
+                        enable->click(); // a new format is disabled
+                    if (form.routerDatabase) {
+                        ASSERT_TRUE(gridchoice::Choose(page->MappingGrid(), 0, 1, QStringLiteral("VIDEO")));
+                    }
+                    QPushButton* editOutputs = page->findChild<QPushButton*>("editOutputsButton");
+                    const QString shown = page->OutputsGrid()->GetItemText(0, 1);
+                    Inner(
+                        d, editOutputs,
+                        [&form](QDialog& outputs) {
+                            dialogdriver::Type(outputs.findChild<CZVListCtrl*>(form.grid), 0, 1, form.typed);
+                        },
+                        c.innerOk);
+                    if (!form.routerDatabase) {
+                        EXPECT_EQ(page->OutputsGrid()->GetItemText(0, 1), c.innerOk ? form.typed : shown);
+                    }
+                    Inner(
+                        d, editOutputs,
+                        [&c, &form](QDialog& outputs) {
+                            EXPECT_EQ(outputs.findChild<CZVListCtrl*>(form.grid)->GetItemText(0, 1),
+                                c.innerOk ? form.typed : QString());
+                        },
+                        false);
+                },
+                c.outerOk);
+            EXPECT_EQ(t.Doc().IsModified(), c.outerOk);
+            EXPECT_EQ(
+                FormatOutput(SaveAs("after.confqtp"), "PROGRAM"), c.innerOk && c.outerOk ? edited : program);
+        }
     }
 }
 
@@ -580,11 +600,13 @@ void Replicate(QDialog& d, int row, const char* count, bool ok)
 TEST_F(NestedDialogsScenario, ReplicateThenSourcesEditorOkOrCancel)
 {
     const std::string before = SaveAs("before.confqtp");
-    Run(F::ID_SOURCE_TABLE, [](QDialog& d) { Replicate(d, 2, "2", true); }, false);
+    Run(
+        F::ID_SOURCE_TABLE, [](QDialog& d) { Replicate(d, 2, "2", true); }, false);
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(SaveAs("cancelled.confqtp"), before);
 
-    Run(F::ID_SOURCE_TABLE,
+    Run(
+        F::ID_SOURCE_TABLE,
         [](QDialog& d) {
             Replicate(d, 2, "3", false);
             ASSERT_EQ(SourcesGrid(d)->GetItemCount(), 3);
@@ -620,7 +642,8 @@ TEST_F(NestedDialogsScenario, SourceSheetFromTheTreeFormThenEditorOkOrCancel)
             auto* grid = d.findChild<CZVListCtrl*>();
             griddriver::Flush();
             griddriver::ClickCell(grid, 2, 0);
-            Inner(d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
+            Inner(
+                d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
             EXPECT_EQ(grid->GetItemText(2, CRouterSourcesDlg::kColProperties), QStringLiteral("M"));
             EXPECT_FALSE(t.Doc().IsModified());
             ran = true;
@@ -653,7 +676,8 @@ TEST_F(NestedDialogsScenario, BrowseInsideSelectYorbExportThenOkOrCancel)
         SCOPED_TRACE(ok);
         t.Doc().SetModifiedFlag(false);
         t.files.m_requests.clear();
-        Run(F::ID_SELECT_ROUTER_CONFIG,
+        Run(
+            F::ID_SELECT_ROUTER_CONFIG,
             [&](QDialog& d) {
                 auto* path = d.findChild<QLineEdit*>("pathEdit");
                 QPushButton* browse = dialogdriver::Button(d, "browseButton");
@@ -723,12 +747,14 @@ TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
             { kFileMonitors[0], kFileMonitors[1], kFileMonitors[2], AudioLine("MON4", "PGM", "5") })));
     const std::pair<int, int> mic1 { 0, CAudioOnlySrcDlg::kColFirstLevel };
     const std::pair<int, int> mon4 { 3, CAudioMonitorSrcDlg::kColFirstLevel };
-    Run(F::ID_AUDIO_ONLY_SOURCES,
+    Run(
+        F::ID_AUDIO_ONLY_SOURCES,
         [&](QDialog& d) {
             ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kMonitorClash)));
             SelectLine(d, QString::fromLatin1(kMonitorClash));
             EXPECT_EQ(SelectedMessage(d).cells, (std::vector { mic1 }));
-            Inner(d, "audioMonitorButton",
+            Inner(
+                d, "audioMonitorButton",
                 [&](QDialog& monitor) {
                     const Selected shown = SelectedMessage(monitor);
                     EXPECT_EQ(shown.message, QString::fromLatin1(kAudioOnlyClash));
@@ -747,11 +773,13 @@ TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
                 false);
         },
         false);
-    Run(F::ID_AUDIO_MONITOR_SOURCES,
+    Run(
+        F::ID_AUDIO_MONITOR_SOURCES,
         [&](QDialog& d) {
             ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kAudioOnlyClash)));
             SelectLine(d, QString::fromLatin1(kAudioOnlyClash));
-            Inner(d, "audioOnlyButton",
+            Inner(
+                d, "audioOnlyButton",
                 [&](QDialog& audioOnly) {
                     const Selected shown = SelectedMessage(audioOnly);
                     EXPECT_EQ(shown.message, QString::fromLatin1(kMonitorClash));
@@ -769,7 +797,8 @@ TEST_F(NestedDialogsScenario, TakeRelayListOpenedOverAnOpenRelayCell)
 {
     for (const bool ok : { false, true }) {
         SCOPED_TRACE(ok);
-        Run(F::ID_MISC_RELAYS,
+        Run(
+            F::ID_MISC_RELAYS,
             [](QDialog& d) {
                 auto* grid = d.findChild<CZVListCtrl*>();
                 d.findChild<QCheckBox*>("enableTakeRelay")->click();
@@ -800,11 +829,15 @@ TEST_F(NestedAudioScenario, AudioOnlyPropertiesThenAudioOnlyEditorOkOrCancel)
 {
     for (const bool ok : { false, true }) {
         SCOPED_TRACE(ok);
-        Run(F::ID_AUDIO_ONLY_SOURCES,
+        Run(
+            F::ID_AUDIO_ONLY_SOURCES,
             [](QDialog& d) {
                 griddriver::ClickCell(AudioGrid(d), 0, 0);
-                Inner(d, "propertiesButton", [](QDialog& p) { Choose(p, "pgmRelay", QStringLiteral("7")); }, true);
-                Inner(d, "propertiesButton",
+                Inner(
+                    d, "propertiesButton", [](QDialog& p) { Choose(p, "pgmRelay", QStringLiteral("7")); },
+                    true);
+                Inner(
+                    d, "propertiesButton",
                     [](QDialog& p) {
                         EXPECT_EQ(p.findChild<QComboBox*>("pgmRelay")->currentText(), QStringLiteral("7"));
                         EXPECT_FALSE(Offered(p, "pstRelay").contains(QStringLiteral("7")));
@@ -813,7 +846,8 @@ TEST_F(NestedAudioScenario, AudioOnlyPropertiesThenAudioOnlyEditorOkOrCancel)
                     },
                     false);
                 dialogdriver::Type(AudioGrid(d), 0, CAudioOnlySrcDlg::kColName, QStringLiteral("VOX1"));
-                EXPECT_EQ(AudioGrid(d)->GetItemText(0, CAudioOnlySrcDlg::kColProperties), QStringLiteral("T"));
+                EXPECT_EQ(
+                    AudioGrid(d)->GetItemText(0, CAudioOnlySrcDlg::kColProperties), QStringLiteral("T"));
             },
             ok);
         EXPECT_EQ(t.Doc().IsModified(), ok);
