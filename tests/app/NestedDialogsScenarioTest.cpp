@@ -860,3 +860,45 @@ TEST_F(NestedAudioScenario, AudioOnlyPropertiesThenAudioOnlyEditorOkOrCancel)
             ok ? (Lines { AudioLine("VOX    1", "PGM", "5"), kFileAudioOnly[1] }) : kFileAudioOnly);
     }
 }
+
+// A new source's sheet opened before the source has a name stores nothing for it, so the relays
+// its lists claimed are given back with its OK: the next sheet offers them, and after the
+// editor's OK they are free in the document, no record holding them.
+TEST_F(NestedDialogsScenario, SheetOfANewSourceBeforeItsNameKeepsNoClaim)
+{
+    const std::string before = SaveAs("before.confqtp");
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            dialogdriver::Button(d, "newButton")->click();
+            griddriver::Flush();
+            SelectSource(d, 3);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    s.findChild<QSlider*>("audioLevel")->setValue(60);
+                    static_cast<CSrcPropSheet&>(s).SetActivePage(1);
+                    Choose(s, "pgmRelay1", QStringLiteral("6"));
+                    MachineRelay(s, QStringLiteral("5"));
+                },
+                true);
+            EXPECT_EQ(SourcesGrid(d)->GetItemText(3, CRouterSourcesDlg::kColProperties), QString());
+            dialogdriver::Type(SourcesGrid(d), 3, CRouterSourcesDlg::kColName, QStringLiteral("NEW1"));
+            SelectSource(d, 2);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& s) {
+                    static_cast<CSrcPropSheet&>(s).SetActivePage(1);
+                    EXPECT_TRUE(Offered(s, "pgmRelay1").contains(QStringLiteral("6")));
+                    MachineRelay(s, QStringLiteral(""));
+                    EXPECT_TRUE(Offered(s, "relay1").contains(QStringLiteral("5")));
+                },
+                false);
+        },
+        true);
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(4)) << "relay 5";
+    EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(5)) << "relay 6";
+    const std::string saved = SaveAs("new.confqtp");
+    for (const char* header : { kAttributes, kMachines, kTallies })
+        EXPECT_EQ(WrittenSectionLines(saved, header), WrittenSectionLines(before, header)) << header;
+}
