@@ -902,3 +902,37 @@ TEST_F(NestedDialogsScenario, SheetOfANewSourceBeforeItsNameKeepsNoClaim)
     for (const char* header : { kAttributes, kMachines, kTallies })
         EXPECT_EQ(WrittenSectionLines(saved, header), WrittenSectionLines(before, header)) << header;
 }
+
+// In the audio-only properties, a source without a name chosen stores nothing, so the relays
+// chosen for it are given back when another source is chosen: offered again there, and free in
+// the document after both OKs.
+TEST_F(NestedAudioScenario, AudioOnlyPropertiesOfAnEmptyRowKeepNoClaim)
+{
+    mainwindow::Open(t, "unnamed.confqtp",
+        ConfigText(Section(kAudioOnly, { kFileAudioOnly[0], AudioLine("", "PST", "7") })));
+    ASSERT_TRUE(t.messages.Texts().empty());
+    Run(
+        F::ID_AUDIO_ONLY_SOURCES,
+        [](QDialog& d) {
+            griddriver::ClickCell(AudioGrid(d), 0, 0);
+            Inner(
+                d, "propertiesButton",
+                [](QDialog& p) {
+                    Choose(p, "source", QStringLiteral(""));
+                    Choose(p, "pgmRelay", QStringLiteral("9"));
+                    Choose(p, "playRelay", QStringLiteral("10"));
+                    Choose(p, "source", QStringLiteral("MIC    1"));
+                    EXPECT_TRUE(Offered(p, "pgmRelay").contains(QStringLiteral("9")));
+                    EXPECT_TRUE(Offered(p, "playRelay").contains(QStringLiteral("10")));
+                    Choose(p, "source", QStringLiteral(""));
+                    Choose(p, "pstRelay", QStringLiteral("11"));
+                },
+                true);
+        },
+        true);
+    for (int relay : { 9, 10, 11 })
+        EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(relay - 1)) << relay;
+    const std::string saved = SaveAs("after.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kTallies), WrittenSectionLines(before, kTallies));
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines), WrittenSectionLines(before, kMachines));
+}
