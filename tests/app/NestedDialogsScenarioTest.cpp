@@ -936,3 +936,35 @@ TEST_F(NestedAudioScenario, AudioOnlyPropertiesOfAnEmptyRowKeepNoClaim)
     EXPECT_EQ(WrittenSectionLines(saved, kTallies), WrittenSectionLines(before, kTallies));
     EXPECT_EQ(WrittenSectionLines(saved, kMachines), WrittenSectionLines(before, kMachines));
 }
+
+// Replicate after the sheet copies the attributes the sheet has just handed back, into the
+// editor's copies only: its Cancel drops both, its OK saves the source's record and the copies'.
+TEST_F(NestedDialogsScenario, ReplicateCopiesWhatTheSheetHandedBack)
+{
+    const std::string before = SaveAs("before.confqtp");
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        Run(
+            F::ID_SOURCE_TABLE,
+            [](QDialog& d) {
+                SelectSource(d, 2);
+                Inner(
+                    d, "propertiesButton",
+                    [](QDialog& s) { s.findChild<QSlider*>("audioLevel")->setValue(60); }, true);
+                Replicate(d, 2, "2", true);
+                EXPECT_EQ(
+                    SourcesGrid(d)->GetItemText(4, CRouterSourcesDlg::kColProperties), QStringLiteral("A"));
+            },
+            ok);
+        const std::string saved = SaveAs("after.confqtp");
+        Lines attributes = kFileAttributes;
+        if (ok) {
+            for (const char* name : { "CAM3    ", "CAM4    ", "CAM5    " })
+                attributes.push_back(std::string(name) + ",EMB ,STEREO  ,012,F  ,N  ,00FF");
+        }
+        EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
+        if (!ok) {
+            EXPECT_EQ(saved, before);
+        }
+    }
+}
