@@ -968,3 +968,55 @@ TEST_F(NestedDialogsScenario, ReplicateCopiesWhatTheSheetHandedBack)
         }
     }
 }
+
+// A name still being typed when the inner dialog is opened with the mouse is taken first: the
+// sheet or the audio-only properties open on the new name, and what they store follows the source.
+TEST_F(NestedDialogsScenario, NameBeingTypedWhenTheSheetOpens)
+{
+    Run(
+        F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            SelectSource(d, 2);
+            griddriver::ClickCell(SourcesGrid(d), 2, CRouterSourcesDlg::kColName);
+            griddriver::PressKey(SourcesGrid(d), Qt::Key_A, Qt::ControlModifier);
+            griddriver::TypeText(QStringLiteral("VTR3"));
+            QString title;
+            dialogdriver::OnNextModal([&title](QWidget* w) {
+                auto& s = *static_cast<QDialog*>(w);
+                title = s.windowTitle();
+                MachineRelay(s, QStringLiteral("5"));
+                s.accept();
+            });
+            QTest::mouseClick(dialogdriver::Button(d, "propertiesButton"), Qt::LeftButton);
+            griddriver::Flush();
+            EXPECT_EQ(title, QStringLiteral("Properties for Source { VTR    3 : C3 }"));
+        },
+        true);
+    EXPECT_EQ(WrittenSectionLines(SaveAs("typed.confqtp"), kMachines),
+        (Lines { kFileMachines[0], MachineLine("VTR    3", "C3", "5") }));
+}
+
+TEST_F(NestedAudioScenario, NameBeingTypedWhenThePropertiesOpen)
+{
+    Run(
+        F::ID_AUDIO_ONLY_SOURCES,
+        [](QDialog& d) {
+            griddriver::ClickCell(AudioGrid(d), 1, 0);
+            griddriver::ClickCell(AudioGrid(d), 1, CAudioOnlySrcDlg::kColName);
+            griddriver::PressKey(AudioGrid(d), Qt::Key_A, Qt::ControlModifier);
+            griddriver::TypeText(QStringLiteral("VOX2"));
+            QString shown;
+            dialogdriver::OnNextModal([&shown](QWidget* w) {
+                auto& p = *static_cast<QDialog*>(w);
+                shown = p.findChild<QComboBox*>("source")->currentText();
+                Choose(p, "pgmRelay", QStringLiteral("7"));
+                p.accept();
+            });
+            QTest::mouseClick(dialogdriver::Button(d, "propertiesButton"), Qt::LeftButton);
+            griddriver::Flush();
+            EXPECT_EQ(shown, QStringLiteral("VOX    2"));
+        },
+        true);
+    EXPECT_EQ(WrittenSectionLines(SaveAs("typed.confqtp"), kTallies),
+        Lines { "VOX    2,7       ,        ,        ,        ,        " });
+}
