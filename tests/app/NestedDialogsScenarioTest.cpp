@@ -1020,3 +1020,38 @@ TEST_F(NestedAudioScenario, NameBeingTypedWhenThePropertiesOpen)
     EXPECT_EQ(WrittenSectionLines(SaveAs("typed.confqtp"), kTallies),
         Lines { "VOX    2,7       ,        ,        ,        ,        " });
 }
+
+// In the tree form, what the sheet handed back follows the source when Synchronize Names With
+// Yorb renames it afterwards, and is saved under the router's name with the editor's OK.
+TEST_F(NestedDialogsScenario, SheetResultFollowsASynchronizedName)
+{
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    mainwindow::Open(t, "nested.confqtp",
+        ConfigText(Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes)
+            + Section(kMachines, kFileMachines)));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto& d = *static_cast<QDialog*>(widget);
+        auto* grid = d.findChild<CZVListCtrl*>();
+        griddriver::Flush();
+        ASSERT_EQ(grid->GetItemText(2, CRouterSourcesDlg::kColName), QStringLiteral("CAM3"));
+        griddriver::ClickCell(grid, 2, 0);
+        Inner(
+            d, "propertiesButton", [](QDialog& s) { MachineRelay(s, QStringLiteral("5")); }, true);
+        dialogdriver::Button(d, "synchronizeButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(grid->GetItemText(2, CRouterSourcesDlg::kColName), QStringLiteral("VTR    1"));
+        EXPECT_EQ(grid->GetItemText(2, CRouterSourcesDlg::kColProperties), QStringLiteral("M"));
+        ran = true;
+        dialogdriver::Ok(d);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(4));
+    const Lines machines = WrittenSectionLines(SaveAs("synchronized.confqtp"), kMachines);
+    ASSERT_EQ(machines.size(), 2u);
+    EXPECT_EQ(machines[1].substr(0, 9), "VTR    1,");
+    EXPECT_EQ(machines[1], MachineLine("VTR    1", "C3", "5"));
+}
