@@ -760,11 +760,17 @@ void CMainFrame::OnVideoFormat()
 {
     C730PropSheet sheet(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
     // Edit Outputs opens the same output editors as Router Output Configuration, on the page's
-    // working copy of its outputs.
+    // working copy of its outputs. That copy reaches the configuration only with the sheet's OK,
+    // which marks the document: the editors' own mark for a changed copy is taken back, or a
+    // cancelled sheet would leave an unchanged configuration marked modified.
     sheet.SetOutputsEditor(
         [this](QWidget* parent, CSystemConfigTable& outputs, const CRouterDataFile* routerData,
             const CVideoFormatPage::CLevelMap& levelMap) {
-            return EditRouterOutputs(parent, outputs, routerData, levelMap);
+            CDorvanteDoc& doc = *m_app.GetDocument();
+            const bool modified = doc.IsModified();
+            const bool ok = EditRouterOutputs(parent, outputs, routerData, levelMap);
+            doc.SetModifiedFlag(modified);
+            return ok;
         });
     sheet.exec();
 }

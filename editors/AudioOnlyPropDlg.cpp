@@ -164,6 +164,13 @@ void CAudioOnlyPropDlg::LoadSource()
 
 void CAudioOnlyPropDlg::StoreSource()
 {
+    if (m_strSourceName.empty()) {
+        // Nothing is stored for a source without a name, so the relays its lists claimed are
+        // given back, or they would stay claimed by no record.
+        for (CRelayChoiceCombo* list : { m_pPgmRelay, m_pPstRelay, m_pPlayRelay })
+            list->Release();
+        return;
+    }
     CAudioOnlyPropValues shown;
     shown.modeText = SelectedEntry(m_pMode);
     shown.levelDb = m_pLevel->value() - kLevelOffset;

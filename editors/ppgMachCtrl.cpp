@@ -125,8 +125,15 @@ void CppgMachCtrl::ApplyInterfaceMode()
 
 void CppgMachCtrl::OnOK()
 {
-    if (m_strName.empty())
-        return; // a source without a name has no records to replace
+    if (m_strName.empty()) {
+        // A source without a name has no records to replace, and none is stored for it: the
+        // points its lists claimed are given back, or they would stay claimed by no record.
+        for (Function& f : m_functions) {
+            f.relay->Release();
+            f.opto->Release();
+        }
+        return;
+    }
     m_pMachCtrl->RemoveByName(m_strName, false);
     CMachCtrlRec record(m_strName, m_strShortName);
     record.SetInterfaceText(CComboSelect::Text(m_pInterface));

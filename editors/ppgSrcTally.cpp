@@ -84,8 +84,15 @@ void CppgSrcTally::FillRows()
 
 void CppgSrcTally::OnOK()
 {
-    if (m_strName.empty())
-        return; // a source without a name has no records to replace
+    if (m_strName.empty()) {
+        // A source without a name has no records to replace, and none is stored for it: the
+        // relays its lists claimed are given back, or they would stay claimed by no record.
+        for (const Row& row : m_rows) {
+            row.pgmRelay->Release();
+            row.pstRelay->Release();
+        }
+        return;
+    }
     // Records beyond the rows are dropped with the rebuild: nothing shows them, so their relays
     // are given back here. The shown records' relays are held by the rows' lists.
     int index = m_pTallies->IndexOfName(m_strName);
