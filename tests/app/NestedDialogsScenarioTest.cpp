@@ -118,18 +118,7 @@ void Inner(QDialog& outer, const char* button, const Step& step, bool ok)
     Inner(outer, dialogdriver::Button(outer, button), step, ok);
 }
 
-// Picks the entry as a user would: drop the list down (a relay list rebuilds), choose, close it.
-void Choose(QDialog& d, const char* combo, const QString& text)
-{
-    auto* box = d.findChild<QComboBox*>(combo);
-    ASSERT_TRUE(box) << combo;
-    box->showPopup();
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << combo << " " << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    box->hidePopup();
-}
+using dialogdriver::Choose;
 
 // The entries a relay list offers as it opens.
 QStringList Offered(QDialog& d, const char* combo)

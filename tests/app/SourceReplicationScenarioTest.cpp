@@ -168,18 +168,7 @@ TEST_F(SourceReplicationScenario, ReplicatedSourcesAndTheirAttributesAreSaved)
 
 namespace {
 
-// Picks the entry as a user would: drop the list down, choose, close it.
-void Choose(QDialog& d, const char* combo, const QString& text)
-{
-    auto* box = d.findChild<QComboBox*>(combo);
-    ASSERT_TRUE(box) << combo;
-    box->showPopup();
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << combo << " " << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    box->hidePopup();
-}
+using dialogdriver::Choose;
 
 // Opens the selected row's property sheet, lets edit work in it, then OK or Cancel.
 void Properties(QDialog& d, int row, const std::function<void(CSrcPropSheet&)>& edit, bool ok)

@@ -81,4 +81,16 @@ QStringList Entries(const QComboBox* combo)
     return entries;
 }
 
+void Choose(QDialog& dialog, const char* combo, const QString& text)
+{
+    auto* box = dialog.findChild<QComboBox*>(combo);
+    ASSERT_TRUE(box) << combo;
+    box->showPopup();
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << combo << " " << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    box->hidePopup();
+}
+
 } // namespace dialogdriver

@@ -25,6 +25,9 @@ void OnNextModal(const std::function<void(QWidget*)>& check);
 QPushButton* Button(const QDialog& dialog, const char* name);
 // The entries a combo box offers, in its order.
 QStringList Entries(const QComboBox* combo);
+// Picks the entry text of the dialog's combo box named combo as a user would: drops the list
+// down (a list that fills itself as it opens does so), chooses, closes it.
+void Choose(QDialog& dialog, const char* combo, const QString& text);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is
