@@ -642,7 +642,7 @@ TEST_F(NumberTextScenario, NegativeEnablesInHexadecimalColumnsReadBackAfterSave)
 }
 
 struct RangeCase {
-    const char* range; // the WAIT function's VALUE specification
+    const char* range; // what the WAIT function's VALUE takes, as the macro format file gives it
     const char* typed; // typed into the first statement's Value cell
     const char* value; // the Value the saved statement holds
 };
