@@ -517,20 +517,20 @@ void CMainFrame::WinHelp()
 }
 
 bool CMainFrame::EditRouterOutputs(QWidget* parent, CSystemConfigTable& outputs,
-    const CRouterDataFile* routerData, const CLevelMap& levelMap)
+    const CRouterDataFile* routerData, const CLevelMap& levelMap, CDocumentData* doc)
 {
     if (routerData) {
-        CRouterOutputTreeDlg dialog(outputs, levelMap, *routerData, *m_app.GetDocument(), parent);
+        CRouterOutputTreeDlg dialog(outputs, levelMap, *routerData, doc, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    CRouterOutputDlg dialog(outputs, *m_app.GetDocument(), parent);
+    CRouterOutputDlg dialog(outputs, doc, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void CMainFrame::OnRouterOutputConfig()
 {
     EditRouterOutputs(this, m_app.Config().GetTable(kSectionPrimaryOutput), m_app.GetRouterData(),
-        CLevelMapCopy::Read(m_app.Config()));
+        CLevelMapCopy::Read(m_app.Config()), m_app.GetDocument());
 }
 
 void CMainFrame::OnSetLevels()
@@ -761,16 +761,12 @@ void CMainFrame::OnVideoFormat()
     C730PropSheet sheet(m_app.Config(), *m_app.GetDocument(), m_app.GetRouterData(), this);
     // Edit Outputs opens the same output editors as Router Output Configuration, on the page's
     // working copy of its outputs. That copy reaches the configuration only with the sheet's OK,
-    // which marks the document: the editors' own mark for a changed copy is taken back, or a
-    // cancelled sheet would leave an unchanged configuration marked modified.
+    // which marks the document, so the editors mark none: a cancelled sheet leaves an unchanged
+    // configuration unmarked.
     sheet.SetOutputsEditor(
         [this](QWidget* parent, CSystemConfigTable& outputs, const CRouterDataFile* routerData,
             const CVideoFormatPage::CLevelMap& levelMap) {
-            CDorvanteDoc& doc = *m_app.GetDocument();
-            const bool modified = doc.IsModified();
-            const bool ok = EditRouterOutputs(parent, outputs, routerData, levelMap);
-            doc.SetModifiedFlag(modified);
-            return ok;
+            return EditRouterOutputs(parent, outputs, routerData, levelMap, nullptr);
         });
     sheet.exec();
 }

@@ -12,6 +12,7 @@
 #include "panelview/PanelActions.h"
 
 class CDorvanteApp;
+class CDocumentData;
 class CDorvanteDoc;
 class CDorvanteView;
 class CStartupDiscovery;
@@ -143,9 +144,10 @@ public:
     // The video-format sheet.
     void OnVideoFormat();
     // The router output editor for outputs: beside the router database tree when one is held,
-    // the three grids otherwise. TRUE after OK.
+    // the three grids otherwise. Its OK marks doc (if given) modified when the outputs changed.
+    // TRUE after OK.
     bool EditRouterOutputs(QWidget* parent, CSystemConfigTable& outputs, const CRouterDataFile* routerData,
-        const std::array<int, 16>& levelMap);
+        const std::array<int, 16>& levelMap, CDocumentData* doc);
 
     // Steps 3 to 5 of Select Router Configuration, after the user chose the export file.
     void ImportSelectedRouterConfig();

@@ -46,7 +46,7 @@ QPixmap KeyerPicture()
 
 } // namespace
 
-CRouterOutputDlg::CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData& doc, QWidget* parent)
+CRouterOutputDlg::CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData* doc, QWidget* parent)
     : CModalDialog(parent)
     , m_outputs(outputs)
     , m_doc(doc)

@@ -12,7 +12,8 @@ class CZVListCtrl;
 // levels 1 to 8 of each output, typed as digits, in three grids (primary, key and auxiliary
 // outputs). Each row stands for the record it was filled from. It edits a working copy of the
 // output table it is given; OK writes every row back into the copy, then the copy into the
-// table, marking the document modified when it differs. Cancel changes nothing.
+// table, marking the document it is given (if any) modified when it differs. Cancel changes
+// nothing.
 class CRouterOutputDlg : public CModalDialog {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     static constexpr int kLevelCount = 8;
     static constexpr int kKeyRows = 8;
 
-    CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData& doc, QWidget* parent = nullptr);
+    CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData* doc, QWidget* parent = nullptr);
 
     CZVListCtrl* GetGrid(int grid) const { return m_grids[size_t(grid)]; }
     const CRouterOutputCopy& Copy() const { return m_copy; }
@@ -35,7 +36,7 @@ private:
     void FillRow(int grid, int row, const QString& label, int index);
 
     CSystemConfigTable& m_outputs;
-    CDocumentData& m_doc;
+    CDocumentData* m_doc; // marked modified by a changed OK; none: the caller marks
     CRouterOutputCopy m_copy;
     std::array<CZVListCtrl*, kGridCount> m_grids {};
 };

@@ -40,7 +40,7 @@ QString RowLabel(int row)
 static_assert(CRouterOutputTreeDlg::kRowCount == outputrows::kCount);
 
 CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
-    const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent)
+    const CRouterDataFile& routerData, CDocumentData* doc, QWidget* parent)
     : CModalDialog(parent)
     , m_outputs(outputs)
     , m_doc(doc)

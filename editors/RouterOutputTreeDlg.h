@@ -24,7 +24,8 @@ class QPushButton;
 // destinations by group. Names come in by double-click, drag and drop from the tree, typing,
 // or cut, copy and paste between cells; a name spreads over several cells by the shape it was
 // copied in (CellDistribution). Every cell change goes at once into a working copy of the
-// output table it is given; OK copies it back, marking the document modified when it differs.
+// output table it is given; OK copies it back, marking the document it is given (if any)
+// modified when it differs.
 class CRouterOutputTreeDlg : public CModalDialog {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ public:
     // levelMap: for logical levels 1 to 16 the physical level of the router (0 to 15), -1
     // unmapped. routerData must outlive the dialog.
     CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CLevelMap& levelMap,
-        const CRouterDataFile& routerData, CDocumentData& doc, QWidget* parent = nullptr);
+        const CRouterDataFile& routerData, CDocumentData* doc, QWidget* parent = nullptr);
     ~CRouterOutputTreeDlg() override;
 
     CZVListCtrl* Grid() const { return m_pGrid; }
@@ -87,7 +88,7 @@ private:
     void OnPreviewKey(QKeyEvent* key, bool& consumed);
 
     CSystemConfigTable& m_outputs;
-    CDocumentData& m_doc;
+    CDocumentData* m_doc; // marked modified by a changed OK; none: the caller marks
     const CRouterDataFile& m_routerData;
     CLevelMap m_levelMap;
     CRouterOutputCopy m_copy;

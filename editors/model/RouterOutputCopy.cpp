@@ -20,9 +20,9 @@ bool CRouterOutputCopy::Differs(const CSystemConfigTable& outputs) const
     return false;
 }
 
-void CRouterOutputCopy::Commit(CSystemConfigTable& outputs, CDocumentData& doc) const
+void CRouterOutputCopy::Commit(CSystemConfigTable& outputs, CDocumentData* doc) const
 {
-    if (Differs(outputs))
-        doc.SetModifiedFlag(true);
+    if (doc && Differs(outputs))
+        doc->SetModifiedFlag(true);
     outputs.Assign(m_outputs);
 }

@@ -10,9 +10,9 @@ class CDocumentData;
 class CRouterOutputCopy {
 public:
     void Load(const CSystemConfigTable& outputs) { m_outputs.Assign(outputs); }
-    // Marks the document modified when the copy differs from outputs, then copies it back
-    // (also when equal).
-    void Commit(CSystemConfigTable& outputs, CDocumentData& doc) const;
+    // Marks doc modified when the copy differs from outputs (none: the caller marks its
+    // document itself), then copies it back (also when equal).
+    void Commit(CSystemConfigTable& outputs, CDocumentData* doc) const;
     // Whether the copy differs from outputs: in a record's name or key, as table equality
     // sees it, or in its short name or crosspoints.
     bool Differs(const CSystemConfigTable& outputs) const;

@@ -140,7 +140,7 @@ const CTextCase kCases[] = {
     { "Router Output Configuration",
         [](CTestApp& t) {
             return std::make_unique<CRouterOutputDlg>(
-                t.app->Config().GetTable(kSectionPrimaryOutput), t.Doc());
+                t.app->Config().GetTable(kSectionPrimaryOutput), &t.Doc());
         },
         { "Router Output Configuration", "Primary Outputs", "Key Outputs", "Aux Outputs", "Keyer", "Type",
             "Name", "L1", "L8" } },
@@ -150,7 +150,7 @@ const CTextCase kCases[] = {
             for (int i = 0; i < 16; ++i)
                 identity[size_t(i)] = i;
             return std::make_unique<CRouterOutputTreeDlg>(
-                t.app->Config().GetTable(kSectionPrimaryOutput), identity, *t.app->GetRouterData(), t.Doc());
+                t.app->Config().GetTable(kSectionPrimaryOutput), identity, *t.app->GetRouterData(), &t.Doc());
         },
         { "Router Output Configuration", "Name", "Cut", "Copy", "Paste", "Video", "Audio", "Level 3",
             "Level 8" } },

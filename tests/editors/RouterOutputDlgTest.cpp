@@ -52,7 +52,7 @@ struct COutputsEditor : COutputsFixture {
 
     void Open()
     {
-        dialog = std::make_unique<CRouterOutputDlg>(Table(), t.Doc());
+        dialog = std::make_unique<CRouterOutputDlg>(Table(), &t.Doc());
         dialogdriver::Open(*dialog);
     }
     CZVListCtrl* Grid(int g) const { return dialog->GetGrid(g); }
@@ -165,7 +165,7 @@ TEST(RouterOutputDlg, RowsGoBackToTheRecordsTheyCameFromInAnyTableOrder)
     reordered.Add(other);
     table.Assign(reordered);
 
-    CRouterOutputDlg dialog(table, f.t.Doc());
+    CRouterOutputDlg dialog(table, &f.t.Doc());
     dialog.show();
     griddriver::Flush();
     CZVListCtrl* primary = dialog.GetGrid(D::kPrimary);

@@ -79,7 +79,7 @@ struct CTreeEditor : CTreeFixture {
     void Open()
     {
         dialog = std::make_unique<CRouterOutputTreeDlg>(
-            Table(), CLevelMapCopy::Read(t.app->Config()), *t.app->GetRouterData(), t.Doc());
+            Table(), CLevelMapCopy::Read(t.app->Config()), *t.app->GetRouterData(), &t.Doc());
         dialogdriver::Open(*dialog);
     }
     CZVListCtrl* Grid() const { return dialog->Grid(); }
@@ -400,7 +400,7 @@ TEST(RouterOutputTreeDlg, WithNoLevelMappedNothingIsWritten)
     for (int i = 0; i < 16; ++i)
         f.Map()->SetPhysicalLevel(i, -1);
     CRouterOutputTreeDlg dialog(
-        f.Table(), CLevelMapCopy::Read(f.t.app->Config()), *f.t.app->GetRouterData(), f.t.Doc());
+        f.Table(), CLevelMapCopy::Read(f.t.app->Config()), *f.t.app->GetRouterData(), &f.t.Doc());
     dialog.show();
     griddriver::Flush();
     EXPECT_EQ(dialog.Grid()->GetHeaderText(1), QStringLiteral("Video"));

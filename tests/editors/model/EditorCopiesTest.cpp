@@ -48,12 +48,12 @@ TEST(RouterOutputCopy, MarksTheDocumentOnlyWhenItDiffers)
     ASSERT_GT(outputs.GetSize(), 0);
     CRouterOutputCopy copy;
     copy.Load(outputs);
-    copy.Commit(outputs, h.doc);
+    copy.Commit(outputs, &h.doc);
     EXPECT_FALSE(h.doc.IsModified());
 
     copy.m_outputs.GetAt(0)->SetName("MAIN_PGM");
     EXPECT_NE(outputs.GetAt(0)->GetName(), "MAIN_PGM");
-    copy.Commit(outputs, h.doc);
+    copy.Commit(outputs, &h.doc);
     EXPECT_TRUE(h.doc.IsModified());
     EXPECT_EQ(outputs.GetAt(0)->GetName(), "MAIN_PGM");
 }
@@ -67,7 +67,7 @@ TEST(RouterOutputCopy, AChangedCrosspointIsAChange)
     copy.m_outputs.GetAtAs<CRouterPrimaryOutputRec>(3)->m_nLevels[5] = 44;
     EXPECT_TRUE(outputs.IsEqual(copy.m_outputs)); // the table's own test sees names only
     EXPECT_TRUE(copy.Differs(outputs));
-    copy.Commit(outputs, h.doc);
+    copy.Commit(outputs, &h.doc);
     EXPECT_TRUE(h.doc.IsModified());
     EXPECT_EQ(outputs.GetAtAs<CRouterPrimaryOutputRec>(3)->m_nLevels[5], 44);
     EXPECT_FALSE(copy.Differs(outputs));
