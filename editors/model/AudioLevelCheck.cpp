@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "config/AsciiText.h"
 #include "config/AudioConnectorSrcRec.h"
@@ -22,11 +23,13 @@ int CheckedRows(const std::vector<CAudioLevelRow>& rows)
     return std::min(int(rows.size()), CAudioLevelCheck::kLastCheckedRow + 1);
 }
 
-// Whether a level cell holds no level: the record's level setter trims the text, so blanks alone
-// store none, as an empty text does.
-bool HoldsNoLevel(const std::string& text)
+// The level a cell's text stands for as the record's level setter stores it: none for a text of
+// blanks or nothing (the setter trims it), else its leading integer.
+std::optional<int> LevelOf(const std::string& text)
 {
-    return ascii::TrimView(text).empty();
+    if (ascii::TrimView(text).empty())
+        return std::nullopt;
+    return ascii::AtoI(text);
 }
 
 } // namespace
@@ -51,11 +54,8 @@ void CAudioLevelCheck::AddRangeMessages(
     for (int r = 0; r < CheckedRows(rows); ++r) {
         const CAudioLevelRow& row = rows[size_t(r)];
         for (int k = 0; k < kLevelCount; ++k) {
-            const std::string& text = row.levels[size_t(k)];
-            if (HoldsNoLevel(text))
-                continue;
-            const int value = ascii::AtoI(text);
-            if (value < 0 || value > 15)
+            const std::optional<int> value = LevelOf(row.levels[size_t(k)]);
+            if (value && (*value < 0 || *value > 15))
                 messages.push_back(strings::Format(IDS_LEVEL_OUT_OF_RANGE, row.label.c_str(), k + 1));
         }
     }
@@ -101,8 +101,7 @@ CAudioLevelCheck::Result CAudioLevelCheck::Verify(
         if (connector < 0)
             continue;
         for (int k = 0; k < kLevelCount; ++k) {
-            const std::string& text = row.levels[size_t(k)];
-            const int value = HoldsNoLevel(text) ? -1 : ascii::AtoI(text);
+            const int value = LevelOf(row.levels[size_t(k)]).value_or(-1);
             if (value >= 0 && value < kLevelCount)
                 m_buckets[size_t(connector)][size_t(value)].push_back({ r, k + kFirstLevelColumn });
         }
@@ -123,12 +122,10 @@ CAudioLevelCheck::Result CAudioLevelCheck::Verify(
     for (int r = m_rules.firstSortedRow; r < checked; ++r) {
         const CAudioLevelRow& row = rows[size_t(r)];
         for (int k = 0; k < kLevelCount; ++k) {
-            const std::string& text = row.levels[size_t(k)];
-            if (HoldsNoLevel(text))
+            const std::optional<int> level = LevelOf(row.levels[size_t(k)]);
+            if (!level || *level < 0 || *level > 16)
                 continue;
-            const int value = ascii::AtoI(text);
-            if (value < 0 || value > 16)
-                continue;
+            const int value = *level;
             bool clash = false;
             for (int i = std::max(m_rules.firstOtherRecord, 0); i < other.GetSize() && !clash; ++i) {
                 const auto* source = other.GetAtAs<CAudioConnectorSrcRec>(i);
