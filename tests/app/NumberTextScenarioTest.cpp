@@ -65,23 +65,9 @@ protected:
     void Trigger(int command) { mainwindow::Trigger(t, command); }
     void Open(const std::string& bytes) { mainwindow::Open(t, "in.confqtp", bytes); }
     std::string SaveAs(const std::string& name) { return mainwindow::SaveAs(t, name); }
-    // Opens the command's editor, lets edit work on it and presses OK; an editor that stays open
-    // is cancelled. Returns whether OK closed it.
     bool RunEditor(int command, const std::function<void(QDialog&)>& edit)
     {
-        bool closed = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            ASSERT_TRUE(dialog);
-            griddriver::Flush();
-            edit(*dialog);
-            dialogdriver::Ok(*dialog);
-            closed = !dialog->isVisible();
-            if (!closed)
-                dialogdriver::Cancel(*dialog);
-        });
-        Trigger(command);
-        return closed;
+        return mainwindow::OkDialog(t, command, edit);
     }
     // Saves, opens what was saved and saves again: the second save holds the same bytes.
     std::string SaveAndReadBack()

@@ -24,6 +24,7 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -189,24 +190,9 @@ protected:
         Trigger(F::ID_FILE_SAVE_AS_CONFIG);
         return t.ReadProgramFile(name);
     }
-    // Opens the command's editor, lets edit work on it and presses its OK; an editor that stays
-    // open is cancelled. Returns whether OK closed it.
     bool RunEditor(int command, const std::function<void(QDialog&)>& edit = {})
     {
-        bool closed = false;
-        dialogdriver::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            ASSERT_TRUE(dialog);
-            griddriver::Flush();
-            if (edit)
-                edit(*dialog);
-            dialogdriver::Ok(*dialog);
-            closed = !dialog->isVisible();
-            if (!closed)
-                dialogdriver::Cancel(*dialog);
-        });
-        Trigger(command);
-        return closed;
+        return mainwindow::OkDialog(t, command, edit);
     }
     void OkEveryEditor()
     {

@@ -58,4 +58,22 @@ bool RunDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& st
     return ran;
 }
 
+bool OkDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step)
+{
+    bool closed = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        if (step)
+            step(*dialog);
+        dialogdriver::Ok(*dialog);
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialogdriver::Cancel(*dialog);
+    });
+    Trigger(t, command);
+    return closed;
+}
+
 } // namespace mainwindow

@@ -23,5 +23,8 @@ void ShowPanel(CTestApp& t, const char* panelType);
 // Opens the command's dialog, lets step work in it once the events its opening posted have run,
 // then presses OK (or Cancel). FALSE when no dialog opened.
 bool RunDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step, bool ok = true);
+// Opens the command's dialog, lets step (when given) work in it as RunDialog does and presses
+// OK; a dialog that OK leaves open is cancelled. TRUE when OK closed it.
+bool OkDialog(CTestApp& t, int command, const std::function<void(QDialog&)>& step = {});
 
 } // namespace mainwindow
