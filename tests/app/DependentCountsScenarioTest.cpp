@@ -534,6 +534,29 @@ TEST_P(DependentRouterDatabase, RecordsFollowTheSourceTheyName)
 INSTANTIATE_TEST_SUITE_P(Changes, DependentRouterDatabase, ::testing::ValuesIn(kRouterChanges),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Clicks the row of the source named name in the source table editor's grid.
+void ClickSource(QDialog& dialog, const std::string& name)
+{
+    auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+    int row = 0;
+    while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != name)
+        ++row;
+    ASSERT_LT(row, grid->rowCount()) << name;
+    griddriver::ClickCell(grid, row, 0);
+}
+
+// Deletes the source named name with the source table editor, taken with OK.
+void DeleteSource(CProgramRun& r, const std::string& name)
+{
+    r.InEditor(F::ID_SOURCE_TABLE, [&name](QDialog& dialog) {
+        ClickSource(dialog, name);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+        dialogdriver::Ok(dialog);
+    });
+    ASSERT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).FindByName(name), nullptr);
+}
+
 // The video formats name sources in their reference signal and button assignments, and keep
 // those names when the source table no longer holds the source: looking at every page and
 // pressing OK changes nothing, and a page that is disabled keeps its buttons' names.
@@ -541,18 +564,7 @@ TEST(DependentSources, VideoFormatsKeepTheSourcesTheSourceTableDropped)
 {
     CProgramRun r(false, nullptr);
     r.Open("first.confqtp");
-    r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& dialog) {
-        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
-        int row = 0;
-        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != "VTR1")
-            ++row;
-        ASSERT_LT(row, grid->rowCount());
-        griddriver::ClickCell(grid, row, 0);
-        dialogdriver::Button(dialog, "deleteButton")->click();
-        griddriver::Flush();
-        dialogdriver::Ok(dialog);
-    });
-    ASSERT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).FindByName("VTR1"), nullptr);
+    DeleteSource(r, "VTR1");
     Parts held = SnapshotWithSend(r);
     const std::vector<std::string> formats = VideoFormatSections(held["saved"]);
     ASSERT_EQ(formats.size(), 6u);
@@ -582,22 +594,6 @@ TEST(DependentSources, VideoFormatsKeepTheSourcesTheSourceTableDropped)
     EXPECT_NE(after[0].find("{REF_SIGNAL}\r\n#\r\n        ,    ,    ,"), std::string::npos) << after[0];
     EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
         std::vector<std::string>(formats.begin() + 1, formats.end()));
-}
-
-void DeleteSource(CProgramRun& r, const std::string& name)
-{
-    r.InEditor(F::ID_SOURCE_TABLE, [&name](QDialog& dialog) {
-        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
-        int row = 0;
-        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != name)
-            ++row;
-        ASSERT_LT(row, grid->rowCount()) << name;
-        griddriver::ClickCell(grid, row, 0);
-        dialogdriver::Button(dialog, "deleteButton")->click();
-        griddriver::Flush();
-        dialogdriver::Ok(dialog);
-    });
-    ASSERT_EQ(r.t.app->Config().GetTable(kSectionRouterSrc).FindByName(name), nullptr);
 }
 
 // The keypad's device groups come from the source list, and a group stays offered after its last
@@ -656,12 +652,7 @@ TEST(DependentKind, AMachineSwitchedToEthernetGivesUpItsPoints)
         << held;
 
     r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& dialog) {
-        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
-        int row = 0;
-        while (row < grid->rowCount() && grid->GetItemBytes(row, CRouterSourcesDlg::kColName) != "VTR1")
-            ++row;
-        ASSERT_LT(row, grid->rowCount());
-        griddriver::ClickCell(grid, row, 0);
+        ClickSource(dialog, "VTR1");
         dialogdriver::OnNextModal([](QWidget* w) {
             auto& sheet = *static_cast<CPropertySheet*>(w);
             sheet.SetActivePage(2);
