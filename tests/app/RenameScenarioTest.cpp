@@ -1,0 +1,346 @@
+// A name or number changed or deleted in one editor, followed through everything else that
+// refers to it: the other editors when opened next, the panel view, the saved lines, the
+// document's archive and the bytes sent to the switcher; and the same edit cancelled.
+#include <QComboBox>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "app/ProgramRun.h"
+#include "config/ConfigSection.h"
+#include "config/RelayTable.h"
+#include "config/SystemConfigFile.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/Fixture.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+using Parts = std::map<std::string, std::string>;
+
+std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    const char* eol = bytes.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+    const size_t eolSize = std::string(eol).size();
+    while (at < bytes.size()) {
+        const size_t end = bytes.find(eol, at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + eolSize;
+    }
+    return lines;
+}
+
+// The lines only the first holds, as a sorted list (a multiset difference).
+std::vector<std::string> LinesOnlyIn(const std::string& first, const std::string& second)
+{
+    std::vector<std::string> a = Lines(first);
+    std::vector<std::string> b = Lines(second);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::vector<std::string> only;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+    return only;
+}
+
+std::set<std::string> DifferingParts(const Parts& before, const Parts& after)
+{
+    std::set<std::string> names;
+    for (const auto& [name, value] : before)
+        if (!after.count(name) || after.at(name) != value)
+            names.insert(name);
+    for (const auto& [name, value] : after)
+        if (!before.count(name))
+            names.insert(name);
+    return names;
+}
+
+Parts SnapshotWithSend(CProgramRun& r)
+{
+    r.t.messages.Clear();
+    r.switcher.ClearReceived();
+    r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
+    r.Trigger(F::ID_SEND_CONFIG);
+    return r.Snapshot();
+}
+
+int RowOf(CZVListCtrl* grid, const std::string& name)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->GetItemBytes(row, CRouterSourcesDlg::kColName) == name)
+            return row;
+    return -1;
+}
+
+// A source row's edit in one of the two router sources editors, as a user makes it.
+using SourceEdit = std::function<void(QDialog&)>;
+
+SourceEdit Rename(const char* name, const char* typed)
+{
+    return [=](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        const int row = RowOf(grid, name);
+        ASSERT_GE(row, 0) << name;
+        dialogdriver::Type(grid, row, CRouterSourcesDlg::kColName, QString::fromLatin1(typed));
+    };
+}
+
+SourceEdit RenameShort(const char* name, const char* typed)
+{
+    return [=](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        const int row = RowOf(grid, name);
+        ASSERT_GE(row, 0) << name;
+        dialogdriver::Type(grid, row, CRouterSourcesDlg::kColShortName, QString::fromLatin1(typed));
+    };
+}
+
+SourceEdit Delete(const char* name)
+{
+    return [=](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        const int row = RowOf(grid, name);
+        ASSERT_GE(row, 0) << name;
+        griddriver::ClickCell(grid, row, 0);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+    };
+}
+
+struct SourceCase {
+    const char* name;
+    bool tree; // the tree form, opened from the panel with a router database held
+    SourceEdit edit;
+    // The saved lines that go, and those that come, each list sorted.
+    std::vector<std::string> removed;
+    std::vector<std::string> added;
+    // The parts of the program's snapshot that differ afterwards.
+    std::set<std::string> parts;
+    // Relay and opto points (1 to 21) that the edit gives back.
+    std::vector<int> freed;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The lines of the file that name the sources, by section: definitions, attributes, tallies,
+// machine control, panel and key-input buttons, key marries.
+const std::string kVtrSource = "VTR1    ,V1  ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,   "
+                               " ,    ,    ,    ,5000,12  ";
+const std::string kVtrTally = "VTR1    ,        ,        ,8       ,LATCH   ,        ";
+const std::string kVtrMachine
+    = "VTR1    ,V1  ,VTR     ,RELAY   ,        ,        ,05:10   ,3:5     ,4       ,  :6    "
+      ",        ,        ,        ,        ,        ,        ,        ";
+const std::string kVtrButton = "VTR1    ,V1  ,2 ,N";
+const std::string kVtrKeyInput = "VTR1    ,V1  ,1 ,Y";
+const std::string kCamSource = "CAM1    ,C1  ,1   ,1   ,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,   "
+                               " ,    ,    ,    ,1   ,1   ";
+const std::string kCamAttrs = "CAM1    ,AES ,DOLBY E ,-15,3  ,N  ,000F";
+const std::string kCamTally = "CAM1    ,1       ,LATCH   ,2       ,PULSE   ,        ";
+const std::string kCamButton = "CAM1    ,C1  ,1 ,Y";
+const std::string kCamMarry = "CAM1    ,CAM2    ";
+const std::string kSatSource = "SAT 9   ,S9  ,7   ,    ,    ,    ,    ,    ,    ,3   ,    ,    ,    ,    ,   "
+                               " ,    ,    ,1   ,-1  ,77  ";
+const std::string kSatTally = "SAT 9   ,21      ,PULSE   ,        ,        ,        ";
+const std::string kSatButton = "SAT 9   ,S9  ,29,N";
+const std::string kSatMarried = "GHOST   ,SAT 9   ";
+
+// A line whose first column (at the start, or behind the given column) takes another text.
+std::string With(const std::string& line, const std::string& text, size_t at = 0)
+{
+    return line.substr(0, at) + text + line.substr(at + text.size());
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+const std::set<std::string> kRenamedParts = { "archive", "editor ButtonAssignments", "editor RelayTable",
+    "editor SourceTable", "editor VideoFormat", "saved", "view", "wire" };
+
+std::set<std::string> With(std::set<std::string> parts, const std::set<std::string>& more)
+{
+    parts.insert(more.begin(), more.end());
+    return parts;
+}
+
+std::set<std::string> Without(std::set<std::string> parts, const std::set<std::string>& less)
+{
+    for (const std::string& part : less)
+        parts.erase(part);
+    return parts;
+}
+
+const SourceCase kSourceCases[] = {
+    // Dialog 255 renames the attributes, tallies, machine control, panel buttons and key marries;
+    // the key-input button, the source macros, the macros and the video formats keep the old name.
+    { "RenameVtr", false, Rename("VTR1", "vtr7"), Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
+        Sorted({ With(kVtrSource, "VTR    7"), With(kVtrTally, "VTR    7"), With(kVtrMachine, "VTR    7"),
+            With(kVtrButton, "VTR    7") }),
+        kRenamedParts },
+    { "RenameCam", false, Rename("CAM1", "cam5"),
+        Sorted({ kCamSource, kCamAttrs, kCamTally, kCamButton, kCamMarry }),
+        Sorted({ With(kCamSource, "CAM    5"), With(kCamAttrs, "CAM    5"), With(kCamTally, "CAM    5"),
+            With(kCamButton, "CAM    5"), With(kCamMarry, "CAM    5") }),
+        With(kRenamedParts, { "editor KeyMarry" }) },
+    // The source that a key marries to follows as the marry's second name.
+    { "RenameMarriedSource", false, Rename("SAT 9", "sat3"),
+        Sorted({ kSatSource, kSatTally, kSatButton, kSatMarried }),
+        Sorted({ With(kSatSource, "SAT    3"), With(kSatTally, "SAT    3"), With(kSatButton, "SAT    3"),
+            With(kSatMarried, "SAT    3", 9) }),
+        Without(With(kRenamedParts, { "editor KeyMarry" }), { "view" }) },
+    // A new short name reaches the machine control only; the keypad offers its group.
+    { "RenameShort", false, RenameShort("VTR1", "vt"), Sorted({ kVtrSource, kVtrMachine }),
+        Sorted({ With(kVtrSource, "VT  ", 9), With(kVtrMachine, "VT  ", 9) }),
+        { "archive", "document", "editor SourceTable", "saved", "wire" } },
+    // Deleting takes the source's records with it and gives their points back; its buttons stay,
+    // without a name.
+    { "DeleteVtr", false, Delete("VTR1"), Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
+        { With(kVtrButton, "        ") }, With(kRenamedParts, { "document", "editor MiscRelays" }),
+        { 3, 4, 5, 6, 8 } },
+    { "DeleteCam", false, Delete("CAM1"), Sorted({ kCamSource, kCamAttrs, kCamTally, kCamButton, kCamMarry }),
+        { With(kCamButton, "        ") }, With(kRenamedParts, { "editor KeyMarry", "editor MiscRelays" }),
+        { 1, 2 } },
+    // A key marry to the deleted source goes too.
+    { "DeleteMarriedSource", false, Delete("SAT 9"),
+        Sorted({ kSatSource, kSatTally, kSatButton, kSatMarried }), { With(kSatButton, "        ") },
+        Without(With(kRenamedParts, { "document", "editor KeyMarry" }), { "view" }), { 21 } },
+    // The tree form takes the key-input buttons along as well.
+    { "TreeRenameVtr", true, Rename("VTR1", "vtr7"),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
+        Sorted({ With(kVtrSource, "VTR    7"), With(kVtrTally, "VTR    7"), With(kVtrMachine, "VTR    7"),
+            With(kVtrButton, "VTR    7"), With(kVtrKeyInput, "VTR    7") }),
+        With(kRenamedParts, { "editor SourcesTree" }) },
+    { "TreeDeleteVtr", true, Delete("VTR1"),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
+        Sorted({ With(kVtrButton, "        "), With(kVtrKeyInput, "        ") }),
+        With(kRenamedParts, { "document", "editor MiscRelays", "editor SourcesTree" }), { 3, 4, 5, 6, 8 } },
+};
+
+// The file that fills every section, with its key-input button named for a source as well.
+std::string NamedFile()
+{
+    std::string bytes = FixtureBytes("config/working/every-section.confqtp");
+    const std::string key = "KEY1    ,K1  ,1 ,Y";
+    bytes.replace(bytes.find(key), key.size(), kVtrKeyInput);
+    return bytes;
+}
+
+bool PointUsed(const CRelayTable& relays, int point)
+{
+    return relays.GetPoint(point - 1).GetUse() != 0;
+}
+
+// The saved bytes that another run of the program writes from this run's document archive.
+std::string SavedFromArchive(CProgramRun& r)
+{
+    const std::vector<uint8_t> archive = r.t.Doc().StoreArchive(r.t.app->Config());
+    CTestApp other;
+    EXPECT_TRUE(other.Start());
+    EXPECT_EQ(other.Doc().LoadArchive(archive.data(), archive.size(), other.app->Config()),
+        CDocumentData::LoadResult::Loaded);
+    return mainwindow::SaveAs(other, "from-archive.confqtp");
+}
+
+class SourceEdits : public ::testing::TestWithParam<SourceCase> {
+protected:
+    void SetUp() override
+    {
+        r.t.WriteProgramFile("named.confqtp", NamedFile());
+        r.Open("named.confqtp");
+        // Imported after the file was read, the router database renames and removes none of
+        // its sources.
+        if (GetParam().tree) {
+            ASSERT_TRUE(r.t.app->LoadRouterConfig(
+                r.t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        }
+        // A first look settles what looking changes: drawing the keypad forgets the names as
+        // assigned of keys that name no device group.
+        SnapshotWithSend(r);
+        r.t.Doc().SetModifiedFlag(false);
+        for (const int point : GetParam().freed)
+            ASSERT_TRUE(PointUsed(r.t.Doc().m_relays, point)) << point;
+    }
+
+    void Edit(bool ok)
+    {
+        const SourceCase& c = GetParam();
+        r.InEditor(c.tree ? CProgramRun::kSourcesTree : F::ID_SOURCE_TABLE, [&](QDialog& dialog) {
+            c.edit(dialog);
+            if (ok)
+                dialogdriver::Ok(dialog);
+        });
+    }
+
+    CProgramRun r { false, nullptr };
+};
+
+// OK: the saved lines that name the source change as the editor's rules say and no other; the
+// other editors, the panel and the relay table show it, the switcher receives the bytes saved,
+// and the document's archive carries the same configuration.
+TEST_P(SourceEdits, FollowEveryReferenceTheEditorKeepsInStep)
+{
+    const SourceCase& c = GetParam();
+    const Parts before = SnapshotWithSend(r);
+    const std::string archivedBefore = SavedFromArchive(r);
+    Edit(true);
+    EXPECT_TRUE(r.t.Doc().IsModified());
+    const Parts after = SnapshotWithSend(r);
+    EXPECT_EQ(LinesOnlyIn(before.at("saved"), after.at("saved")), c.removed);
+    EXPECT_EQ(LinesOnlyIn(after.at("saved"), before.at("saved")), c.added);
+    EXPECT_EQ(DifferingParts(before, after), c.parts);
+    for (const int point : c.freed)
+        EXPECT_FALSE(PointUsed(r.t.Doc().m_relays, point)) << point;
+    const std::vector<std::string> received = r.switcher.Received();
+    ASSERT_FALSE(received.empty());
+    EXPECT_NE(received.back().find(after.at("saved")), std::string::npos) << "the bytes sent are those saved";
+    // The archive keeps no router database indexes: its source lines end in two unset ones.
+    const auto archived = [](std::vector<std::string> lines) {
+        for (std::string& line : lines)
+            if (line.size() == kVtrSource.size() && line[kVtrSource.size() - 10] == ',')
+                line.replace(line.size() - 9, 9, "-1  ,-1  ");
+        return Sorted(lines);
+    };
+    const std::string fromArchive = SavedFromArchive(r);
+    EXPECT_EQ(LinesOnlyIn(archivedBefore, fromArchive), archived(c.removed));
+    EXPECT_EQ(LinesOnlyIn(fromArchive, archivedBefore), archived(c.added));
+}
+
+// Cancel after the same edit: nothing follows, not even the modified mark.
+TEST_P(SourceEdits, FollowNothingOnCancel)
+{
+    const Parts before = SnapshotWithSend(r);
+    Edit(false);
+    EXPECT_FALSE(r.t.Doc().IsModified());
+    ExpectSameParts(SnapshotWithSend(r), before);
+    for (const int point : GetParam().freed)
+        EXPECT_TRUE(PointUsed(r.t.Doc().m_relays, point)) << point;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, SourceEdits, ::testing::ValuesIn(kSourceCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
