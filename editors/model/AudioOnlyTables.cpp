@@ -4,6 +4,7 @@
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "editors/model/PropertyLetters.h"
+#include "editors/model/SourceRecordRemoval.h"
 
 void CAudioOnlyTables::Load(const CSystemConfigFile& config, const CRelayTable& relays)
 {
@@ -39,6 +40,14 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     source.SetName(newName);
     // RenameAll leaves records alone for an empty old name: a source named for the first time
     // takes over none of the unnamed records (unassigned buttons, removed blanks).
+    if (newName.empty()) {
+        // Records without a name belong to no source and no editor reaches them again: the
+        // source's attributes, machine control and tallies go, with the points they held, and
+        // its buttons stay unassigned.
+        RemoveSourceRecords(oldName, m_attrs, m_machCtrl, m_tallies, m_relays);
+        m_buttons.RenameAll(oldName, newName);
+        return;
+    }
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
         table->RenameAll(oldName, newName);
 }

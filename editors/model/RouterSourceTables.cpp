@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "config/AsciiText.h"
-#include "config/DeviceTallyRec.h"
 #include "config/DocumentData.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
@@ -11,6 +10,7 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/model/PropertyLetters.h"
+#include "editors/model/SourceRecordRemoval.h"
 #include "editors/model/SrcNameRange.h"
 
 namespace {
@@ -106,13 +106,7 @@ void CRouterSourceTables::RemoveSource(int index)
     source->SetDeleted(true);
     if (name.empty())
         return; // by an empty name every deleted blank would be hit
-    m_attrs.RemoveByName(name, false);
-    if (auto* machine = m_machCtrl.FindByNameAs<CMachCtrlRec>(name))
-        machine->ReleaseRelays(m_relays);
-    m_machCtrl.RemoveByName(name, false);
-    for (int i = m_tallies.IndexOfName(name); i >= 0; i = m_tallies.IndexOfNameFrom(i + 1, name))
-        m_tallies.GetAtAs<CDeviceTallyRec>(i)->ReleaseRelays(m_relays);
-    m_tallies.RemoveByName(name, false);
+    RemoveSourceRecords(name, m_attrs, m_machCtrl, m_tallies, m_relays);
     m_panelButtons.RenameAll(name, {});
     if (m_bWithKeyInputs)
         m_keyInputs.RenameAll(name, {});

@@ -94,6 +94,8 @@ int RowOf(CZVListCtrl* grid, const std::string& name)
 // A source row's edit in one of the two router sources editors, as a user makes it.
 using SourceEdit = std::function<void(QDialog&)>;
 
+// Types into the name cell of the row that bears the name; both router sources editors and the
+// audio-only sources editor hold their names in column 1.
 SourceEdit Rename(const char* name, const char* typed)
 {
     return [=](QDialog& dialog) {
@@ -128,7 +130,9 @@ SourceEdit Delete(const char* name)
 
 struct SourceCase {
     const char* name;
-    bool tree; // the tree form, opened from the panel with a router database held
+    // The editor: the source table, the tree form (opened from the panel, with a router
+    // database held) or the audio-only sources.
+    int command;
     SourceEdit edit;
     // The saved lines that go, and those that come, each list sorted.
     std::vector<std::string> removed;
@@ -194,58 +198,90 @@ std::set<std::string> Without(std::set<std::string> parts, const std::set<std::s
     return parts;
 }
 
+constexpr int kTree = CProgramRun::kSourcesTree;
+
+const std::string kAudioSource
+    = "AUD1    ,A1  ,1   ,2   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ";
+const std::string kAudioAttrs = "AUD1    ,AES ,STEREO  ,-06,F  ,N  ,000F";
+const std::string kAudioButton = "AUD1    ,A1  ,1 ,Y";
+const std::string kAudioTally = "AUD1    ,14      ,LATCH   ,        ,        ,        ";
+const std::string kAudioMachine
+    = "AUD1    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,15      ,        ,        "
+      ",        ,        ,        ,        ,        ,        ,        ";
+
+// The button editor and the panel leave out the first audio-only button, which the source has.
+const std::set<std::string> kAudioRenamedParts
+    = { "archive", "editor AudioOnly", "editor RelayTable", "saved", "wire" };
+
 const SourceCase kSourceCases[] = {
     // Dialog 255 renames the attributes, tallies, machine control, panel buttons and key marries;
     // the key-input button, the source macros, the macros and the video formats keep the old name.
-    { "RenameVtr", false, Rename("VTR1", "vtr7"), Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
+    { "RenameVtr", F::ID_SOURCE_TABLE, Rename("VTR1", "vtr7"),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
         Sorted({ With(kVtrSource, "VTR    7"), With(kVtrTally, "VTR    7"), With(kVtrMachine, "VTR    7"),
             With(kVtrButton, "VTR    7") }),
         kRenamedParts },
-    { "RenameCam", false, Rename("CAM1", "cam5"),
+    { "RenameCam", F::ID_SOURCE_TABLE, Rename("CAM1", "cam5"),
         Sorted({ kCamSource, kCamAttrs, kCamTally, kCamButton, kCamMarry }),
         Sorted({ With(kCamSource, "CAM    5"), With(kCamAttrs, "CAM    5"), With(kCamTally, "CAM    5"),
             With(kCamButton, "CAM    5"), With(kCamMarry, "CAM    5") }),
         With(kRenamedParts, { "editor KeyMarry" }) },
     // The source that a key marries to follows as the marry's second name.
-    { "RenameMarriedSource", false, Rename("SAT 9", "sat3"),
+    { "RenameMarriedSource", F::ID_SOURCE_TABLE, Rename("SAT 9", "sat3"),
         Sorted({ kSatSource, kSatTally, kSatButton, kSatMarried }),
         Sorted({ With(kSatSource, "SAT    3"), With(kSatTally, "SAT    3"), With(kSatButton, "SAT    3"),
             With(kSatMarried, "SAT    3", 9) }),
         Without(With(kRenamedParts, { "editor KeyMarry" }), { "view" }) },
     // A new short name reaches the machine control only; the keypad offers its group.
-    { "RenameShort", false, RenameShort("VTR1", "vt"), Sorted({ kVtrSource, kVtrMachine }),
+    { "RenameShort", F::ID_SOURCE_TABLE, RenameShort("VTR1", "vt"), Sorted({ kVtrSource, kVtrMachine }),
         Sorted({ With(kVtrSource, "VT  ", 9), With(kVtrMachine, "VT  ", 9) }),
         { "archive", "document", "editor SourceTable", "saved", "wire" } },
     // Deleting takes the source's records with it and gives their points back; its buttons stay,
     // without a name.
-    { "DeleteVtr", false, Delete("VTR1"), Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
-        { With(kVtrButton, "        ") }, With(kRenamedParts, { "document", "editor MiscRelays" }),
-        { 3, 4, 5, 6, 8 } },
-    { "DeleteCam", false, Delete("CAM1"), Sorted({ kCamSource, kCamAttrs, kCamTally, kCamButton, kCamMarry }),
-        { With(kCamButton, "        ") }, With(kRenamedParts, { "editor KeyMarry", "editor MiscRelays" }),
-        { 1, 2 } },
+    { "DeleteVtr", F::ID_SOURCE_TABLE, Delete("VTR1"),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }), { With(kVtrButton, "        ") },
+        With(kRenamedParts, { "document", "editor MiscRelays" }), { 3, 4, 5, 6, 8 } },
+    { "DeleteCam", F::ID_SOURCE_TABLE, Delete("CAM1"),
+        Sorted({ kCamSource, kCamAttrs, kCamTally, kCamButton, kCamMarry }), { With(kCamButton, "        ") },
+        With(kRenamedParts, { "editor KeyMarry", "editor MiscRelays" }), { 1, 2 } },
     // A key marry to the deleted source goes too.
-    { "DeleteMarriedSource", false, Delete("SAT 9"),
+    { "DeleteMarriedSource", F::ID_SOURCE_TABLE, Delete("SAT 9"),
         Sorted({ kSatSource, kSatTally, kSatButton, kSatMarried }), { With(kSatButton, "        ") },
         Without(With(kRenamedParts, { "document", "editor KeyMarry" }), { "view" }), { 21 } },
     // The tree form takes the key-input buttons along as well.
-    { "TreeRenameVtr", true, Rename("VTR1", "vtr7"),
+    { "TreeRenameVtr", kTree, Rename("VTR1", "vtr7"),
         Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
         Sorted({ With(kVtrSource, "VTR    7"), With(kVtrTally, "VTR    7"), With(kVtrMachine, "VTR    7"),
             With(kVtrButton, "VTR    7"), With(kVtrKeyInput, "VTR    7") }),
         With(kRenamedParts, { "editor SourcesTree" }) },
-    { "TreeDeleteVtr", true, Delete("VTR1"),
+    { "TreeDeleteVtr", kTree, Delete("VTR1"),
         Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
         Sorted({ With(kVtrButton, "        "), With(kVtrKeyInput, "        ") }),
         With(kRenamedParts, { "document", "editor MiscRelays", "editor SourcesTree" }), { 3, 4, 5, 6, 8 } },
+    // An audio-only source takes its attributes, tallies, machine control and buttons along.
+    { "AudioOnlyRename", F::ID_AUDIO_ONLY_SOURCES, Rename("AUD1", "aud6"),
+        Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
+        Sorted({ With(kAudioSource, "AUD    6"), With(kAudioAttrs, "AUD    6"),
+            With(kAudioButton, "AUD    6"), With(kAudioTally, "AUD    6"), With(kAudioMachine, "AUD    6") }),
+        kAudioRenamedParts },
+    // Without a name it owns nothing: its records go and give their points back, its buttons
+    // stay without a name, as the router sources editors delete a source.
+    { "AudioOnlyNameEmptied", F::ID_AUDIO_ONLY_SOURCES, Rename("AUD1", ""),
+        Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
+        Sorted({ With(kAudioSource, "        "), With(kAudioButton, "        ") }), kAudioRenamedParts,
+        { 14, 15 } },
 };
 
-// The file that fills every section, with its key-input button named for a source as well.
+// The file that fills every section, with its key-input button named for a source as well, and
+// a tally and a machine control for an audio-only source.
 std::string NamedFile()
 {
     std::string bytes = FixtureBytes("config/working/every-section.confqtp");
     const std::string key = "KEY1    ,K1  ,1 ,Y";
     bytes.replace(bytes.find(key), key.size(), kVtrKeyInput);
+    for (const auto& [header, line] : { std::pair { "[DEVICE_TALLY_DEFINITONS_START]\r\n", kAudioTally },
+             { "[MACHINE_CONTROL_DEFINITIONS_START]\r\n", kAudioMachine } })
+        bytes.insert(bytes.find(header) + std::string(header).size(), line + "\r\n");
     return bytes;
 }
 
@@ -273,7 +309,7 @@ protected:
         r.Open("named.confqtp");
         // Imported after the file was read, the router database renames and removes none of
         // its sources.
-        if (GetParam().tree) {
+        if (GetParam().command == kTree) {
             ASSERT_TRUE(r.t.app->LoadRouterConfig(
                 r.t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
         }
@@ -288,7 +324,7 @@ protected:
     void Edit(bool ok)
     {
         const SourceCase& c = GetParam();
-        r.InEditor(c.tree ? CProgramRun::kSourcesTree : F::ID_SOURCE_TABLE, [&](QDialog& dialog) {
+        r.InEditor(c.command, [&](QDialog& dialog) {
             c.edit(dialog);
             if (ok)
                 dialogdriver::Ok(dialog);
