@@ -22,9 +22,11 @@
 #include "config/RelayTable.h"
 #include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SrcMacroDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
@@ -378,5 +380,60 @@ TEST_P(SourceEdits, FollowNothingOnCancel)
 
 INSTANTIATE_TEST_SUITE_P(Edits, SourceEdits, ::testing::ValuesIn(kSourceCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The saved line of a section that begins with the given text.
+std::string SavedLine(const std::string& saved, const std::string& header, const std::string& begins)
+{
+    bool inSection = false;
+    for (const std::string& line : Lines(saved)) {
+        if (!line.empty() && line[0] == '[')
+            inSection = line == header;
+        else if (inSection && line.compare(0, begins.size(), begins) == 0)
+            return line;
+    }
+    return "<no line>";
+}
+
+struct MacroCellCase {
+    const char* name;
+    // The entries chosen in turn in the Macro cell of the record's row; none for a plain OK.
+    std::vector<const char*> chosen;
+    const char* savedLine;
+};
+
+// A source macro read with a macro number that no macro has shows no macro. OK keeps the number
+// while the cell is left alone; a macro chosen there replaces it, and the empty entry chosen
+// after another removes it.
+TEST(DanglingReferences, AMacroNumberNoMacroHasStaysUntilTheUserChangesTheCell)
+{
+    const MacroCellCase cases[] = {
+        { "PlainOk", {}, "CAM1    ,PVW ,ON  ,44  ,OFF " },
+        { "MacroChosen", { "3 - Start up" }, "CAM1    ,PVW ,ON  ,3   ,OFF " },
+        { "ChosenThenEmptied", { "3 - Start up", "" }, "CAM1    ,PVW ,ON  ,    ,OFF " },
+    };
+    const std::string header = "[ROUTER_SOURCE_MACRO_START]";
+    for (const MacroCellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProgramRun r(false, nullptr);
+        std::string bytes = FixtureBytes("config/working/every-section.confqtp");
+        bytes.insert(bytes.find(header) + header.size() + 2, "CAM1    ,PVW ,ON  ,44  ,OFF \r\n");
+        r.t.WriteProgramFile("dangling.confqtp", bytes);
+        r.Open("dangling.confqtp");
+        ASSERT_EQ(r.t.messages.Texts(), std::vector<std::string>());
+        r.InEditor(F::ID_EDIT_SOURCE_MACROS, [&c](QDialog& dialog) {
+            auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceMacroGrid"));
+            EXPECT_EQ(grid->GetItemText(0, CSrcMacroDlg::kColSource), QStringLiteral("CAM1"));
+            EXPECT_EQ(grid->GetItemText(0, CSrcMacroDlg::kColMacro), QString());
+            EXPECT_EQ(grid->GetItemText(1, CSrcMacroDlg::kColMacro), QStringLiteral("1 - Start show"));
+            for (const char* entry : c.chosen)
+                EXPECT_TRUE(gridchoice::Choose(grid, 0, CSrcMacroDlg::kColMacro, QString::fromLatin1(entry)));
+            dialogdriver::Ok(dialog);
+        });
+        const std::string saved = mainwindow::SaveAs(r.t, "saved.confqtp");
+        EXPECT_EQ(SavedLine(saved, header, "CAM1    ,PVW"), c.savedLine);
+        EXPECT_EQ(SavedLine(saved, header, "CAM1    ,PGM"), "CAM1    ,PGM ,ON  ,1   ,BOTH");
+        EXPECT_EQ(SavedLine(saved, header, "VTR1    ,PST"), "VTR1    ,PST ,OFF ,12  ,ON  ");
+    }
+}
 
 } // namespace
