@@ -240,7 +240,8 @@ TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
 
 // The file that fills every section, with records that name what the file does not hold: a
 // tally and a machine control with relays for no source, a source macro for no source and one
-// for a macro number no macro has, a key marry and buttons of each kind naming no source.
+// for a macro number no macro has, a key marry and buttons of each kind naming no source, an
+// opto that runs a macro no macro has.
 std::string ReferencesToNothing()
 {
     std::string bytes = FixtureBytes("config/working/every-section.confqtp");
@@ -254,6 +255,7 @@ std::string ReferencesToNothing()
         { "[PANEL_BUTTON_DEFINITIONS_START]", "PHANTOM ,PH  ,5 ,Y" },
         { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "NOKEY   ,NK  ,2 ,N" },
         { "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]", "NOAUD   ,NA  ,3 ,Y" },
+        { "[GPI_DEFINITIONS_START]", "13  ,PANEL_MISC  ,MACRO       ,44          ,PULSE   " },
     };
     for (const auto& [header, line] : lines)
         bytes.insert(bytes.find(header) + std::string(header).size() + 2, std::string(line) + "\r\n");
