@@ -108,6 +108,33 @@ SourceEdit Rename(const char* name, const char* typed)
     };
 }
 
+// Types into the name cell of a row given by its number (0 for the first).
+SourceEdit RenameRow(int row, const char* typed)
+{
+    return [=](QDialog& dialog) {
+        dialogdriver::Type(dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid")), row,
+            CRouterSourcesDlg::kColName, QString::fromLatin1(typed));
+    };
+}
+
+SourceEdit DeleteRow(int row)
+{
+    return [=](QDialog& dialog) {
+        griddriver::ClickCell(dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid")), row, 0);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+    };
+}
+
+// Edits made one after the other.
+SourceEdit InTurn(const std::vector<SourceEdit>& edits)
+{
+    return [=](QDialog& dialog) {
+        for (const SourceEdit& edit : edits)
+            edit(dialog);
+    };
+}
+
 SourceEdit RenameShort(const char* name, const char* typed)
 {
     return [=](QDialog& dialog) {
@@ -143,6 +170,8 @@ struct SourceCase {
     std::set<std::string> parts;
     // Relay and opto points (1 to 21) that the edit gives back.
     std::vector<int> freed;
+    // A source line the file holds behind its sources, when given.
+    std::string extraSource;
 };
 
 void PrintTo(const SourceCase& c, std::ostream* os)
@@ -260,6 +289,25 @@ const SourceCase kSourceCases[] = {
         Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
         Sorted({ With(kVtrButton, "        "), With(kVtrKeyInput, "        ") }),
         With(kRenamedParts, { "document", "editor MiscRelays", "editor SourcesTree" }), { 3, 4, 5, 6, 8 } },
+    // Records hang on names that sources may share: a name typed onto another source's and put
+    // back leaves every record where it was, as do a rename and a deletion of one of two sources
+    // of a name.
+    { "TypedOntoAnotherAndBack", F::ID_SOURCE_TABLE,
+        InTurn(
+            { Rename("VTR1", "srv1"), Rename("CAM1", "cam5"), RenameRow(0, "srv1"), RenameRow(0, "cam5") }),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kCamSource, kCamAttrs, kCamTally, kCamButton,
+            kCamMarry }),
+        Sorted({ With(kVtrSource, "SRV    1"), With(kVtrTally, "SRV    1"), With(kVtrMachine, "SRV    1"),
+            With(kVtrButton, "SRV    1"), With(kCamSource, "CAM    5"), With(kCamAttrs, "CAM    5"),
+            With(kCamTally, "CAM    5"), With(kCamButton, "CAM    5"), With(kCamMarry, "CAM    5") }),
+        With(kRenamedParts, { "document", "editor KeyMarry" }) },
+    { "RenameOneOfTwoSameNamed", F::ID_SOURCE_TABLE, RenameRow(4, "srv1"), { With(kVtrSource, "V2  ", 9) },
+        { With(With(kVtrSource, "SRV    1"), "V2  ", 9) },
+        { "archive", "editor SourceTable", "editor VideoFormat", "saved", "wire" }, {},
+        With(kVtrSource, "V2  ", 9) },
+    { "DeleteOneOfTwoSameNamed", F::ID_SOURCE_TABLE, DeleteRow(4), { With(kVtrSource, "V2  ", 9) }, {},
+        { "archive", "editor SourceTable", "editor VideoFormat", "saved", "wire" }, {},
+        With(kVtrSource, "V2  ", 9) },
     // An audio-only source takes its attributes, tallies, machine control and buttons along.
     { "AudioOnlyRename", F::ID_AUDIO_ONLY_SOURCES, Rename("AUD1", "aud6"),
         Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
@@ -307,7 +355,12 @@ class SourceEdits : public ::testing::TestWithParam<SourceCase> {
 protected:
     void SetUp() override
     {
-        r.t.WriteProgramFile("named.confqtp", NamedFile());
+        std::string file = NamedFile();
+        if (!GetParam().extraSource.empty()) {
+            const size_t sources = file.find(kVtrSource);
+            file.insert(file.find("\r\n", sources) + 2, GetParam().extraSource + "\r\n");
+        }
+        r.t.WriteProgramFile("named.confqtp", file);
         r.Open("named.confqtp");
         // Imported after the file was read, the router database renames and removes none of
         // its sources.
