@@ -38,6 +38,10 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     if (newName == oldName)
         return;
     source.SetName(newName);
+    // Records hang on a name that several sources may share: those of a name another source
+    // still bears stay with it, and a name another source bears already takes nothing more.
+    if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
+        return;
     // RenameAll leaves records alone for an empty old name: a source named for the first time
     // takes over none of the unnamed records (unassigned buttons, removed blanks).
     if (newName.empty()) {
@@ -50,6 +54,14 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     }
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
         table->RenameAll(oldName, newName);
+}
+
+bool CAudioOnlyTables::NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const
+{
+    for (const auto& record : m_sources.Records())
+        if (record && record.get() != &source && !name.empty() && record->GetName() == name)
+            return true;
+    return false;
 }
 
 std::string CAudioOnlyTables::PropertiesText(const std::string& name) const

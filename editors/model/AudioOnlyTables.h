@@ -25,6 +25,8 @@ public:
     // and audio-only button record of its old name. An unchanged name renames nothing; a
     // source that had no name owns nothing to rename. An emptied name removes the source's
     // attributes, machine control and tallies, freeing their points, and unassigns its buttons.
+    // While another source bears the old name or already bears the new one, only the source
+    // itself is renamed.
     void RenameSource(CAudioOnlySrcRec& source, const std::string& newName);
     // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
     std::string PropertiesText(const std::string& name) const;
@@ -35,4 +37,8 @@ public:
     CSystemConfigTable m_machCtrl { kSectionMachCtrl };
     CSystemConfigTable m_buttons { kSectionAudioOnlyButton };
     CRelayTable m_relays;
+
+private:
+    // Whether a source other than source bears the name (never for an empty name).
+    bool NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const;
 };

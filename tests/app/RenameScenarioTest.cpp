@@ -170,7 +170,7 @@ struct SourceCase {
     std::set<std::string> parts;
     // Relay and opto points (1 to 21) that the edit gives back.
     std::vector<int> freed;
-    // A source line the file holds behind its sources, when given.
+    // A source line the file holds behind the line of the first source, when given.
     std::string extraSource;
 };
 
@@ -320,6 +320,12 @@ const SourceCase kSourceCases[] = {
         Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
         Sorted({ With(kAudioSource, "        "), With(kAudioButton, "        ") }), kAudioRenamedParts,
         { 14, 15 } },
+    { "AudioOnlyRenameOneOfTwoSameNamed", F::ID_AUDIO_ONLY_SOURCES, RenameRow(1, "aud6"),
+        { With(kAudioSource, "A9  ", 9) }, { With(With(kAudioSource, "AUD    6"), "A9  ", 9) },
+        { "archive", "editor AudioOnly", "saved", "wire" }, {}, With(kAudioSource, "A9  ", 9) },
+    { "AudioOnlyNameEmptiedOfOneOfTwo", F::ID_AUDIO_ONLY_SOURCES, RenameRow(1, ""),
+        { With(kAudioSource, "A9  ", 9) }, { With(With(kAudioSource, "        "), "A9  ", 9) },
+        { "archive", "editor AudioOnly", "saved", "wire" }, {}, With(kAudioSource, "A9  ", 9) },
 };
 
 // The file that fills every section, with its key-input button named for a source as well, and
@@ -357,8 +363,9 @@ protected:
     {
         std::string file = NamedFile();
         if (!GetParam().extraSource.empty()) {
-            const size_t sources = file.find(kVtrSource);
-            file.insert(file.find("\r\n", sources) + 2, GetParam().extraSource + "\r\n");
+            const std::string& first
+                = GetParam().command == F::ID_AUDIO_ONLY_SOURCES ? kAudioSource : kVtrSource;
+            file.insert(file.find("\r\n", file.find(first)) + 2, GetParam().extraSource + "\r\n");
         }
         r.t.WriteProgramFile("named.confqtp", file);
         r.Open("named.confqtp");
