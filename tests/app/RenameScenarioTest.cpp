@@ -24,6 +24,7 @@
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcMacroDlg.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "platform/PropertySheet.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
@@ -123,6 +124,31 @@ SourceEdit DeleteRow(int row)
         griddriver::ClickCell(dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid")), row, 0);
         dialogdriver::Button(dialog, "deleteButton")->click();
         griddriver::Flush();
+    };
+}
+
+// Opens the property sheet of the row that bears the name, shows each of its pages and takes it
+// with OK.
+SourceEdit LookAtProperties(const char* name)
+{
+    return [=](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        const int row = RowOf(grid, name);
+        ASSERT_GE(row, 0) << name;
+        griddriver::ClickCell(grid, row, 0);
+        bool opened = false;
+        dialogdriver::OnNextModal([&opened](QWidget* w) {
+            auto& sheet = *static_cast<CPropertySheet*>(w);
+            for (int page = 0; page < sheet.GetPageCount(); ++page) {
+                sheet.SetActivePage(page);
+                griddriver::Flush();
+            }
+            opened = true;
+            dialogdriver::Ok(sheet);
+        });
+        dialogdriver::Button(dialog, "propertiesButton")->click();
+        griddriver::Flush();
+        EXPECT_TRUE(opened);
     };
 }
 
@@ -263,6 +289,14 @@ const SourceCase kSourceCases[] = {
         Sorted({ With(kSatSource, "SAT    3"), With(kSatTally, "SAT    3"), With(kSatButton, "SAT    3"),
             With(kSatMarried, "SAT    3", 9) }),
         Without(With(kRenamedParts, { "editor KeyMarry" }), { "view" }) },
+    // The property sheet of a renamed source shows what the rename took along, and gives it back
+    // as it was.
+    { "RenameThenProperties", F::ID_SOURCE_TABLE,
+        InTurn({ Rename("VTR1", "vtr7"), LookAtProperties("VTR    7") }),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton }),
+        Sorted({ With(kVtrSource, "VTR    7"), With(kVtrTally, "VTR    7"), With(kVtrMachine, "VTR    7"),
+            With(kVtrButton, "VTR    7") }),
+        kRenamedParts },
     // A new short name reaches the machine control only; the keypad offers its group.
     { "RenameShort", F::ID_SOURCE_TABLE, RenameShort("VTR1", "vt"), Sorted({ kVtrSource, kVtrMachine }),
         Sorted({ With(kVtrSource, "VT  ", 9), With(kVtrMachine, "VT  ", 9) }),
