@@ -342,6 +342,14 @@ const SourceCase kSourceCases[] = {
     { "DeleteOneOfTwoSameNamed", F::ID_SOURCE_TABLE, DeleteRow(4), { With(kVtrSource, "V2  ", 9) }, {},
         { "archive", "editor SourceTable", "editor VideoFormat", "saved", "wire" }, {},
         With(kVtrSource, "V2  ", 9) },
+    // A router source's name typed there puts that router source in the row's place: the row's
+    // source goes everywhere, with its points, and the new one takes the router source's index.
+    { "TreeTypedRouterName", kTree, Rename("VTR1", "vtr2"),
+        Sorted({ kVtrSource, kVtrTally, kVtrMachine, kVtrButton, kVtrKeyInput }),
+        Sorted({ With(kVtrButton, "        "), With(kVtrKeyInput, "        "),
+            "VTR    2,V  2,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4 "
+            "  ,4   " }),
+        With(kRenamedParts, { "editor MiscRelays", "editor SourcesTree" }), { 3, 4, 5, 6, 8 } },
     // An audio-only source takes its attributes, tallies, machine control and buttons along.
     { "AudioOnlyRename", F::ID_AUDIO_ONLY_SOURCES, Rename("AUD1", "aud6"),
         Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
