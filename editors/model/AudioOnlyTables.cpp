@@ -42,8 +42,6 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     // still bears stay with it, and a name another source bears already takes nothing more.
     if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
         return;
-    // RenameAll leaves records alone for an empty old name: a source named for the first time
-    // takes over none of the unnamed records (unassigned buttons, removed blanks).
     if (newName.empty()) {
         // Records without a name belong to no source and no editor reaches them again: the
         // source's attributes, machine control and tallies go, with the points they held, and
@@ -52,6 +50,8 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
         m_buttons.RenameAll(oldName, newName);
         return;
     }
+    // RenameAll leaves records alone for an empty old name: a source named for the first time
+    // takes over none of the unnamed records (unassigned buttons, removed blanks).
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
         table->RenameAll(oldName, newName);
 }
