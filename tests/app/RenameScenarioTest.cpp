@@ -152,6 +152,18 @@ SourceEdit LookAtProperties(const char* name)
     };
 }
 
+// Adds a source with New and names it.
+SourceEdit AddNamed(const char* typed)
+{
+    return [=](QDialog& dialog) {
+        dialogdriver::Button(dialog, "newButton")->click();
+        griddriver::Flush();
+        auto* grid = dialog.findChild<CZVListCtrl*>(QStringLiteral("sourceGrid"));
+        dialogdriver::Type(
+            grid, grid->GetItemCount() - 1, CRouterSourcesDlg::kColName, QString::fromLatin1(typed));
+    };
+}
+
 // Edits made one after the other.
 SourceEdit InTurn(const std::vector<SourceEdit>& edits)
 {
@@ -350,6 +362,13 @@ const SourceCase kSourceCases[] = {
             "VTR    2,V  2,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4   ,4 "
             "  ,4   " }),
         With(kRenamedParts, { "editor MiscRelays", "editor SourcesTree" }), { 3, 4, 5, 6, 8 } },
+    // A new source named as a machine control that named no source shows that record on its
+    // property sheet, which gives it back as it was: its type and commands stay.
+    { "NewSourceOfAMachineNamingNone", F::ID_SOURCE_TABLE,
+        InTurn({ AddNamed("deck"), LookAtProperties("DECK") }), {},
+        { "DECK    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,-1  "
+          ",-1  " },
+        { "archive", "document", "editor SourceTable", "editor VideoFormat", "saved", "wire" } },
     // An audio-only source takes its attributes, tallies, machine control and buttons along.
     { "AudioOnlyRename", F::ID_AUDIO_ONLY_SOURCES, Rename("AUD1", "aud6"),
         Sorted({ kAudioSource, kAudioAttrs, kAudioButton, kAudioTally, kAudioMachine }),
