@@ -557,4 +557,29 @@ TEST(DanglingReferences, AMacroNumberNoMacroHasStaysUntilTheUserChangesTheCell)
     }
 }
 
+// The editors that name sources the source table does not keep in step keep the old names:
+// after a rename and a deletion, a plain OK in each changes nothing that is saved.
+TEST(DanglingReferences, EditorsThatNameSourcesKeepTheNamesTheSourceTableChanged)
+{
+    CProgramRun r(false, nullptr);
+    r.Open("first.confqtp");
+    r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& dialog) {
+        InTurn({ Rename("CAM1", "cam5"), Delete("VTR1") })(dialog);
+        dialogdriver::Ok(dialog);
+    });
+    const std::string renamed = mainwindow::SaveAs(r.t, "renamed.confqtp");
+    for (const std::string kept : { "1   ,OFF ,SOURCE_SEL  ,SELECT      ,CAM1        ,PGM ,7       ",
+             "12  ,ON  ,SOURCE_SEL  ,SELECT      ,VTR1        ,PST ,0       ", "CAM1    ,PGM ,ON  ,1   ,BOTH",
+             "VTR1    ,PST ,OFF ,12  ,ON  ", "VTR1    ,V1  ,12,N" })
+        EXPECT_NE(renamed.find(kept + "\r\n"), std::string::npos) << kept;
+    for (const int command : { F::ID_EDIT_MACROS, F::ID_EDIT_SOURCE_MACROS, F::ID_KEY_MARRY, F::ID_GPI_OPTOS,
+             F::ID_KEYPAD_SETTINGS, F::ID_VIDEO_FORMAT, F::ID_MONITOR_TEXT }) {
+        r.InEditor(command, [](QDialog& dialog) {
+            dialogdriver::Ok(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << "OK closes the editor";
+        });
+        EXPECT_EQ(mainwindow::SaveAs(r.t, "after.confqtp"), renamed) << command;
+    }
+}
+
 } // namespace
