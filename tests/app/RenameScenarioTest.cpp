@@ -1,7 +1,6 @@
 // A name or number changed or deleted in one editor, followed through everything else that
 // refers to it: the other editors when opened next, the panel view, the saved lines, the
 // document's archive and the bytes sent to the switcher; and the same edit cancelled.
-#include <QComboBox>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +16,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
-#include "config/ConfigSection.h"
 #include "config/RelayTable.h"
-#include "config/SystemConfigFile.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcMacroDlg.h"
 #include "editors/controls/ZVListCtrl.h"
