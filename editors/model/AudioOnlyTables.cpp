@@ -4,6 +4,7 @@
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "editors/model/PropertyLetters.h"
+#include "editors/model/SourceRecordRemoval.h"
 
 void CAudioOnlyTables::Load(const CSystemConfigFile& config, const CRelayTable& relays)
 {
@@ -37,10 +38,30 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     if (newName == oldName)
         return;
     source.SetName(newName);
+    // Records hang on a name that several sources may share: those of a name another source
+    // still bears stay with it, and a name another source bears already takes nothing more.
+    if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
+        return;
+    if (newName.empty()) {
+        // Records without a name belong to no source and no editor reaches them again: the
+        // source's attributes, machine control and tallies go, with the points they held, and
+        // its buttons stay unassigned.
+        RemoveSourceRecords(oldName, m_attrs, m_machCtrl, m_tallies, m_relays);
+        m_buttons.RenameAll(oldName, newName);
+        return;
+    }
     // RenameAll leaves records alone for an empty old name: a source named for the first time
     // takes over none of the unnamed records (unassigned buttons, removed blanks).
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
         table->RenameAll(oldName, newName);
+}
+
+bool CAudioOnlyTables::NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const
+{
+    for (const auto& record : m_sources.Records())
+        if (record && record.get() != &source && !name.empty() && record->GetName() == name)
+            return true;
+    return false;
 }
 
 std::string CAudioOnlyTables::PropertiesText(const std::string& name) const

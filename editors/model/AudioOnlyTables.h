@@ -23,7 +23,10 @@ public:
     CAudioOnlySrcRec* Source(int index) const;
     // The source takes newName, and so does every attributes, machine control, device tally
     // and audio-only button record of its old name. An unchanged name renames nothing; a
-    // source that had no name owns nothing to rename.
+    // source that had no name owns nothing to rename. An emptied name removes the source's
+    // attributes, machine control and tallies, freeing their points, and unassigns its buttons.
+    // While another source bears the old name or already bears the new one, only the source
+    // itself is renamed.
     void RenameSource(CAudioOnlySrcRec& source, const std::string& newName);
     // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
     std::string PropertiesText(const std::string& name) const;
@@ -34,4 +37,8 @@ public:
     CSystemConfigTable m_machCtrl { kSectionMachCtrl };
     CSystemConfigTable m_buttons { kSectionAudioOnlyButton };
     CRelayTable m_relays;
+
+private:
+    // Whether a source other than source bears the name (never for an empty name).
+    bool NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const;
 };

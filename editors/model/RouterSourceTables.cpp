@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "config/AsciiText.h"
-#include "config/DeviceTallyRec.h"
 #include "config/DocumentData.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
@@ -11,6 +10,7 @@
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/model/PropertyLetters.h"
+#include "editors/model/SourceRecordRemoval.h"
 #include "editors/model/SrcNameRange.h"
 
 namespace {
@@ -71,6 +71,11 @@ void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string&
     // record, the blanks that deleted records leave among them.
     if (oldName.empty())
         return;
+    // Records hang on a name that several sources may share. Those of a name that another
+    // source still bears stay with it, and a name that another source bears already takes
+    // nothing more: a name typed onto another source's and put back leaves both as they were.
+    if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
+        return;
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_panelButtons, &m_keyMarry })
         table->RenameAll(oldName, newName);
     if (m_bWithKeyInputs)
@@ -106,13 +111,9 @@ void CRouterSourceTables::RemoveSource(int index)
     source->SetDeleted(true);
     if (name.empty())
         return; // by an empty name every deleted blank would be hit
-    m_attrs.RemoveByName(name, false);
-    if (auto* machine = m_machCtrl.FindByNameAs<CMachCtrlRec>(name))
-        machine->ReleaseRelays(m_relays);
-    m_machCtrl.RemoveByName(name, false);
-    for (int i = m_tallies.IndexOfName(name); i >= 0; i = m_tallies.IndexOfNameFrom(i + 1, name))
-        m_tallies.GetAtAs<CDeviceTallyRec>(i)->ReleaseRelays(m_relays);
-    m_tallies.RemoveByName(name, false);
+    if (NamedByAnother(name, *source))
+        return; // the source that still bears the name keeps what hangs on it
+    RemoveSourceRecords(name, m_attrs, m_machCtrl, m_tallies, m_relays);
     m_panelButtons.RenameAll(name, {});
     if (m_bWithKeyInputs)
         m_keyInputs.RenameAll(name, {});
@@ -122,6 +123,14 @@ void CRouterSourceTables::RemoveSource(int index)
         if (pair && pair->GetMarrySource() == name)
             m_keyMarry.RemoveAndDelete(i);
     }
+}
+
+bool CRouterSourceTables::NamedByAnother(const std::string& name, const CRouterSrcRec& source) const
+{
+    for (const auto& record : m_sources.Records())
+        if (record && record.get() != &source && !record->IsDeleted() && record->GetName() == name)
+            return true;
+    return false;
 }
 
 std::string CRouterSourceTables::PropertiesText(const std::string& name) const

@@ -31,14 +31,15 @@ public:
     CRouterSrcRec* Source(int index) const;
 
     // A source's long name becomes newName in every table that follows it, the marry source of
-    // the key-marry records included. Nothing happens for an empty name.
+    // the key-marry records included. Nothing happens for an empty name. While another source
+    // bears the old name or already bears the new one, only the source itself is renamed.
     void RenameSource(CRouterSrcRec& source, const std::string& newName);
     // The short name, also in the machine-control record of the source.
     void SetShortName(CRouterSrcRec& source, const std::string& shortName);
     // Marks the source deleted and removes what hangs on its name: attributes, machine control
     // and device tallies (their relays and optos freed), key-marry pairs; panel buttons (and
     // key-input buttons where they are kept in step) lose the source but stay. A source without a name takes
-    // nothing else with it.
+    // nothing else with it, nor does one whose name another source still bears.
     void RemoveSource(int index);
 
     // "A", "M", "T" for the source's attributes, machine-control and device-tally records.
@@ -77,5 +78,7 @@ public:
 
 private:
     int PropertiesWeight(const std::string& name) const;
+    // Whether a source other than source, not deleted, bears the name.
+    bool NamedByAnother(const std::string& name, const CRouterSrcRec& source) const;
     bool m_bWithKeyInputs = false;
 };

@@ -43,6 +43,7 @@
 #include "editors/controls/SerialSettingsRow.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/PropertySheet.h"
+#include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/DialogEditing.h"
 #include "support/ui/EverySectionFile.h"
@@ -235,6 +236,48 @@ TEST_P(DialogWorkingCopy, PlainOkWritesBackOnlyWhatTheDialogRebuilds)
     TriggerAndExpectOnlyRebuiltChanged(before);
     EXPECT_TRUE(closed) << "OK closes the dialog";
     EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);
+}
+
+// The file that fills every section, with records that name what the file does not hold: a
+// tally and a machine control with relays for no source, a source macro for no source and one
+// for a macro number no macro has, a key marry and buttons of each kind naming no source, an
+// opto that runs a macro no macro has.
+std::string ReferencesToNothing()
+{
+    std::string bytes = FixtureBytes("config/working/every-section.confqtp");
+    const std::pair<const char*, const char*> lines[] = {
+        { "[DEVICE_TALLY_DEFINITONS_START]", "LOST    ,16      ,LATCH   ,        ,PULSE   ,        " },
+        { "[MACHINE_CONTROL_DEFINITIONS_START]",
+            "GONE    ,GN  ,VTR     ,RELAY   ,        ,        ,02:03   ,17:18   ,        ,        ,        "
+            ",        ,        ,        ,        ,        ,        " },
+        { "[ROUTER_SOURCE_MACRO_START]", "NOSRC   ,PGM ,ON  ,1   ,ON  \r\nCAM1    ,PVW ,ON  ,44  ,OFF " },
+        { "[KEY_MARRY_SOURCE_DEFINITIONS_START]", "NOBODY  ,NONE    " },
+        { "[PANEL_BUTTON_DEFINITIONS_START]", "PHANTOM ,PH  ,5 ,Y" },
+        { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "NOKEY   ,NK  ,2 ,N" },
+        { "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]", "NOAUD   ,NA  ,3 ,Y" },
+        { "[GPI_DEFINITIONS_START]", "13  ,PANEL_MISC  ,MACRO       ,44          ,PULSE   " },
+    };
+    for (const auto& [header, line] : lines)
+        bytes.insert(bytes.find(header) + std::string(header).size() + 2, std::string(line) + "\r\n");
+    return bytes;
+}
+
+// References to nothing, read from a file, are kept by a plain OK: the dialog writes back only
+// what it rebuilds by its own rules, as on the file without them.
+TEST_P(DialogWorkingCopy, PlainOkKeepsWhatRefersToNothing)
+{
+    t.files.Answer(t.WriteProgramFile("nothing.confqtp", ReferencesToNothing()));
+    Trigger(F::ID_FILE_OPEN_CONFIG);
+    ASSERT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
+    const std::string before = SaveAs("before.confqtp");
+    ASSERT_NE(before.find("CAM1    ,PVW ,ON  ,44  ,OFF "), std::string::npos);
+    dialogdriver::OnNextModal([](QWidget* w) {
+        auto& dialog = *static_cast<QDialog*>(w);
+        dialogdriver::Ok(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    TriggerAndExpectOnlyRebuiltChanged(before);
 }
 
 enum class Closing { CancelButton, Escape, WindowClose };
