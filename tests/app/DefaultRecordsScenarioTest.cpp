@@ -1,0 +1,337 @@
+// Records that the program makes itself, through the main window: a new configuration, then a
+// record made by each editor that builds records from its rows (a new source, the default
+// attributes, the audio mode tallies, the take relay, a panel, the EAS port, a new macro, a source
+// macro, a key marry pair, the button assignments, an enabled video format), each field as the
+// saved line holds it; then the same bytes read back and saved again, sent to the switcher, and
+// kept by the document archive.
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "editors/730PropSheet.h"
+#include "editors/AudioModeTalliesDlg.h"
+#include "editors/AudioOnlySrcDlg.h"
+#include "editors/ButtonAssignDlg.h"
+#include "editors/KeyMarryDlg.h"
+#include "editors/MiscRelayDlg.h"
+#include "editors/QT730ppgYorb.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/SrcMacroDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/FakeSwitcher.h"
+#include "support/ui/GridChoice.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+using Lines = std::vector<std::string>;
+
+const std::string kBlankSerial = ",        ,        ,        ,        ,        ,        ,        ";
+
+// One editor's part of the scenario: the command, what the user does in its dialog, and the
+// lines that the sections it makes records in hold when the configuration is saved.
+struct MadeRecords {
+    const char* what;
+    int command;
+    std::function<void(QDialog&)> edit;
+    std::vector<std::pair<const char*, Lines>> sections;
+};
+
+void Choose(CZVListCtrl* grid, int row, int column, const char* text)
+{
+    ASSERT_TRUE(gridchoice::Choose(grid, row, column, QString::fromLatin1(text))) << text;
+}
+CZVListCtrl* GridNamed(QDialog& d, const char* name)
+{
+    return d.findChild<CZVListCtrl*>(QString::fromLatin1(name));
+}
+
+// Two new sources, the first with a level; the second keeps no level at all.
+void NewSources(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+    for (const char* name : { "cam1", "vtr2" }) {
+        dialogdriver::Button(d, "newButton")->click();
+        griddriver::Flush();
+        const int row = grid->GetItemCount() - 1;
+        dialogdriver::Type(grid, row, CRouterSourcesDlg::kColName, QString::fromLatin1(name));
+        dialogdriver::Type(
+            grid, row, CRouterSourcesDlg::kColShortName, QString::fromLatin1(name[0] == 'c' ? "c1" : "v2"));
+    }
+    dialogdriver::Type(grid, 0, CRouterSourcesDlg::kColFirstLevel, QStringLiteral("12"));
+}
+
+// A new audio-only source on the first row, and its properties: a level, a program tally and a
+// play relay.
+void AudioOnlySource(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CAudioOnlySrcDlg&>(d).Grid();
+    dialogdriver::Type(grid, 0, CAudioOnlySrcDlg::kColName, QStringLiteral("live"));
+    Choose(grid, 0, CAudioOnlySrcDlg::kColGroup, "EXT1");
+    dialogdriver::Type(grid, 0, CAudioOnlySrcDlg::kColFirstLevel, QStringLiteral("0"));
+    dialogdriver::Type(grid, 0, CAudioOnlySrcDlg::kColFirstLevel + 1, QStringLiteral("1"));
+    griddriver::ClickCell(grid, 0, CAudioOnlySrcDlg::kColNumber);
+    bool opened = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto& properties = *qobject_cast<QDialog*>(widget);
+        properties.findChild<QSlider*>("audioLevel")->setValue(43);
+        dialogdriver::Choose(properties, "pgmRelay", QStringLiteral("6"));
+        dialogdriver::Choose(properties, "pgmType", QStringLiteral("PULSE"));
+        dialogdriver::Choose(properties, "playRelay", QStringLiteral("4"));
+        opened = true;
+        dialogdriver::Ok(properties);
+    });
+    dialogdriver::Button(d, "propertiesButton")->click();
+    EXPECT_TRUE(opened);
+}
+
+void MonoTally(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CAudioModeTalliesDlg&>(d).Grid();
+    Choose(grid, 0, CAudioModeTalliesDlg::kColPgmRelay, "3");
+    Choose(grid, 0, CAudioModeTalliesDlg::kColPgmType, "LATCH");
+}
+
+void TakeRelay(QDialog& d)
+{
+    d.findChild<QCheckBox*>("enableTakeRelay")->click();
+    dialogdriver::Choose(d, "takeRelay", QStringLiteral("5"));
+}
+
+void OnePanel(QDialog& d)
+{
+    CZVListCtrl* grid = GridNamed(d, "panelGrid");
+    Choose(grid, 0, 1, "ZQTR_PANEL");
+    Choose(grid, 0, 2, "1");
+}
+
+void SerialEas(QDialog& d)
+{
+    d.findChild<QRadioButton*>("easSerial")->click();
+    dialogdriver::Choose(d, "port", QStringLiteral("2"));
+}
+
+// A new macro whose first statement selects a wait of 4 fields.
+void NewMacro(QDialog& d)
+{
+    dialogdriver::Button(d, "listNewButton")->click();
+    griddriver::Flush();
+    CZVListCtrl* details = GridNamed(d, "macroDetails");
+    Choose(details, 0, 2, "CONTROL");
+    Choose(details, 0, 3, "WAIT");
+    Choose(details, 0, 4, "4");
+    dialogdriver::Type(GridNamed(d, "macroList"), 0, 1, QStringLiteral("Start"));
+}
+
+void SourceMacro(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CSrcMacroDlg&>(d).Grid();
+    Choose(grid, 0, CSrcMacroDlg::kColSource, "CAM    1");
+    Choose(grid, 0, CSrcMacroDlg::kColBus, "PGM");
+    Choose(grid, 0, CSrcMacroDlg::kColAction, "ON");
+    Choose(grid, 0, CSrcMacroDlg::kColState, "OFF");
+    Choose(grid, 0, CSrcMacroDlg::kColMacro, "1 - Start");
+}
+
+void KeyMarry(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CKeyMarryDlg&>(d).Grid();
+    Choose(grid, 0, CKeyMarryDlg::kColKeyVideo, "CAM    1");
+    Choose(grid, 0, CKeyMarryDlg::kColKeySignal, "VTR    2");
+}
+
+void FirstPanelButton(QDialog& d)
+{
+    auto& buttons = static_cast<CButtonAssignDlg&>(d);
+    Choose(buttons.PanelGrid(), 0, CButtonAssignDlg::kColName, "CAM    1");
+    Choose(buttons.PanelGrid(), 1, CButtonAssignDlg::kColAssignment, "Fixed");
+}
+
+void EnableFirstFormat(QDialog& d)
+{
+    static_cast<C730PropSheet&>(d).FormatPage(0)->findChild<QCheckBox*>("enableCheck")->click();
+}
+
+// count empty level columns, each four blanks after its comma.
+std::string NoLevels(int count)
+{
+    std::string columns;
+    for (int i = 0; i < count; ++i)
+        columns += ",    ";
+    return columns;
+}
+Lines Repeat(const std::string& line, int count)
+{
+    return Lines(size_t(count), line);
+}
+Lines Locations(const std::string& before, int count, const std::string& after = ",N")
+{
+    Lines lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(before + (i < 10 ? "0" : "") + std::to_string(i) + after);
+    return lines;
+}
+// The sixteen standard audio-only sources with the new one on the first row.
+Lines AudioOnlySources()
+{
+    const std::string embedded = ",0   ,1   ,2   ,3   ,4   ,5   ,6   ,7   " + NoLevels(8);
+    Lines lines = Repeat("        ,    " + NoLevels(16), 16);
+    lines[0] = "LIVE    ,EXT1,0   ,1   " + NoLevels(14);
+    lines[10] = "PGMA_ALL,    " + NoLevels(16);
+    lines[11] = "PSTA_ALL,    " + NoLevels(16);
+    lines[12] = "PVWA_ALL,    " + NoLevels(16);
+    lines[13] = "PGME_ALL,PGME" + embedded;
+    lines[14] = "PSTE_ALL,PSTE" + embedded;
+    lines[15] = "PVWE_ALL,PVWE" + embedded;
+    return lines;
+}
+Lines PanelButtons()
+{
+    Lines lines = Locations("        ,    ,", 30);
+    lines[0] = "CAM    1,C  1,00,N";
+    lines[1] = "        ,    ,01,Y";
+    return lines;
+}
+
+const std::vector<MadeRecords> kEditors = {
+    { "two new sources", F::ID_SOURCE_TABLE, NewSources,
+        { { "[ROUTER_SOURCE_DEFINITIONS_START]",
+            { Src("CAM    1", "C  1", { 12 }), Src("VTR    2", "V  2", {}) } } } },
+    { "an audio-only source with its properties", F::ID_AUDIO_ONLY_SOURCES, AudioOnlySource,
+        { { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", AudioOnlySources() },
+            { "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]", { "LIVE    ,EMB ,STEREO  ,-05,F  ,N  ,000F" } } } },
+    { "default source attributes", F::ID_DEFAULT_SRC_ATTR, [](QDialog&) {},
+        { { "[ROUTER_SOURCE_ATTRIBUTES_START]", { "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF" } } } },
+    { "audio mode tallies", F::ID_AUDIO_MODE_TALLIES, MonoTally,
+        { { "[DEVICE_TALLY_DEFINITONS_START]",
+            { "LIVE    ,6       ,PULSE   ,        ,        ,        ",
+                "TMONO   ,3       ,LATCH   ,        ,        ,        ",
+                "TSTEREO ,        ,        ,        ,        ,        ",
+                "TSAP    ,        ,        ,        ,        ,        ",
+                "TDOLBY  ,        ,        ,        ,        ,        " } } } },
+    { "take relay", F::ID_MISC_RELAYS, TakeRelay,
+        { { "[MACHINE_CONTROL_DEFINITIONS_START]",
+            { "LIVE    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,4       ,        ,        ,"
+              "        ,        ,        ,        ,        ,        ,        ",
+                "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,        ,"
+                "        ,        ,        ,        ,        ,        ,        " } } } },
+    { "a panel on a port", F::ID_CONFIGURE_PANELS, OnePanel,
+        { { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
+            [] {
+                Lines lines = Repeat("               " + kBlankSerial, 8);
+                lines[0] = "ZQTR_PANEL     ,PORT_01 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE ";
+                return lines;
+            }() } } },
+    { "the EAS port", F::ID_EAS, SerialEas,
+        { { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
+            { "EAS_STD ,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
+    { "a new macro", F::ID_EDIT_MACROS, NewMacro,
+        { { "[MACRO_DEFINTIONS_START]",
+            { "1   ,DESC,Start", "1   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
+                "1   ,    ,CONTROL     ,DONE        ,            ,    ,        " } } } },
+    { "a source macro", F::ID_EDIT_SOURCE_MACROS, SourceMacro,
+        { { "[ROUTER_SOURCE_MACRO_START]", { "CAM    1,PGM ,ON  ,1   ,OFF " } } } },
+    { "a key marry pair", F::ID_KEY_MARRY, KeyMarry,
+        { { "[KEY_MARRY_SOURCE_DEFINITIONS_START]", { "CAM    1,VTR    2" } } } },
+    { "button assignments", F::ID_BUTTON_ASSIGNMENTS, FirstPanelButton,
+        { { "[PANEL_BUTTON_DEFINITIONS_START]", PanelButtons() },
+            { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) },
+            { "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) } } },
+    // The first format's subsections, written first: the page writes its reference, its level
+    // map and thirty button assignments anew.
+    { "an enabled video format", F::ID_VIDEO_FORMAT, EnableFirstFormat,
+        { { "{MISC}", { "ENABLED:       @TRUE" } }, { "{REF_SIGNAL}", { "        ,    " + NoLevels(16) } },
+            { "{LOG_TO_PHY}",
+                { "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001" } },
+            { "{BUTTON_ASSIGNMENTS}", Locations("        ,    ,", 30) } } },
+};
+
+class DefaultRecordsScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+    }
+    // Runs every editor of the table, each closed with OK.
+    void MakeEverything()
+    {
+        for (const MadeRecords& editor : kEditors)
+            EXPECT_TRUE(mainwindow::OkDialog(t, editor.command, editor.edit)) << editor.what;
+    }
+
+    CTestApp t;
+};
+
+TEST_F(DefaultRecordsScenario, EachEditorsNewRecordsAreSavedFieldByField)
+{
+    MakeEverything();
+    const std::string saved = mainwindow::SaveAs(t, "made.confqtp");
+    for (const MadeRecords& editor : kEditors)
+        for (const auto& [header, lines] : editor.sections)
+            EXPECT_EQ(WrittenSectionLines(saved, header), lines) << editor.what << " " << header;
+}
+
+// What the document keeps of the configuration's claims: relays 3 (the MONO tally) and 5 (the
+// take relay), the panel's port and the EAS port.
+std::string Claims(CDorvanteDoc& doc)
+{
+    std::string claims;
+    for (int i = 0; i < 21; ++i)
+        if (doc.m_relays.IsRelayUsed(i) || doc.m_relays.IsOptoUsed(i))
+            claims += "relay " + std::to_string(i + 1) + "; ";
+    for (int i = 0; i < 4; ++i)
+        if (doc.m_serialPorts.IsInUse(i) == 1)
+            claims += "port " + std::to_string(i + 1) + " " + doc.m_serialPorts.GetOwner(i) + "; ";
+    return claims;
+}
+const char* const kClaims = "relay 3; relay 4; relay 5; relay 6; port 1 ZQTR_PANEL; port 2 EAS_STD; ";
+
+TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
+{
+    MakeEverything();
+    EXPECT_EQ(Claims(t.Doc()), kClaims);
+    const std::string saved = mainwindow::SaveAs(t, "made.confqtp");
+
+    mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+    mainwindow::Open(t, "again.confqtp", saved);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(Claims(t.Doc()), kClaims);
+    EXPECT_EQ(mainwindow::SaveAs(t, "again-saved.confqtp"), saved);
+
+    CFakeSwitcher target;
+    t.Doc().SetTarget1(target.Address(), target.Port());
+    mainwindow::Trigger(t, F::ID_SEND_CONFIG);
+    ASSERT_EQ(target.Received().size(), 1u);
+    EXPECT_EQ(target.Received()[0].substr(80), saved);
+
+    const std::string archive = t.ProgramPath("made.dvd");
+    ASSERT_TRUE(t.Doc().OnSaveDocument(archive));
+    mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+    EXPECT_EQ(Claims(t.Doc()), "");
+    ASSERT_TRUE(t.Doc().OnOpenDocument(archive));
+    EXPECT_EQ(Claims(t.Doc()), kClaims);
+    EXPECT_EQ(mainwindow::SaveAs(t, "archived.confqtp"), saved);
+}
+
+} // namespace
