@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QString>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,15 @@
 #include "editors/AudioModeTalliesDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
 #include "editors/ButtonAssignDlg.h"
+#include "editors/ConfigRoutersDlg.h"
+#include "editors/GPIOptosDlg.h"
 #include "editors/KeyMarryDlg.h"
+#include "editors/LocalMachineDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/QT730ppgYorb.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SrcMacroDlg.h"
+#include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/SmallMacroFormat.h"
@@ -78,6 +83,52 @@ void NewSources(QDialog& d)
             grid, row, CRouterSourcesDlg::kColShortName, QString::fromLatin1(name[0] == 'c' ? "c1" : "v2"));
     }
     dialogdriver::Type(grid, 0, CRouterSourcesDlg::kColFirstLevel, QStringLiteral("12"));
+    // The first one's sheet: a program tally and a machine function on a relay and an opto.
+    griddriver::ClickCell(grid, 0, CRouterSourcesDlg::kColNumber);
+    bool opened = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto& sheet = *qobject_cast<CSrcPropSheet*>(widget);
+        auto* tabs = sheet.findChild<QTabWidget*>();
+        tabs->setCurrentIndex(1);
+        dialogdriver::Choose(sheet, "pgmRelay1", QStringLiteral("9"));
+        dialogdriver::Choose(sheet, "pgmType1", QStringLiteral("PULSE"));
+        tabs->setCurrentIndex(2);
+        dialogdriver::Choose(sheet, "relay1", QStringLiteral("8"));
+        dialogdriver::Choose(sheet, "opto1", QStringLiteral("18"));
+        opened = true;
+        dialogdriver::Ok(sheet);
+    });
+    dialogdriver::Button(d, "propertiesButton")->click();
+    EXPECT_TRUE(opened);
+}
+
+void RelaysAndOptos(QDialog& d)
+{
+    d.findChild<QRadioButton*>("relaysOptos")->click();
+}
+
+void GpiOpto(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CGPIOptosDlg&>(d).Grid();
+    Choose(grid, 0, CGPIOptosDlg::kColOpto, "17");
+    Choose(grid, 0, CGPIOptosDlg::kColFunction, "MACRO");
+    dialogdriver::Type(grid, 0, CGPIOptosDlg::kColValue, QStringLiteral("3"));
+    Choose(grid, 0, CGPIOptosDlg::kColType, "PULSE");
+}
+
+void LocalDevice(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CLocalMachineDlg&>(d).Grid();
+    Choose(grid, 0, CLocalMachineDlg::kColDevice, "PINDRO 1");
+    Choose(grid, 0, CLocalMachineDlg::kColPort, "3");
+    Choose(grid, 0, CLocalMachineDlg::kColFirstSetting, "9600");
+}
+
+void SerialRouter(QDialog& d)
+{
+    CZVListCtrl* grid = static_cast<CConfigRoutersDlg&>(d).Grid();
+    Choose(grid, 0, 1, "VLM_KPX4C");
+    Choose(grid, 0, 2, "4");
 }
 
 // A new audio-only source on the first row, and its properties: a level, a program tally and a
@@ -113,6 +164,10 @@ void MonoTally(QDialog& d)
 
 void TakeRelay(QDialog& d)
 {
+    CZVListCtrl* grid = static_cast<CMiscRelayDlg&>(d).Grid();
+    dialogdriver::Type(grid, 1, CMiscRelayDlg::kColName, QStringLiteral("FAN"));
+    Choose(grid, 1, CMiscRelayDlg::kColRelay, "7");
+    Choose(grid, 1, CMiscRelayDlg::kColType, "LATCH");
     d.findChild<QCheckBox*>("enableTakeRelay")->click();
     dialogdriver::Choose(d, "takeRelay", QStringLiteral("5"));
 }
@@ -213,9 +268,16 @@ Lines PanelButtons()
 }
 
 const std::vector<MadeRecords> kEditors = {
+    { "relays and optos", F::ID_HARDWARE_TYPE, RelaysAndOptos, {} },
     { "two new sources", F::ID_SOURCE_TABLE, NewSources,
         { { "[ROUTER_SOURCE_DEFINITIONS_START]",
             { Src("CAM    1", "C  1", { 12 }), Src("VTR    2", "V  2", {}) } } } },
+    { "a GPI opto", F::ID_GPI_OPTOS, GpiOpto,
+        { { "[GPI_DEFINITIONS_START]", { "17  ,PANEL_MISC  ,MACRO       ,3           ,PULSE   " } } } },
+    { "a local device", F::ID_LOCAL_MACHINE, LocalDevice, {} },
+    { "a serial router", F::ID_CONFIGURE_ROUTERS, SerialRouter,
+        { { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+            { "VLM_KPX4C      ,PORT_04 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
     { "an audio-only source with its properties", F::ID_AUDIO_ONLY_SOURCES, AudioOnlySource,
         { { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", AudioOnlySources() },
             { "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]", { "LIVE    ,EMB ,STEREO  ,-05,F  ,N  ,000F" } } } },
@@ -223,17 +285,23 @@ const std::vector<MadeRecords> kEditors = {
         { { "[ROUTER_SOURCE_ATTRIBUTES_START]", { "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF" } } } },
     { "audio mode tallies", F::ID_AUDIO_MODE_TALLIES, MonoTally,
         { { "[DEVICE_TALLY_DEFINITONS_START]",
-            { "LIVE    ,6       ,PULSE   ,        ,        ,        ",
+            { "CAM    1,9       ,PULSE   ,        ,        ,        ",
+                "LIVE    ,6       ,PULSE   ,        ,        ,        ",
                 "TMONO   ,3       ,LATCH   ,        ,        ,        ",
                 "TSTEREO ,        ,        ,        ,        ,        ",
                 "TSAP    ,        ,        ,        ,        ,        ",
                 "TDOLBY  ,        ,        ,        ,        ,        " } } } },
     { "take relay", F::ID_MISC_RELAYS, TakeRelay,
-        { { "[MACHINE_CONTROL_DEFINITIONS_START]",
-            { "LIVE    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,4       ,        ,        ,"
-              "        ,        ,        ,        ,        ,        ,        ",
-                "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,        ,"
-                "        ,        ,        ,        ,        ,        ,        " } } } },
+        { { "[MISC_RELAY_DEFINITONS_START]",
+              { "        ,        ,        ,        ,        ,        ",
+                  "FAN     ,7       ,LATCH   ,        ,        ,        " } },
+            { "[MACHINE_CONTROL_DEFINITIONS_START]",
+                { "CAM    1,C  1,VTR     ,RELAY   ,        ,        ,00:00   ,8:18    ,        ,        ,"
+                  "        ,        ,        ,        ,        ,        ,        ",
+                    "LIVE    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,4       ,        ,        ,"
+                    "        ,        ,        ,        ,        ,        ,        ",
+                    "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,        ,"
+                    "        ,        ,        ,        ,        ,        ,        " } } } },
     { "a panel on a port", F::ID_CONFIGURE_PANELS, OnePanel,
         { { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
             [] {
@@ -243,7 +311,8 @@ const std::vector<MadeRecords> kEditors = {
             }() } } },
     { "the EAS port", F::ID_EAS, SerialEas,
         { { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
-            { "EAS_STD ,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
+            { "PINDRO 1,PORT_03 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+                "EAS_STD ,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
     { "a new macro", F::ID_EDIT_MACROS, NewMacro,
         { { "[MACRO_DEFINTIONS_START]",
             { "1   ,DESC,Start", "1   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
@@ -305,7 +374,9 @@ std::string Claims(CDorvanteDoc& doc)
             claims += "port " + std::to_string(i + 1) + " " + doc.m_serialPorts.GetOwner(i) + "; ";
     return claims;
 }
-const char* const kClaims = "relay 3; relay 4; relay 5; relay 6; port 1 ZQTR_PANEL; port 2 EAS_STD; ";
+const char* const kClaims
+    = "relay 3; relay 4; relay 5; relay 6; relay 7; relay 8; relay 9; relay 17; relay 18; "
+      "port 1 ZQTR_PANEL; port 2 EAS_STD; port 3 PINDRO 1; port 4 VLM_KPX4C; ";
 
 TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
 {
