@@ -5,12 +5,14 @@
 // saved line holds it; then the same bytes read back and saved again, sent to the switcher, and
 // kept by the document archive.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QString>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +34,13 @@
 #include "editors/MiscRelayDlg.h"
 #include "editors/QT730ppgYorb.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/RouterSourcesTreeDlg.h"
 #include "editors/SrcMacroDlg.h"
 #include "editors/SrcPropSheet.h"
+#include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
@@ -195,6 +200,11 @@ void NewMacro(QDialog& d)
     Choose(details, 0, 3, "WAIT");
     Choose(details, 0, 4, "4");
     dialogdriver::Type(GridNamed(d, "macroList"), 0, 1, QStringLiteral("Start"));
+    // Copied and pasted: a second macro with the next number and the same description.
+    griddriver::ClickCell(GridNamed(d, "macroList"), 0, 0);
+    dialogdriver::Button(d, "listCopyButton")->click();
+    dialogdriver::Button(d, "listPasteButton")->click();
+    griddriver::Flush();
 }
 
 void SourceMacro(QDialog& d)
@@ -221,9 +231,29 @@ void FirstPanelButton(QDialog& d)
     Choose(buttons.PanelGrid(), 1, CButtonAssignDlg::kColAssignment, "Fixed");
 }
 
-void EnableFirstFormat(QDialog& d)
+// The first format enabled, with a reference, a fixed button and an output on a destination.
+void FirstFormat(QDialog& d)
 {
-    static_cast<C730PropSheet&>(d).FormatPage(0)->findChild<QCheckBox*>("enableCheck")->click();
+    CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
+    page->findChild<QCheckBox*>("enableCheck")->click();
+    Choose(page->ButtonsGrid(), 0, 1, "VTR    2");
+    Choose(page->ButtonsGrid(), 0, 2, "Fixed");
+    QComboBox* reference = page->RefSignal();
+    reference->showPopup();
+    const int index = reference->findText(QStringLiteral("CAM    1"));
+    ASSERT_GE(index, 0) << dialogdriver::Entries(reference).join(QLatin1Char('|')).toStdString();
+    reference->setCurrentIndex(index);
+    emit reference->activated(index);
+    reference->hidePopup();
+    bool opened = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto& outputs = *qobject_cast<QDialog*>(widget);
+        dialogdriver::Type(GridNamed(outputs, "primaryGrid"), 0, 1, QStringLiteral("5"));
+        opened = true;
+        dialogdriver::Ok(outputs);
+    });
+    page->findChild<QPushButton*>("editOutputsButton")->click();
+    EXPECT_TRUE(opened);
 }
 
 // count empty level columns, each four blanks after its comma.
@@ -259,6 +289,13 @@ Lines AudioOnlySources()
     lines[15] = "PVWE_ALL,PVWE" + embedded;
     return lines;
 }
+// A default configuration as saved, whose primary outputs a video format's outputs start from.
+std::string DefaultOutputs()
+{
+    CSystemConfigFile config;
+    config.SetDefaults();
+    return WrittenConfig(config);
+}
 Lines PanelButtons()
 {
     Lines lines = Locations("        ,    ,", 30);
@@ -267,72 +304,96 @@ Lines PanelButtons()
     return lines;
 }
 
-const std::vector<MadeRecords> kEditors = {
-    { "relays and optos", F::ID_HARDWARE_TYPE, RelaysAndOptos, {} },
-    { "two new sources", F::ID_SOURCE_TABLE, NewSources,
-        { { "[ROUTER_SOURCE_DEFINITIONS_START]",
-            { Src("CAM    1", "C  1", { 12 }), Src("VTR    2", "V  2", {}) } } } },
-    { "a GPI opto", F::ID_GPI_OPTOS, GpiOpto,
-        { { "[GPI_DEFINITIONS_START]", { "17  ,PANEL_MISC  ,MACRO       ,3           ,PULSE   " } } } },
-    { "a local device", F::ID_LOCAL_MACHINE, LocalDevice, {} },
-    { "a serial router", F::ID_CONFIGURE_ROUTERS, SerialRouter,
-        { { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
-            { "VLM_KPX4C      ,PORT_04 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
-    { "an audio-only source with its properties", F::ID_AUDIO_ONLY_SOURCES, AudioOnlySource,
-        { { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", AudioOnlySources() },
-            { "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]", { "LIVE    ,EMB ,STEREO  ,-05,F  ,N  ,000F" } } } },
-    { "default source attributes", F::ID_DEFAULT_SRC_ATTR, [](QDialog&) {},
-        { { "[ROUTER_SOURCE_ATTRIBUTES_START]", { "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF" } } } },
-    { "audio mode tallies", F::ID_AUDIO_MODE_TALLIES, MonoTally,
-        { { "[DEVICE_TALLY_DEFINITONS_START]",
-            { "CAM    1,9       ,PULSE   ,        ,        ,        ",
-                "LIVE    ,6       ,PULSE   ,        ,        ,        ",
-                "TMONO   ,3       ,LATCH   ,        ,        ,        ",
-                "TSTEREO ,        ,        ,        ,        ,        ",
-                "TSAP    ,        ,        ,        ,        ,        ",
-                "TDOLBY  ,        ,        ,        ,        ,        " } } } },
-    { "take relay", F::ID_MISC_RELAYS, TakeRelay,
-        { { "[MISC_RELAY_DEFINITONS_START]",
-              { "        ,        ,        ,        ,        ,        ",
-                  "FAN     ,7       ,LATCH   ,        ,        ,        " } },
-            { "[MACHINE_CONTROL_DEFINITIONS_START]",
-                { "CAM    1,C  1,VTR     ,RELAY   ,        ,        ,00:00   ,8:18    ,        ,        ,"
-                  "        ,        ,        ,        ,        ,        ,        ",
-                    "LIVE    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,4       ,        ,        ,"
-                    "        ,        ,        ,        ,        ,        ,        ",
-                    "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,        ,"
-                    "        ,        ,        ,        ,        ,        ,        " } } } },
-    { "a panel on a port", F::ID_CONFIGURE_PANELS, OnePanel,
-        { { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
-            [] {
-                Lines lines = Repeat("               " + kBlankSerial, 8);
-                lines[0] = "ZQTR_PANEL     ,PORT_01 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE ";
-                return lines;
-            }() } } },
-    { "the EAS port", F::ID_EAS, SerialEas,
-        { { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
-            { "PINDRO 1,PORT_03 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
-                "EAS_STD ,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
-    { "a new macro", F::ID_EDIT_MACROS, NewMacro,
-        { { "[MACRO_DEFINTIONS_START]",
-            { "1   ,DESC,Start", "1   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
-                "1   ,    ,CONTROL     ,DONE        ,            ,    ,        " } } } },
-    { "a source macro", F::ID_EDIT_SOURCE_MACROS, SourceMacro,
-        { { "[ROUTER_SOURCE_MACRO_START]", { "CAM    1,PGM ,ON  ,1   ,OFF " } } } },
-    { "a key marry pair", F::ID_KEY_MARRY, KeyMarry,
-        { { "[KEY_MARRY_SOURCE_DEFINITIONS_START]", { "CAM    1,VTR    2" } } } },
-    { "button assignments", F::ID_BUTTON_ASSIGNMENTS, FirstPanelButton,
-        { { "[PANEL_BUTTON_DEFINITIONS_START]", PanelButtons() },
-            { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) },
-            { "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) } } },
-    // The first format's subsections, written first: the page writes its reference, its level
-    // map and thirty button assignments anew.
-    { "an enabled video format", F::ID_VIDEO_FORMAT, EnableFirstFormat,
-        { { "{MISC}", { "ENABLED:       @TRUE" } }, { "{REF_SIGNAL}", { "        ,    " + NoLevels(16) } },
-            { "{LOG_TO_PHY}",
-                { "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001" } },
-            { "{BUTTON_ASSIGNMENTS}", Locations("        ,    ,", 30) } } },
-};
+// Built when first asked for, once the test's application has set up what the records need.
+const std::vector<MadeRecords>& Editors()
+{
+    static const std::vector<MadeRecords> editors = {
+        { "relays and optos", F::ID_HARDWARE_TYPE, RelaysAndOptos, {} },
+        { "two new sources", F::ID_SOURCE_TABLE, NewSources,
+            { { "[ROUTER_SOURCE_DEFINITIONS_START]",
+                { Src("CAM    1", "C  1", { 12 }), Src("VTR    2", "V  2", {}) } } } },
+        { "a GPI opto", F::ID_GPI_OPTOS, GpiOpto,
+            { { "[GPI_DEFINITIONS_START]", { "17  ,PANEL_MISC  ,MACRO       ,3           ,PULSE   " } } } },
+        { "a local device", F::ID_LOCAL_MACHINE, LocalDevice, {} },
+        { "a serial router", F::ID_CONFIGURE_ROUTERS, SerialRouter,
+            { { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+                { "VLM_KPX4C      ,PORT_04 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
+        { "an audio-only source with its properties", F::ID_AUDIO_ONLY_SOURCES, AudioOnlySource,
+            { { "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", AudioOnlySources() },
+                { "[AUDIO_ONLY_SOURCE_ATTRIBUTES_START]", { "LIVE    ,EMB ,STEREO  ,-05,F  ,N  ,000F" } } } },
+        { "default source attributes", F::ID_DEFAULT_SRC_ATTR, [](QDialog&) {},
+            { { "[ROUTER_SOURCE_ATTRIBUTES_START]", { "DEFAULT ,EMB ,STEREO  ,000,F  ,N  ,00FF" } } } },
+        { "audio mode tallies", F::ID_AUDIO_MODE_TALLIES, MonoTally,
+            { { "[DEVICE_TALLY_DEFINITONS_START]",
+                { "CAM    1,9       ,PULSE   ,        ,        ,        ",
+                    "LIVE    ,6       ,PULSE   ,        ,        ,        ",
+                    "TMONO   ,3       ,LATCH   ,        ,        ,        ",
+                    "TSTEREO ,        ,        ,        ,        ,        ",
+                    "TSAP    ,        ,        ,        ,        ,        ",
+                    "TDOLBY  ,        ,        ,        ,        ,        " } } } },
+        { "take relay", F::ID_MISC_RELAYS, TakeRelay,
+            { { "[MISC_RELAY_DEFINITONS_START]",
+                  { "        ,        ,        ,        ,        ,        ",
+                      "FAN     ,7       ,LATCH   ,        ,        ,        " } },
+                { "[MACHINE_CONTROL_DEFINITIONS_START]",
+                    { "CAM    1,C  1,VTR     ,RELAY   ,        ,        ,00:00   ,8:18    ,        ,        ,"
+                      "        ,        ,        ,        ,        ,        ,        ",
+                        "LIVE    ,    ,AUD_ONLY,RELAY   ,        ,        ,00:00   ,4       ,        ,       "
+                        " ,"
+                        "        ,        ,        ,        ,        ,        ,        ",
+                        "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,       "
+                        " ,"
+                        "        ,        ,        ,        ,        ,        ,        " } } } },
+        { "a panel on a port", F::ID_CONFIGURE_PANELS, OnePanel,
+            { { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
+                [] {
+                    Lines lines = Repeat("               " + kBlankSerial, 8);
+                    lines[0]
+                        = "ZQTR_PANEL     ,PORT_01 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE ";
+                    return lines;
+                }() } } },
+        { "the EAS port", F::ID_EAS, SerialEas,
+            { { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]",
+                { "PINDRO 1,PORT_03 ,9600    ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+                    "EAS_STD ,PORT_02 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " } } } },
+        { "a new macro", F::ID_EDIT_MACROS, NewMacro,
+            { { "[MACRO_DEFINTIONS_START]",
+                { "1   ,DESC,Start", "1   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
+                    "1   ,    ,CONTROL     ,DONE        ,            ,    ,        ", "2   ,DESC,Start",
+                    "2   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
+                    "2   ,    ,CONTROL     ,DONE        ,            ,    ,        " } } } },
+        { "a source macro", F::ID_EDIT_SOURCE_MACROS, SourceMacro,
+            { { "[ROUTER_SOURCE_MACRO_START]", { "CAM    1,PGM ,ON  ,1   ,OFF " } } } },
+        { "a key marry pair", F::ID_KEY_MARRY, KeyMarry,
+            { { "[KEY_MARRY_SOURCE_DEFINITIONS_START]", { "CAM    1,VTR    2" } } } },
+        { "button assignments", F::ID_BUTTON_ASSIGNMENTS, FirstPanelButton,
+            { { "[PANEL_BUTTON_DEFINITIONS_START]", PanelButtons() },
+                { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) },
+                { "[AUDIO_ONLY_BUTTON_DEFINITIONS_START]", Locations("        ,    ,", 4) } } },
+        // The first format's subsections, written first: the page writes its reference (the source's
+        // names and inputs), its level map and thirty button assignments anew; its outputs come back
+        // from the output editor.
+        { "an enabled video format", F::ID_VIDEO_FORMAT, FirstFormat,
+            { { "{MISC}", { "ENABLED:       @TRUE" } },
+                { "{REF_SIGNAL}", { "CAM    1,C  1,12  " + NoLevels(15) } },
+                { "{OUTPUTS}",
+                    [] {
+                        Lines lines = WrittenSectionLines(
+                            DefaultOutputs(), "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+                        lines[0] = "PROGRAM ,PGM ,5   " + NoLevels(15);
+                        return lines;
+                    }() },
+                { "{LOG_TO_PHY}",
+                    { "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001" } },
+                { "{BUTTON_ASSIGNMENTS}",
+                    [] {
+                        Lines lines = Locations("        ,    ,", 30);
+                        lines[0] = "VTR    2,V  2,00,Y";
+                        return lines;
+                    }() } } },
+    };
+    return editors;
+}
 
 class DefaultRecordsScenario : public ::testing::Test {
 protected:
@@ -345,7 +406,7 @@ protected:
     // Runs every editor of the table, each closed with OK.
     void MakeEverything()
     {
-        for (const MadeRecords& editor : kEditors)
+        for (const MadeRecords& editor : Editors())
             EXPECT_TRUE(mainwindow::OkDialog(t, editor.command, editor.edit)) << editor.what;
     }
 
@@ -356,7 +417,7 @@ TEST_F(DefaultRecordsScenario, EachEditorsNewRecordsAreSavedFieldByField)
 {
     MakeEverything();
     const std::string saved = mainwindow::SaveAs(t, "made.confqtp");
-    for (const MadeRecords& editor : kEditors)
+    for (const MadeRecords& editor : Editors())
         for (const auto& [header, lines] : editor.sections)
             EXPECT_EQ(WrittenSectionLines(saved, header), lines) << editor.what << " " << header;
 }
