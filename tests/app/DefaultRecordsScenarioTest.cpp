@@ -44,6 +44,7 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DialogEditing.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -75,12 +76,15 @@ CZVListCtrl* GridNamed(QDialog& d, const char* name)
     return d.findChild<CZVListCtrl*>(QString::fromLatin1(name));
 }
 
-// Two new sources, the first with a level; the second keeps no level at all.
+// Two new sources, by New and by Insert, the first with a level; the second keeps no level.
 void NewSources(QDialog& d)
 {
     CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
     for (const char* name : { "cam1", "vtr2" }) {
-        dialogdriver::Button(d, "newButton")->click();
+        if (name[0] == 'c')
+            dialogdriver::Button(d, "newButton")->click();
+        else
+            griddriver::PressKey(grid, Qt::Key_Insert);
         griddriver::Flush();
         const int row = grid->GetItemCount() - 1;
         dialogdriver::Type(grid, row, CRouterSourcesDlg::kColName, QString::fromLatin1(name));
@@ -200,6 +204,12 @@ void NewMacro(QDialog& d)
     Choose(details, 0, 3, "WAIT");
     Choose(details, 0, 4, "4");
     dialogdriver::Type(GridNamed(d, "macroList"), 0, 1, QStringLiteral("Start"));
+    // Insert on the last statement: a new statement above it, in the same macro.
+    griddriver::ClickCell(details, 1, 0);
+    griddriver::PressKey(details, Qt::Key_Insert);
+    Choose(details, 1, 2, "CONTROL");
+    Choose(details, 1, 3, "WAIT");
+    Choose(details, 1, 4, "2");
     // Copied and pasted: a second macro with the next number and the same description.
     griddriver::ClickCell(GridNamed(d, "macroList"), 0, 0);
     dialogdriver::Button(d, "listCopyButton")->click();
@@ -359,8 +369,10 @@ const std::vector<MadeRecords>& Editors()
         { "a new macro", F::ID_EDIT_MACROS, NewMacro,
             { { "[MACRO_DEFINTIONS_START]",
                 { "1   ,DESC,Start", "1   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
+                    "1   ,    ,CONTROL     ,WAIT        ,2           ,    ,        ",
                     "1   ,    ,CONTROL     ,DONE        ,            ,    ,        ", "2   ,DESC,Start",
                     "2   ,ON  ,CONTROL     ,WAIT        ,4           ,    ,        ",
+                    "2   ,    ,CONTROL     ,WAIT        ,2           ,    ,        ",
                     "2   ,    ,CONTROL     ,DONE        ,            ,    ,        " } } } },
         { "a source macro", F::ID_EDIT_SOURCE_MACROS, SourceMacro,
             { { "[ROUTER_SOURCE_MACRO_START]", { "CAM    1,PGM ,ON  ,1   ,OFF " } } } },
