@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -476,6 +477,77 @@ TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
     ASSERT_TRUE(t.Doc().OnOpenDocument(archive));
     EXPECT_EQ(Claims(t.Doc()), kClaims);
     EXPECT_EQ(mainwindow::SaveAs(t, "archived.confqtp"), saved);
+}
+
+// Double-clicks a router source's item in the tree editor's tree.
+void DoubleClickItem(CRouterSourcesTreeDlg& d, const char* text)
+{
+    const auto found = d.Tree()->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text;
+    d.Tree()->scrollToItem(found[0]);
+    const QRect rect = d.Tree()->visualItemRect(found[0]);
+    QTest::mouseDClick(d.Tree()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
+    griddriver::Flush();
+}
+
+// A source line with the level values given for L1 to L16 (-1 for none) and the two indexes.
+std::string SourceLine(const char* names, const std::vector<int>& levels, const char* indexes)
+{
+    std::string line = names;
+    for (int level : levels)
+        line += level < 0 ? std::string(",    ") : "," + (std::to_string(level) + "    ").substr(0, 4);
+    return line + indexes;
+}
+
+// Sources made in the tree editor from the router database (VTR 1 with video only, CAM 2 with
+// video and audio) take the router source's index as key, both indexes and all sixteen levels;
+// typed names are custom names (UID8 5000), one with a level taken by a router source's name.
+// Read again with the router database held, the levels the router lacks go (L9 to L16 are not
+// looked at), and a custom source left without a level on L1 to L8 goes.
+TEST(DefaultRecordsRouterTree, SourcesMadeFromTheTreeAndTheirNextRead)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    bool opened = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto& d = *qobject_cast<CRouterSourcesTreeDlg*>(widget);
+        griddriver::Flush();
+        griddriver::ClickCell(d.Grid(), 0, CRouterSourcesTreeDlg::kColName);
+        DoubleClickItem(d, "VTR    1 (V  1)");
+        DoubleClickItem(d, "CAM    2 (C  2)");
+        dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColName, QStringLiteral("STAGE"));
+        dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColFirstLevel, QStringLiteral("CAM    1"));
+        dialogdriver::Type(d.Grid(), 3, CRouterSourcesTreeDlg::kColName, QStringLiteral("SPARE"));
+        EXPECT_EQ(d.Grid()->GetItemCount(), 5) << "a blank row follows";
+        opened = true;
+        dialogdriver::Ok(d);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    ASSERT_TRUE(opened);
+    const std::vector<int> none(16, -1);
+    const std::string saved = mainwindow::SaveAs(t, "tree.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"),
+        (Lines { SourceLine("VTR    1,V  1", std::vector<int>(16, 3), ",3   ,3   "),
+            SourceLine("CAM    2,C  2", std::vector<int>(16, 2), ",2   ,2   "),
+            SourceLine("STAGE   ,    ", { 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 },
+                ",5000,-1  "),
+            SourceLine("SPARE   ,    ", none, ",5000,-1  ") }));
+
+    mainwindow::Open(t, "tree-again.confqtp", saved);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    std::vector<int> vtr(16, 3);
+    std::fill(vtr.begin() + 1, vtr.begin() + 8, -1);
+    std::vector<int> cam(16, 2);
+    std::fill(cam.begin() + 2, cam.begin() + 8, -1);
+    EXPECT_EQ(
+        WrittenSectionLines(mainwindow::SaveAs(t, "tree-read.confqtp"), "[ROUTER_SOURCE_DEFINITIONS_START]"),
+        (Lines { SourceLine("VTR    1,V  1", vtr, ",3   ,3   "),
+            SourceLine("CAM    2,C  2", cam, ",2   ,2   "),
+            SourceLine("STAGE   ,    ", { 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 },
+                ",5000,-1  ") }));
 }
 
 } // namespace
