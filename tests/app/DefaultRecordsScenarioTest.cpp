@@ -187,6 +187,7 @@ void OnePanel(QDialog& d)
     CZVListCtrl* grid = GridNamed(d, "panelGrid");
     Choose(grid, 0, 1, "ZQTR_PANEL");
     Choose(grid, 0, 2, "1");
+    Choose(grid, 1, 1, "QT7731_PANEL");
 }
 
 void SerialEas(QDialog& d)
@@ -355,12 +356,13 @@ const std::vector<MadeRecords>& Editors()
                         "TAKE RLY,    ,TAKE_RLY,RELAY   ,        ,        ,00:00   ,5       ,        ,       "
                         " ,"
                         "        ,        ,        ,        ,        ,        ,        " } } } },
-        { "a panel on a port", F::ID_CONFIGURE_PANELS, OnePanel,
+        { "a panel on a port and the standard panel", F::ID_CONFIGURE_PANELS, OnePanel,
             { { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
                 [] {
                     Lines lines = Repeat("               " + kBlankSerial, 8);
                     lines[0]
                         = "ZQTR_PANEL     ,PORT_01 ,38400   ,8       ,NONE    ,1       ,DISABLE ,DISABLE ";
+                    lines[1] = "AVAILABLE_PANEL" + kBlankSerial;
                     return lines;
                 }() } } },
         { "the EAS port", F::ID_EAS, SerialEas,
@@ -456,6 +458,23 @@ TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
 {
     MakeEverything();
     EXPECT_EQ(Claims(t.Doc()), kClaims);
+    // The editors that list what hangs on a source show the records made for it.
+    mainwindow::RunDialog(
+        t, F::ID_SOURCE_TABLE,
+        [](QDialog& d) {
+            CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+            EXPECT_EQ(grid->GetItemText(0, CRouterSourcesDlg::kColProperties), QStringLiteral("MT"));
+            EXPECT_EQ(grid->GetItemText(1, CRouterSourcesDlg::kColProperties), QString());
+        },
+        false);
+    mainwindow::RunDialog(
+        t, F::ID_AUDIO_ONLY_SOURCES,
+        [](QDialog& d) {
+            EXPECT_EQ(
+                static_cast<CAudioOnlySrcDlg&>(d).Grid()->GetItemText(0, CAudioOnlySrcDlg::kColProperties),
+                QStringLiteral("AMT"));
+        },
+        false);
     const std::string saved = mainwindow::SaveAs(t, "made.confqtp");
 
     mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
