@@ -34,6 +34,7 @@
 #include "editors/LocalMachineDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/QT730ppgYorb.h"
+#include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/RouterSourcesTreeDlg.h"
 #include "editors/SrcMacroDlg.h"
@@ -45,7 +46,6 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
-#include "support/ui/DialogEditing.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -498,15 +498,26 @@ TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
     EXPECT_EQ(mainwindow::SaveAs(t, "archived.confqtp"), saved);
 }
 
-// Double-clicks a router source's item in the tree editor's tree.
-void DoubleClickItem(CRouterSourcesTreeDlg& d, const char* text)
+// Double-clicks an item of a tree editor's tree.
+void DoubleClickItem(CMultiTree* tree, const char* text)
 {
-    const auto found = d.Tree()->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = tree->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << text;
-    d.Tree()->scrollToItem(found[0]);
-    const QRect rect = d.Tree()->visualItemRect(found[0]);
-    QTest::mouseDClick(d.Tree()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
+    tree->scrollToItem(found[0]);
+    const QRect rect = tree->visualItemRect(found[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
     griddriver::Flush();
+}
+
+// The application started on a new configuration with the router database of
+// routerdata/sources_tree.txt held.
+void StartWithRouterDatabase(CTestApp& t)
+{
+    ASSERT_TRUE(t.Start());
+    mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
 }
 
 // A source line with the level values given for L1 to L16 (-1 for none) and the two indexes.
@@ -526,17 +537,14 @@ std::string SourceLine(const char* names, const std::vector<int>& levels, const 
 TEST(DefaultRecordsRouterTree, SourcesMadeFromTheTreeAndTheirNextRead)
 {
     CTestApp t;
-    ASSERT_TRUE(t.Start());
-    mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    StartWithRouterDatabase(t);
     bool opened = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto& d = *qobject_cast<CRouterSourcesTreeDlg*>(widget);
         griddriver::Flush();
         griddriver::ClickCell(d.Grid(), 0, CRouterSourcesTreeDlg::kColName);
-        DoubleClickItem(d, "VTR    1 (V  1)");
-        DoubleClickItem(d, "CAM    2 (C  2)");
+        DoubleClickItem(d.Tree(), "VTR    1 (V  1)");
+        DoubleClickItem(d.Tree(), "CAM    2 (C  2)");
         dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColName, QStringLiteral("STAGE"));
         dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColFirstLevel, QStringLiteral("CAM    1"));
         dialogdriver::Type(d.Grid(), 3, CRouterSourcesTreeDlg::kColName, QStringLiteral("SPARE"));
@@ -567,6 +575,39 @@ TEST(DefaultRecordsRouterTree, SourcesMadeFromTheTreeAndTheirNextRead)
             SourceLine("CAM    2,C  2", cam, ",2   ,2   "),
             SourceLine("STAGE   ,    ", { 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 },
                 ",5000,-1  ") }));
+}
+
+// A default video format's page with the router database: its level map starts unmapped, so
+// its outputs take a destination only once the video level is mapped; the output tree editor then
+// puts the destination's index on the output, and the page writes the map it was given.
+TEST(DefaultRecordsRouterTree, DefaultVideoFormatMappedAndGivenAnOutput)
+{
+    CTestApp t;
+    StartWithRouterDatabase(t);
+    EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_VIDEO_FORMAT, [](QDialog& d) {
+        CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
+        page->findChild<QCheckBox*>("enableCheck")->click();
+        Choose(page->MappingGrid(), 0, 1, "VIDEO");
+        bool opened = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto& outputs = *qobject_cast<CRouterOutputTreeDlg*>(widget);
+            griddriver::Flush();
+            griddriver::ClickCell(outputs.Grid(), 0, 1);
+            DoubleClickItem(outputs.Tree(), "PGM OUT (PGM)");
+            EXPECT_EQ(outputs.Grid()->GetItemText(0, 1), QStringLiteral("PGM OUT"));
+            opened = true;
+            dialogdriver::Ok(outputs);
+        });
+        page->findChild<QPushButton*>("editOutputsButton")->click();
+        EXPECT_TRUE(opened);
+    }));
+    const std::string saved = mainwindow::SaveAs(t, "format.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "{LOG_TO_PHY}"),
+        (Lines { "0000,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001" }));
+    const Lines outputs = WrittenSectionLines(saved, "{OUTPUTS}");
+    ASSERT_EQ(outputs.size(), 13u);
+    EXPECT_EQ(outputs[0], "PROGRAM ,PGM ,1   " + NoLevels(15));
+    EXPECT_EQ(outputs[1], "PRESET  ,PST " + NoLevels(16));
 }
 
 } // namespace
