@@ -1,9 +1,13 @@
-// Records that the program makes itself, through the main window: a new configuration, then a
-// record made by each editor that builds records from its rows (a new source, the default
-// attributes, the audio mode tallies, the take relay, a panel, the EAS port, a new macro, a source
-// macro, a key marry pair, the button assignments, an enabled video format), each field as the
-// saved line holds it; then the same bytes read back and saved again, sent to the switcher, and
-// kept by the document archive.
+// Records that the program makes itself, through the main window. On a new configuration each
+// editor that makes records makes some (new sources by New and Insert with a source's sheet,
+// GPI optos, the local device, the router's port, an audio-only source with its properties, the
+// default attributes, the audio mode tallies, a miscellaneous and the take relay, the panels, the
+// EAS port, new, inserted and pasted macros, a source macro, a key marry pair, the button
+// assignments, an enabled video format with its outputs), each field as the saved line holds
+// it; then the same bytes read back and saved again, sent to the switcher and kept by the
+// document archive, with the same relay, opto and port claims. With a router database: sources
+// made from the tree editor's tree and by typed names, what the next read keeps of them, and a
+// default video format's page given a level and an output.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -437,8 +441,7 @@ TEST_F(DefaultRecordsScenario, EachEditorsNewRecordsAreSavedFieldByField)
             EXPECT_EQ(WrittenSectionLines(saved, header), lines) << editor.what << " " << header;
 }
 
-// What the document keeps of the configuration's claims: relays 3 (the MONO tally) and 5 (the
-// take relay), the panel's port and the EAS port.
+// The relays, optos and local ports that the document holds as taken, with each port's owner.
 std::string Claims(CDorvanteDoc& doc)
 {
     std::string claims;
