@@ -501,6 +501,60 @@ TEST_F(DefaultRecordsScenario, MadeRecordsReadBackSendAndArchiveAsSaved)
     EXPECT_EQ(mainwindow::SaveAs(t, "archived.confqtp"), saved);
 }
 
+// A switcher that holds only a few sections: a QT730 model with two flash labels, one MISC
+// keyword, three outputs of which two are named, and a format with its {MISC} only. After the
+// retrieval the missing flash labels and MISC keywords follow the file's in the defaults' order,
+// the missing outputs follow the file's, the format is completed, the relays are those of the
+// model, and the sections the switcher did not send keep what the configuration held.
+TEST_F(DefaultRecordsScenario, WhatARetrievalAddsToWhatTheSwitcherHolds)
+{
+    EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_SOURCE_TABLE, [](QDialog& d) {
+        dialogdriver::Button(d, "newButton")->click();
+        griddriver::Flush();
+        dialogdriver::Type(static_cast<CRouterSourcesDlg&>(d).Grid(), 0, CRouterSourcesDlg::kColName,
+            QStringLiteral("KEEP"));
+    }));
+    CSwitcherScript script;
+    script.configuration
+        = ConfigText("[FLASH_VERSION_DATA_START]\nSYSTEM_MODEL:  @QT730 CARD\nFILE_REVISION: @07\n"
+                     "[MISC_START]\nVIDEO_STANDARD:@HD_720P\n"
+                     "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
+                     "AUX_0002,AX2 ,3   "
+            + NoLevels(15) + "\nPREVIEW ,PVW " + NoLevels(16) + "\n"
+            + "[QT730_VIDEO_FORMAT_SD525]\n{MISC}\nENABLED:@TRUE\n");
+    CFakeSwitcher target;
+    target.Queue(script);
+    t.Doc().SetTarget1(target.Address(), target.Port());
+    mainwindow::Trigger(t, F::ID_RETRIEVE_CONFIG);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(t.Doc().m_relays.GetHardwareType(), 0) << "a QT730 model";
+
+    const std::string saved = mainwindow::SaveAs(t, "retrieved.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "[FLASH_VERSION_DATA_START]"),
+        (Lines { "SYSTEM_MODEL:  @QT730 CARD", "FILE_REVISION: @07", "FILE_FORMAT:   @00.05",
+            "CUSTOMER_NAME: @<not specified>", "SYSTEM_NAME:   @<none selected>",
+            "FILE_DATE:     @03/07/2026" }));
+    const Lines misc = WrittenSectionLines(saved, "[MISC_START]");
+    ASSERT_EQ(misc.size(), 27u);
+    EXPECT_EQ(misc[0], "VIDEO_STANDARD:@HD_720P");
+    EXPECT_EQ(misc[1], "AUDIO_CHANNELS:@000F");
+    EXPECT_EQ(misc[14], "EAS_OPERATION_MODE:@MANUAL");
+    Lines outputs = { "AUX_0002,AX2 ,3   " + NoLevels(15), "PREVIEW ,PVW " + NoLevels(16) };
+    for (const char* names : { "PROGRAM ,PGM ", "PRESET  ,PST ", "KEY_FIL1,KF1 ", "KEY_FIL2,KF2 ",
+             "KEY_FIL3,KF3 ", "KEY_FIL4,KF4 ", "KEY_SIG1,KS1 ", "KEY_SIG2,KS2 ", "KEY_SIG3,KS3 ",
+             "KEY_SIG4,KS4 ", "AUX_0001,AX1 " })
+        outputs.push_back(names + NoLevels(16));
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"), outputs);
+    const std::string format = saved.substr(saved.find("[QT730_VIDEO_FORMAT_SD525]"));
+    EXPECT_EQ(WrittenSectionLines(format, "{MISC}"), (Lines { "ENABLED:       @TRUE" }));
+    EXPECT_EQ(WrittenSectionLines(format, "{REF_SIGNAL}"), (Lines { "        ,    " + NoLevels(16) }));
+    EXPECT_EQ(WrittenSectionLines(format, "{OUTPUTS}").size(), 13u);
+    EXPECT_EQ(
+        WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"), (Lines { Src("KEEP", "", {}) }));
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]"),
+        (Lines { "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015" }));
+}
+
 // Double-clicks an item of a tree editor's tree.
 void DoubleClickItem(CMultiTree* tree, const char* text)
 {
