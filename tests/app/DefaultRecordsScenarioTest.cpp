@@ -592,6 +592,32 @@ TEST_F(DefaultRecordsScenario, NamesOfDigitsOnlyReadBackAsTheyWereMade)
     EXPECT_TRUE(read == saved);
 }
 
+// A router source whose name is digits only: the source that carries it keeps that name when a
+// file is read with the router database held, so nothing is renamed, and the buttons that name it,
+// those that follow renames and those that do not, still name the same source.
+TEST_F(DefaultRecordsScenario, ARouterNameOfDigitsOnlyIsNoRename)
+{
+    const std::string levels = "T, , , , , , , , , , , , , , , ";
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("digits.txt",
+            "[DATASTORE]\nVersion_0\n[GROUP_NAMES_TABLE]\n1,NUMBERS,1\n"
+            "[LEVEL_TABLE]\n1,VIDEO,0,SDI,1,0\n[PHYS_SRC_TABLE]\nVersion_0\n9,12,7,1,0,"
+                + levels
+                + "\n[PHYS_DST_TABLE]\n[RZ_7]\nMCR1,127.0.0.1,5580\n"
+                  "[REVISION]\n7\n[END_INI]\n"),
+        ""));
+    const std::string source = "12      ,7   ,9   " + NoLevels(15) + ",9   ,9   ";
+    mainwindow::Open(t, "digits.confqtp",
+        ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n" + source
+            + "\n[PANEL_BUTTON_DEFINITIONS_START]\n12      ,7   ,00,N\n"
+              "[KEY_INPUT_BUTTON_DEFINITIONS_START]\n12      ,7   ,00,N\n"));
+    EXPECT_TRUE(t.messages.Texts().empty());
+    const std::string saved = mainwindow::SaveAs(t, "digits-saved.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"), (Lines { source }));
+    for (const char* header : { "[PANEL_BUTTON_DEFINITIONS_START]", "[KEY_INPUT_BUTTON_DEFINITIONS_START]" })
+        EXPECT_EQ(WrittenSectionLines(saved, header), (Lines { "12      ,7   ,00,N" })) << header;
+}
+
 // Double-clicks an item of a tree editor's tree.
 void DoubleClickItem(CMultiTree* tree, const char* text)
 {
