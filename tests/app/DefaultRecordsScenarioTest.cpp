@@ -176,10 +176,11 @@ void MonoTally(QDialog& d)
     Choose(grid, 0, CAudioModeTalliesDlg::kColPgmType, "LATCH");
 }
 
+// A miscellaneous relay named with leading blanks, which the file does not keep, and the take relay.
 void TakeRelay(QDialog& d)
 {
     CZVListCtrl* grid = static_cast<CMiscRelayDlg&>(d).Grid();
-    dialogdriver::Type(grid, 1, CMiscRelayDlg::kColName, QStringLiteral("FAN"));
+    dialogdriver::Type(grid, 1, CMiscRelayDlg::kColName, QStringLiteral("  FAN"));
     Choose(grid, 1, CMiscRelayDlg::kColRelay, "7");
     Choose(grid, 1, CMiscRelayDlg::kColType, "LATCH");
     d.findChild<QCheckBox*>("enableTakeRelay")->click();
@@ -200,7 +201,8 @@ void SerialEas(QDialog& d)
     dialogdriver::Choose(d, "port", QStringLiteral("2"));
 }
 
-// A new macro whose first statement selects a wait of 4 fields.
+// A new macro whose first statement selects a wait of 4 fields, described with blanks around its
+// text, which the file does not keep.
 void NewMacro(QDialog& d)
 {
     dialogdriver::Button(d, "listNewButton")->click();
@@ -209,7 +211,7 @@ void NewMacro(QDialog& d)
     Choose(details, 0, 2, "CONTROL");
     Choose(details, 0, 3, "WAIT");
     Choose(details, 0, 4, "4");
-    dialogdriver::Type(GridNamed(d, "macroList"), 0, 1, QStringLiteral("Start"));
+    dialogdriver::Type(GridNamed(d, "macroList"), 0, 1, QStringLiteral("  Start  "));
     // Insert on the last statement: a new statement above it, in the same macro.
     griddriver::ClickCell(details, 1, 0);
     griddriver::PressKey(details, Qt::Key_Insert);
