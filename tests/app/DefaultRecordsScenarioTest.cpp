@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -618,6 +619,21 @@ TEST_F(DefaultRecordsScenario, ARouterNameOfDigitsOnlyIsNoRename)
     EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"), (Lines { source }));
     for (const char* header : { "[PANEL_BUTTON_DEFINITIONS_START]", "[KEY_INPUT_BUTTON_DEFINITIONS_START]" })
         EXPECT_EQ(WrittenSectionLines(saved, header), (Lines { "12      ,7   ,00,N" })) << header;
+}
+
+// Values typed with blanks around them into System Info are stored as the file gives them back.
+TEST_F(DefaultRecordsScenario, SystemInfoValuesAreStoredAsTheFileGivesThemBack)
+{
+    EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_SYSTEM_INFO, [](QDialog& d) {
+        d.findChild<QLineEdit*>("systemName")->setText(QStringLiteral("  Main  "));
+        d.findChild<QLineEdit*>("customerName")->setText(QStringLiteral(" tv "));
+    }));
+    const std::string saved = mainwindow::SaveAs(t, "info.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "[FLASH_VERSION_DATA_START]"),
+        (Lines { "FILE_FORMAT:   @00.05", "CUSTOMER_NAME: @TV", "SYSTEM_NAME:   @MAIN",
+            "FILE_DATE:     @03/07/2026", "FILE_REVISION: @02" }));
+    mainwindow::Open(t, "info-again.confqtp", saved);
+    EXPECT_TRUE(mainwindow::SaveAs(t, "info-read.confqtp") == saved);
 }
 
 // Double-clicks an item of a tree editor's tree.
