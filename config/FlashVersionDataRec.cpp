@@ -23,7 +23,8 @@ bool CFlashVersionDataRec::IsKnownKeyword(const std::string& label)
 
 void CFlashVersionDataRec::SetValue(const std::string& value)
 {
-    m_strValue = ascii::Upper(value);
+    // The line is read back without blanks at the value's ends, so they are not stored either.
+    m_strValue = ascii::Upper(ascii::TrimView(value));
 }
 
 void CFlashVersionDataRec::SetDefaults()

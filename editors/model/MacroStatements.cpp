@@ -39,6 +39,8 @@ void CMacroStatements::Rebuild(const std::vector<CMacroStatement>& statements,
     const std::vector<CMacroListEntry>& list, CSystemConfigTable& macros)
 {
     macros.RemoveAll();
+    // A field is written padded with blanks and read back without blanks at its ends, so it is
+    // stored without them: the record is the one that the file gives back. The description too.
     for (size_t row = 0; row < statements.size(); ++row) {
         const CMacroStatement& statement = statements[row];
         // The first statement always opens a macro, so that a macro numbered 0 keeps its
@@ -49,14 +51,12 @@ void CMacroStatements::Rebuild(const std::vector<CMacroStatement>& statements,
             description.m_strAction = "DESC";
             for (const CMacroListEntry& entry : list) {
                 if (entry.number == statement.number) {
-                    description.m_strDescription = entry.description;
+                    description.m_strDescription = ascii::Trim(entry.description);
                     break;
                 }
             }
             macros.Add(description);
         }
-        // A field is written padded with blanks and read back without blanks at its ends, so
-        // it is stored without them: the record is the one that the file gives back.
         const auto field = [&statement](int f) { return ascii::Trim(statement.fields[size_t(f)]); };
         CMacroRec record;
         record.m_nNumber = statement.number;

@@ -1,5 +1,6 @@
 #include "editors/model/MiscRelayTables.h"
 
+#include "config/AsciiText.h"
 #include "config/DocumentData.h"
 #include "config/MachCtrlRec.h"
 #include "config/MiscRelayRec.h"
@@ -55,7 +56,8 @@ void CMiscRelayTables::CommitRows(const std::vector<Row>& rows)
     }
     for (int r = 0; r < used; ++r) {
         const Row& row = rows[size_t(r)];
-        m_miscRelays.Add(CMiscRelayRec(row.name, relaycell::Number(row.relay), row.type));
+        // The name is read back without blanks at its ends, so it is stored without them.
+        m_miscRelays.Add(CMiscRelayRec(ascii::Trim(row.name), relaycell::Number(row.relay), row.type));
     }
 }
 

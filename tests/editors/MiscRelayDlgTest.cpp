@@ -135,7 +135,8 @@ TEST(MiscRelayDlg, NameCellsTakeEightCharactersWithoutCommas)
     griddriver::PressKey(e.Grid(), Qt::Key_Return);
     EXPECT_EQ(e.Cell(1, 1), "HEATING ");
     e.Ok(e.dialog);
-    EXPECT_EQ(e.Records()[1], "HEATING ||");
+    EXPECT_EQ(e.Records()[1], "HEATING||")
+        << "stored as the file gives it back, without the blank at its end";
 }
 
 TEST(MiscRelayDlg, UncheckingTheTakeRelayFreesItAndOkRemovesTheRecord)
