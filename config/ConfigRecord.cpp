@@ -110,10 +110,7 @@ std::string CConfigRecord::NormalizeName(std::string_view name, int width)
     size_t stemLength = upper.size();
     while (stemLength > 0 && ascii::IsDigit(upper[stemLength - 1]))
         --stemLength;
-    // A name without trailing digits stays as it is, and so does a name of digits only: blanks
-    // before it would lead its column, and every reader trims them, so the name read back would
-    // not be the one made.
-    if (stemLength == upper.size() || stemLength == 0)
+    if (stemLength == upper.size())
         return upper;
     // The blanks go between the stem and its trailing digits.
     upper.insert(stemLength, size_t(width) - upper.size(), ' ');

@@ -63,8 +63,6 @@ public:
     static int ParseInt(std::string_view text, int defaultValue);
     static unsigned ParseHex(std::string_view text, unsigned defaultValue);
     static std::string ParseText(std::string_view text, const std::string& defaultValue);
-    // Upper-cased and trimmed, with blanks between the stem and its trailing digits up to width;
-    // a name of digits only gets none.
     static std::string NormalizeName(std::string_view name, int width);
 
     // What a record's line may not begin with: a read takes a line that begins with "#" for a

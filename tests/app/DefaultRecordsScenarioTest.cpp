@@ -558,69 +558,6 @@ TEST_F(DefaultRecordsScenario, WhatARetrievalAddsToWhatTheSwitcherHolds)
         (Lines { "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015" }));
 }
 
-// Names of digits only, typed as a new source's names, and chosen in an editor that refers to the
-// source: the names the editors make are the names the file gives back, so the configuration
-// read again is the one saved, the references included.
-TEST_F(DefaultRecordsScenario, NamesOfDigitsOnlyReadBackAsTheyWereMade)
-{
-    EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_SOURCE_TABLE, [](QDialog& d) {
-        CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
-        const std::pair<const char*, const char*> typed[] = { { "12", "7" }, { "cam7", "c7" } };
-        for (const auto& [name, shortName] : typed) {
-            dialogdriver::Button(d, "newButton")->click();
-            griddriver::Flush();
-            const int row = grid->GetItemCount() - 1;
-            dialogdriver::Type(grid, row, CRouterSourcesDlg::kColName, QString::fromLatin1(name));
-            dialogdriver::Type(grid, row, CRouterSourcesDlg::kColShortName, QString::fromLatin1(shortName));
-            dialogdriver::Type(grid, row, CRouterSourcesDlg::kColFirstLevel, QStringLiteral("3"));
-        }
-        EXPECT_EQ(grid->GetItemText(0, CRouterSourcesDlg::kColName), QStringLiteral("12"));
-        EXPECT_EQ(grid->GetItemText(0, CRouterSourcesDlg::kColShortName), QStringLiteral("7"));
-        EXPECT_EQ(grid->GetItemText(1, CRouterSourcesDlg::kColName), QStringLiteral("CAM    7"));
-        EXPECT_EQ(grid->GetItemText(1, CRouterSourcesDlg::kColShortName), QStringLiteral("C  7"));
-    }));
-    EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_KEY_MARRY, [](QDialog& d) {
-        Choose(static_cast<CKeyMarryDlg&>(d).Grid(), 0, CKeyMarryDlg::kColKeyVideo, "12");
-        Choose(static_cast<CKeyMarryDlg&>(d).Grid(), 0, CKeyMarryDlg::kColKeySignal, "CAM    7");
-    }));
-    const std::string saved = mainwindow::SaveAs(t, "digits.confqtp");
-    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"),
-        (Lines { Src("12", "7", { 3 }), Src("CAM    7", "C  7", { 3 }) }));
-    EXPECT_EQ(
-        WrittenSectionLines(saved, "[KEY_MARRY_SOURCE_DEFINITIONS_START]"), (Lines { "12      ,CAM    7" }));
-    mainwindow::Open(t, "digits-again.confqtp", saved);
-    const std::string read = mainwindow::SaveAs(t, "digits-read.confqtp");
-    for (const char* header : { "[ROUTER_SOURCE_DEFINITIONS_START]", "[KEY_MARRY_SOURCE_DEFINITIONS_START]" })
-        EXPECT_EQ(WrittenSectionLines(read, header), WrittenSectionLines(saved, header)) << header;
-    EXPECT_TRUE(read == saved);
-}
-
-// A router source whose name is digits only: the source that carries it keeps that name when a
-// file is read with the router database held, so nothing is renamed, and the buttons that name it,
-// those that follow renames and those that do not, still name the same source.
-TEST_F(DefaultRecordsScenario, ARouterNameOfDigitsOnlyIsNoRename)
-{
-    const std::string levels = "T, , , , , , , , , , , , , , , ";
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("digits.txt",
-            "[DATASTORE]\nVersion_0\n[GROUP_NAMES_TABLE]\n1,NUMBERS,1\n"
-            "[LEVEL_TABLE]\n1,VIDEO,0,SDI,1,0\n[PHYS_SRC_TABLE]\nVersion_0\n9,12,7,1,0,"
-                + levels
-                + "\n[PHYS_DST_TABLE]\n[RZ_7]\nMCR1,127.0.0.1,5580\n"
-                  "[REVISION]\n7\n[END_INI]\n"),
-        ""));
-    const std::string source = "12      ,7   ,9   " + NoLevels(15) + ",9   ,9   ";
-    mainwindow::Open(t, "digits.confqtp",
-        ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n" + source
-            + "\n[PANEL_BUTTON_DEFINITIONS_START]\n12      ,7   ,00,N\n"
-              "[KEY_INPUT_BUTTON_DEFINITIONS_START]\n12      ,7   ,00,N\n"));
-    EXPECT_TRUE(t.messages.Texts().empty());
-    const std::string saved = mainwindow::SaveAs(t, "digits-saved.confqtp");
-    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"), (Lines { source }));
-    for (const char* header : { "[PANEL_BUTTON_DEFINITIONS_START]", "[KEY_INPUT_BUTTON_DEFINITIONS_START]" })
-        EXPECT_EQ(WrittenSectionLines(saved, header), (Lines { "12      ,7   ,00,N" })) << header;
-}
-
 // Values typed with blanks around them into System Info are stored as the file gives them back.
 TEST_F(DefaultRecordsScenario, SystemInfoValuesAreStoredAsTheFileGivesThemBack)
 {

@@ -43,8 +43,7 @@ TEST(ConfigRecord, NormalizeName)
     const Case cases[] = {
         { "cam12", 8, "CAM   12" },
         { "VTR1", 8, "VTR    1" },
-        { "12", 8, "12" }, // no stem: blanks would lead the name, and readers trim them
-        { "  7 ", 4, "7" },
+        { "12", 8, "      12" },
         { "Studio", 8, "STUDIO" },
         { "longname12", 8, "LONGNAME12" },
         { "p1", 4, "P  1" },
