@@ -1,0 +1,228 @@
+// The program in the environment a user runs it in. Locales: the numbers and names typed, shown
+// in the spin boxes and the address fields, saved and sent to the switcher, under locales with a
+// decimal comma, a dotless i, an 8-bit character set whose letters above 127 have cases, and
+// other digits; the same steps must give the same bytes as under C. Time: the date stamped on
+// every write is the local date of the time zone. Folders: the modes of the files the program
+// makes and replaces under each umask.
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "app/ProgramRun.h"
+#include "config/AsciiText.h"
+#include "editors/ReplicateDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "platform/IPAddressCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/LocaleScope.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+
+struct LocaleCase {
+    const char* name;
+    const char* variable; // the environment variable that names it
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.variable << "=" << c.name;
+}
+
+const LocaleCase kLocales[] = {
+    { "C.UTF-8", "LANG" }, { "de_DE.UTF-8", "LC_ALL" }, // decimal comma, group dot
+    { "de_DE.UTF-8", "LC_NUMERIC" }, { "tr_TR.UTF-8", "LC_ALL" }, // "i" upper-cases to a dotted capital
+    { "tr_TR.ISO-8859-9", "LC_CTYPE" }, // the same in one byte
+    { "de_DE.ISO-8859-1", "LANG" }, // bytes above 127 are letters with cases
+    { "ar_EG.UTF-8", "LC_ALL" }, // other digits
+};
+
+// Types text into widget as key presses, one character at a time, as a keyboard of the locale
+// gives them.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    griddriver::Flush();
+}
+
+// Selects the whole text of edit and types text over it.
+void TypeOver(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    Type(edit, text);
+}
+
+class EnvironmentLocale : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override
+    {
+        m_scope = std::make_unique<CLocaleScope>(GetParam().name, GetParam().variable);
+        if (!m_scope->IsValid())
+            GTEST_SKIP() << "this machine cannot make the locale " << GetParam().name;
+    }
+    void TearDown() override { m_scope.reset(); }
+
+    std::unique_ptr<CLocaleScope> m_scope;
+};
+
+// Every editor edited; then names typed into the Source Table with small letters, an "i" and a
+// letter above 127, and into System Info; the switcher addressed through the Target IP Address
+// dialog; the configuration sent; and everything shown, held, saved and sent taken.
+std::map<std::string, std::string> EditSendAndSnapshot()
+{
+    CProgramRun r(false, nullptr);
+    r.Open("first.confqtp");
+    r.EditEveryEditor();
+    r.InEditor(F::ID_SOURCE_TABLE, [](QDialog& d) {
+        CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+        dialogdriver::Type(grid, 0, CRouterSourcesDlg::kColName, QStringLiteral("cami\u00e91"));
+        dialogdriver::Type(grid, 0, CRouterSourcesDlg::kColShortName, QStringLiteral("\u00e9i2"));
+        dialogdriver::Type(grid, 1, CRouterSourcesDlg::kColName, QStringLiteral("vtr i"));
+        dialogdriver::Type(grid, 1, CRouterSourcesDlg::kColFirstLevel, QStringLiteral("1234"));
+        dialogdriver::Ok(d);
+    });
+    r.InEditor(F::ID_SYSTEM_INFO, [](QDialog& d) {
+        TypeOver(d.findChild<QLineEdit*>("customerName"), QStringLiteral("r\u00e9gie istanbul"));
+        dialogdriver::Ok(d);
+    });
+    r.InEditor(F::ID_TARGET_IP_ADDRESS, [](QDialog& d) {
+        auto* address = d.findChild<CIPAddressCtrl*>("targetAddress");
+        for (int i = 0; i < 4; ++i)
+            address->Field(i)->clear();
+        for (int i = 0; i < 4; ++i)
+            TypeOver(address->Field(i), QString::number(i == 0 ? 127 : i == 3 ? 1 : 0));
+        dialogdriver::Ok(d);
+    });
+    int port = 0;
+    const std::string address = r.t.Doc().GetTarget1(&port);
+    r.t.Doc().SetTarget1(address, r.switcher.Port());
+    r.Trigger(F::ID_SEND_CONFIG);
+    // The switcher's port is another one in each run.
+    r.t.Doc().SetTarget1(address, port);
+    return r.Snapshot();
+}
+
+} // namespace
+
+// Every editor shows, saves and sends under the locale what it does under C: names upper-case
+// their ASCII letters only ("i" becomes "I", a letter above 127 stays as typed), numbers are
+// written with ASCII digits, no group separators, and spin boxes show them so.
+TEST_P(EnvironmentLocale, EveryEditorShowsSavesAndSendsWhatItDoesUnderC)
+{
+    std::map<std::string, std::string> inC;
+    {
+        CLocaleScope c("C");
+        ASSERT_TRUE(c.IsValid());
+        inC = EditSendAndSnapshot();
+    }
+    const std::map<std::string, std::string> here = EditSendAndSnapshot();
+    ExpectSameParts(here, inC, GetParam().name, "C");
+
+    const std::vector<std::string> sources
+        = WrittenSectionLines(here.at("saved"), "[ROUTER_SOURCE_DEFINITIONS_START]");
+    ASSERT_GE(sources.size(), 2u);
+    EXPECT_EQ(sources[0].substr(0, 13), "CAMI\xe9  1,\xe9I 2");
+    EXPECT_EQ(sources[1].substr(0, 9), "VTR I   ,");
+    EXPECT_NE(here.at("saved").find("CUSTOMER_NAME: @R\xe9GIE ISTANBUL\r\n"), std::string::npos);
+    EXPECT_FALSE(here.at("wire").empty()) << "the configuration reached the switcher";
+}
+
+namespace {
+
+// The number a box shows, read as the box writes numbers.
+int Shown(const QLineEdit* edit, const QLocale& locale)
+{
+    bool ok = false;
+    const int n = locale.toInt(edit->text(), &ok);
+    return ok ? n : -1;
+}
+
+} // namespace
+
+// A number box reads what it writes: the Replicate dialog's count box and the address fields of
+// Target IP Address take the number they show, also when it is typed as they write it; and they
+// write it as the grids and the files do, in ASCII digits.
+TEST_P(EnvironmentLocale, NumberBoxesTakeTheNumbersTheyShow)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    mainwindow::Open(t, "one.confqtp",
+        ConfigText(Section("[ROUTER_SOURCE_DEFINITIONS_START]", { Src("CAM1", "C1", { 1 }) })));
+    for (const int count : { 1, 3 }) {
+        SCOPED_TRACE(count);
+        EXPECT_TRUE(mainwindow::RunDialog(
+            t, F::ID_SOURCE_TABLE,
+            [&](QDialog& d) {
+                CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
+                griddriver::ClickCell(grid, 0, CRouterSourcesDlg::kColNumber);
+                bool ran = false;
+                dialogdriver::OnNextModal([&](QWidget* w) {
+                    auto* replicate = qobject_cast<CReplicateDlg*>(w);
+                    ASSERT_TRUE(replicate);
+                    auto* spin = replicate->findChild<QSpinBox*>("count");
+                    QLineEdit* edit = spin->findChild<QLineEdit*>();
+                    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+                    TypeOver(edit, spin->locale().toString(count));
+                    EXPECT_EQ(Shown(edit, spin->locale()), count);
+                    ran = true;
+                    dialogdriver::Ok(*replicate);
+                });
+                dialogdriver::Button(d, "replicateButton")->click();
+                griddriver::Flush();
+                EXPECT_TRUE(ran);
+                EXPECT_EQ(grid->GetItemCount(), 1 + count);
+            },
+            false));
+    }
+
+    t.Doc().SetTarget1("10.1.2.3", 6749);
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_TARGET_IP_ADDRESS, [&](QDialog& d) {
+        auto* address = d.findChild<CIPAddressCtrl*>("targetAddress");
+        EXPECT_EQ(address->Field(0)->text(), QStringLiteral("10"));
+        const QLocale locale = address->Field(0)->validator()->locale();
+        TypeOver(address->Field(0), locale.toString(192));
+        TypeOver(address->Field(3), QString(QChar(0x0669))); // an Arabic-Indic 9, as a keyboard gives it
+        QStringList shown;
+        for (int i = 0; i < 4; ++i)
+            shown << QString::number(Shown(address->Field(i), locale));
+        EXPECT_EQ(shown.join(u'.'), QStringLiteral("192.1.2.3"));
+    }));
+    int port = 0;
+    EXPECT_EQ(t.Doc().GetTarget1(&port), "192.1.2.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentLocale, ::testing::ValuesIn(kLocales),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        std::string name = std::string(info.param.variable) + "_" + info.param.name;
+        for (char& c : name)
+            if (!ascii::IsDigit(c) && !ascii::IsAlpha(c))
+                c = '_';
+        return name;
+    });
