@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/DorvanteApp.h"
+#include "app/DorvanteCommandLineInfo.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
@@ -31,8 +32,10 @@
 #include "support/core/ConfigText.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DiscoveryResponder.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/LocaleScope.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -226,3 +229,40 @@ INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentLocale, ::testing::ValuesIn(kLocale
                 c = '_';
         return name;
     });
+
+// Under a locale with an 8-bit character set the user's file and router names are bytes of it:
+// the command line takes them as the system gives them. The router database that /P names in
+// such a file is imported and the router that /C names is selected; a name in UTF-8 and one
+// that is neither stay as given too.
+TEST(EnvironmentScenario, CommandLineArgumentsKeepTheirBytes)
+{
+    CLocaleScope latin1("de_DE.ISO-8859-1", "LANG");
+    if (!latin1.IsValid())
+        GTEST_SKIP() << "this machine cannot make the locale de_DE.ISO-8859-1";
+    CDiscoveryResponder responder;
+    CLoopbackDiscoveryScope aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs);
+    struct Case {
+        const char* file;
+        const char* router;
+    };
+    for (const Case& c : {
+             Case { "Z\xfcrich.txt", "MCR\xe9" }, // Latin-1
+             Case { "Z\xc3\xbcrich.txt", "MCR\xc3\xa9" }, // UTF-8
+             Case { "bad\xff\xfe.txt", "MC\x80R" }, // neither
+         }) {
+        SCOPED_TRACE(c.file);
+        CTestApp t;
+        const std::string path = t.WriteProgramFile(c.file, CTestApp::RouterDatabase(7, c.router));
+        std::vector<std::string> given = { "dorvante", "/P", path, "/C", c.router, "/S", "127.0.0.1" };
+        std::vector<char*> argv;
+        for (std::string& argument : given)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const std::vector<std::string> arguments
+            = CDorvanteCommandLineInfo::ProgramArguments(int(given.size()), argv.data());
+        EXPECT_EQ(arguments, std::vector<std::string>(given.begin() + 1, given.end()));
+        ASSERT_TRUE(t.Start(arguments));
+        EXPECT_TRUE(t.app->GetRouterData());
+        EXPECT_EQ(t.app->GetSelectedRouterName(), c.router);
+    }
+}
