@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/DiscoveryResponder.h"
+#include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/LocaleScope.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
@@ -265,4 +268,93 @@ TEST(EnvironmentScenario, CommandLineArgumentsKeepTheirBytes)
         EXPECT_TRUE(t.app->GetRouterData());
         EXPECT_EQ(t.app->GetSelectedRouterName(), c.router);
     }
+}
+
+namespace {
+
+// While it lives, the process keeps its local time in the zone tz (a POSIX TZ text).
+class CTimeZoneScope {
+public:
+    explicit CTimeZoneScope(const char* tz)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~CTimeZoneScope()
+    {
+        if (m_old)
+            ::setenv("TZ", m_old->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    CTimeZoneScope(const CTimeZoneScope&) = delete;
+    CTimeZoneScope& operator=(const CTimeZoneScope&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// The date, month first, in a zone hoursEast of UTC at the moment when.
+std::string DateEastOfUtc(std::time_t when, int hoursEast)
+{
+    const std::time_t shifted = when + std::time_t(hoursEast) * 3600;
+    std::tm utc {};
+    gmtime_r(&shifted, &utc);
+    return ascii::Format("%02d/%02d/%4d", utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900);
+}
+
+std::string ShownRevisionDate(CTestApp& t)
+{
+    std::string shown;
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_SYSTEM_INFO,
+        [&](QDialog& d) { shown = d.findChild<QLineEdit*>("revisionDate")->text().toStdString(); }, false));
+    return shown;
+}
+
+} // namespace
+
+// The date on every write is the local date of the time zone the program runs in, month first:
+// in the zones 14 hours east and 12 hours west of UTC it is never the same day. Save As and Send
+// stamp it, and System Configuration Data then shows it in place of the date the file had.
+TEST(EnvironmentScenario, EveryWriteStampsTheLocalDateOfTheTimeZone)
+{
+    struct Zone {
+        const char* tz;
+        int hoursEast;
+    };
+    std::map<int, std::string> stamped;
+    for (const Zone& zone : { Zone { "UTC0", 0 }, Zone { "<+14>-14", 14 }, Zone { "<-12>+12", -12 } }) {
+        SCOPED_TRACE(zone.tz);
+        CTimeZoneScope inZone(zone.tz);
+        CTestApp t(CTestApp::Clock::System);
+        CFakeSwitcher switcher;
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "dated.confqtp",
+            ConfigText(Section("[FLASH_VERSION_DATA_START]", { "FILE_DATE:     @01/01/1999" })
+                + Section("[ROUTER_SOURCE_DEFINITIONS_START]", { Src("CAM1", "C1", { 1 }) })));
+        EXPECT_EQ(ShownRevisionDate(t), "01/01/1999");
+        t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+        // A day may end between two looks at the clock: the writes are taken again then.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::string before = DateEastOfUtc(std::time(nullptr), zone.hoursEast);
+            const std::string saved = mainwindow::SaveAs(t, "saved.confqtp");
+            switcher.ClearReceived();
+            mainwindow::Trigger(t, F::ID_SEND_CONFIG);
+            const std::vector<std::string> received = switcher.Received();
+            if (DateEastOfUtc(std::time(nullptr), zone.hoursEast) != before)
+                continue;
+            const std::string line = "FILE_DATE:     @" + before + "\r\n";
+            EXPECT_NE(saved.find(line), std::string::npos) << before;
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_NE(received[0].find(line), std::string::npos) << before;
+            EXPECT_EQ(ShownRevisionDate(t), before);
+            stamped[zone.hoursEast] = before;
+            break;
+        }
+    }
+    EXPECT_NE(stamped[14], stamped[-12]) << "the local date, not the same one everywhere";
 }
