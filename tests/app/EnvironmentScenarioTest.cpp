@@ -15,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <grp.h>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/DorvanteApp.h"
@@ -357,4 +361,112 @@ TEST(EnvironmentScenario, EveryWriteStampsTheLocalDateOfTheTimeZone)
         }
     }
     EXPECT_NE(stamped[14], stamped[-12]) << "the local date, not the same one everywhere";
+}
+
+namespace {
+
+// Sets the process's umask while it lives.
+class CUmaskScope {
+public:
+    explicit CUmaskScope(mode_t mask)
+        : m_old(::umask(mask))
+    {
+    }
+    ~CUmaskScope() { ::umask(m_old); }
+    CUmaskScope(const CUmaskScope&) = delete;
+    CUmaskScope& operator=(const CUmaskScope&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st { };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    return StatOf(path).st_mode & 07777;
+}
+
+// An owner and a group for a file that are not this process's own, as a file shared with other
+// users has them, and that this process may still give a file: none when it has no such group.
+std::optional<std::pair<uid_t, gid_t>> OtherOwnerAndGroup()
+{
+    if (::geteuid() == 0)
+        return std::make_pair(uid_t(65534), gid_t(65534));
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] != ::getegid())
+            return std::make_pair(::geteuid(), groups[i]);
+    return std::nullopt;
+}
+
+} // namespace
+
+// Under each umask the files the program makes take the usual mode, 0666 less the umask, as a
+// plain program's would: a configuration saved under a new name and the settings file written at
+// exit. A file it replaces keeps its mode, owner and group, as one that a plain program writes
+// over does: Save and Save As onto a file shared with a group, the settings file of the previous
+// run. The transfer files lie in a folder that only the user may enter, whatever the umask.
+TEST(EnvironmentScenario, FilesTheProgramMakesAndReplacesKeepThePlainModes)
+{
+    const auto shared = OtherOwnerAndGroup();
+    for (const mode_t mask : { 000, 022, 077 }) {
+        SCOPED_TRACE(::testing::Message() << "umask " << std::oct << mask);
+        CUmaskScope umask(mask);
+        CTestApp t;
+        const std::string transferFolder = std::filesystem::path(t.Doc().m_strSendFile).parent_path();
+        std::filesystem::remove_all(transferFolder);
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(ModeOf(transferFolder), 0700u);
+        EXPECT_EQ(StatOf(transferFolder).st_uid, ::geteuid());
+
+        const std::string opened = t.WriteProgramFile("opened.confqtp",
+            ConfigText(Section("[ROUTER_SOURCE_DEFINITIONS_START]", { Src("CAM1", "C1", { 1 }) })));
+        ASSERT_EQ(::chmod(opened.c_str(), 0664), 0);
+        t.files.Answer(opened);
+        mainwindow::Trigger(t, F::ID_FILE_OPEN_CONFIG);
+        mainwindow::Trigger(t, F::ID_FILE_SAVE_CONFIG);
+        EXPECT_EQ(ModeOf(opened), 0664u) << "Save";
+
+        mainwindow::SaveAs(t, "new.confqtp");
+        EXPECT_EQ(ModeOf(t.ProgramPath("new.confqtp")), 0666u & ~mask) << "a new file";
+        for (const mode_t old : { 0600, 0640, 0604 }) {
+            SCOPED_TRACE(::testing::Message() << "old mode " << std::oct << old);
+            const std::string path = t.WriteProgramFile("old.confqtp", "old\r\n");
+            ASSERT_EQ(::chmod(path.c_str(), old), 0);
+            if (shared) {
+                ASSERT_EQ(::chown(path.c_str(), shared->first, shared->second), 0);
+            }
+            const struct stat before = StatOf(path);
+            EXPECT_NE(mainwindow::SaveAs(t, "old.confqtp"), "old\r\n");
+            const struct stat after = StatOf(path);
+            EXPECT_EQ(after.st_mode & 07777, old);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+        }
+
+        CFakeSwitcher switcher;
+        t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+        mainwindow::Trigger(t, F::ID_SEND_CONFIG);
+        EXPECT_EQ(switcher.Received().size(), 1u);
+        EXPECT_EQ(ModeOf(transferFolder), 0700u);
+        EXPECT_TRUE(std::filesystem::exists(t.Doc().m_strSendFile));
+
+        const std::string settings = t.ProgramPath("Dorvante.ini");
+        std::filesystem::remove(settings);
+        t.app->ExitInstance();
+        EXPECT_EQ(ModeOf(settings), 0666u & ~mask) << "new settings";
+        ASSERT_EQ(::chmod(settings.c_str(), 0600), 0);
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        t.app->ExitInstance();
+        EXPECT_EQ(ModeOf(settings), 0600u) << "replaced settings";
+    }
 }
