@@ -17,9 +17,12 @@ std::string CPlatformPaths::ProgramDir()
 
 std::string CPlatformPaths::PrivateTempDir()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
-        return {};
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // A relative cache folder in the environment is no valid one and names no folder of the
+    // user's: it would put the files in whatever folder the program was started from. The
+    // user's cache folder is then the one in the home folder.
+    if (QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
     const QString dir = base + QStringLiteral("/dorvante");
     if (!QDir().mkpath(dir))
         return {};

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValidator>
 
@@ -36,6 +37,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/IPAddressCtrl.h"
 #include "support/core/ConfigText.h"
+#include "support/core/OrdinaryUser.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/DiscoveryResponder.h"
@@ -276,29 +278,51 @@ TEST(EnvironmentScenario, CommandLineArgumentsKeepTheirBytes)
 
 namespace {
 
+// While it lives, the environment variable holds value (none: unset).
+class CVariableScope {
+public:
+    CVariableScope(const char* name, const std::optional<std::string>& value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        Set(value);
+    }
+    ~CVariableScope() { Set(m_old); }
+    CVariableScope(const CVariableScope&) = delete;
+    CVariableScope& operator=(const CVariableScope&) = delete;
+
+private:
+    void Set(const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(m_name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
 // While it lives, the process keeps its local time in the zone tz (a POSIX TZ text).
 class CTimeZoneScope {
 public:
     explicit CTimeZoneScope(const char* tz)
     {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", tz, 1);
+        m_tz.emplace("TZ", tz);
         ::tzset();
     }
     ~CTimeZoneScope()
     {
-        if (m_old)
-            ::setenv("TZ", m_old->c_str(), 1);
-        else
-            ::unsetenv("TZ");
+        m_tz.reset();
         ::tzset();
     }
     CTimeZoneScope(const CTimeZoneScope&) = delete;
     CTimeZoneScope& operator=(const CTimeZoneScope&) = delete;
 
 private:
-    std::optional<std::string> m_old;
+    std::optional<CVariableScope> m_tz;
 };
 
 // The date, month first, in a zone hoursEast of UTC at the moment when.
@@ -468,5 +492,103 @@ TEST(EnvironmentScenario, FilesTheProgramMakesAndReplacesKeepThePlainModes)
         ASSERT_TRUE(t.Start());
         t.app->ExitInstance();
         EXPECT_EQ(ModeOf(settings), 0600u) << "replaced settings";
+    }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a folder holds, by name.
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Returns to the folder the process was in when it ends.
+class CCurrentFolderScope {
+public:
+    CCurrentFolderScope()
+        : m_old(fs::current_path())
+    {
+    }
+    ~CCurrentFolderScope() { fs::current_path(m_old); }
+    CCurrentFolderScope(const CCurrentFolderScope&) = delete;
+    CCurrentFolderScope& operator=(const CCurrentFolderScope&) = delete;
+
+private:
+    fs::path m_old;
+};
+
+} // namespace
+
+// The program started from a folder other than its own: one removed since, one the user may not
+// write, and one beside a cache folder that the environment names relative to it. Open, Save As,
+// Send, Retrieve and the settings at exit work on the program's and the user's own folders, and
+// nothing is made in the folder the program was started from.
+TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
+{
+    struct Row {
+        const char* name;
+        bool removed;
+        bool readOnly;
+        const char* cacheVariable; // XDG_CACHE_HOME, as the environment gives it
+    };
+    for (const Row& row : {
+             Row { "removed folder", true, false, nullptr },
+             Row { "read-only folder", false, true, nullptr },
+             Row { "relative cache folder", false, false, "cache" },
+         }) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir place;
+        const fs::path started = fs::path(place.path().toStdString()) / "started";
+        const fs::path home = fs::path(place.path().toStdString()) / "home";
+        fs::create_directories(started);
+        fs::create_directories(home);
+        CCurrentFolderScope back;
+        fs::current_path(started);
+        std::optional<CVariableScope> cache;
+        std::optional<CVariableScope> homeVariable;
+        if (row.cacheVariable) {
+            cache.emplace("XDG_CACHE_HOME", row.cacheVariable);
+            homeVariable.emplace("HOME", home.string());
+        }
+        if (row.removed)
+            fs::remove(started);
+        if (row.readOnly)
+            fs::permissions(started, fs::perms::owner_read | fs::perms::owner_exec);
+        COrdinaryUser user;
+
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        const fs::path transfer = fs::path(t.Doc().m_strSendFile).parent_path();
+        EXPECT_TRUE(transfer.is_absolute()) << transfer;
+        if (row.cacheVariable) {
+            EXPECT_EQ(transfer, home / ".cache" / "dorvante");
+        }
+        mainwindow::Open(t, "opened.confqtp",
+            ConfigText(Section("[ROUTER_SOURCE_DEFINITIONS_START]", { Src("CAM1", "C1", { 1 }) })));
+        EXPECT_NE(mainwindow::SaveAs(t, "saved.confqtp"), "");
+        CFakeSwitcher switcher;
+        t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+        mainwindow::Trigger(t, F::ID_SEND_CONFIG);
+        CSwitcherScript holding;
+        holding.configuration = DefaultsWithFirstModeNamed("HELD");
+        switcher.Queue(holding);
+        mainwindow::Trigger(t, F::ID_RETRIEVE_CONFIG);
+        EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "HELD");
+        EXPECT_EQ(t.messages.Texts(), std::vector<std::string> {});
+        EXPECT_EQ(switcher.Received().size(), 2u);
+        t.app->ExitInstance();
+        EXPECT_TRUE(fs::exists(t.ProgramPath("Dorvante.ini")));
+
+        EXPECT_EQ(fs::exists(started), !row.removed);
+        EXPECT_EQ(Entries(started), std::vector<std::string> {});
+        std::error_code ignored;
+        fs::permissions(started, fs::perms::owner_all, ignored);
     }
 }
