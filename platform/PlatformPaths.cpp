@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,14 @@
 
 std::string CPlatformPaths::ProgramDir()
 {
+    // The executable's path as the system has it: the toolkit reads it as UTF-8 and gives no
+    // folder at all for a name in another encoding.
+    std::string executable(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", executable.data(), executable.size());
+    const size_t slash
+        = n > 0 && size_t(n) < executable.size() ? executable.rfind('/', size_t(n) - 1) : std::string::npos;
+    if (slash != std::string::npos)
+        return executable.substr(0, slash);
     return text::PathFromQt(QCoreApplication::applicationDirPath());
 }
 

@@ -16,13 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,10 +35,12 @@
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
 #include "config/AsciiText.h"
+#include "config/FileIo.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/IPAddressCtrl.h"
+#include "platform/PlatformPaths.h"
 #include "support/core/ConfigText.h"
 #include "support/core/OrdinaryUser.h"
 #include "support/core/SourceLines.h"
@@ -590,5 +595,90 @@ TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
         EXPECT_EQ(Entries(started), std::vector<std::string> {});
         std::error_code ignored;
         fs::permissions(started, fs::perms::owner_all, ignored);
+    }
+}
+
+namespace {
+
+// The variable that turns the next test into the part a copy of this program runs: it writes
+// the program folder it finds to the file the variable names.
+const char* const kProgramDirOut = "DORVANTE_TEST_PROGRAM_DIR_OUT";
+
+// The path of the running executable, as the system has it.
+std::string OwnExecutable()
+{
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(n > 0 ? size_t(n) : 0);
+    return path;
+}
+
+// Runs program with the arguments in folder, the variable set to value besides this
+// environment, and waits for it; its exit status, -1 when it could not be started.
+int RunIn(const std::string& program, std::vector<std::string> arguments, const std::string& folder,
+    const std::string& variable)
+{
+    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment { variable };
+    for (char** e = environ; *e; ++e)
+        environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// The program's folder, where it looks for its settings, its macro formats and the router
+// export, is the folder of the executable, also when the program is started from another folder
+// and when that folder's name is in an 8-bit character set that the toolkit does not read.
+TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFrom)
+{
+    if (const char* out = std::getenv(kProgramDirOut)) {
+        // The copy's part.
+        const std::string dir = CPlatformPaths::ProgramDir();
+        FILE* file = std::fopen(out, "wb");
+        ASSERT_TRUE(file);
+        std::fwrite(dir.data(), 1, dir.size(), file);
+        std::fclose(file);
+        return;
+    }
+    QTemporaryDir place;
+    const std::string root = place.path().toStdString();
+    const std::string started = root + "/elsewhere";
+    ASSERT_TRUE(fs::create_directory(started));
+    for (const char* folderName : { "plain", "R\xe9gie", "R\xc3\xa9gie" }) {
+        SCOPED_TRACE(folderName);
+        const std::string folder = root + "/" + folderName;
+        ASSERT_TRUE(fs::create_directory(folder));
+        const std::string copy = folder + "/ui_tests";
+        if (::link(OwnExecutable().c_str(), copy.c_str()) != 0)
+            GTEST_SKIP() << "the program cannot be linked into a folder of the test";
+        const std::string out = root + "/program-dir";
+        fs::remove(out);
+        ASSERT_EQ(RunIn(copy, { "--gtest_filter=EnvironmentScenario.TheProgramFolderIsTheExecutables*" },
+                      started, std::string(kProgramDirOut) + "=" + out),
+            0);
+        std::string found;
+        ASSERT_EQ(fileio::ReadWhole(out, found), fileio::ReadResult::Ok);
+        EXPECT_EQ(found, folder);
     }
 }
