@@ -537,16 +537,28 @@ private:
 // nothing is made in the folder the program was started from.
 TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
 {
+    // Variables the row sets ("{home}" stands for a home folder of the test's, none unsets).
+    struct Variable {
+        const char* name;
+        const char* value;
+    };
     struct Row {
         const char* name;
         bool removed;
         bool readOnly;
-        const char* cacheVariable; // XDG_CACHE_HOME, as the environment gives it
+        std::vector<Variable> variables;
+        bool cacheInHome; // the transfer folder is the one under the home folder
     };
     for (const Row& row : {
-             Row { "removed folder", true, false, nullptr },
-             Row { "read-only folder", false, true, nullptr },
-             Row { "relative cache folder", false, false, "cache" },
+             Row { "removed folder", true, false, {}, false },
+             Row { "read-only folder", false, true, {}, false },
+             Row { "relative cache folder", false, false,
+                 { { "XDG_CACHE_HOME", "cache" }, { "HOME", "{home}" } }, true },
+             // Only the cache folder is the program's: no home, no settings folder and no
+             // usable temporary folder stop it.
+             Row { "no home and settings folder, no temporary folder", false, false,
+                 { { "HOME", nullptr }, { "XDG_CONFIG_HOME", nullptr }, { "TMPDIR", "/nonexistent/tmp" } },
+                 false },
          }) {
         SCOPED_TRACE(row.name);
         QTemporaryDir place;
@@ -556,11 +568,12 @@ TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
         fs::create_directories(home);
         CCurrentFolderScope back;
         fs::current_path(started);
-        std::optional<CVariableScope> cache;
-        std::optional<CVariableScope> homeVariable;
-        if (row.cacheVariable) {
-            cache.emplace("XDG_CACHE_HOME", row.cacheVariable);
-            homeVariable.emplace("HOME", home.string());
+        std::vector<std::unique_ptr<CVariableScope>> variables;
+        for (const Variable& v : row.variables) {
+            std::optional<std::string> value;
+            if (v.value)
+                value = std::string(v.value) == "{home}" ? home.string() : std::string(v.value);
+            variables.push_back(std::make_unique<CVariableScope>(v.name, value));
         }
         if (row.removed)
             fs::remove(started);
@@ -572,7 +585,7 @@ TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
         ASSERT_TRUE(t.Start());
         const fs::path transfer = fs::path(t.Doc().m_strSendFile).parent_path();
         EXPECT_TRUE(transfer.is_absolute()) << transfer;
-        if (row.cacheVariable) {
+        if (row.cacheInHome) {
             EXPECT_EQ(transfer, home / ".cache" / "dorvante");
         }
         mainwindow::Open(t, "opened.confqtp",
