@@ -24,15 +24,28 @@ std::string CPlatformPaths::ProgramDir()
     return text::PathFromQt(QCoreApplication::applicationDirPath());
 }
 
+namespace {
+
+// The user's folder of a kind. A relative folder in the environment (XDG_CACHE_HOME=cache) is
+// no valid one and names no folder of the user's: what the program keeps there would land in
+// whatever folder it was started from. The folder of that kind in the home folder is taken then.
+QString UserFolder(QStandardPaths::StandardLocation type, const QString& inHome)
+{
+    const QString folder = QStandardPaths::writableLocation(type);
+    return QDir::isRelativePath(folder) ? QDir::homePath() + inHome : folder;
+}
+
+} // namespace
+
+std::string CPlatformPaths::UserConfigDir()
+{
+    return text::PathFromQt(UserFolder(QStandardPaths::GenericConfigLocation, QStringLiteral("/.config")));
+}
+
 std::string CPlatformPaths::PrivateTempDir()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    // A relative cache folder in the environment is no valid one and names no folder of the
-    // user's: it would put the files in whatever folder the program was started from. The
-    // user's cache folder is then the one in the home folder.
-    if (QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    const QString dir = base + QStringLiteral("/dorvante");
+    const QString dir = UserFolder(QStandardPaths::GenericCacheLocation, QStringLiteral("/.cache"))
+        + QStringLiteral("/dorvante");
     if (!QDir().mkpath(dir))
         return {};
     const std::string native = text::PathFromQt(dir);

@@ -41,6 +41,8 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/IPAddressCtrl.h"
 #include "platform/PlatformPaths.h"
+#include "platform/RecentFileList.h"
+#include "platform/TextBoundary.h"
 #include "support/core/ConfigText.h"
 #include "support/core/OrdinaryUser.h"
 #include "support/core/SourceLines.h"
@@ -608,6 +610,57 @@ TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
         EXPECT_EQ(Entries(started), std::vector<std::string> {});
         std::error_code ignored;
         fs::permissions(started, fs::perms::owner_all, ignored);
+    }
+}
+
+// The recent-file list lives in the user's settings folder, as the environment names it, and
+// in the home folder's when the environment names one relative to the current folder: never in
+// the folder the program was started from. The next run lists the file again.
+TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
+{
+    struct Row {
+        const char* name;
+        const char* configVariable; // XDG_CONFIG_HOME; "{place}" stands for the test's folder
+        const char* storeFolder; // under the test's folder
+    };
+    for (const Row& row : {
+             Row { "relative settings folder", "config", "home/.config" },
+             Row { "absolute settings folder", "{place}/xdg", "xdg" },
+             Row { "no settings folder named", nullptr, "home/.config" },
+         }) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir place;
+        const fs::path root = place.path().toStdString();
+        const fs::path started = root / "started";
+        fs::create_directories(started);
+        fs::create_directories(root / "home");
+        CCurrentFolderScope back;
+        fs::current_path(started);
+        CVariableScope home("HOME", (root / "home").string());
+        std::optional<std::string> config;
+        if (row.configVariable) {
+            std::string value = row.configVariable;
+            if (value.rfind("{place}", 0) == 0)
+                value = root.string() + value.substr(7);
+            config = value;
+        }
+        CVariableScope xdg("XDG_CONFIG_HOME", config);
+        const std::string listed = (root / "listed.confqtp").string();
+        for (int run = 0; run < 2; ++run) {
+            CScriptedMessages messages;
+            CFixedClock clock;
+            CScriptedFilePrompt files;
+            CDorvanteApp app(CAppServices { &messages, &clock, &files, nullptr });
+            ASSERT_TRUE(app.InitInstance({}, root.string()));
+            if (run == 0)
+                app.GetRecentFiles()->Add(text::PathToQt(listed));
+            else
+                EXPECT_EQ(app.GetRecentFiles()->Entries(), QStringList { text::PathToQt(listed) });
+            app.ExitInstance();
+        }
+        EXPECT_TRUE(
+            fs::exists(root / row.storeFolder / "Local AppWizard-Generated Applications" / "Dorvante.conf"));
+        EXPECT_EQ(Entries(started), std::vector<std::string> {});
     }
 }
 
