@@ -113,7 +113,8 @@ protected:
 
 // Every editor edited; then names typed into the Source Table with small letters, an "i" and a
 // letter above 127, and into System Info; the switcher addressed through the Target IP Address
-// dialog; the configuration sent; and everything shown, held, saved and sent taken.
+// dialog; the configuration sent, saved and opened again; and everything shown, held, saved and
+// sent taken.
 std::map<std::string, std::string> EditSendAndSnapshot()
 {
     CProgramRun r(false, nullptr);
@@ -145,6 +146,10 @@ std::map<std::string, std::string> EditSendAndSnapshot()
     r.Trigger(F::ID_SEND_CONFIG);
     // The switcher's port is another one in each run.
     r.t.Doc().SetTarget1(address, port);
+    // Read back, the typed names also make the keypad's name tables.
+    r.t.files.Answer(r.t.ProgramPath("typed.confqtp"));
+    r.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+    r.Open("typed.confqtp");
     return r.Snapshot();
 }
 
