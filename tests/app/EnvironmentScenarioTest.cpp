@@ -5,6 +5,7 @@
 // every write is the local date of the time zone. Folders: the modes of the files the program
 // makes and replaces under each umask.
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -732,8 +733,13 @@ TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFro
         std::fclose(file);
         return;
     }
-    QTemporaryDir place;
-    const std::string root = place.path().toStdString();
+    // Beside the program, so that a copy is a link to the same file.
+    const std::string executable = OwnExecutable();
+    QTemporaryDir place(
+        QFile::decodeName(QByteArray::fromStdString(fs::path(executable).parent_path().string()))
+        + QStringLiteral("/environment-XXXXXX"));
+    ASSERT_TRUE(place.isValid());
+    const std::string root = QFile::encodeName(place.path()).toStdString();
     const std::string started = root + "/elsewhere";
     ASSERT_TRUE(fs::create_directory(started));
     for (const char* folderName : { "plain", "R\xe9gie", "R\xc3\xa9gie" }) {
@@ -741,7 +747,7 @@ TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFro
         const std::string folder = root + "/" + folderName;
         ASSERT_TRUE(fs::create_directory(folder));
         const std::string copy = folder + "/ui_tests";
-        if (::link(OwnExecutable().c_str(), copy.c_str()) != 0)
+        if (::link(executable.c_str(), copy.c_str()) != 0)
             GTEST_SKIP() << "the program cannot be linked into a folder of the test";
         const std::string out = root + "/program-dir";
         fs::remove(out);

@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <locale.h>
 #include <map>
 
 namespace {
@@ -20,6 +21,15 @@ QTemporaryDir& CompiledLocales()
 bool IsBuiltIn(const std::string& name)
 {
     return name == "C" || name == "POSIX" || name == "C.UTF-8" || name == "C.utf8";
+}
+
+// Whether the machine has the locale already.
+bool IsInstalled(const std::string& name)
+{
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t(0));
+    if (locale)
+        ::freelocale(locale);
+    return locale != locale_t(0);
 }
 
 // Compiles language_TERRITORY.CHARSET from the system's sources, once per process. The C
@@ -57,7 +67,7 @@ QLocale ToolkitLocale(const std::string& name)
     return QLocale(QString::fromStdString(name.substr(0, name.find('.'))));
 }
 
-// The variables that name a locale, the first that is set deciding.
+// The variables that name a locale: the scope sets one of them and unsets the others.
 const char* const kVariables[] = { "LC_ALL", "LANG", "LC_NUMERIC", "LC_CTYPE" };
 
 } // namespace
@@ -70,15 +80,14 @@ CLocaleScope::CLocaleScope(const std::string& name, const std::string& variable)
         const char* value = std::getenv(v);
         m_oldVariables[v] = value ? std::optional<std::string>(value) : std::nullopt;
     }
-    if (!IsBuiltIn(name) && !Compile(name))
+    if (!IsBuiltIn(name) && !IsInstalled(name) && !Compile(name))
         return;
     for (const char* v : kVariables)
         ::unsetenv(v);
     ::setenv(variable.c_str(), name.c_str(), 1);
     // As the toolkit does when the application object is made.
-    m_valid = std::setlocale(LC_ALL, "") != nullptr
-        && std::string(std::setlocale(LC_CTYPE, nullptr))
-            == (variable == "LC_NUMERIC" ? std::string("C") : name);
+    const int category = variable == "LC_NUMERIC" ? LC_NUMERIC : LC_CTYPE;
+    m_valid = std::setlocale(LC_ALL, "") != nullptr && name == std::setlocale(category, nullptr);
     if (m_valid)
         QLocale::setDefault(variable == "LC_CTYPE" ? QLocale::c() : ToolkitLocale(name));
 }
