@@ -45,6 +45,7 @@
 #include "platform/RecentFileList.h"
 #include "platform/TextBoundary.h"
 #include "support/core/ConfigText.h"
+#include "support/core/FolderCleanup.h"
 #include "support/core/OrdinaryUser.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
@@ -275,6 +276,7 @@ TEST(EnvironmentScenario, CommandLineArgumentsKeepTheirBytes)
         SCOPED_TRACE(c.file);
         CTestApp t;
         const std::string path = t.WriteProgramFile(c.file, CTestApp::RouterDatabase(7, c.router));
+        const CFolderCleanup cleanup(path);
         std::vector<std::string> given = { "dorvante", "/P", path, "/C", c.router, "/S", "127.0.0.1" };
         std::vector<char*> argv;
         for (std::string& argument : given)
@@ -740,6 +742,7 @@ TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFro
         + QStringLiteral("/environment-XXXXXX"));
     ASSERT_TRUE(place.isValid());
     const std::string root = QFile::encodeName(place.path()).toStdString();
+    const CFolderCleanup cleanup(root);
     const std::string started = root + "/elsewhere";
     ASSERT_TRUE(fs::create_directory(started));
     for (const char* folderName : { "plain", "R\xe9gie", "R\xc3\xa9gie" }) {
