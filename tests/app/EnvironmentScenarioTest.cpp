@@ -622,19 +622,23 @@ TEST(EnvironmentScenario, StartedFromAnotherFolderTheProgramWritesOnlyInItsOwn)
 }
 
 // The recent-file list lives in the user's settings folder, as the environment names it, and
-// in the home folder's when the environment names one relative to the current folder: never in
-// the folder the program was started from. The next run lists the file again.
+// in the home folder's when the environment names none or one relative to the current folder:
+// never in the folder the program was started from. The next run lists the file again, unless
+// the folder could not be written.
 TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
 {
     struct Row {
         const char* name;
         const char* configVariable; // XDG_CONFIG_HOME; "{place}" stands for the test's folder
-        const char* storeFolder; // under the test's folder
+        const char* storeFolder; // under the test's folder; none: the list is not kept
     };
     for (const Row& row : {
              Row { "relative settings folder", "config", "home/.config" },
              Row { "absolute settings folder", "{place}/xdg", "xdg" },
              Row { "no settings folder named", nullptr, "home/.config" },
+             Row { "empty settings folder named", "", "home/.config" },
+             // The program works on without a word; the next run lists nothing.
+             Row { "settings folder the user may not write", "{place}/locked", nullptr },
          }) {
         SCOPED_TRACE(row.name);
         QTemporaryDir place;
@@ -642,6 +646,8 @@ TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
         const fs::path started = root / "started";
         fs::create_directories(started);
         fs::create_directories(root / "home");
+        fs::create_directories(root / "locked");
+        fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
         CCurrentFolderScope back;
         fs::current_path(started);
         CVariableScope home("HOME", (root / "home").string());
@@ -653,6 +659,7 @@ TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
             config = value;
         }
         CVariableScope xdg("XDG_CONFIG_HOME", config);
+        COrdinaryUser user;
         const std::string listed = (root / "listed.confqtp").string();
         for (int run = 0; run < 2; ++run) {
             CScriptedMessages messages;
@@ -663,11 +670,16 @@ TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
             if (run == 0)
                 app.GetRecentFiles()->Add(text::PathToQt(listed));
             else
-                EXPECT_EQ(app.GetRecentFiles()->Entries(), QStringList { text::PathToQt(listed) });
+                EXPECT_EQ(app.GetRecentFiles()->Entries(),
+                    row.storeFolder ? QStringList { text::PathToQt(listed) } : QStringList {});
             app.ExitInstance();
+            EXPECT_EQ(messages.Texts(), std::vector<std::string> {});
         }
-        EXPECT_TRUE(
-            fs::exists(root / row.storeFolder / "Local AppWizard-Generated Applications" / "Dorvante.conf"));
+        if (row.storeFolder) {
+            EXPECT_TRUE(fs::exists(
+                root / row.storeFolder / "Local AppWizard-Generated Applications" / "Dorvante.conf"));
+        }
+        EXPECT_EQ(Entries(root / "locked"), std::vector<std::string> {});
         EXPECT_EQ(Entries(started), std::vector<std::string> {});
     }
 }
