@@ -1,9 +1,11 @@
 // The program in the environment a user runs it in. Locales: the numbers and names typed, shown
 // in the spin boxes and the address fields, saved and sent to the switcher, under locales with a
 // decimal comma, a dotless i, an 8-bit character set whose letters above 127 have cases, and
-// other digits; the same steps must give the same bytes as under C. Time: the date stamped on
-// every write is the local date of the time zone. Folders: the modes of the files the program
-// makes and replaces under each umask.
+// other digits; the same steps must give the same bytes as under C; the command line in such a
+// character set. Time: the date stamped on every write is the local date of the time zone.
+// Folders: the modes, owners and groups of the files the program makes and replaces under each
+// umask; the program started from another folder; the home, settings, cache and temporary
+// folders missing, relative or unwritable; the program's own folder wherever it lies.
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -72,8 +74,10 @@ void PrintTo(const LocaleCase& c, std::ostream* os)
 }
 
 const LocaleCase kLocales[] = {
-    { "C.UTF-8", "LANG" }, { "de_DE.UTF-8", "LC_ALL" }, // decimal comma, group dot
-    { "de_DE.UTF-8", "LC_NUMERIC" }, { "tr_TR.UTF-8", "LC_ALL" }, // "i" upper-cases to a dotted capital
+    { "C.UTF-8", "LANG" }, // the machine's own
+    { "de_DE.UTF-8", "LC_ALL" }, // decimal comma, group dot
+    { "de_DE.UTF-8", "LC_NUMERIC" }, // the same for numbers alone
+    { "tr_TR.UTF-8", "LC_ALL" }, // "i" upper-cases to a dotted capital
     { "tr_TR.ISO-8859-9", "LC_CTYPE" }, // the same in one byte
     { "de_DE.ISO-8859-1", "LANG" }, // bytes above 127 are letters with cases
     { "ar_EG.UTF-8", "LC_ALL" }, // other digits
@@ -137,8 +141,6 @@ std::map<std::string, std::string> EditSendAndSnapshot()
     r.InEditor(F::ID_TARGET_IP_ADDRESS, [](QDialog& d) {
         auto* address = d.findChild<CIPAddressCtrl*>("targetAddress");
         for (int i = 0; i < 4; ++i)
-            address->Field(i)->clear();
-        for (int i = 0; i < 4; ++i)
             TypeOver(address->Field(i), QString::number(i == 0 ? 127 : i == 3 ? 1 : 0));
         dialogdriver::Ok(d);
     });
@@ -158,8 +160,8 @@ std::map<std::string, std::string> EditSendAndSnapshot()
 } // namespace
 
 // Every editor shows, saves and sends under the locale what it does under C: names upper-case
-// their ASCII letters only ("i" becomes "I", a letter above 127 stays as typed), numbers are
-// written with ASCII digits, no group separators, and spin boxes show them so.
+// their ASCII letters only ("i" becomes "I", a letter above 127 stays as typed), and numbers are
+// written with ASCII digits and no group separators.
 TEST_P(EnvironmentLocale, EveryEditorShowsSavesAndSendsWhatItDoesUnderC)
 {
     std::map<std::string, std::string> inC;
@@ -686,7 +688,7 @@ TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
 
 namespace {
 
-// The variable that turns the next test into the part a copy of this program runs: it writes
+// The variable that turns the next test into the step a copy of this program runs: it writes
 // the program folder it finds to the file the variable names.
 const char* const kProgramDirOut = "DORVANTE_TEST_PROGRAM_DIR_OUT";
 
@@ -739,7 +741,7 @@ int RunIn(const std::string& program, std::vector<std::string> arguments, const 
 TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFrom)
 {
     if (const char* out = std::getenv(kProgramDirOut)) {
-        // The copy's part.
+        // In the copy.
         const std::string dir = CPlatformPaths::ProgramDir();
         FILE* file = std::fopen(out, "wb");
         ASSERT_TRUE(file);
