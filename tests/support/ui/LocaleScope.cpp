@@ -23,15 +23,6 @@ bool IsBuiltIn(const std::string& name)
     return name == "C" || name == "POSIX" || name == "C.UTF-8" || name == "C.utf8";
 }
 
-// Whether the machine has the locale already.
-bool IsInstalled(const std::string& name)
-{
-    const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t(0));
-    if (locale)
-        ::freelocale(locale);
-    return locale != locale_t(0);
-}
-
 // Compiles language_TERRITORY.CHARSET from the system's sources, once per process. The C
 // library then finds it through LOCPATH, which names the folder from then on.
 bool Compile(const std::string& name)
@@ -80,7 +71,9 @@ CLocaleScope::CLocaleScope(const std::string& name, const std::string& variable)
         const char* value = std::getenv(v);
         m_oldVariables[v] = value ? std::optional<std::string>(value) : std::nullopt;
     }
-    if (!IsBuiltIn(name) && !IsInstalled(name) && !Compile(name))
+    // Compiled even when the machine has it: a look for a locale that is not there yet would be
+    // remembered by the C library, which would then not see it once compiled.
+    if (!IsBuiltIn(name) && !Compile(name))
         return;
     for (const char* v : kVariables)
         ::unsetenv(v);
