@@ -67,8 +67,10 @@ CDorvanteApp::CDorvanteApp(CAppServices services)
     }
     m_pSettingsStore = services.settingsStore;
     if (!m_pSettingsStore) {
-        m_pOwnSettingsStore = std::make_unique<QSettings>(
-            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dorvante"));
+        // The store's file of the program's name, in the user's settings folder.
+        m_pOwnSettingsStore = std::make_unique<QSettings>(text::PathToQt(CPlatformPaths::UserConfigDir())
+                + QStringLiteral("/Local AppWizard-Generated Applications/Dorvante.conf"),
+            QSettings::NativeFormat);
         m_pSettingsStore = m_pOwnSettingsStore.get();
     }
     m_context.messages = services.messages;

@@ -2,6 +2,15 @@
 
 #include <cstring>
 
+std::vector<std::string> CDorvanteCommandLineInfo::ProgramArguments(int argc, char** argv)
+{
+    // Never through the toolkit's text: it reads arguments as UTF-8 and turns every other byte
+    // into a replacement mark, which names no file.
+    if (argc < 1 || !argv)
+        return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 void CDorvanteCommandLineInfo::Parse(const std::vector<std::string>& arguments)
 {
     for (const std::string& argument : arguments)

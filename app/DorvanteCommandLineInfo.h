@@ -11,6 +11,10 @@
 // value, and is dropped when there is none or the switch is unknown.
 class CDorvanteCommandLineInfo {
 public:
+    // The arguments after the program name as the system gave them to main, once the
+    // application object has taken out the toolkit's own options: bytes, whatever the locale.
+    static std::vector<std::string> ProgramArguments(int argc, char** argv);
+
     // Takes the arguments after the program name, in order.
     void Parse(const std::vector<std::string>& arguments);
     void ParseParam(const std::string& argument);

@@ -233,10 +233,18 @@ bool WriteAtomic(
     const int fd = CreateUnique(TempStem(file), mode, temp);
     if (fd < 0)
         return Fail(error, file);
-    // Where the file system keeps no permissions fchmod fails; the file keeps its creation
-    // mode then, which is never wider than the old one's.
-    if (replacing)
+    if (replacing) {
+        // The file keeps its owner and group, as a file written over in place does, so that a
+        // file shared with a group or kept for another user stays theirs. A user who may not
+        // give a file away keeps at least the group when they belong to it; otherwise the new
+        // file is the user's own. This comes before fchmod, which a change of owner would undo.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+            // Neither: the user's own owner and group stand.
+        }
+        // Where the file system keeps no permissions fchmod fails; the file keeps its creation
+        // mode then, which is never wider than the old one's.
         ::fchmod(fd, old.st_mode & 07777);
+    }
     if (!WriteAll(fd, produce())) {
         const bool r = Fail(error, temp);
         ::close(fd);

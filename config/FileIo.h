@@ -18,7 +18,8 @@ bool CanOpenForReading(const std::string& path);
 // written and flushed to disk, so that a failure leaves the old file as it was. On failure
 // returns false and, when error is given, says why.
 //
-// The new file takes the old one's permissions (a private file stays private); a file that did
+// The new file takes the old one's permissions (a private file stays private) and, as far as the
+// user may give them, its owner and group (a file shared with a group stays shared); a file that did
 // not exist gets the usual default (0666 less the umask). When path is a symbolic link, the link
 // stays and the file it names is replaced. Only what could be opened for writing is replaced: a
 // file that the user may not write (a read-only one, unless the user is root), a folder, a

@@ -30,6 +30,8 @@ public:
     explicit CCountSpin(QWidget* parent)
         : QSpinBox(parent)
     {
+        // The count is read with QString::toInt: the box writes it the same way.
+        setLocale(kit::NumberLocale());
         // After the spin has taken the text's value: a count above the range, or a text that is
         // no count, shows the range's end.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

@@ -135,8 +135,16 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
 QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max)
 {
     auto* spin = Named(new QSpinBox(parent), name);
+    spin->setLocale(NumberLocale());
     spin->setRange(min, max);
     return spin;
+}
+
+QLocale NumberLocale()
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
 }
 
 QSlider* Slider(QWidget* parent, const char* name, int min, int max)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,13 @@ QRadioButton* Radio(QWidget* parent, const QString& text, const char* name);
 // A drop-down list with its entries; editable combos neither insert typed entries nor complete
 // them, like the edit-and-list controls they stand for.
 QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries = {}, bool editable = false);
+// A number box that shows and reads its number in NumberLocale.
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max);
+// The way the number boxes and fields write and read numbers, whatever the user's locale: in the
+// ASCII digits, without group separators, as the grids, the files and the switcher have them. A
+// box in a locale with other digits would show a number in digits that the program's own
+// readers do not take.
+QLocale NumberLocale();
 // A horizontal slider with ticks below, moved by the keys as the platform's track bar is.
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
 // The slider in a box with its scale beneath it: each label under its own value.

@@ -23,7 +23,10 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent)
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("field%1").arg(i));
         field->setMaxLength(kFieldDigits);
-        field->setValidator(new QIntValidator(0, 255, field));
+        // Digits 0-9 only, as the address is read from the fields' text.
+        auto* validator = new QIntValidator(0, 255, field);
+        validator->setLocale(kit::NumberLocale());
+        field->setValidator(validator);
         field->setAlignment(Qt::AlignCenter);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
         connect(field, &QLineEdit::editingFinished, this, [field] { ShowAsRead(field); });

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,15 +13,39 @@
 
 std::string CPlatformPaths::ProgramDir()
 {
+    // The executable's path as the system has it: the toolkit reads it as UTF-8 and gives no
+    // folder at all for a name in another encoding.
+    std::string executable(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", executable.data(), executable.size());
+    const size_t slash
+        = n > 0 && size_t(n) < executable.size() ? executable.rfind('/', size_t(n) - 1) : std::string::npos;
+    if (slash != std::string::npos)
+        return executable.substr(0, slash);
     return text::PathFromQt(QCoreApplication::applicationDirPath());
+}
+
+namespace {
+
+// The user's folder of a kind. A relative folder in the environment (XDG_CACHE_HOME=cache) is
+// no valid one and names no folder of the user's: what the program keeps there would land in
+// whatever folder it was started from. The folder of that kind in the home folder is taken then.
+QString UserFolder(QStandardPaths::StandardLocation type, const QString& inHome)
+{
+    const QString folder = QStandardPaths::writableLocation(type);
+    return QDir::isRelativePath(folder) ? QDir::homePath() + inHome : folder;
+}
+
+} // namespace
+
+std::string CPlatformPaths::UserConfigDir()
+{
+    return text::PathFromQt(UserFolder(QStandardPaths::GenericConfigLocation, QStringLiteral("/.config")));
 }
 
 std::string CPlatformPaths::PrivateTempDir()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
-        return {};
-    const QString dir = base + QStringLiteral("/dorvante");
+    const QString dir = UserFolder(QStandardPaths::GenericCacheLocation, QStringLiteral("/.cache"))
+        + QStringLiteral("/dorvante");
     if (!QDir().mkpath(dir))
         return {};
     const std::string native = text::PathFromQt(dir);

@@ -8,6 +8,9 @@ public:
     // The directory of the executable, without a trailing separator.
     static std::string ProgramDir();
 
+    // The user's folder of settings, where the platform's settings store keeps its files.
+    static std::string UserConfigDir();
+
     // A directory private to the user (mode 0700, under the user's cache directory) for the
     // temporary transfer files, created when missing. Empty when it cannot be made private.
     static std::string PrivateTempDir();

@@ -17,6 +17,7 @@
 #include "config/FileIo.h"
 #include "res/StringTable.h"
 #include "support/core/ConfigText.h"
+#include "support/core/FolderCleanup.h"
 #include "support/ui/FakeSwitcher.h"
 #include "support/ui/TestApp.h"
 
@@ -41,20 +42,6 @@ std::string MakeFolder(CTestApp& t, const std::string& name)
     std::filesystem::create_directories(path);
     return path;
 }
-
-// The temporary directory cannot take away a name that it does not read: it is taken away here.
-struct CFolderCleanup {
-    explicit CFolderCleanup(std::string path)
-        : m_path(std::move(path))
-    {
-    }
-    ~CFolderCleanup()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string m_path;
-};
 
 void Trigger(CTestApp& t, int command)
 {

@@ -15,7 +15,13 @@ std::string CScriptedFilePrompt::Ask(const CFilePromptRequest& request)
 }
 
 CTestApp::CTestApp()
+    : CTestApp(Clock::Fixed)
+{
+}
+
+CTestApp::CTestApp(Clock clockKind)
     : programDir(QFile::encodeName(dir.path()).toStdString())
+    , m_clockKind(clockKind)
 {
     MakeApp();
 }
@@ -26,7 +32,7 @@ void CTestApp::MakeApp()
         = std::make_unique<QSettings>(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
     CAppServices services;
     services.messages = &messages;
-    services.clock = &clock;
+    services.clock = m_clockKind == Clock::Fixed ? &clock : nullptr;
     services.files = &files;
     services.settingsStore = settingsStore.get();
     app = std::make_unique<CDorvanteApp>(services);

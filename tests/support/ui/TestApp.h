@@ -28,6 +28,10 @@ public:
 class CTestApp {
 public:
     CTestApp();
+    // The clock the application is given: the fixed one, or none, so that the application
+    // takes the system's clock as the program does.
+    enum class Clock { Fixed, System };
+    explicit CTestApp(Clock clockKind);
     ~CTestApp();
 
     // A file in the program directory with the given bytes.
@@ -56,4 +60,6 @@ public:
 
 private:
     void MakeApp();
+
+    Clock m_clockKind = Clock::Fixed;
 };
