@@ -10,10 +10,12 @@
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
 #include "config/ConfigContext.h"
+#include "config/ControlPanelTypeRec.h"
 #include "config/DebugControlRec.h"
 #include "config/EASDisplayConfigRec.h"
 #include "config/FlashVersionDataRec.h"
 #include "config/KeypadData.h"
+#include "config/MachCtrlSerialPortRec.h"
 #include "config/MiscRec.h"
 #include "config/MonitorTextRec.h"
 #include "config/NameChanges.h"
@@ -25,6 +27,7 @@
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
+#include "config/SerialColumns.h"
 
 const std::string CSystemConfigFile::kTitle = "Velmora QTP7731 Panel Configuration Data";
 const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]";
@@ -162,6 +165,46 @@ template <class Rec> void AddMissingKeywords(CSystemConfigTable& table)
 template <class Mode> void AppendDefaultModes(CSystemConfigTable& table)
 {
     AppendPositional(table, 4, [](int i) { return Mode(kDefaultModes[i].name, kDefaultModes[i].levels); });
+}
+
+// Gives back the serial ports that the records of a port-owning section took as their lines were
+// read.
+template <class Rec> void ReleasePorts(const CConfigTable& table)
+{
+    for (int i = 0; i < table.GetSize(); ++i)
+        if (const Rec* record = table.GetAtAs<Rec>(i))
+            serialcols::Release(record->m_strName, record->GetPortIndex());
+}
+
+// Empties the keypad keys that the records of the keypad section filled as their lines were read.
+void ResetKeypadKeys(const CConfigTable& table)
+{
+    CKeypadData* keypad = CConfigContext::Current().keypad;
+    for (int i = 0; keypad && i < table.GetSize(); ++i)
+        if (const auto* record = table.GetAtAs<CPanelKeypadButtonRec>(i))
+            keypad->ResetKey(record->m_nKeyIndex);
+}
+
+// What the records of a section that is read again hold in the document's tables besides relay
+// and opto points: serial ports and keypad keys.
+void ReleaseDocumentData(const CConfigTable& table)
+{
+    switch (table.GetElementType()) {
+    case kSectionPanelKeypadButton:
+        ResetKeypadKeys(table);
+        break;
+    case kSectionControlPanelType:
+        ReleasePorts<CControlPanelTypeRec>(table);
+        break;
+    case kSectionRouterSerialConfig:
+        ReleasePorts<CRouterSerialConfigRec>(table);
+        break;
+    case kSectionMachCtrlSerialPort:
+        ReleasePorts<CMachCtrlSerialPortRec>(table);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -327,11 +370,14 @@ void CSystemConfigFile::EmptyVideoFormats()
 void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
 {
     // Records kept from before this read hold no claim: the read freed every point first. A
-    // line section read again is emptied, so the claims its first reading made go with it; a
-    // whole section read again keeps its records and adds one, so there is nothing to free
-    // (and going through the records it holds each time would cost as much again per repeat).
-    if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType())
+    // line section read again is emptied, so what its first reading put in the document's
+    // tables goes with it: relay, opto and serial-port claims, keypad keys. A whole section read
+    // again keeps its records and adds one, so there is nothing to free (and going through the
+    // records it holds each time would cost as much again per repeat).
+    if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType()) {
         relayclaim::FreeAll(table);
+        ReleaseDocumentData(table);
+    }
 }
 
 // Every point may be taken as a relay or an opto while the records claim them.

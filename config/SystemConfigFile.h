@@ -72,8 +72,9 @@ public:
 
 protected:
     void WriteSections(CTextWriter& out) override;
-    // A section that a file repeats replaces the records its first copy read: their relay and
-    // opto claims go with them, so that the points stay free for the copy that counts.
+    // A section that a file repeats replaces the records its first copy read: their relay, opto
+    // and serial-port claims and the keypad keys they filled go with them, so that the points,
+    // ports and keys are the copy's that counts.
     void BeforeReadSection(CConfigTable& table) override;
 
 private:
