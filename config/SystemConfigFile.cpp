@@ -28,6 +28,7 @@
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
 #include "config/SerialColumns.h"
+#include "config/TextWriter.h"
 
 const std::string CSystemConfigFile::kTitle = "Velmora QTP7731 Panel Configuration Data";
 const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]";
@@ -240,9 +241,12 @@ bool CSystemConfigFile::Parse(
     const char* text, size_t length, const std::string& startTag, const std::string& endTag)
 {
     EmptyVideoFormats();
+    if (!m_bHeldLinesTaken)
+        TakeHeldLines();
     PrepareRelaysForRead();
     m_readByThisParse.clear();
     const bool result = CConfigFile::Parse(text, length, startTag, endTag);
+    ReadHeldLinesOfKeptSections();
     m_readByThisParse.clear();
     // The completion runs whatever the read gave, so the configuration always holds the
     // default keywords, outputs, video formats and a level mapping afterwards.
@@ -378,6 +382,53 @@ void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
         relayclaim::FreeAll(table);
         ReleaseDocumentData(table);
     }
+}
+
+void CSystemConfigFile::BeforeReplacing()
+{
+    TakeHeldLines();
+}
+
+// The sections whose records hold relays, optos, serial ports or keypad keys in the document, in
+// the order they are written.
+static const int kDocumentDataSections[]
+    = { kSectionRouterSerialConfig, kSectionControlPanelType, kSectionPanelKeypadButton, kSectionMachCtrl,
+          kSectionMachCtrlSerialPort, kSectionDeviceTally, kSectionMiscRelay, kSectionGPI };
+
+void CSystemConfigFile::TakeHeldLines()
+{
+    m_heldLines.clear();
+    for (int id : kDocumentDataSections) {
+        CSystemConfigTable& table = GetTable(id);
+        if (table.GetSize() == 0)
+            continue;
+        CTextWriter lines;
+        for (const auto& record : table.Records())
+            if (record)
+                record->WriteRecord(lines);
+        m_heldLines.emplace_back(id, lines.Bytes());
+    }
+    m_bHeldLinesTaken = true;
+}
+
+// A section that the file does not hold keeps its records, but the read gave up what they hold in
+// the document (the relay table and, for a file opened or retrieved, the serial ports and the
+// keypad are reset before): the section is read again from the lines it was held with, after the
+// file's own sections, as though the file ended with it. So its records take their points again
+// where the file left them free, and keep their ports' settings and their keys; a point the file
+// took stays the file's, and the record does without it, as on any read.
+void CSystemConfigFile::ReadHeldLinesOfKeptSections()
+{
+    for (const auto& [id, lines] : m_heldLines) {
+        CSystemConfigTable& table = GetTable(id);
+        if (m_readByThisParse.count(&table))
+            continue;
+        const char* cursor = lines.c_str();
+        bool error = false;
+        table.ReadSection(&cursor, &error);
+    }
+    m_heldLines.clear();
+    m_bHeldLinesTaken = false;
 }
 
 // Every point may be taken as a relay or an opto while the records claim them.

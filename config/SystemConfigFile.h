@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "config/ConfigSection.h"
@@ -76,6 +78,9 @@ protected:
     // and serial-port claims and the keypad keys they filled go with them, so that the points,
     // ports and keys are the copy's that counts.
     void BeforeReadSection(CConfigTable& table) override;
+    // Takes the held lines of the sections whose records hold the document's data, before the
+    // document is reset for the file.
+    void BeforeReplacing() override;
 
 private:
     // Steps of reading and of the defaults.
@@ -98,6 +103,11 @@ private:
     // One video-format table: a new default record, or the first record completed.
     void AddDefaultVideoFormat(CSystemConfigTable& table);
     void CompleteVideoFormat(CSystemConfigTable& table);
+    // The lines of the sections whose records keep relays, optos, serial ports and keypad keys
+    // in the document, as they are held before a read; and after the read, each of those
+    // sections that the file did not hold read again from them.
+    void TakeHeldLines();
+    void ReadHeldLinesOfKeptSections();
     // After an archive is loaded: each keypad record takes the key of its place in the table.
     void LinkKeypadRecordsByPlace();
 
@@ -106,4 +116,7 @@ private:
     CSrcNameChangeList m_changeList;
     // The tables that the Parse under way has read so far.
     std::set<const CConfigTable*> m_readByThisParse;
+    // The held lines taken for the read under way, by section id, in the order they are written.
+    std::vector<std::pair<int, std::string>> m_heldLines;
+    bool m_bHeldLinesTaken = false;
 };

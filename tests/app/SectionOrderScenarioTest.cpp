@@ -17,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
 #include "support/core/Fixture.h"
+#include "support/ui/FakeSwitcher.h"
 
 namespace {
 
@@ -116,6 +117,154 @@ std::map<std::string, std::string> AfterOpening(const std::string& bytes, bool r
     return r.Snapshot();
 }
 
+// Everything a fresh run of the program shows and holds once it has taken bytes: with File Open,
+// or retrieved from the switcher. Either way the run has the switcher as its first target, so
+// that the menus and the document are alike.
+std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool routerDatabase, bool retrieve)
+{
+    CProgramRun r(routerDatabase, nullptr);
+    r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
+    if (retrieve) {
+        CSwitcherScript holding;
+        holding.configuration = bytes;
+        r.switcher.Queue(holding);
+        r.Trigger(F::ID_RETRIEVE_CONFIG);
+        r.switcher.ClearReceived();
+    } else {
+        r.t.WriteProgramFile("arranged.confqtp", bytes);
+        r.Open("arranged.confqtp");
+    }
+    return r.Snapshot();
+}
+
+void Reverse(SectionedFile& f)
+{
+    std::reverse(f.sections.begin(), f.sections.end());
+}
+
+// The two sections whose lines share a serial port in the file: the line read last owns it, so
+// they keep the order the program writes them in.
+void KeepPortSharersInOrder(SectionedFile& f)
+{
+    const int router = f.IndexOf("[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]");
+    const int panels = f.IndexOf("[CONTROL_PANEL_TYPE_DEFINITIONS_START]");
+    if (router > panels)
+        std::swap(f.sections[size_t(router)], f.sections[size_t(panels)]);
+}
+
+// The debug, flash version and log-file target sections elsewhere: first, last and in between.
+void SmallSectionsElsewhere(SectionedFile& f)
+{
+    f.Move("[DEBUG_CONTROL_START]", 0);
+    f.Move("[FLASH_VERSION_DATA_START]", f.sections.size());
+    f.Move("[LOGFILE_TARGET_DEFINITIONS_START]", f.sections.size() / 2);
+}
+
+// Each video-format section with its brace subsections in the opposite order.
+void VideoSubsectionsReversed(SectionedFile& f)
+{
+    for (SectionedFile::Section& s : f.sections) {
+        if (s.header.rfind("[QT730_VIDEO_FORMAT_", 0) != 0)
+            continue;
+        std::vector<std::string> parts;
+        size_t at = s.text.find("#\r\n{");
+        const std::string lead = s.text.substr(0, at);
+        while (at != std::string::npos) {
+            const size_t next = s.text.find("#\r\n{", at + 1);
+            parts.push_back(s.text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            at = next;
+        }
+        // The section's own closing empty line stays last.
+        parts.back().erase(parts.back().size() - 2);
+        std::reverse(parts.begin(), parts.end());
+        s.text = lead;
+        for (const std::string& part : parts)
+            s.text += part;
+        s.text += "\r\n";
+    }
+}
+
+struct OrderCase {
+    const char* name;
+    std::function<void(SectionedFile&)> arrange;
+    bool routerDatabase;
+    bool retrieve;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const OrderCase kOrders[] = {
+    { "Reversed",
+        [](SectionedFile& f) {
+            Reverse(f);
+            KeepPortSharersInOrder(f);
+        },
+        false, false },
+    { "ReversedWithARouterDatabase",
+        [](SectionedFile& f) {
+            Reverse(f);
+            KeepPortSharersInOrder(f);
+        },
+        true, false },
+    { "ReversedRetrieved",
+        [](SectionedFile& f) {
+            Reverse(f);
+            KeepPortSharersInOrder(f);
+        },
+        false, true },
+    { "SmallSectionsElsewhere", SmallSectionsElsewhere, false, false },
+    { "VideoSubsectionsReversed", VideoSubsectionsReversed, false, false },
+    { "VideoSubsectionsReversedRetrievedWithARouterDatabase", VideoSubsectionsReversed, true, true },
+};
+
+} // namespace
+
+// A file the program saved, its sections (or a video format's subsections) rearranged: every
+// section is read on its own and everything that ties them together runs once the file is read,
+// so the program holds the same configuration as from the saved file, opened or retrieved. (The
+// router source definitions come after the sections that name sources, the machine control,
+// tallies, miscellaneous relays and GPI in the other order, the serial devices before the control
+// panels, the keypad before the sources that fill its groups, the audio sections before the
+// sections of their levels.)
+class SectionOrder : public ::testing::TestWithParam<OrderCase> { };
+
+TEST_P(SectionOrder, ReadsBackToTheSavedConfiguration)
+{
+    const OrderCase& c = GetParam();
+    const std::string saved = SavedEverySectionFile(c.routerDatabase);
+    SectionedFile arranged(saved);
+    c.arrange(arranged);
+    ASSERT_NE(arranged.Bytes(), saved);
+    ExpectSameParts(AfterTaking(arranged.Bytes(), c.routerDatabase, c.retrieve),
+        AfterTaking(saved, c.routerDatabase, false), "arranged", "saved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionOrder, ::testing::ValuesIn(kOrders),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A serial port that lines of two sections name: the line read last owns it and its settings are
+// that line's, in whichever order the sections come.
+TEST(SectionOrderScenario, TheLineReadLastOwnsASharedPort)
+{
+    SectionedFile f(FixtureBytes("config/working/every-section.confqtp"));
+    for (const bool panelsFirst : { false, true }) {
+        if (panelsFirst)
+            f.Move("[CONTROL_PANEL_TYPE_DEFINITIONS_START]", 0);
+        CProgramRun r(false, nullptr);
+        r.t.WriteProgramFile("arranged.confqtp", f.Bytes());
+        r.Open("arranged.confqtp");
+        const CSerialPortTable& ports = r.t.Doc().m_serialPorts;
+        EXPECT_EQ(ports.GetOwner(0), panelsFirst ? "VLM_RQLS" : "ZQTR_PANEL");
+        EXPECT_EQ(ports.GetBaudText(0), panelsFirst ? "31250" : "2400");
+        EXPECT_EQ(ports.GetParityKeyword(0), panelsFirst ? "MARK" : "ODD");
+    }
+}
+
+namespace {
+
 // A section that the file gives twice, next to each other or apart (the first copy then leads the
 // file): the second copy replaces what the first read, and with the first copy's records go the
 // relay and opto points, serial ports and keypad keys they took, so the program holds what the
@@ -179,4 +328,79 @@ TEST_P(SectionTwice, TheSecondIsWhatStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionTwice, ::testing::ValuesIn(kTwice),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A file without some sections, opened after the file that fills every section: each section it
+// lacks keeps the records the previous document held, and with them what they hold in the
+// document (relays, optos, serial ports with their settings, keypad keys), as though the file
+// ended with those sections in the order the program writes them (listed so here); where the file
+// itself took a point, the file keeps it.
+struct MissingCase {
+    const char* name;
+    std::vector<std::string> missing;
+    // Changes the file's other sections before it is opened.
+    std::function<void(SectionedFile&)> change;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The device tally section with relay 3, which the machine control of the first file holds.
+void TallyTakesRelayThree(SectionedFile& f)
+{
+    const int at = f.IndexOf("[DEVICE_TALLY_DEFINITONS_START]");
+    std::string& text = f.sections[size_t(at)].text;
+    text.replace(text.find("21      "), 8, "3       ");
+}
+
+const MissingCase kMissing[] = {
+    { "MachineControl", { "[MACHINE_CONTROL_DEFINITIONS_START]" }, {} },
+    { "MachineControlWithARelayTheFileTakes", { "[MACHINE_CONTROL_DEFINITIONS_START]" },
+        TallyTakesRelayThree },
+    { "TallyMiscRelaysAndGPI",
+        { "[DEVICE_TALLY_DEFINITONS_START]", "[MISC_RELAY_DEFINITONS_START]", "[GPI_DEFINITIONS_START]" },
+        {} },
+    { "ControlPanelsAndRouterSerial",
+        { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]", "[CONTROL_PANEL_TYPE_DEFINITIONS_START]" }, {} },
+    { "SerialDevices", { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]" }, {} },
+    { "Keypad", { "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" }, {} },
+    { "SourcesAndTheirDependents",
+        { "[ROUTER_SOURCE_DEFINITIONS_START]", "[ROUTER_SOURCE_ATTRIBUTES_START]",
+            "[KEY_MARRY_SOURCE_DEFINITIONS_START]" },
+        {} },
+};
+
+} // namespace
+
+class MissingSection : public ::testing::TestWithParam<MissingCase> { };
+
+TEST_P(MissingSection, KeepsThePreviousDocumentsRecordsWithWhatTheyHold)
+{
+    const MissingCase& c = GetParam();
+    SectionedFile lacking(SavedEverySectionFile(false));
+    if (c.change)
+        c.change(lacking);
+    SectionedFile endingWithThem = lacking;
+    for (const std::string& header : c.missing) {
+        lacking.Remove(header);
+        endingWithThem.Move(header, endingWithThem.sections.size());
+    }
+    // Both after the first file, so that both keep its source index section, which no file the
+    // program writes holds.
+    const auto afterFirst = [](const std::string& bytes) {
+        CProgramRun r(false, nullptr);
+        r.t.WriteProgramFile("arranged.confqtp", bytes);
+        r.Open("first.confqtp");
+        r.Open("arranged.confqtp");
+        return r.Snapshot();
+    };
+    ExpectSameParts(
+        afterFirst(lacking.Bytes()), afterFirst(endingWithThem.Bytes()), "lacking them", "ending with them");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, MissingSection, ::testing::ValuesIn(kMissing),
     [](const auto& info) { return std::string(info.param.name); });
