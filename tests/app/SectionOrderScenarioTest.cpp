@@ -3,6 +3,8 @@
 // cut off by the end tag, and lines between them. What the program then holds is compared, part
 // by part (document, archive, menus, panel view, every editor, the saved bytes, the bytes sent),
 // with what the same configuration gives in the arrangement the program writes.
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,14 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
+#include "config/MiscRec.h"
+#include "config/QT730VideoFormatRec.h"
+#include "config/RelayTable.h"
+#include "config/RouterLogicalToPhysicalRec.h"
+#include "config/RouterPrimaryOutputRec.h"
+#include "config/VideoFormatMiscRec.h"
 #include "support/core/Fixture.h"
+#include "support/ui/DialogEditing.h"
 #include "support/ui/FakeSwitcher.h"
 
 namespace {
@@ -404,3 +413,219 @@ TEST_P(MissingSection, KeepsThePreviousDocumentsRecordsWithWhatTheyHold)
 
 INSTANTIATE_TEST_SUITE_P(Sections, MissingSection, ::testing::ValuesIn(kMissing),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+std::string SectionBlock(const std::string& header, const std::string& lines = "")
+{
+    return "#\r\n" + header + "\r\n#\r\n" + lines + "\r\n";
+}
+
+// Empties the body of the section, as a file with the header directly followed by the next one.
+void Empty(SectionedFile& f, const std::string& header)
+{
+    f.sections[size_t(f.IndexOf(header))].text = SectionBlock(header);
+}
+
+void Insert(SectionedFile& f, const std::string& before, const std::string& text)
+{
+    const int at = f.IndexOf(before);
+    f.sections.insert(f.sections.begin() + at, SectionedFile::Section { "", text });
+}
+
+// An arrangement of the saved file and a file that means the same by the reading rules, each
+// opened with File Open after the file that fills every section (so that what a file does not read
+// stays as that file left it).
+struct ArrangementCase {
+    const char* name;
+    std::function<std::string(SectionedFile)> arranged;
+    std::function<std::string(SectionedFile)> sameMeaning;
+    // The messages the arranged file gives on top of those of the other.
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const ArrangementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const kEmptied[]
+    = { "[MONITOR_TEXT_DEFINTIONS_START]", "[DEBUG_CONTROL_START]", "[EAS_DISPLAY_CONFIG_DEFINITIONS_START]",
+          "[AUDIO_SOURCE_MODE_DEFINITIONS_START]", "[MISC_START]", "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]",
+          "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]", "[QT730_VIDEO_FORMAT_HD720P]",
+          "[MACHINE_CONTROL_DEFINITIONS_START]", "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" };
+
+const ArrangementCase kArrangements[] = {
+    { "UnknownSectionsBetweenKnownOnes",
+        [](SectionedFile f) {
+            Insert(f, "[MISC_START]",
+                SectionBlock(
+                    "[UNKNOWN_SECTION_START]", "CAM9    ,C9  ,1   \r\n{MISC}\r\nENABLED:       @TRUE\r\n"));
+            Insert(f, "[MACHINE_CONTROL_DEFINITIONS_START]",
+                SectionBlock("[machine_control_definitions_start]", "garbage line\r\n"));
+            Insert(f, "[QT730_VIDEO_FORMAT_SD525]",
+                SectionBlock("[QT730_VIDEO_FORMAT_UHD]", "{MISC}\r\n#\r\nENABLED: @TRUE\r\n"));
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); }, {} },
+    { "CommentsAndBlankLinesBetweenSections",
+        [](SectionedFile f) {
+            Insert(f, "[MISC_START]", "# a comment\r\n\r\n   \r\n\t\r\n");
+            Insert(f, "[QT730_VIDEO_FORMAT_HD1080I_50]", "#\r\n#\r\n\r\n");
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); }, {} },
+    { "ALineBetweenSectionsBelongsToTheOneBefore",
+        [](SectionedFile f) {
+            Insert(f, "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]", "NOT_A_KEYWORD:@1\r\n");
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); },
+        { "Error parsing configuration file.\nSection: [MISC_START]\nLine: NOT_A_KEYWORD:@1\r",
+            "An error occurred while reading <dir>/arranged.confqtp.\nDo you want to continue?" } },
+    { "EmptySections",
+        [](SectionedFile f) {
+            for (const char* header : kEmptied)
+                Empty(f, header);
+            return f.Bytes();
+        },
+        // What the program writes for them: the defaults a read completes, else no lines.
+        [](SectionedFile f) {
+            for (const char* header : kEmptied)
+                Empty(f, header);
+            CProgramRun r(false, nullptr);
+            r.t.WriteProgramFile("arranged.confqtp", f.Bytes());
+            r.Open("arranged.confqtp");
+            r.t.files.Answer(r.t.ProgramPath("saved.confqtp"));
+            r.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+            return r.t.ReadProgramFile("saved.confqtp");
+        },
+        {} },
+    { "AHeaderWithNothingAfterItEndsTheFile",
+        [](SectionedFile f) {
+            f.Remove("[DEBUG_CONTROL_START]");
+            f.tail.clear();
+            return f.Bytes() + "[DEBUG_CONTROL_START]";
+        },
+        [](SectionedFile f) {
+            Empty(f, "[DEBUG_CONTROL_START]");
+            return f.Bytes();
+        },
+        {} },
+    { "TheEndTagInTheMiddle",
+        [](SectionedFile f) {
+            Insert(f, "[MACHINE_CONTROL_DEFINITIONS_START]", "[END_CONFIG_FILE]\r\n");
+            // After the end tag nothing is read, even what would be a bad line.
+            Insert(f, "[DEVICE_TALLY_DEFINITONS_START]", "bad line\r\n");
+            return f.Bytes();
+        },
+        [](SectionedFile f) {
+            f.sections.erase(
+                f.sections.begin() + f.IndexOf("[MACHINE_CONTROL_DEFINITIONS_START]"), f.sections.end());
+            return f.Bytes();
+        },
+        {} },
+};
+
+std::map<std::string, std::string> AfterTheFirstFile(const std::string& bytes)
+{
+    CProgramRun r(false, nullptr);
+    r.t.WriteProgramFile("arranged.confqtp", bytes);
+    r.Open("first.confqtp");
+    r.t.messages.Clear();
+    r.Open("arranged.confqtp");
+    std::map<std::string, std::string> parts = r.Snapshot();
+    std::string& messages = parts["messages"];
+    for (size_t at; (at = messages.find(r.t.programDir)) != std::string::npos;)
+        messages.replace(at, r.t.programDir.size(), "<dir>");
+    return parts;
+}
+
+} // namespace
+
+class SectionArrangement : public ::testing::TestWithParam<ArrangementCase> { };
+
+TEST_P(SectionArrangement, MeansWhatTheReadingRulesSay)
+{
+    const ArrangementCase& c = GetParam();
+    const SectionedFile saved(SavedEverySectionFile(false));
+    std::map<std::string, std::string> arranged = AfterTheFirstFile(c.arranged(saved));
+    std::map<std::string, std::string> same = AfterTheFirstFile(c.sameMeaning(saved));
+    std::string expected;
+    for (const std::string& text : c.messages)
+        expected += text + "\n";
+    EXPECT_EQ(arranged["messages"], expected + same["messages"]);
+    arranged.erase("messages");
+    same.erase("messages");
+    ExpectSameParts(arranged, same, "arranged", "same meaning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionArrangement, ::testing::ValuesIn(kArrangements),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Empty sections, and the last header with nothing after it: the tables are empty after the read
+// but for what a read completes (the miscellaneous and flash keywords, the primary outputs, one
+// level mapping, one video format), and every editor opens on them.
+TEST(SectionOrderScenario, EmptySectionsHoldWhatAReadCompletes)
+{
+    SectionedFile f(SavedEverySectionFile(false));
+    for (const char* header : kEmptied)
+        Empty(f, header);
+    f.Remove("[FLASH_VERSION_DATA_START]");
+    f.tail.clear();
+    CProgramRun r(false, nullptr);
+    r.t.WriteProgramFile("arranged.confqtp", f.Bytes() + "[FLASH_VERSION_DATA_START]");
+    r.Open("first.confqtp");
+    r.Open("arranged.confqtp");
+    const CSystemConfigFile& config = r.t.app->Config();
+    for (const int id : { kSectionMonitorText, kSectionDebugControl, kSectionEASDisplayConfig,
+             kSectionAudioSrcMode, kSectionMachCtrl, kSectionPanelKeypadButton })
+        EXPECT_EQ(config.GetTable(id).GetSize(), 0) << id;
+    EXPECT_EQ(config.GetTable(kSectionMisc).GetSize(), 27);
+    EXPECT_EQ(config.GetRecordAs<CMiscRec>(kSectionMisc, 0)->GetValue(), "000F");
+    EXPECT_EQ(config.GetTable(kSectionFlashVersionData).GetSize(), 5);
+    EXPECT_EQ(config.GetTable(kSectionPrimaryOutput).GetSize(), 13);
+    EXPECT_EQ(config.GetRecordAs<CRouterPrimaryOutputRec>(kSectionPrimaryOutput, 0)->GetLevelText(0), "");
+    ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
+    EXPECT_EQ(config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)
+                  ->GetPhysicalLevel(7),
+        7);
+    ASSERT_EQ(config.GetTable(kSectionVideoFormatHD720P).GetSize(), 1);
+    const auto* format = config.GetRecordAs<CQT730VideoFormatRec>(kSectionVideoFormatHD720P, 0);
+    EXPECT_FALSE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_EQ(format->m_outputs.GetSize(), 13);
+    // Without flash records the relay type follows the optos in use: GPI holds two.
+    EXPECT_EQ(r.t.Doc().m_relays.GetHardwareType(), CRelayTable::kTypeRelaysOptos);
+    // Every editor opens on the empty tables, and what is saved reads back to the same file.
+    const std::map<std::string, std::string> held = r.Snapshot();
+    EXPECT_EQ(held.count("messages"), 0u);
+    EXPECT_EQ(AfterTheFirstFile(held.at("saved")).at("saved"), held.at("saved"));
+}
+
+// A video format given twice: the table holds both records, the video-format sheet edits the
+// first, and the file written holds the subsections of both under the one header.
+TEST(SectionOrderScenario, AVideoFormatGivenTwiceKeepsBothAndTheSheetEditsTheFirst)
+{
+    SectionedFile f(SavedEverySectionFile(false));
+    const std::string header = "[QT730_VIDEO_FORMAT_HD1080I]";
+    const std::string once = f.Text(header).substr(f.Text(header).find("#\r\n{"));
+    std::string first = f.Text(header);
+    first.replace(first.find("@TRUE"), 5, "@FALSE");
+    first.replace(first.find("CAM   1 ,C  1"), 13, "CAM   9 ,C  9");
+    f.sections.insert(f.sections.begin(), SectionedFile::Section { header, first });
+    CProgramRun r(false, nullptr);
+    r.t.WriteProgramFile("arranged.confqtp", f.Bytes());
+    r.Open("arranged.confqtp");
+    EXPECT_EQ(r.t.app->Config().GetTable(kSectionVideoFormatHD1080I).GetSize(), 2);
+    r.InEditor(F::ID_VIDEO_FORMAT, [](QDialog& dialog) {
+        const std::string shown = dialogediting::Describe(dialog);
+        const std::string firstPage = shown.substr(0, shown.find("page 1"));
+        EXPECT_NE(firstPage.find("enableCheck Enable unchecked"), std::string::npos);
+        EXPECT_NE(firstPage.find("[CAM   9]"), std::string::npos);
+        EXPECT_EQ(shown.find("[CAM   1]"), std::string::npos);
+    });
+    const std::string saved = r.Snapshot().at("saved");
+    const std::string written = SectionedFile(saved).Text(header);
+    const std::string subsections = first.substr(first.find("#\r\n{"));
+    EXPECT_EQ(written, "#\r\n" + header + "\r\n#\r\n" + subsections.substr(0, subsections.size() - 2) + once);
+}
