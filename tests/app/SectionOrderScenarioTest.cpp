@@ -21,6 +21,7 @@
 #include "config/MiscRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RelayTable.h"
+#include "config/RouterDataFile.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/VideoFormatMiscRec.h"
@@ -126,9 +127,10 @@ std::map<std::string, std::string> AfterOpening(const std::string& bytes, bool r
     return r.Snapshot();
 }
 
-// Everything a fresh run of the program shows and holds once it has taken bytes: with File Open,
-// or retrieved from the switcher. Either way the run has the switcher as its first target, so
-// that the menus and the document are alike.
+// Everything a fresh run of the program shows and holds once it has taken bytes, with File Open
+// or retrieved from the switcher, and then sent them back to the switcher (the bytes sent are
+// part of it). Either way the run has the switcher as its first target, so that the menus and
+// the document are alike.
 std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool routerDatabase, bool retrieve)
 {
     CProgramRun r(routerDatabase, nullptr);
@@ -143,7 +145,10 @@ std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool ro
         r.t.WriteProgramFile("arranged.confqtp", bytes);
         r.Open("arranged.confqtp");
     }
-    return r.Snapshot();
+    r.Trigger(F::ID_SEND_CONFIG);
+    std::map<std::string, std::string> parts = r.Snapshot();
+    EXPECT_EQ(parts.count("wire"), 1u) << "nothing sent";
+    return parts;
 }
 
 void Reverse(SectionedFile& f)
@@ -629,3 +634,131 @@ TEST(SectionOrderScenario, AVideoFormatGivenTwiceKeepsBothAndTheSheetEditsTheFir
     const std::string subsections = first.substr(first.find("#\r\n{"));
     EXPECT_EQ(written, "#\r\n" + header + "\r\n#\r\n" + subsections.substr(0, subsections.size() - 2) + once);
 }
+
+namespace {
+
+// A router database export cut into its lines, for its sections to be rearranged: a section is
+// its header line and the lines up to the next header.
+struct ExportSections {
+    std::string head;
+    std::vector<std::pair<std::string, std::string>> sections;
+    std::string tail;
+
+    explicit ExportSections(const std::string& bytes)
+    {
+        std::istringstream in(bytes);
+        bool started = false;
+        for (std::string line; std::getline(in, line);) {
+            line += "\n";
+            if (!started || (sections.empty() && line[0] != '[')) {
+                head += line;
+                started = started || line.rfind("[DATASTORE]", 0) == 0;
+            } else if (line.rfind("[END_INI]", 0) == 0 || !tail.empty()) {
+                tail += line;
+            } else if (line[0] == '[') {
+                sections.emplace_back(line.substr(0, line.find(']') + 1), line);
+            } else {
+                sections.back().second += line;
+            }
+        }
+    }
+    std::string Bytes() const
+    {
+        std::string out = head;
+        for (const auto& [header, text] : sections)
+            out += text;
+        return out + tail;
+    }
+    size_t IndexOf(const std::string& header) const
+    {
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (sections[i].first == header)
+                return i;
+        ADD_FAILURE() << "no section " << header;
+        return 0;
+    }
+};
+
+struct ExportCase {
+    const char* name;
+    std::function<std::string(ExportSections)> arranged;
+    std::function<std::string(ExportSections)> sameMeaning;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string AsIs(const ExportSections& e)
+{
+    return e.Bytes();
+}
+
+const char* const kOtherSources = "[PHYS_SRC_TABLE]\n1,CAM    9,C  9,1,0,T,T, , , , , , , , , , , , , , \n";
+
+const ExportCase kExports[] = {
+    { "Reversed",
+        [](ExportSections e) {
+            std::reverse(e.sections.begin(), e.sections.end());
+            return e.Bytes();
+        },
+        AsIs },
+    { "SourcesGivenTwice",
+        [](ExportSections e) {
+            e.sections.insert(e.sections.begin(), { "[PHYS_SRC_TABLE]", kOtherSources });
+            e.sections.emplace_back("[REVISION]", "[REVISION]\n3\n");
+            e.sections.emplace_back("[REVISION]", "[REVISION]\n7\n");
+            return e.Bytes();
+        },
+        AsIs },
+    { "UnknownSectionsAndTheEndTagInTheMiddle",
+        [](ExportSections e) {
+            e.sections.insert(e.sections.begin() + 1, { "[SALVO_TABLE]", "[SALVO_TABLE]\n1,2,3\n{x}\n" });
+            e.sections.emplace_back("[END_INI]", "[END_INI]\n");
+            e.sections.emplace_back("[PHYS_SRC_TABLE]", kOtherSources);
+            return e.Bytes();
+        },
+        AsIs },
+    { "WithoutTheLevelTable",
+        [](ExportSections e) {
+            e.sections.erase(e.sections.begin() + long(e.IndexOf("[LEVEL_TABLE]")));
+            return e.Bytes();
+        },
+        [](ExportSections e) {
+            e.sections[e.IndexOf("[LEVEL_TABLE]")].second = "[LEVEL_TABLE]\n";
+            return e.Bytes();
+        } },
+};
+
+} // namespace
+
+// A router database export with its sections rearranged, given twice, unknown, cut off by the
+// end tag or missing: every read starts from empty tables, a section given twice counts once as
+// its second copy, and the default levels fill in what the export lacks. With the export held,
+// the file that fills every section is opened, the export verified (its revision and router name
+// are the second copy's and the first controller's), and everything compared
+// with the same steps on an export that means the same.
+class RouterExportArrangement : public ::testing::TestWithParam<ExportCase> { };
+
+TEST_P(RouterExportArrangement, MeansWhatTheReadingRulesSay)
+{
+    const ExportCase& c = GetParam();
+    const ExportSections original(FixtureBytes("routerdata/sources_tree.txt"));
+    const auto withExport = [](const std::string& bytes) {
+        CProgramRun r(false, nullptr);
+        const std::string path = r.t.WriteProgramFile("export.txt", bytes);
+        r.t.app->SetRouterConfigPath(path);
+        EXPECT_TRUE(r.t.app->LoadRouterConfig(path, ""));
+        EXPECT_EQ(r.t.app->GetRouterData()->GetRevision(), 7);
+        EXPECT_EQ(r.t.app->GetRouterData()->GetRouterName(), "MCR1");
+        r.Open("first.confqtp");
+        r.Trigger(F::ID_VERIFY_ROUTER_CONFIG);
+        return r.Snapshot();
+    };
+    ExpectSameParts(
+        withExport(c.arranged(original)), withExport(c.sameMeaning(original)), "arranged", "same meaning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, RouterExportArrangement, ::testing::ValuesIn(kExports),
+    [](const auto& info) { return std::string(info.param.name); });
