@@ -145,7 +145,11 @@ std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool ro
         r.t.WriteProgramFile("arranged.confqtp", bytes);
         r.Open("arranged.confqtp");
     }
+    // Taking the file reset the document, the target's port with it.
+    r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
     r.Trigger(F::ID_SEND_CONFIG);
+    // Each run has a switcher of its own, on a port of its own.
+    r.t.Doc().SetTarget1("127.0.0.1", CDorvanteDoc::kDefaultPort1);
     std::map<std::string, std::string> parts = r.Snapshot();
     EXPECT_EQ(parts.count("wire"), 1u) << "nothing sent";
     return parts;
