@@ -18,6 +18,8 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramRun.h"
+#include "config/DeviceTallyRec.h"
+#include "config/MachCtrlRec.h"
 #include "config/MiscRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RelayTable.h"
@@ -360,6 +362,8 @@ struct MissingCase {
     std::vector<std::string> missing;
     // Changes the file's other sections before it is opened.
     std::function<void(SectionedFile&)> change;
+    // The file lacking them is retrieved from the switcher instead.
+    bool retrieve = false;
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os)
@@ -386,6 +390,8 @@ const MissingCase kMissing[] = {
         { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]", "[CONTROL_PANEL_TYPE_DEFINITIONS_START]" }, {} },
     { "SerialDevices", { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]" }, {} },
     { "Keypad", { "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" }, {} },
+    { "KeypadAndControlPanelsRetrieved",
+        { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]", "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" }, {}, true },
     { "SourcesAndTheirDependents",
         { "[ROUTER_SOURCE_DEFINITIONS_START]", "[ROUTER_SOURCE_ATTRIBUTES_START]",
             "[KEY_MARRY_SOURCE_DEFINITIONS_START]" },
@@ -408,20 +414,66 @@ TEST_P(MissingSection, KeepsThePreviousDocumentsRecordsWithWhatTheyHold)
         endingWithThem.Move(header, endingWithThem.sections.size());
     }
     // Both after the first file, so that both keep its source index section, which no file the
-    // program writes holds.
-    const auto afterFirst = [](const std::string& bytes) {
+    // program writes holds. Both end with the switcher's address as their first target.
+    const auto afterFirst = [](const std::string& bytes, bool retrieve) {
         CProgramRun r(false, nullptr);
-        r.t.WriteProgramFile("arranged.confqtp", bytes);
         r.Open("first.confqtp");
-        r.Open("arranged.confqtp");
+        if (retrieve) {
+            CSwitcherScript holding;
+            holding.configuration = bytes;
+            r.switcher.Queue(holding);
+            r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
+            r.Trigger(F::ID_RETRIEVE_CONFIG);
+            r.switcher.ClearReceived();
+        } else {
+            r.t.WriteProgramFile("arranged.confqtp", bytes);
+            r.Open("arranged.confqtp");
+        }
+        r.t.Doc().SetTarget1("127.0.0.1", CDorvanteDoc::kDefaultPort1);
         return r.Snapshot();
     };
-    ExpectSameParts(
-        afterFirst(lacking.Bytes()), afterFirst(endingWithThem.Bytes()), "lacking them", "ending with them");
+    ExpectSameParts(afterFirst(lacking.Bytes(), c.retrieve), afterFirst(endingWithThem.Bytes(), false),
+        "lacking them", "ending with them");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, MissingSection, ::testing::ValuesIn(kMissing),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file without some sections, opened first thing: those sections keep the defaults that the
+// program starts with, the router serial record's (which has no port) and the standard monitor
+// texts, debug groups, EAS displays and audio modes, as a file ending with them would give.
+TEST(SectionOrderScenario, MissingSectionsKeepTheStartUpDefaults)
+{
+    const std::vector<std::string> missing
+        = { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]", "[AUDIO_SOURCE_MODE_DEFINITIONS_START]",
+              "[AUDIO_MONITOR_MODE_DEFINITIONS_START]", "[MONITOR_TEXT_DEFINTIONS_START]",
+              "[EAS_DISPLAY_CONFIG_DEFINITIONS_START]", "[DEBUG_CONTROL_START]" };
+    std::string defaults;
+    {
+        CProgramRun r(false, nullptr);
+        r.t.files.Answer(r.t.ProgramPath("defaults.confqtp"));
+        r.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+        defaults = r.t.ReadProgramFile("defaults.confqtp");
+    }
+    // The system name's length of 40 is fitted to its column (31) only as it is written.
+    const std::string fitted = "SYSNAME   ,YES ,   1,  10,  31,";
+    ASSERT_NE(defaults.find(fitted), std::string::npos);
+    defaults.replace(defaults.find(fitted), fitted.size(), "SYSNAME   ,YES ,   1,  10,  40,");
+    SectionedFile lacking(SavedEverySectionFile(false));
+    SectionedFile endingWithDefaults = lacking;
+    for (const std::string& header : missing) {
+        lacking.Remove(header);
+        endingWithDefaults.Remove(header);
+        endingWithDefaults.sections.push_back({ header, SectionedFile(defaults).Text(header) });
+    }
+    // The archive is left out: a default monitor text carries no record name, one read from a
+    // line its item keyword.
+    std::map<std::string, std::string> held = AfterOpening(lacking.Bytes(), false);
+    std::map<std::string, std::string> read = AfterOpening(endingWithDefaults.Bytes(), false);
+    held.erase("archive");
+    read.erase("archive");
+    ExpectSameParts(held, read, "lacking them", "ending with the defaults");
+}
 
 namespace {
 
@@ -765,4 +817,78 @@ TEST_P(RouterExportArrangement, MeansWhatTheReadingRulesSay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, RouterExportArrangement, ::testing::ValuesIn(kExports),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Sections whose lines claim one relay or opto: the section read first keeps the point, in
+// whichever order the file gives them; a machine-control slot or a tally relay that loses it
+// stays unset, a GPI line that loses its opto is rejected.
+struct ClaimOrderCase {
+    const char* name;
+    const char* firstHeader;
+    // The machine control of VTR1 takes relay 3 and opto 5 in its first slot.
+    std::string tallyLine;
+    std::string gpiLine;
+    bool machineControlFirst;
+    // What stays with the machine control's first slot and with the other claimant.
+    const char* slotRelay;
+    const char* slotOpto;
+    bool otherKeepsThePoint;
+};
+
+void PrintTo(const ClaimOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ClaimOrderCase kClaimOrders[] = {
+    { "TallyAfterMachineControl", "[DEVICE_TALLY_DEFINITONS_START]",
+        "SAT 9   ,3       ,PULSE   ,        ,        ,        ", "", true, "3", "5", false },
+    { "TallyBeforeMachineControl", "[DEVICE_TALLY_DEFINITONS_START]",
+        "SAT 9   ,3       ,PULSE   ,        ,        ,        ", "", false, "", "5", true },
+    { "GPIAfterMachineControl", "[GPI_DEFINITIONS_START]", "",
+        "5   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ", true, "3", "5", false },
+    { "GPIBeforeMachineControl", "[GPI_DEFINITIONS_START]", "",
+        "5   ,TRANS_CNTRL ,TAKE        ,0           ,LATCH   ", false, "3", "", true },
+};
+
+} // namespace
+
+class ClaimOrder : public ::testing::TestWithParam<ClaimOrderCase> { };
+
+TEST_P(ClaimOrder, TheSectionReadFirstKeepsThePoint)
+{
+    const ClaimOrderCase& c = GetParam();
+    SectionedFile f(SavedEverySectionFile(false));
+    const std::string header = c.firstHeader;
+    const std::string line = c.tallyLine.empty() ? c.gpiLine : c.tallyLine;
+    f.sections[size_t(f.IndexOf(header))].text = SectionBlock(header, line + "\r\n");
+    f.Move(
+        header, size_t(f.IndexOf("[MACHINE_CONTROL_DEFINITIONS_START]")) + (c.machineControlFirst ? 1 : 0));
+    CProgramRun r(false, nullptr);
+    r.t.WriteProgramFile("arranged.confqtp", f.Bytes());
+    r.Open("arranged.confqtp");
+    const CSystemConfigFile& config = r.t.app->Config();
+    const auto* vtr = static_cast<const CMachCtrlRec*>(config.GetTable(kSectionMachCtrl).FindByName("VTR1"));
+    ASSERT_TRUE(vtr);
+    EXPECT_EQ(vtr->GetRelayText(0), c.slotRelay);
+    EXPECT_EQ(vtr->GetOptoText(0), c.slotOpto);
+    std::vector<std::string> messages;
+    if (!c.tallyLine.empty()) {
+        const auto* tally = config.GetRecordAs<CDeviceTallyRec>(kSectionDeviceTally, 0);
+        ASSERT_TRUE(tally);
+        EXPECT_EQ(tally->GetPgmRelayText(), c.otherKeepsThePoint ? "3" : "");
+    } else {
+        EXPECT_EQ(config.GetTable(kSectionGPI).GetSize(), c.otherKeepsThePoint ? 1 : 0);
+        if (!c.otherKeepsThePoint)
+            messages = { "Error parsing configuration file.\nSection: [GPI_DEFINITIONS_START]\nLine: "
+                    + c.gpiLine + "\r",
+                "An error occurred while reading " + r.t.ProgramPath("arranged.confqtp")
+                    + ".\nDo you want to continue?" };
+    }
+    EXPECT_EQ(r.t.messages.Texts(), messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, ClaimOrder, ::testing::ValuesIn(kClaimOrders),
     [](const auto& info) { return std::string(info.param.name); });
