@@ -168,6 +168,12 @@ template <class Mode> void AppendDefaultModes(CSystemConfigTable& table)
     AppendPositional(table, 4, [](int i) { return Mode(kDefaultModes[i].name, kDefaultModes[i].levels); });
 }
 
+// The sections whose records hold relays, optos, serial ports or keypad keys in the document, in
+// the order they are written.
+const int kDocumentDataSections[]
+    = { kSectionRouterSerialConfig, kSectionControlPanelType, kSectionPanelKeypadButton, kSectionMachCtrl,
+          kSectionMachCtrlSerialPort, kSectionDeviceTally, kSectionMiscRelay, kSectionGPI };
+
 // Gives back the serial ports that the records of a port-owning section took as their lines were
 // read.
 template <class Rec> void ReleasePorts(const CConfigTable& table)
@@ -373,11 +379,12 @@ void CSystemConfigFile::EmptyVideoFormats()
 
 void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
 {
-    // Records kept from before this read hold no claim: the read freed every point first. A
-    // line section read again is emptied, so what its first reading put in the document's
-    // tables goes with it: relay, opto and serial-port claims, keypad keys. A whole section read
-    // again keeps its records and adds one, so there is nothing to free (and going through the
-    // records it holds each time would cost as much again per repeat).
+    // Records kept from before this read hold no claim while it runs: the read freed every
+    // point first (the sections the file lacks take theirs again at its end). A line section
+    // read again is emptied, so what its first reading put in the document's tables goes with
+    // it: relay, opto and serial-port claims, keypad keys. A whole section read again keeps its
+    // records and adds one, so there is nothing to free (and going through the records it holds
+    // each time would cost as much again per repeat).
     if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType()) {
         relayclaim::FreeAll(table);
         ReleaseDocumentData(table);
@@ -388,12 +395,6 @@ void CSystemConfigFile::BeforeReplacing()
 {
     TakeHeldLines();
 }
-
-// The sections whose records hold relays, optos, serial ports or keypad keys in the document, in
-// the order they are written.
-static const int kDocumentDataSections[]
-    = { kSectionRouterSerialConfig, kSectionControlPanelType, kSectionPanelKeypadButton, kSectionMachCtrl,
-          kSectionMachCtrlSerialPort, kSectionDeviceTally, kSectionMiscRelay, kSectionGPI };
 
 void CSystemConfigFile::TakeHeldLines()
 {
