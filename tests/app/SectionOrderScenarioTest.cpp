@@ -323,6 +323,18 @@ const TwiceCase kTwice[] = {
     { "MiscAdjacent", "[MISC_START]", "AUDIO_CHANNELS:@0001\r\n", true },
     { "FlashApart", "[FLASH_VERSION_DATA_START]", "SYSTEM_MODEL:  @OTHER\r\n", false },
     { "DebugSame", "[DEBUG_CONTROL_START]", nullptr, false },
+    // Neither the defaults a read completes nor the level mapping's one record come twice.
+    { "PrimaryOutputsApart", "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]",
+        "PROGRAM ,PGM ,5   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \r\n"
+        "EXTRA   ,EX  ,6   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \r\n",
+        false },
+    { "LevelMapAdjacent", "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
+        "0003,0002,0001,0000,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\r\n"
+        "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\r\n",
+        true },
+    { "MonitorTextApart", "[MONITOR_TEXT_DEFINTIONS_START]",
+        "SYSNAME   ,NO  ,   2,   1,   5,RED         ,BLACK       ,NO\r\n", false },
+    { "AudioOnlySourcesSame", "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", nullptr, false },
 };
 
 void PrintTo(const TwiceCase& c, std::ostream* os)
