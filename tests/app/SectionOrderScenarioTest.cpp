@@ -556,6 +556,37 @@ const ArrangementCase kArrangements[] = {
         [](SectionedFile f) { return f.Bytes(); },
         { "Error parsing configuration file.\nSection: [MISC_START]\nLine: NOT_A_KEYWORD:@1\r",
             "An error occurred while reading <dir>/arranged.confqtp.\nDo you want to continue?" } },
+    { "ABraceLineBetweenLineSectionsIsSkippedWithItsLines",
+        [](SectionedFile f) {
+            Insert(f, "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
+                "{OUTPUTS}\r\nPROGRAM ,PGM ,5   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                ",    ,    ,  "
+                "  \r\nnot a line of anything\r\n");
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); }, {} },
+    { "HeadersWithTrailingBlanks",
+        [](SectionedFile f) {
+            for (SectionedFile::Section& s : f.sections)
+                s.text.replace(s.text.find(s.header) + s.header.size(), 0, "  \t ");
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); }, {} },
+    { "TheEndTagInsideAVideoFormat",
+        [](SectionedFile f) {
+            std::string& text = f.sections[size_t(f.IndexOf("[QT730_VIDEO_FORMAT_HD720P]"))].text;
+            text.insert(text.find("#\r\n{REF_SIGNAL}"), "[END_CONFIG_FILE]\r\n");
+            return f.Bytes();
+        },
+        // The format takes the subsections before the end tag and the defaults for the rest.
+        [](SectionedFile f) {
+            const int at = f.IndexOf("[QT730_VIDEO_FORMAT_HD720P]");
+            std::string& text = f.sections[size_t(at)].text;
+            text.erase(text.find("#\r\n{REF_SIGNAL}"));
+            f.sections.erase(f.sections.begin() + at + 1, f.sections.end());
+            return f.Bytes();
+        },
+        {} },
     { "EmptySections",
         [](SectionedFile f) {
             for (const char* header : kEmptied)
