@@ -706,14 +706,15 @@ TEST(SectionOrderScenario, EmptySectionsHoldWhatAReadCompletes)
     EXPECT_EQ(AfterTheFirstFile(held.at("saved")).at("saved"), held.at("saved"));
 }
 
-// A video format given twice: the table holds both records, the video-format sheet edits the
-// first, and the file written holds the subsections of both under the one header.
+// A video format given twice: the table holds both records and the video-format sheet edits the
+// first. The file written holds each under a header of its own, so that it reads back to the same
+// two records, the first of which counts, and what the sheet shows stays.
 TEST(SectionOrderScenario, AVideoFormatGivenTwiceKeepsBothAndTheSheetEditsTheFirst)
 {
     SectionedFile f(SavedEverySectionFile(false));
     const std::string header = "[QT730_VIDEO_FORMAT_HD1080I]";
-    const std::string once = f.Text(header).substr(f.Text(header).find("#\r\n{"));
-    std::string first = f.Text(header);
+    const std::string second = f.Text(header);
+    std::string first = second;
     first.replace(first.find("@TRUE"), 5, "@FALSE");
     first.replace(first.find("CAM   1 ,C  1"), 13, "CAM   9 ,C  9");
     f.sections.insert(f.sections.begin(), SectionedFile::Section { header, first });
@@ -728,10 +729,16 @@ TEST(SectionOrderScenario, AVideoFormatGivenTwiceKeepsBothAndTheSheetEditsTheFir
         EXPECT_NE(firstPage.find("[CAM   9]"), std::string::npos);
         EXPECT_EQ(shown.find("[CAM   1]"), std::string::npos);
     });
-    const std::string saved = r.Snapshot().at("saved");
-    const std::string written = SectionedFile(saved).Text(header);
-    const std::string subsections = first.substr(first.find("#\r\n{"));
-    EXPECT_EQ(written, "#\r\n" + header + "\r\n#\r\n" + subsections.substr(0, subsections.size() - 2) + once);
+    const std::map<std::string, std::string> held = r.Snapshot();
+    const SectionedFile saved(held.at("saved"));
+    std::vector<std::string> written;
+    for (const SectionedFile::Section& s : saved.sections)
+        if (s.header == header)
+            written.push_back(s.text);
+    EXPECT_EQ(written, std::vector<std::string>({ first, second }));
+    const std::map<std::string, std::string> readBack = AfterOpening(held.at("saved"), false);
+    EXPECT_EQ(readBack.at("editor VideoFormat"), held.at("editor VideoFormat"));
+    EXPECT_EQ(readBack.at("saved"), held.at("saved"));
 }
 
 namespace {
