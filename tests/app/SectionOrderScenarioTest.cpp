@@ -556,6 +556,15 @@ const ArrangementCase kArrangements[] = {
         [](SectionedFile f) { return f.Bytes(); },
         { "Error parsing configuration file.\nSection: [MISC_START]\nLine: NOT_A_KEYWORD:@1\r",
             "An error occurred while reading <dir>/arranged.confqtp.\nDo you want to continue?" } },
+    // After a video format the line belongs to its last subsection, whose bad lines are reported
+    // one by one without the question about the whole file.
+    { "ALineAfterAVideoFormatBelongsToItsLastSubsection",
+        [](SectionedFile f) {
+            Insert(f, "[QT730_VIDEO_FORMAT_HD1080I_50]", "stray line\r\n");
+            return f.Bytes();
+        },
+        [](SectionedFile f) { return f.Bytes(); },
+        { "Error parsing configuration file.\nSection: {BUTTON_ASSIGNMENTS}\nLine: stray line\r" } },
     { "ABraceLineBetweenLineSectionsIsSkippedWithItsLines",
         [](SectionedFile f) {
             Insert(f, "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
