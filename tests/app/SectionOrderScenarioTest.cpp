@@ -376,6 +376,9 @@ struct MissingCase {
     std::function<void(SectionedFile&)> change;
     // The file lacking them is retrieved from the switcher instead.
     bool retrieve = false;
+    // A kept line loses its point to the file and is rejected: it is reported, but the question
+    // whether to keep what the file gave is not asked for it.
+    bool keptLineRejected = false;
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os)
@@ -391,6 +394,13 @@ void TallyTakesRelayThree(SectionedFile& f)
     text.replace(text.find("21      "), 8, "3       ");
 }
 
+// The machine control section with opto 11, which the GPI section of the first file holds.
+void MachineControlTakesOptoEleven(SectionedFile& f)
+{
+    std::string& text = f.sections[size_t(f.IndexOf("[MACHINE_CONTROL_DEFINITIONS_START]"))].text;
+    text.replace(text.find("  :6    "), 8, "  :11   ");
+}
+
 const MissingCase kMissing[] = {
     { "MachineControl", { "[MACHINE_CONTROL_DEFINITIONS_START]" }, {} },
     { "MachineControlWithARelayTheFileTakes", { "[MACHINE_CONTROL_DEFINITIONS_START]" },
@@ -401,6 +411,8 @@ const MissingCase kMissing[] = {
     { "ControlPanelsAndRouterSerial",
         { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]", "[CONTROL_PANEL_TYPE_DEFINITIONS_START]" }, {} },
     { "SerialDevices", { "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]" }, {} },
+    { "GPIWithAnOptoTheFileTakes", { "[GPI_DEFINITIONS_START]" }, MachineControlTakesOptoEleven, false,
+        true },
     { "Keypad", { "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" }, {} },
     { "KeypadAndControlPanelsRetrieved",
         { "[CONTROL_PANEL_TYPE_DEFINITIONS_START]", "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]" }, {}, true },
@@ -444,8 +456,14 @@ TEST_P(MissingSection, KeepsThePreviousDocumentsRecordsWithWhatTheyHold)
         r.t.Doc().SetTarget1("127.0.0.1", CDorvanteDoc::kDefaultPort1);
         return r.Snapshot();
     };
-    ExpectSameParts(afterFirst(lacking.Bytes(), c.retrieve), afterFirst(endingWithThem.Bytes(), false),
-        "lacking them", "ending with them");
+    std::map<std::string, std::string> ending = afterFirst(endingWithThem.Bytes(), false);
+    if (c.keptLineRejected) {
+        std::string& messages = ending["messages"];
+        const size_t question = messages.find("An error occurred while reading");
+        ASSERT_NE(question, std::string::npos);
+        messages.erase(question);
+    }
+    ExpectSameParts(afterFirst(lacking.Bytes(), c.retrieve), ending, "lacking them", "ending with them");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, MissingSection, ::testing::ValuesIn(kMissing),
