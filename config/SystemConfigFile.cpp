@@ -267,6 +267,16 @@ bool CSystemConfigFile::Parse(
     return result;
 }
 
+void CSystemConfigFile::KeepDocumentDataAcross(const std::function<void()>& reset)
+{
+    TakeHeldLines();
+    reset();
+    PrepareRelaysForRead();
+    m_readByThisParse.clear();
+    ReadHeldLinesOfKeptSections();
+    DeriveRelayHardwareType();
+}
+
 void CSystemConfigFile::WriteSections(CTextWriter& out)
 {
     for (int id : kWriteOrder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     bool Load(const std::string& path);
     bool Save(const std::string& path, std::string* error = nullptr);
 
+    // Runs reset, which gives up what the records hold in the document (relays and optos, serial
+    // ports, keypad keys), and has the records take it again, as a read does for the sections a
+    // file lacks; the relay hardware type then follows from what they hold, as after a read.
+    void KeepDocumentDataAcross(const std::function<void()>& reset);
     // Replaces the whole configuration by the defaults.
     void SetDefaults();
     // Gives each video-format table one default record when it is empty (or always, when

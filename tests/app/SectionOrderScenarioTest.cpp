@@ -969,3 +969,26 @@ TEST_P(ClaimOrder, TheSectionReadFirstKeepsThePoint)
 
 INSTANTIATE_TEST_SUITE_P(Sections, ClaimOrder, ::testing::ValuesIn(kClaimOrders),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Retrieve without a first target resets the document and reads nothing: the configuration
+// keeps every section, and with them what their records hold in the document (relays and optos,
+// serial ports with their settings, keypad keys), so that the program shows, saves and sends what
+// it did before.
+TEST(SectionOrderScenario, ARetrieveWithoutAFirstTargetKeepsWhatTheSectionsHold)
+{
+    const auto held = [](bool retrieve) {
+        CProgramRun r(false, nullptr);
+        r.Open("first.confqtp");
+        r.t.Doc().SetTarget2("127.0.0.1", CDorvanteDoc::kDefaultPort1);
+        if (retrieve)
+            r.Trigger(F::ID_RETRIEVE_CONFIG);
+        return r.Snapshot();
+    };
+    // The archive is left out: a keypad record read again from the line it writes carries the
+    // group names that line shows, where the one read from the file has the names as written there.
+    std::map<std::string, std::string> after = held(true);
+    std::map<std::string, std::string> before = held(false);
+    after.erase("archive");
+    before.erase("archive");
+    ExpectSameParts(after, before, "after the retrieve", "before");
+}
