@@ -120,33 +120,31 @@ std::string SavedEverySectionFile(bool routerDatabase)
     return r.t.ReadProgramFile("saved.confqtp");
 }
 
-// Everything a fresh run of the program shows and holds once it has opened bytes with File Open.
-std::map<std::string, std::string> AfterOpening(const std::string& bytes, bool routerDatabase)
+// Has the run take bytes as a configuration file: with File Open, or retrieved from its switcher
+// (which the run then has as its first target; nothing the retrieval sent is kept).
+void Take(CProgramRun& r, const std::string& bytes, bool retrieve)
 {
-    CProgramRun r(routerDatabase, nullptr);
-    r.t.WriteProgramFile("arranged.confqtp", bytes);
-    r.Open("arranged.confqtp");
-    return r.Snapshot();
-}
-
-// Everything a fresh run of the program shows and holds once it has taken bytes, with File Open
-// or retrieved from the switcher, and then sent them back to the switcher (the bytes sent are
-// part of it). Either way the run has the switcher as its first target, so that the menus and
-// the document are alike.
-std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool routerDatabase, bool retrieve)
-{
-    CProgramRun r(routerDatabase, nullptr);
-    r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
     if (retrieve) {
         CSwitcherScript holding;
         holding.configuration = bytes;
         r.switcher.Queue(holding);
+        r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
         r.Trigger(F::ID_RETRIEVE_CONFIG);
         r.switcher.ClearReceived();
     } else {
         r.t.WriteProgramFile("arranged.confqtp", bytes);
         r.Open("arranged.confqtp");
     }
+}
+
+// Everything a fresh run of the program shows and holds once it has taken bytes, with File Open
+// or retrieved from the switcher, and then sent them back to the switcher (the bytes sent are
+// part of it). Either way the run ends with the same first target, so that the menus and the
+// document are alike.
+std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool routerDatabase, bool retrieve)
+{
+    CProgramRun r(routerDatabase, nullptr);
+    Take(r, bytes, retrieve);
     // Taking the file reset the document, the target's port with it.
     r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
     r.Trigger(F::ID_SEND_CONFIG);
@@ -157,15 +155,11 @@ std::map<std::string, std::string> AfterTaking(const std::string& bytes, bool ro
     return parts;
 }
 
-void Reverse(SectionedFile& f)
+// Every section in the opposite order but the two whose lines share a serial port in the file:
+// the line read last owns it, so they keep the order the program writes them in.
+void ReversedKeepingPortSharersInOrder(SectionedFile& f)
 {
     std::reverse(f.sections.begin(), f.sections.end());
-}
-
-// The two sections whose lines share a serial port in the file: the line read last owns it, so
-// they keep the order the program writes them in.
-void KeepPortSharersInOrder(SectionedFile& f)
-{
     const int router = f.IndexOf("[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]");
     const int panels = f.IndexOf("[CONTROL_PANEL_TYPE_DEFINITIONS_START]");
     if (router > panels)
@@ -217,24 +211,9 @@ void PrintTo(const OrderCase& c, std::ostream* os)
 }
 
 const OrderCase kOrders[] = {
-    { "Reversed",
-        [](SectionedFile& f) {
-            Reverse(f);
-            KeepPortSharersInOrder(f);
-        },
-        false, false },
-    { "ReversedWithARouterDatabase",
-        [](SectionedFile& f) {
-            Reverse(f);
-            KeepPortSharersInOrder(f);
-        },
-        true, false },
-    { "ReversedRetrieved",
-        [](SectionedFile& f) {
-            Reverse(f);
-            KeepPortSharersInOrder(f);
-        },
-        false, true },
+    { "Reversed", ReversedKeepingPortSharersInOrder, false, false },
+    { "ReversedWithARouterDatabase", ReversedKeepingPortSharersInOrder, true, false },
+    { "ReversedRetrieved", ReversedKeepingPortSharersInOrder, false, true },
     { "SmallSectionsElsewhere", SmallSectionsElsewhere, false, false },
     { "VideoSubsectionsReversed", VideoSubsectionsReversed, false, false },
     { "VideoSubsectionsReversedRetrievedWithARouterDatabase", VideoSubsectionsReversed, true, true },
@@ -356,7 +335,8 @@ TEST_P(SectionTwice, TheSecondIsWhatStays)
     if (c.firstLines)
         first.text = "#\r\n" + std::string(c.header) + "\r\n#\r\n" + c.firstLines + "\r\n";
     twice.sections.insert(twice.sections.begin() + (c.adjacent ? at : 0), first);
-    ExpectSameParts(AfterOpening(twice.Bytes(), false), AfterOpening(saved, false), "twice", "once");
+    ExpectSameParts(
+        AfterTaking(twice.Bytes(), false, false), AfterTaking(saved, false, false), "twice", "once");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionTwice, ::testing::ValuesIn(kTwice),
@@ -442,17 +422,7 @@ TEST_P(MissingSection, KeepsThePreviousDocumentsRecordsWithWhatTheyHold)
     const auto afterFirst = [](const std::string& bytes, bool retrieve) {
         CProgramRun r(false, nullptr);
         r.Open("first.confqtp");
-        if (retrieve) {
-            CSwitcherScript holding;
-            holding.configuration = bytes;
-            r.switcher.Queue(holding);
-            r.t.Doc().SetTarget1("127.0.0.1", r.switcher.Port());
-            r.Trigger(F::ID_RETRIEVE_CONFIG);
-            r.switcher.ClearReceived();
-        } else {
-            r.t.WriteProgramFile("arranged.confqtp", bytes);
-            r.Open("arranged.confqtp");
-        }
+        Take(r, bytes, retrieve);
         r.t.Doc().SetTarget1("127.0.0.1", CDorvanteDoc::kDefaultPort1);
         return r.Snapshot();
     };
@@ -498,8 +468,8 @@ TEST(SectionOrderScenario, MissingSectionsKeepTheStartUpDefaults)
     }
     // The archive is left out: a default monitor text carries no record name, one read from a
     // line its item keyword.
-    std::map<std::string, std::string> held = AfterOpening(lacking.Bytes(), false);
-    std::map<std::string, std::string> read = AfterOpening(endingWithDefaults.Bytes(), false);
+    std::map<std::string, std::string> held = AfterTaking(lacking.Bytes(), false, false);
+    std::map<std::string, std::string> read = AfterTaking(endingWithDefaults.Bytes(), false, false);
     held.erase("archive");
     read.erase("archive");
     ExpectSameParts(held, read, "lacking them", "ending with the defaults");
@@ -763,7 +733,7 @@ TEST(SectionOrderScenario, AVideoFormatGivenTwiceKeepsBothAndTheSheetEditsTheFir
         if (s.header == header)
             written.push_back(s.text);
     EXPECT_EQ(written, std::vector<std::string>({ first, second }));
-    const std::map<std::string, std::string> readBack = AfterOpening(held.at("saved"), false);
+    const std::map<std::string, std::string> readBack = AfterTaking(held.at("saved"), false, false);
     EXPECT_EQ(readBack.at("editor VideoFormat"), held.at("editor VideoFormat"));
     EXPECT_EQ(readBack.at("saved"), held.at("saved"));
 }
