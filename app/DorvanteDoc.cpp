@@ -118,7 +118,9 @@ void CDorvanteDoc::RetrieveFromTarget()
     int port = 0;
     const std::string address = GetTarget1(&port);
     if (address.empty()) {
-        ResetContents();
+        // Nothing is read: the configuration keeps its sections, and their records what they
+        // hold in the document.
+        m_config.KeepDocumentDataAcross([this] { ResetContents(); });
     } else if (m_targetLink.Retrieve(address, port) != 1 || !ReadReceiveFile()) {
         m_messages.Show("Error retrieving configuration file from target", kMsgOk);
         return;

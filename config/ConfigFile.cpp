@@ -28,6 +28,8 @@ CConfigTable* CConfigFile::GetSectionTable(const std::string&)
 
 void CConfigFile::BeforeReadSection(CConfigTable&) { }
 
+void CConfigFile::BeforeReplacing() { }
+
 std::string CConfigFile::NextSectionHeader(const char** cursor)
 {
     for (;;) {
@@ -62,6 +64,7 @@ bool CConfigFile::ReadAndParse(const std::string& path, const std::string& start
     if (replacing) {
         if (!HasKnownSection(bytes.c_str(), startTag, endTag))
             return false;
+        BeforeReplacing();
         (*replacing)();
     }
     // The text ends at its first zero byte, as the reader sees it.

@@ -55,6 +55,9 @@ protected:
     // Called by Parse just before table reads a section and so replaces its records; the base
     // does nothing.
     virtual void BeforeReadSection(CConfigTable& table);
+    // Called by LoadReplacing once the file is known to be read, before what is held is
+    // replaced; the base does nothing.
+    virtual void BeforeReplacing();
     // Copies and compares the base fields, for the derived classes' Assign and IsEqual.
     void AssignBase(const CConfigFile& src);
     bool BaseEqual(const CConfigFile& other) const;

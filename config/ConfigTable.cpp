@@ -249,9 +249,17 @@ std::string CConfigTable::ReadWholeSection(const char** cursor)
 
 void CConfigTable::WriteSection(CTextWriter& out)
 {
+    // A whole section that a file gave twice holds a record for each copy, the first of which
+    // counts: each is written under a header of its own, so that the file reads back to the same
+    // records (under one header the later copy's subsections would replace the first's).
+    const bool headerPerRecord = IsWholeSectionType();
+    bool headerWritten = false;
     out.Printf("#\n%s\n#\n", GetSectionHeader().c_str());
     for (const auto& r : m_records)
         if (r) {
+            if (headerPerRecord && headerWritten)
+                out.Printf("\n#\n%s\n#\n", GetSectionHeader().c_str());
+            headerWritten = true;
             const size_t start = out.Bytes().size();
             r->WriteRecord(out);
             out.KeepRecordLine(start);

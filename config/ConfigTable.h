@@ -110,6 +110,8 @@ public:
     static std::string ReadLine(const char* cursor);
     // The same piece as a view into the text.
     static std::string_view LineAt(const char* cursor);
+    // The header block, each record's lines and an empty line; a whole section writes a header
+    // block before each of its records.
     void WriteSection(CTextWriter& out);
 
     const CRecordArray& Records() const { return m_records; }

@@ -16,6 +16,13 @@ int Claim(const std::string& portName, const std::string& owner, const CSerialSe
     return ports ? ports->TakePort(portName, owner, settings) : -1;
 }
 
+void Release(const std::string& owner, int portIndex)
+{
+    CSerialPortTable* ports = CConfigContext::Current().serialPorts;
+    if (ports && ports->IsInUse(portIndex) == 1 && ports->GetOwner(portIndex) == owner)
+        ports->ResetPort(portIndex);
+}
+
 namespace {
 
     // The stop-bits column as the line carries it. A blank column reads as -1 in every owning

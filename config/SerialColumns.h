@@ -17,6 +17,10 @@ int FlagValue(const std::string& text);
 // Takes the port named portName for owner in the document's serial port table and stores the
 // settings; returns its index, -1 when no port bears the name or there is no table.
 int Claim(const std::string& portName, const std::string& owner, const CSerialSettings& settings);
+// Gives port index portIndex of the document's serial port table back, free and with its default
+// settings, as though no line had named it, when owner still holds it: a port that another line
+// took over since, or one already free, stays as it is.
+void Release(const std::string& owner, int portIndex);
 // Writes the line: owner (left-aligned in ownerWidth columns), then the port's name and
 // settings, blank columns for no port.
 void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15);

@@ -10,10 +10,12 @@
 #include "config/AudioOnlySrcRec.h"
 #include "config/AudioSrcModeRec.h"
 #include "config/ConfigContext.h"
+#include "config/ControlPanelTypeRec.h"
 #include "config/DebugControlRec.h"
 #include "config/EASDisplayConfigRec.h"
 #include "config/FlashVersionDataRec.h"
 #include "config/KeypadData.h"
+#include "config/MachCtrlSerialPortRec.h"
 #include "config/MiscRec.h"
 #include "config/MonitorTextRec.h"
 #include "config/NameChanges.h"
@@ -25,6 +27,8 @@
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSerialConfigRec.h"
+#include "config/SerialColumns.h"
+#include "config/TextWriter.h"
 
 const std::string CSystemConfigFile::kTitle = "Velmora QTP7731 Panel Configuration Data";
 const std::string CSystemConfigFile::kStartTag = "[CONFIG_DEFINITION_DATA_START]";
@@ -164,6 +168,52 @@ template <class Mode> void AppendDefaultModes(CSystemConfigTable& table)
     AppendPositional(table, 4, [](int i) { return Mode(kDefaultModes[i].name, kDefaultModes[i].levels); });
 }
 
+// The sections whose records hold relays, optos, serial ports or keypad keys in the document, in
+// the order they are written.
+const int kDocumentDataSections[]
+    = { kSectionRouterSerialConfig, kSectionControlPanelType, kSectionPanelKeypadButton, kSectionMachCtrl,
+          kSectionMachCtrlSerialPort, kSectionDeviceTally, kSectionMiscRelay, kSectionGPI };
+
+// Gives back the serial ports that the records of a port-owning section took as their lines were
+// read.
+template <class Rec> void ReleasePorts(const CConfigTable& table)
+{
+    for (int i = 0; i < table.GetSize(); ++i)
+        if (const Rec* record = table.GetAtAs<Rec>(i))
+            serialcols::Release(record->m_strName, record->GetPortIndex());
+}
+
+// Empties the keypad keys that the records of the keypad section filled as their lines were read.
+void ResetKeypadKeys(const CConfigTable& table)
+{
+    CKeypadData* keypad = CConfigContext::Current().keypad;
+    for (int i = 0; keypad && i < table.GetSize(); ++i)
+        if (const auto* record = table.GetAtAs<CPanelKeypadButtonRec>(i))
+            keypad->ResetKey(record->m_nKeyIndex);
+}
+
+// What the records of a section that is read again hold in the document's tables besides relay
+// and opto points: serial ports and keypad keys.
+void ReleaseDocumentData(const CConfigTable& table)
+{
+    switch (table.GetElementType()) {
+    case kSectionPanelKeypadButton:
+        ResetKeypadKeys(table);
+        break;
+    case kSectionControlPanelType:
+        ReleasePorts<CControlPanelTypeRec>(table);
+        break;
+    case kSectionRouterSerialConfig:
+        ReleasePorts<CRouterSerialConfigRec>(table);
+        break;
+    case kSectionMachCtrlSerialPort:
+        ReleasePorts<CMachCtrlSerialPortRec>(table);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 CSystemConfigFile::CSystemConfigFile()
@@ -197,9 +247,12 @@ bool CSystemConfigFile::Parse(
     const char* text, size_t length, const std::string& startTag, const std::string& endTag)
 {
     EmptyVideoFormats();
+    if (!m_bHeldLinesTaken)
+        TakeHeldLines();
     PrepareRelaysForRead();
     m_readByThisParse.clear();
     const bool result = CConfigFile::Parse(text, length, startTag, endTag);
+    ReadHeldLinesOfKeptSections();
     m_readByThisParse.clear();
     // The completion runs whatever the read gave, so the configuration always holds the
     // default keywords, outputs, video formats and a level mapping afterwards.
@@ -212,6 +265,16 @@ bool CSystemConfigFile::Parse(
     DeriveRelayHardwareType();
     AddDefaultLogicalToPhysical();
     return result;
+}
+
+void CSystemConfigFile::KeepDocumentDataAcross(const std::function<void()>& reset)
+{
+    TakeHeldLines();
+    reset();
+    PrepareRelaysForRead();
+    m_readByThisParse.clear();
+    ReadHeldLinesOfKeptSections();
+    DeriveRelayHardwareType();
 }
 
 void CSystemConfigFile::WriteSections(CTextWriter& out)
@@ -326,12 +389,57 @@ void CSystemConfigFile::EmptyVideoFormats()
 
 void CSystemConfigFile::BeforeReadSection(CConfigTable& table)
 {
-    // Records kept from before this read hold no claim: the read freed every point first. A
-    // line section read again is emptied, so the claims its first reading made go with it; a
-    // whole section read again keeps its records and adds one, so there is nothing to free
-    // (and going through the records it holds each time would cost as much again per repeat).
-    if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType())
+    // Records kept from before this read hold no claim while it runs: the read freed every
+    // point first (the sections the file lacks take theirs again at its end). A line section
+    // read again is emptied, so what its first reading put in the document's tables goes with
+    // it: relay, opto and serial-port claims, keypad keys. A whole section read again keeps its
+    // records and adds one, so there is nothing to free (and going through the records it holds
+    // each time would cost as much again per repeat).
+    if (!m_readByThisParse.insert(&table).second && !table.IsWholeSectionType()) {
         relayclaim::FreeAll(table);
+        ReleaseDocumentData(table);
+    }
+}
+
+void CSystemConfigFile::BeforeReplacing()
+{
+    TakeHeldLines();
+}
+
+void CSystemConfigFile::TakeHeldLines()
+{
+    m_heldLines.clear();
+    for (int id : kDocumentDataSections) {
+        CSystemConfigTable& table = GetTable(id);
+        if (table.GetSize() == 0)
+            continue;
+        CTextWriter lines;
+        for (const auto& record : table.Records())
+            if (record)
+                record->WriteRecord(lines);
+        m_heldLines.emplace_back(id, lines.Bytes());
+    }
+    m_bHeldLinesTaken = true;
+}
+
+// A section that the file does not hold keeps its records, but the read gave up what they hold in
+// the document (the relay table and, for a file opened or retrieved, the serial ports and the
+// keypad are reset before): the section is read again from the lines it was held with, after the
+// file's own sections, as though the file ended with it. So its records take their points again
+// where the file left them free, and keep their ports' settings and their keys; a point the file
+// took stays the file's, and the record does without it, as on any read.
+void CSystemConfigFile::ReadHeldLinesOfKeptSections()
+{
+    for (const auto& [id, lines] : m_heldLines) {
+        CSystemConfigTable& table = GetTable(id);
+        if (m_readByThisParse.count(&table))
+            continue;
+        const char* cursor = lines.c_str();
+        bool error = false;
+        table.ReadSection(&cursor, &error);
+    }
+    m_heldLines.clear();
+    m_bHeldLinesTaken = false;
 }
 
 // Every point may be taken as a relay or an opto while the records claim them.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "config/ConfigSection.h"
@@ -35,6 +38,10 @@ public:
     bool Load(const std::string& path);
     bool Save(const std::string& path, std::string* error = nullptr);
 
+    // Runs reset, which gives up what the records hold in the document (relays and optos, serial
+    // ports, keypad keys), and has the records take it again, as a read does for the sections a
+    // file lacks; the relay hardware type then follows from what they hold, as after a read.
+    void KeepDocumentDataAcross(const std::function<void()>& reset);
     // Replaces the whole configuration by the defaults.
     void SetDefaults();
     // Gives each video-format table one default record when it is empty (or always, when
@@ -72,9 +79,13 @@ public:
 
 protected:
     void WriteSections(CTextWriter& out) override;
-    // A section that a file repeats replaces the records its first copy read: their relay and
-    // opto claims go with them, so that the points stay free for the copy that counts.
+    // A section that a file repeats replaces the records its first copy read: their relay, opto
+    // and serial-port claims and the keypad keys they filled go with them, so that the points,
+    // ports and keys are the copy's that counts.
     void BeforeReadSection(CConfigTable& table) override;
+    // Takes the held lines of the sections whose records hold the document's data, before the
+    // document is reset for the file.
+    void BeforeReplacing() override;
 
 private:
     // Steps of reading and of the defaults.
@@ -97,6 +108,11 @@ private:
     // One video-format table: a new default record, or the first record completed.
     void AddDefaultVideoFormat(CSystemConfigTable& table);
     void CompleteVideoFormat(CSystemConfigTable& table);
+    // The lines of the sections whose records keep relays, optos, serial ports and keypad keys
+    // in the document, as they are held before a read; and after the read, each of those
+    // sections that the file did not hold read again from them.
+    void TakeHeldLines();
+    void ReadHeldLinesOfKeptSections();
     // After an archive is loaded: each keypad record takes the key of its place in the table.
     void LinkKeypadRecordsByPlace();
 
@@ -105,4 +121,7 @@ private:
     CSrcNameChangeList m_changeList;
     // The tables that the Parse under way has read so far.
     std::set<const CConfigTable*> m_readByThisParse;
+    // The held lines taken for the read under way, by section id, in the order they are written.
+    std::vector<std::pair<int, std::string>> m_heldLines;
+    bool m_bHeldLinesTaken = false;
 };

@@ -145,10 +145,18 @@ TEST(VideoFormat, RepeatedSectionKeepsBothAndWritesBoth)
     ASSERT_EQ(config.GetTable(kSectionVideoFormatSD625).GetSize(), 2);
     EXPECT_TRUE(
         FormatOf(config, kSectionVideoFormatSD625, 0)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    // Each record under a header of its own, the first first: read back, the same two records.
     const std::string written = WrittenSection(config.GetTable(kSectionVideoFormatSD625));
-    EXPECT_EQ(written.find("[QT730_VIDEO_FORMAT_SD625]"), written.rfind("[QT730_VIDEO_FORMAT_SD625]"));
-    EXPECT_NE(written.find("ENABLED:       @TRUE"), std::string::npos);
-    EXPECT_NE(written.find("ENABLED:       @FALSE"), std::string::npos);
+    const size_t second = written.rfind("[QT730_VIDEO_FORMAT_SD625]");
+    EXPECT_NE(written.find("[QT730_VIDEO_FORMAT_SD625]"), second);
+    EXPECT_LT(written.find("ENABLED:       @TRUE"), second);
+    EXPECT_GT(written.find("ENABLED:       @FALSE"), second);
+    CSystemConfigFile readBack;
+    ASSERT_TRUE(ParseConfig(readBack, ConfigText(written)));
+    ASSERT_EQ(readBack.GetTable(kSectionVideoFormatSD625).GetSize(), 2);
+    EXPECT_TRUE(
+        FormatOf(readBack, kSectionVideoFormatSD625, 0)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_EQ(WrittenSection(readBack.GetTable(kSectionVideoFormatSD625)), written);
 }
 
 // Subsections in any order, repeated, empty or unknown: the last of a repeated subsection
