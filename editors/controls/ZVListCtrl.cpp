@@ -674,18 +674,36 @@ void CZVListCtrl::GotoCell(int row, int column)
         column = m_nCurCol;
     if (!CellExists(row, column))
         return;
+    ShowCell(row, column);
+    // The queued click is aimed at the cell, not at a point of the view: when the view scrolls
+    // before it arrives (a scroll bar or wheel turn that ended the edit that asked for the
+    // cell), it still selects and opens the cell asked for, not the row that moved under the
+    // point.
+    QMetaObject::invokeMethod(
+        this, [this, row, column] { ClickQueuedCell(row, column); }, Qt::QueuedConnection);
+}
+
+void CZVListCtrl::ShowCell(int row, int column)
+{
     scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
     RedrawRow(row);
+}
+
+void CZVListCtrl::ClickQueuedCell(int row, int column)
+{
+    if (!CellExists(row, column)) // the rows changed meanwhile: the cell is gone
+        return;
+    ShowCell(row, column);
     const QRect cell = CellRect(row, column);
     const QPoint centre(
         (cell.left() + cell.left() + cell.width()) / 2, (cell.top() + cell.top() + cell.height()) / 2);
     const QPointF global = viewport()->mapToGlobal(QPointF(centre));
-    QCoreApplication::postEvent(viewport(),
-        new QMouseEvent(
-            QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(viewport(),
-        new QMouseEvent(
-            QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QMouseEvent press(
+        QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &release);
 }
 
 // --- Keys and navigation -----------------------------------------------------------------
