@@ -245,6 +245,7 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
     std::vector<int> order(static_cast<size_t>(rows));
     std::vector<bool> selected(static_cast<size_t>(rows));
+    const QModelIndex focusedBefore = currentIndex();
     for (int r = 0; r < rows; ++r) {
         order[size_t(r)] = r;
         selected[size_t(r)] = IsRowSelected(r);
@@ -262,12 +263,26 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
         for (int c = 0; c < columns; ++c)
             if (QTableWidgetItem* cell = taken[size_t(order[size_t(r)])][size_t(c)])
                 setItem(r, c, cell);
-    // A selected row stays selected where its record goes, as the rows' texts do.
+    // A selected row stays selected where its record goes, as the rows' texts do, and so does
+    // the list's focused row, which Tab takes as the current row: Tab after a sort goes on
+    // from the row that was focused, not from the record that came to its place. The view
+    // stays where it is.
     selectionModel()->clearSelection();
-    for (int r = 0; r < rows; ++r)
+    int focused = -1;
+    for (int r = 0; r < rows; ++r) {
         if (selected[size_t(order[size_t(r)])])
             selectionModel()->select(
                 model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (order[size_t(r)] == focusedBefore.row())
+            focused = r;
+    }
+    if (focused >= 0) {
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(
+            model()->index(focused, focusedBefore.column()), QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
 }
 
 int CZVListCtrl::GetSelectedCount() const

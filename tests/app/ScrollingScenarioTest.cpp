@@ -280,6 +280,31 @@ TEST_F(ScrollingScenario, KeysAndNewOpenTheCellTheyNameAndTheValueLandsInItsRow)
     EXPECT_EQ(WrittenSectionLines(saved, kSourcesHeader).back().substr(0, 8), "FRESH  1");
 }
 
+// A sort while the selected source is scrolled away keeps it selected on its new row, and Tab
+// goes on from that row: the name typed there renames the selected source, not the one that
+// came to its old row.
+TEST_F(ScrollingScenario, TabAfterASortGoesOnFromTheSelectedSourcesNewRow)
+{
+    Open(Section(kSourcesHeader, Sources(300)));
+    ASSERT_TRUE(Ok(F::ID_SOURCE_TABLE, [&](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>();
+        griddriver::ClickCell(grid, 250, Col::kColNumber);
+        grid->verticalScrollBar()->setValue(0);
+        griddriver::ClickHeader(grid, Col::kColFirstLevel); // ascending: the file's order
+        griddriver::ClickHeader(grid, Col::kColFirstLevel); // descending: S251 on row 49
+        ASSERT_EQ(grid->GetSelectedRows(), QList<int> { 49 });
+        EXPECT_EQ(grid->GetItemText(49, Col::kColName), QStringLiteral("S251"));
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0) << "the sort scrolls nothing";
+        PressKey(grid, Qt::Key_Tab);
+        EXPECT_EQ(EditedCell(grid, 49, Col::kColName), "");
+        Retype(grid, QStringLiteral("moved1"));
+        PressKey(grid, Qt::Key_Return);
+    }));
+    const std::string saved = SaveAs();
+    EXPECT_EQ(SavedSource(saved, "MOVED  1").at(2), "251");
+    EXPECT_EQ(SavedSource(saved, "S50").at(2), "50");
+}
+
 // Deleting rows selected in the middle of a scrolled list selects the row that took the first
 // one's number; deleting the last rows selects none, as no row takes it. The saved list lacks
 // exactly the rows deleted.
