@@ -307,7 +307,15 @@ bool CZVListCtrl::IsRowSelected(int row) const
 void CZVListCtrl::EnsureVisible(int row)
 {
     if (row >= 0 && row < rowCount() && columnCount() > 0)
-        scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+        ScrollIntoView(row, 0);
+}
+
+void CZVListCtrl::ScrollIntoView(int row, int column)
+{
+    // Rows just added are laid out first: until then the scroll bars keep the range of the rows
+    // before, and a scroll to a new row stops short of it.
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
 }
 
 int CZVListCtrl::GetTopIndex() const
@@ -700,7 +708,7 @@ void CZVListCtrl::GotoCell(int row, int column)
 
 void CZVListCtrl::ShowCell(int row, int column)
 {
-    scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
+    ScrollIntoView(row, column);
     RedrawRow(row);
 }
 

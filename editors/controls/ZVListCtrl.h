@@ -232,6 +232,8 @@ private:
     void OpenCombo(int row, int column, const CZVCellInfo& info);
     void PostCurrentCellChanged();
     void PostShiftClick(int row, int column);
+    // Scrolls the cell into view, the rows added so far laid out first.
+    void ScrollIntoView(int row, int column);
     // Scrolls the cell into view (partly visible is enough) and redraws its row.
     void ShowCell(int row, int column);
     // The click that GotoCell queued: at the centre of the cell, shown again first.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -79,25 +80,24 @@ std::vector<std::string> SavedSource(const std::string& saved, const std::string
     return {};
 }
 
-// "" when the cell is the grid's current cell, its row the one selected, and its editor open on
-// it inside the view; else what differs.
-std::string EditedCell(CZVListCtrl* grid, int row, int column)
+// "" when the cell is the grid's current cell, its row the one selected, and the cell inside the
+// view with its editor open on it (unless withEditor is false); else what differs.
+std::string EditedCell(CZVListCtrl* grid, int row, int column, bool withEditor = true)
 {
     if (grid->CurrentRow() != row || grid->CurrentColumn() != column)
         return ascii::Format("current cell %d,%d", grid->CurrentRow(), grid->CurrentColumn());
     if (grid->GetSelectedRows() != QList<int> { row })
         return "another row is selected";
-    QWidget* editor = nullptr;
-    for (QWidget* candidate :
-        { static_cast<QWidget*>(grid->InPlaceEdit()), static_cast<QWidget*>(grid->InPlaceCombo()) })
-        if (candidate && candidate->isVisible())
-            editor = candidate;
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    if (!editor || editor->geometry().topLeft() != cell.topLeft())
-        return "no editor on the cell";
     if (!grid->viewport()->rect().contains(cell))
         return ascii::Format("cell at %d,%d is not in the view", cell.x(), cell.y());
-    return "";
+    if (!withEditor)
+        return "";
+    for (QWidget* editor :
+        { static_cast<QWidget*>(grid->InPlaceEdit()), static_cast<QWidget*>(grid->InPlaceCombo()) })
+        if (editor && editor->isVisible() && editor->geometry().topLeft() == cell.topLeft())
+            return "";
+    return "no editor on the cell";
 }
 
 bool EditorOpen(CZVListCtrl* grid)
@@ -305,6 +305,64 @@ TEST_F(ScrollingScenario, TabAfterASortGoesOnFromTheSelectedSourcesNewRow)
     EXPECT_EQ(SavedSource(saved, "S50").at(2), "50");
 }
 
+// In every grid of fixed rows longer than its window, a value typed or chosen on the last row
+// shown is taken by Return, which moves the editor to the row below and scrolls it into view;
+// OK saves the value with the record of the row it was given in.
+TEST_F(ScrollingScenario, AValueGivenOnTheLastRowShownIsSavedWithItsRow)
+{
+    Lines misc, sourceMacros, keyMarry;
+    for (int i = 0; i < 32; ++i)
+        misc.push_back(ascii::Format("FUNC%04d,        ,        ,        ,        ,        ", i));
+    for (int i = 0; i < 128; ++i)
+        sourceMacros.push_back(ascii::Format("S%-7d,PGM ,ON  ,    ,BOTH", i + 1));
+    for (int i = 0; i < 25; ++i)
+        keyMarry.push_back(ascii::Format("S%-7d,S%-7d", i + 1, i + 2));
+    Open(Section(kSourcesHeader, Sources(40)) + Section("[MISC_RELAY_DEFINITONS_START]", misc)
+        + Section("[ROUTER_SOURCE_MACRO_START]", sourceMacros)
+        + Section("[KEY_MARRY_SOURCE_DEFINITIONS_START]", keyMarry));
+    struct Case {
+        int command;
+        const char* grid;
+        int row, column;
+        bool typed; // typed into an edit, else chosen from a drop-down
+        const char* value;
+        const char* section;
+        const char* savedStart; // the start of the row's saved line
+    };
+    const Case cases[] = {
+        { F::ID_MISC_RELAYS, "relayGrid", 20, 1, true, "RELAY20", "[MISC_RELAY_DEFINITONS_START]",
+            "RELAY20 ," },
+        { F::ID_EDIT_SOURCE_MACROS, "sourceMacroGrid", 100, 2, false, "PST", "[ROUTER_SOURCE_MACRO_START]",
+            "S101    ,PST ," },
+        { F::ID_BUTTON_ASSIGNMENTS, "panelGrid", 20, 1, false, "S5", "[PANEL_BUTTON_DEFINITIONS_START]",
+            "S5      ,5   ,20" },
+        { F::ID_KEY_MARRY, "keyMarryGrid", 20, 1, false, "S7", "[KEY_MARRY_SOURCE_DEFINITIONS_START]",
+            "S7      ,S22     " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        EXPECT_TRUE(Ok(c.command, [&](QDialog& dialog) {
+            auto* grid = dialog.findChild<CZVListCtrl*>(c.grid);
+            ASSERT_TRUE(grid);
+            ASSERT_GT(c.row + 1, grid->GetCountPerPage()) << "the row is below the first page";
+            ShowAsLastRow(grid, c.row);
+            if (c.typed) {
+                griddriver::ClickCell(grid, c.row, c.column);
+                Retype(grid, QString::fromLatin1(c.value));
+                PressKey(grid, Qt::Key_Return);
+            } else {
+                ASSERT_TRUE(gridchoice::Choose(grid, c.row, c.column, QString::fromLatin1(c.value)));
+            }
+            // The drop-down driver ends the edit of the row below once it has opened there.
+            EXPECT_EQ(EditedCell(grid, c.row + 1, c.column, c.typed), "");
+            EXPECT_EQ(grid->GetItemText(c.row, c.column), QString::fromLatin1(c.value));
+        }));
+        const Lines saved = WrittenSectionLines(SaveAs(), c.section);
+        ASSERT_GT(saved.size(), size_t(c.row));
+        EXPECT_EQ(saved[size_t(c.row)].substr(0, std::string(c.savedStart).size()), c.savedStart);
+    }
+}
+
 // Deleting rows selected in the middle of a scrolled list selects the row that took the first
 // one's number; deleting the last rows selects none, as no row takes it. The saved list lacks
 // exactly the rows deleted.
@@ -336,6 +394,43 @@ TEST_F(ScrollingScenario, DeleteInAScrolledListSelectsTheRowThatTookTheNumber)
         EXPECT_TRUE(SavedSource(saved, gone).empty()) << gone;
     for (const char* kept : { "S150", "S154", "S297" })
         EXPECT_FALSE(SavedSource(saved, kept).empty()) << kept;
+}
+
+// Replicate of a source selected in the middle of a long list, with the view scrolled away from
+// it: the new sources are appended, the last row is shown and the new rows are selected; they are
+// saved after the list with the router inputs that follow the source's.
+TEST_F(ScrollingScenario, ReplicateShowsAndSelectsTheNewRowsAtTheEnd)
+{
+    Lines sources = Sources(300);
+    sources.insert(sources.begin() + 120, Src("CAM1", "C1", { 500 }));
+    Open(Section(kSourcesHeader, sources));
+    ASSERT_TRUE(Ok(F::ID_SOURCE_TABLE, [&](QDialog& dialog) {
+        auto* grid = dialog.findChild<CZVListCtrl*>();
+        griddriver::ClickCell(grid, 120, Col::kColNumber);
+        grid->verticalScrollBar()->setValue(0);
+        QPushButton* replicate = dialogdriver::Button(dialog, "replicateButton");
+        ASSERT_TRUE(replicate->isEnabled());
+        bool asked = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            asked = true;
+            auto* count = widget->findChild<QSpinBox*>("count");
+            ASSERT_TRUE(count);
+            count->setValue(3);
+            dialogdriver::Ok(*qobject_cast<QDialog*>(widget));
+        });
+        replicate->click();
+        Flush();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(grid->GetSelectedRows(), (QList<int> { 301, 302, 303 }));
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(303, 0))))
+            << "the last row is shown";
+        EXPECT_EQ(grid->GetItemText(303, Col::kColName), QStringLiteral("CAM4"));
+        dialogdriver::Grab(dialog, "scrolling-replicate");
+    }));
+    const Lines saved = WrittenSectionLines(SaveAs(), kSourcesHeader);
+    ASSERT_EQ(saved.size(), 304u);
+    EXPECT_EQ(saved[301].substr(0, 19), "CAM2    ,C2  ,501 ,");
+    EXPECT_EQ(saved[303].substr(0, 19), "CAM4    ,C4  ,503 ,");
 }
 
 // New in a macro editor with hundreds of macros and both lists scrolled to their tops: the new
