@@ -245,6 +245,7 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
     std::vector<int> order(static_cast<size_t>(rows));
     std::vector<bool> selected(static_cast<size_t>(rows));
+    const QModelIndex focusedBefore = currentIndex();
     for (int r = 0; r < rows; ++r) {
         order[size_t(r)] = r;
         selected[size_t(r)] = IsRowSelected(r);
@@ -262,12 +263,26 @@ void CZVListCtrl::SortItems(const std::function<int(qint64, qint64)>& compare)
         for (int c = 0; c < columns; ++c)
             if (QTableWidgetItem* cell = taken[size_t(order[size_t(r)])][size_t(c)])
                 setItem(r, c, cell);
-    // A selected row stays selected where its record goes, as the rows' texts do.
+    // A selected row stays selected where its record goes, as the rows' texts do, and so does
+    // the list's focused row, which Tab takes as the current row: Tab after a sort goes on
+    // from the row that was focused, not from the record that came to its place. The view
+    // stays where it is.
     selectionModel()->clearSelection();
-    for (int r = 0; r < rows; ++r)
+    int focused = -1;
+    for (int r = 0; r < rows; ++r) {
         if (selected[size_t(order[size_t(r)])])
             selectionModel()->select(
                 model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (order[size_t(r)] == focusedBefore.row())
+            focused = r;
+    }
+    if (focused >= 0) {
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(
+            model()->index(focused, focusedBefore.column()), QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
 }
 
 int CZVListCtrl::GetSelectedCount() const
@@ -292,7 +307,15 @@ bool CZVListCtrl::IsRowSelected(int row) const
 void CZVListCtrl::EnsureVisible(int row)
 {
     if (row >= 0 && row < rowCount() && columnCount() > 0)
-        scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+        ScrollIntoView(row, 0);
+}
+
+void CZVListCtrl::ScrollIntoView(int row, int column)
+{
+    // Rows just added are laid out first: until then the scroll bars keep the range of the rows
+    // before, and a scroll to a new row stops short of it.
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
 }
 
 int CZVListCtrl::GetTopIndex() const
@@ -674,18 +697,36 @@ void CZVListCtrl::GotoCell(int row, int column)
         column = m_nCurCol;
     if (!CellExists(row, column))
         return;
-    scrollTo(model()->index(row, column), QAbstractItemView::EnsureVisible);
+    ShowCell(row, column);
+    // The queued click is aimed at the cell, not at a point of the view: when the view scrolls
+    // before it arrives (a scroll bar or wheel turn that ended the edit that asked for the
+    // cell), it still selects and opens the cell asked for, not the row that moved under the
+    // point.
+    QMetaObject::invokeMethod(
+        this, [this, row, column] { ClickQueuedCell(row, column); }, Qt::QueuedConnection);
+}
+
+void CZVListCtrl::ShowCell(int row, int column)
+{
+    ScrollIntoView(row, column);
     RedrawRow(row);
+}
+
+void CZVListCtrl::ClickQueuedCell(int row, int column)
+{
+    if (!CellExists(row, column)) // the rows changed meanwhile: the cell is gone
+        return;
+    ShowCell(row, column);
     const QRect cell = CellRect(row, column);
     const QPoint centre(
         (cell.left() + cell.left() + cell.width()) / 2, (cell.top() + cell.top() + cell.height()) / 2);
     const QPointF global = viewport()->mapToGlobal(QPointF(centre));
-    QCoreApplication::postEvent(viewport(),
-        new QMouseEvent(
-            QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(viewport(),
-        new QMouseEvent(
-            QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QMouseEvent press(
+        QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &release);
 }
 
 // --- Keys and navigation -----------------------------------------------------------------

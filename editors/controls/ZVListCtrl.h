@@ -105,8 +105,9 @@ public:
     bool SetItemData(int row, qint64 data);
     qint64 GetItemData(int row) const;
     // Sorts the rows with their texts, data and selection; compare(a, b) < 0 puts the row with
-    // data a first. Rows that compare equal keep their order. Colours stay with their cell
-    // positions, and so does the current cell.
+    // data a first. Rows that compare equal keep their order. The selection and the list's
+    // focused row (the row Tab goes on from) go with their rows; colours stay with their cell
+    // positions, and so does the current cell. The view does not scroll.
     void SortItems(const std::function<int(qint64, qint64)>& compare);
     int GetSelectedCount() const;
     QList<int> GetSelectedRows() const; // ascending
@@ -231,6 +232,12 @@ private:
     void OpenCombo(int row, int column, const CZVCellInfo& info);
     void PostCurrentCellChanged();
     void PostShiftClick(int row, int column);
+    // Scrolls the cell into view, the rows added so far laid out first.
+    void ScrollIntoView(int row, int column);
+    // Scrolls the cell into view (partly visible is enough) and redraws its row.
+    void ShowCell(int row, int column);
+    // The click that GotoCell queued: at the centre of the cell, shown again first.
+    void ClickQueuedCell(int row, int column);
     bool IsEditable(int row, int column);
     bool HandleTab(bool backwards);
     void PassFocus(bool next);

@@ -48,6 +48,7 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -115,66 +116,13 @@ std::string LineOf(const std::string& bytes, const std::string& section, const s
     return {};
 }
 
-// The point at the left of the tree item's picture and label, scrolled into view.
-QPoint ItemPoint(CMultiTree* tree, const QString& text)
-{
-    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    EXPECT_EQ(found.size(), 1) << text.toStdString();
-    if (found.isEmpty())
-        return {};
-    tree->scrollToItem(found[0]);
-    const QRect rect = tree->visualItemRect(found[0]);
-    return QPoint(rect.left() + 3, rect.center().y());
-}
-
-// A double-click as the user gives it: press, release, the double-click, release.
-void DoubleClickItem(CMultiTree* tree, const QString& text)
-{
-    const QPoint point = ItemPoint(tree, text);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, point);
-    Flush();
-}
-
-void ClickItem(CMultiTree* tree, const QString& text, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, ItemPoint(tree, text));
-    Flush();
-}
-
-QStringList SelectedItems(CMultiTree* tree)
-{
-    QStringList texts;
-    for (QTreeWidgetItem* item = tree->GetFirstSelectedItem(); item; item = tree->GetNextSelectedItem(item))
-        texts << item->text(0);
-    return texts;
-}
-
-// The centre of a grid cell in the dialog's coordinates.
-QPoint CellPoint(QDialog* dialog, CZVListCtrl* grid, int row, int column)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    return grid->viewport()->mapTo(dialog, cell.center());
-}
-
-// Presses the button on the tree item and moves the pointer beyond the drag distance, so that
-// the drag starts.
-void StartDrag(CMultiTree* tree, const QString& item, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPoint from = ItemPoint(tree, item);
-    QTest::mousePress(tree->viewport(), button, {}, from);
-    QTest::mouseMove(tree->viewport(), from + QPoint(QApplication::startDragDistance() + 20, 0));
-    Flush();
-}
-
-// Moves the dragged item over the dialog to point and lets go there.
-void DropAt(QDialog* dialog, const QPoint& point)
-{
-    QTest::mouseMove(dialog, point);
-    QTest::mouseRelease(dialog, Qt::LeftButton, {}, point);
-    Flush();
-}
+using treedriver::CellPoint;
+using treedriver::ClickItem;
+using treedriver::DoubleClickItem;
+using treedriver::DropAt;
+using treedriver::ItemPoint;
+using treedriver::SelectedItems;
+using treedriver::StartDrag;
 
 // Clicks the cell, drops its list down with a click on the arrow and clicks the entry text in the
 // list; false when the cell opened no drop-down or its list has no such entry.
