@@ -41,20 +41,6 @@ namespace {
 using F = CMainFrame;
 using Parts = std::map<std::string, std::string>;
 
-std::set<std::string> DifferingParts(const Parts& before, const Parts& after)
-{
-    std::set<std::string> names;
-    for (const auto& [name, value] : before) {
-        const auto other = after.find(name);
-        if (other == after.end() || other->second != value)
-            names.insert(name);
-    }
-    for (const auto& [name, value] : after)
-        if (!before.count(name))
-            names.insert(name);
-    return names;
-}
-
 // The snapshot after a send to the fake switcher, so that its wire part holds the bytes sent
 // and its messages part what the send and the snapshot showed. Writing fits the monitor texts to their
 // columns: a save first lets the snapshot see the values that every later write keeps.

@@ -238,3 +238,18 @@ void ExpectSameParts(const std::map<std::string, std::string>& after,
                       << lines.str();
     }
 }
+
+std::set<std::string> DifferingParts(
+    const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
+{
+    std::set<std::string> names;
+    for (const auto& [name, value] : before) {
+        const auto other = after.find(name);
+        if (other == after.end() || other->second != value)
+            names.insert(name);
+    }
+    for (const auto& [name, value] : after)
+        if (!before.count(name))
+            names.insert(name);
+    return names;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -46,3 +47,7 @@ std::string Hex(const std::string& bytes);
 void ExpectSameParts(const std::map<std::string, std::string>& after,
     const std::map<std::string, std::string>& fresh, const char* afterName = "after",
     const char* freshName = "fresh");
+
+// The names of the parts that differ between the two snapshots, or that only one of them has.
+std::set<std::string> DifferingParts(
+    const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after);

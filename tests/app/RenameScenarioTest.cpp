@@ -61,18 +61,6 @@ std::vector<std::string> LinesOnlyIn(const std::string& first, const std::string
     return only;
 }
 
-std::set<std::string> DifferingParts(const Parts& before, const Parts& after)
-{
-    std::set<std::string> names;
-    for (const auto& [name, value] : before)
-        if (!after.count(name) || after.at(name) != value)
-            names.insert(name);
-    for (const auto& [name, value] : after)
-        if (!before.count(name))
-            names.insert(name);
-    return names;
-}
-
 Parts SnapshotWithSend(CProgramRun& r)
 {
     r.t.messages.Clear();
