@@ -1,0 +1,91 @@
+// Operations that change many records from one action, through the main window, from the file read
+// to the saved lines: Synchronize Names With Yorb over several custom-named sources whose new
+// names are the old names of others.
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/MainFrame.h"
+#include "config/AsciiText.h"
+#include "editors/RouterSourcesTreeDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
+
+// A source line with the router database index given as UID8 (5000: a custom name).
+std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
+{
+    std::string line = Src(name, shortName, { level });
+    return line.substr(0, line.size() - 9) + ascii::Format("%-4d,-1  ", uid8);
+}
+
+// An attributes line that tells its record apart by its gain.
+std::string Attr(const char* name, int gain)
+{
+    return ascii::Format("%-8s,AES ,MONO    ,%03d,5  ,N  ,000F", name, gain);
+}
+
+} // namespace
+
+// Four custom-named sources take the names of the router sources their first levels use: MY A
+// takes CAM 1, which the next source bears and gives up for CAM 2; VTR 2 and VTR 1 swap names.
+// Each source keeps its own attributes under its new name, whatever order the renames ran in.
+TEST(ManyRecordsScenario, SynchronizeKeepsEachSourcesRecordsWhenNewNamesAreOldOnes)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    const Lines sources = { SrcWithUid("MY A", "MA", 1, 5000), SrcWithUid("CAM    1", "C  1", 2, 5000),
+        SrcWithUid("VTR    2", "V  2", 3, 5000), SrcWithUid("VTR    1", "V  1", 4, 5000) };
+    const Lines attributes
+        = { Attr("MY A", -1), Attr("CAM    1", -2), Attr("VTR    2", -3), Attr("VTR    1", -4) };
+    mainwindow::Open(
+        t, "custom.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
+    // Imported after the file was read: the names stay custom until Synchronize.
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CRouterSourcesTreeDlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        dialogdriver::Button(*dialog, "synchronizeButton")->click();
+        griddriver::Flush();
+        QStringList names;
+        for (int row = 0; row < dialog->Grid()->GetItemCount(); ++row)
+            names << dialog->Grid()->GetItemText(row, CRouterSourcesTreeDlg::kColName);
+        EXPECT_EQ(names, (QStringList { "CAM    1", "CAM    2", "VTR    1", "VTR    2", "" }));
+        EXPECT_TRUE(t.messages.Texts().empty());
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+
+    const std::string saved = mainwindow::SaveAs(t, "synchronized.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources),
+        (Lines { SrcWithUid("CAM    1", "C  1", 1, 1), SrcWithUid("CAM    2", "C  2", 2, 2),
+            SrcWithUid("VTR    1", "V  1", 3, 3), SrcWithUid("VTR    2", "V  2", 4, 4) }));
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes),
+        (Lines { Attr("CAM    1", -1), Attr("CAM    2", -2), Attr("VTR    1", -3), Attr("VTR    2", -4) }));
+}
