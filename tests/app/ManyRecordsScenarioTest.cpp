@@ -89,3 +89,82 @@ TEST(ManyRecordsScenario, SynchronizeKeepsEachSourcesRecordsWhenNewNamesAreOldOn
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes),
         (Lines { Attr("CAM    1", -1), Attr("CAM    2", -2), Attr("VTR    1", -3), Attr("VTR    2", -4) }));
 }
+
+namespace {
+
+struct RowsDeletion {
+    const char* name;
+    bool tree; // the tree form, with a router database and its blank last row
+    int first, last; // the rows selected, the last with a Shift+click
+    QStringList rowsLeft; // Name cells afterwards
+    Lines sourcesSaved, attributesSaved;
+};
+
+} // namespace
+
+// Rows selected from one row label to another with a Shift+click go with one Delete, each with
+// its source, and what hangs on a name goes with the last source that bears it: a duplicate that
+// stays keeps the attributes. The tree form keeps its blank last row, selected or not, and
+// numbers the rows 1 to n afterwards. The saved lines are those of the rows left.
+TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
+{
+    const Lines sources = { Src("CAM    1", "C  1", { 1 }), Src("CAM    1", "C  1", { 2 }),
+        Src("VTR    1", "V  1", { 3 }), Src("CAM    2", "C  2", { 2 }) };
+    const Lines attributes = { Attr("CAM    1", -1), Attr("VTR    1", -3), Attr("CAM    2", -4) };
+    const RowsDeletion cases[] = {
+        { "DuplicateAndNext", false, 1, 2, { "CAM    1", "CAM    2" }, { sources[0], sources[3] },
+            { attributes[0], attributes[2] } },
+        { "BothDuplicates", false, 0, 1, { "VTR    1", "CAM    2" }, { sources[2], sources[3] },
+            { attributes[1], attributes[2] } },
+        { "All", false, 0, 3, {}, {}, {} },
+        { "TreeToTheBlankRow", true, 2, 4, { "CAM    1", "CAM    1", "" }, { sources[0], sources[1] },
+            { attributes[0] } },
+        { "TreeAllButTheBlankRow", true, 0, 3, { "" }, {}, {} },
+    };
+    for (const RowsDeletion& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestApp t;
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(
+            t, "rows.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
+        if (c.tree) {
+            ASSERT_TRUE(t.app->LoadRouterConfig(
+                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        }
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            griddriver::Flush();
+            auto* grid = dialog->findChild<CZVListCtrl*>("sourceGrid");
+            ASSERT_TRUE(grid);
+            griddriver::ClickCell(grid, c.first, 0);
+            griddriver::ClickCell(grid, c.last, 0, Qt::ShiftModifier);
+            EXPECT_EQ(grid->GetSelectedRows().size(), c.last - c.first + 1);
+            dialogdriver::Button(*dialog, "deleteButton")->click();
+            griddriver::Flush();
+            QStringList names, numbers;
+            for (int row = 0; row < grid->GetItemCount(); ++row) {
+                names << grid->GetItemText(row, 1);
+                numbers << grid->GetItemText(row, 0);
+            }
+            EXPECT_EQ(names, c.rowsLeft);
+            // The tree form numbers its rows anew; the plain form keeps each row's label.
+            for (int row = 0; c.tree && row < numbers.size(); ++row)
+                EXPECT_EQ(numbers[row], QString::number(row + 1)) << row;
+            ran = true;
+            dialogdriver::Ok(*dialog);
+        });
+        if (c.tree)
+            t.app->GetMainFrame()->OpenRouterSourcesTree();
+        else
+            mainwindow::Trigger(t, CMainFrame::ID_SOURCE_TABLE);
+        griddriver::Flush();
+        ASSERT_TRUE(ran);
+        EXPECT_TRUE(t.messages.Texts().empty());
+        const std::string saved = mainwindow::SaveAs(t, "deleted.confqtp");
+        EXPECT_EQ(WrittenSectionLines(saved, kSources), c.sourcesSaved);
+        EXPECT_EQ(WrittenSectionLines(saved, kAttributes), c.attributesSaved);
+    }
+}
