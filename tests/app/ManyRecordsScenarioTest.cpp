@@ -13,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
 #include "editors/RouterSourcesTreeDlg.h"
+#include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
@@ -22,6 +23,7 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -167,4 +169,67 @@ TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
         EXPECT_EQ(WrittenSectionLines(saved, kSources), c.sourcesSaved);
         EXPECT_EQ(WrittenSectionLines(saved, kAttributes), c.attributesSaved);
     }
+}
+
+namespace {
+
+// A router database whose long names fit the source list's eight characters only when cut, two
+// of them to the same name.
+const char* const kLongNamesRouter = "[DATASTORE]\n"
+                                     "Version_0\n"
+                                     "[GROUP_NAMES_TABLE]\n"
+                                     "1,CAMERAS,3\n"
+                                     "[LEVEL_TABLE]\n"
+                                     "1,VIDEO,0,SDI,1,0\n"
+                                     "[PHYS_SRC_TABLE]\n"
+                                     "Version_0\n"
+                                     "1,Camera_10,Cam10,1,0,T, , , , , , , , , , , , , , , \n"
+                                     "2,Camera 10,Cm10,1,0,T, , , , , , , , , , , , , , , \n"
+                                     "3,Studio Desk,SDESK,1,0,T, , , , , , , , , , , , , , , \n"
+                                     "[REVISION]\n"
+                                     "7\n"
+                                     "[END_INI]\n";
+
+} // namespace
+
+// Router sources dropped together on the blank last row go in one after the other, each on a new
+// row, until one fits to the name of a source already in the list: that one is refused with the
+// message, the run stops there, and the sources before it stay with their fitted names.
+TEST(ManyRecordsScenario, DroppedSourcesStopAtTheFirstWhoseFittedNameIsTaken)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    mainwindow::Open(t, "drop.confqtp", ConfigText(Section(kSources, { Src("STUDIO", "ST", { 3 }) })));
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("router.txt", kLongNamesRouter), ""));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CRouterSourcesTreeDlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        CZVListCtrl* grid = dialog->Grid();
+        CMultiTree* tree = dialog->Tree();
+        // The whole group: Camera_10, Camera 10, Studio Desk in the router's order.
+        treedriver::ClickItem(tree, QStringLiteral("CAMERAS"));
+        treedriver::StartDrag(tree, QStringLiteral("CAMERAS"));
+        treedriver::DropAt(dialog, treedriver::CellPoint(dialog, grid, 1, CRouterSourcesTreeDlg::kColName));
+        QStringList names;
+        for (int row = 0; row < grid->GetItemCount(); ++row)
+            names << grid->GetItemText(row, CRouterSourcesTreeDlg::kColName);
+        EXPECT_EQ(names, (QStringList { "STUDIO", "Camera10", "" }));
+        EXPECT_EQ(t.messages.Texts(),
+            (std::vector<std::string> { "Camera 10 is already in the Router Source List." }));
+        EXPECT_EQ(grid->CurrentRow(), 2) << "the row after the last inserted";
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+    // Made from router source 1: its index on all sixteen levels and as both UIDs.
+    std::string camera = "Camera10,Ca10";
+    for (int field = 0; field < 18; ++field)
+        camera += ",1   ";
+    const std::string saved = mainwindow::SaveAs(t, "dropped.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources), (Lines { Src("STUDIO", "ST", { 3 }), camera }));
 }
