@@ -233,3 +233,68 @@ TEST(ManyRecordsScenario, DroppedSourcesStopAtTheFirstWhoseFittedNameIsTaken)
     const std::string saved = mainwindow::SaveAs(t, "dropped.confqtp");
     EXPECT_EQ(WrittenSectionLines(saved, kSources), (Lines { Src("STUDIO", "ST", { 3 }), camera }));
 }
+
+namespace {
+
+// Marks the cells from one to the other with a Shift+click, the first cell's editor closed.
+void Mark(CZVListCtrl* grid, int row, int column, int toRow, int toColumn)
+{
+    griddriver::ClickCell(grid, row, column);
+    griddriver::PressKey(grid, Qt::Key_Escape);
+    griddriver::ClickCell(grid, toRow, toColumn, Qt::ShiftModifier);
+}
+
+} // namespace
+
+// Three names copied from one column and pasted on two cells of one row run down from each: a
+// name whose router source has no input on the column's level leaves its cell empty and the
+// level unset, the blank last row takes nothing, and the rows past the end of the list are not
+// made. The grid stays on a cell of the list.
+TEST(ManyRecordsScenario, NamesPastedDownPastTheLastSourceWriteOnlyIntoSources)
+{
+    using Dlg = CRouterSourcesTreeDlg;
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    mainwindow::Open(t, "paste.confqtp",
+        ConfigText(Section(kSources,
+            { Src("CAM    1", "C  1", { 1 }), Src("VTR    1", "V  1", { 3 }),
+                Src("VTR    2", "V  2", { 4, 4 }) })));
+    ASSERT_TRUE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<Dlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        CZVListCtrl* grid = dialog->Grid();
+        const int video = Dlg::kColFirstLevel;
+        const int audio = Dlg::kColFirstLevel + 1;
+        Mark(grid, 0, video, 2, video);
+        dialogdriver::Button(*dialog, "copyButton")->click();
+        Mark(grid, 1, video, 1, audio);
+        dialogdriver::Button(*dialog, "pasteButton")->click();
+        griddriver::Flush();
+        const auto row = [grid](int r) {
+            QStringList texts;
+            for (int column = 0; column <= Dlg::kColFirstLevel + 1; ++column)
+                texts << grid->GetItemText(r, column);
+            return texts;
+        };
+        ASSERT_EQ(grid->GetItemCount(), 4);
+        EXPECT_EQ(row(0), (QStringList { "1", "CAM    1", "C  1", "CAM    1", "" }));
+        EXPECT_EQ(row(1), (QStringList { "2", "VTR    1", "V  1", "CAM    1", "CAM    1" }));
+        EXPECT_EQ(row(2), (QStringList { "3", "VTR    2", "V  2", "VTR    1", "" }));
+        EXPECT_EQ(row(3), (QStringList { "4", "", "", "", "" }));
+        EXPECT_LT(grid->CurrentRow(), grid->GetItemCount());
+        EXPECT_TRUE(t.messages.Texts().empty());
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(WrittenSectionLines(mainwindow::SaveAs(t, "pasted.confqtp"), kSources),
+        (Lines { Src("CAM    1", "C  1", { 1 }), Src("VTR    1", "V  1", { 1, 1 }),
+            Src("VTR    2", "V  2", { 3 }) }));
+}
