@@ -2,7 +2,10 @@
 // to the saved lines: Synchronize Names With Yorb over several custom-named sources whose new
 // names are the old names of others.
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include "app/DorvanteApp.h"
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
+#include "editors/RouterSourcesDlg.h"
 #include "editors/RouterSourcesTreeDlg.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -297,4 +301,52 @@ TEST(ManyRecordsScenario, NamesPastedDownPastTheLastSourceWriteOnlyIntoSources)
     EXPECT_EQ(WrittenSectionLines(mainwindow::SaveAs(t, "pasted.confqtp"), kSources),
         (Lines { Src("CAM    1", "C  1", { 1 }), Src("VTR    1", "V  1", { 1, 1 }),
             Src("VTR    2", "V  2", { 3 }) }));
+}
+
+// Replicate leaves its new rows selected, so one Delete takes them all back: each copy goes with
+// the copy of the attributes it was given, the source replicated keeps its own, and the saved
+// lines are those read.
+TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    const Lines sources = { Src("VTR 9", "V9", { 12, -1, 7 }), Src("CAM1", "C1", { 2 }) };
+    const Lines attributes = { Attr("VTR 9", -9) };
+    mainwindow::Open(
+        t, "replicate.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CRouterSourcesDlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        CZVListCtrl* grid = dialog->Grid();
+        griddriver::ClickCell(grid, 0, CRouterSourcesDlg::kColNumber);
+        dialogdriver::OnNextModal([&](QWidget* replicate) {
+            auto* count = replicate->findChild<QSpinBox*>("count")->findChild<QLineEdit*>();
+            count->selectAll();
+            QTest::keyClicks(count, QStringLiteral("3"));
+            dialogdriver::Ok(*qobject_cast<QDialog*>(replicate));
+        });
+        dialogdriver::Button(*dialog, "replicateButton")->click();
+        griddriver::Flush();
+        QStringList names;
+        for (int row = 0; row < grid->GetItemCount(); ++row)
+            names << grid->GetItemText(row, CRouterSourcesDlg::kColName);
+        EXPECT_EQ(names, (QStringList { "VTR 9", "CAM1", "VTR 10", "VTR 11", "VTR 12" }));
+        EXPECT_EQ(grid->GetSelectedRows(), (QList<int> { 2, 3, 4 }));
+        EXPECT_EQ(grid->GetItemText(4, CRouterSourcesDlg::kColProperties), QStringLiteral("A"));
+        ASSERT_TRUE(dialogdriver::Button(*dialog, "deleteButton")->isEnabled());
+        dialogdriver::Button(*dialog, "deleteButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(grid->GetItemCount(), 2);
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    mainwindow::Trigger(t, CMainFrame::ID_SOURCE_TABLE);
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+    const std::string saved = mainwindow::SaveAs(t, "replicated.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources), sources);
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
 }
