@@ -1,6 +1,8 @@
-// Operations that change many records from one action, through the main window, from the file read
-// to the saved lines: Synchronize Names With Yorb over several custom-named sources whose new
-// names are the old names of others.
+// Operations that make or change many records from one action, through the main window, from the
+// file read to the saved lines and the relays held: Synchronize Names With Yorb over several
+// custom-named sources whose new names are the old names of others; rows deleted together, with
+// duplicates and the blank last row among them; router sources dropped together until one is
+// refused; names pasted down past the last source; Replicate taken back with one Delete.
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
 #include "editors/RouterSourcesDlg.h"
@@ -35,6 +38,7 @@ using Lines = std::vector<std::string>;
 
 const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
+const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
 
 // A source line with the router database index given as UID8 (5000: a custom name).
 std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
@@ -103,37 +107,52 @@ struct RowsDeletion {
     bool tree; // the tree form, with a router database and its blank last row
     int first, last; // the rows selected, the last with a Shift+click
     QStringList rowsLeft; // Name cells afterwards
-    Lines sourcesSaved, attributesSaved;
+    Lines sourcesSaved, attributesSaved, machinesSaved;
+    std::vector<int> relaysHeld; // of relays 3 and 5, by number
 };
+
+// A machine-control line with a relay on its first function.
+std::string Machine(const char* name, const char* shortName, const char* relay)
+{
+    std::string line = ascii::Format(
+        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
+    for (int slot = 2; slot <= 10; ++slot)
+        line += ",        ";
+    return line;
+}
 
 } // namespace
 
 // Rows selected from one row label to another with a Shift+click go with one Delete, each with
-// its source, and what hangs on a name goes with the last source that bears it: a duplicate that
-// stays keeps the attributes. The tree form keeps its blank last row, selected or not, and
-// numbers the rows 1 to n afterwards. The saved lines are those of the rows left.
+// its source, and what hangs on a name goes with the last source that bears it: a duplicate
+// that stays keeps the attributes and the machine control with its relay, and a relay goes free
+// with the last. The tree form keeps its blank last row, selected or not, and numbers the rows
+// 1 to n afterwards. The saved lines are those of the rows left.
 TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
 {
     const Lines sources = { Src("CAM    1", "C  1", { 1 }), Src("CAM    1", "C  1", { 2 }),
         Src("VTR    1", "V  1", { 3 }), Src("CAM    2", "C  2", { 2 }) };
     const Lines attributes = { Attr("CAM    1", -1), Attr("VTR    1", -3), Attr("CAM    2", -4) };
+    const Lines machines = { Machine("CAM    1", "C  1", "3"), Machine("VTR    1", "V  1", "5") };
     const RowsDeletion cases[] = {
         { "DuplicateAndNext", false, 1, 2, { "CAM    1", "CAM    2" }, { sources[0], sources[3] },
-            { attributes[0], attributes[2] } },
+            { attributes[0], attributes[2] }, { machines[0] }, { 3 } },
         { "BothDuplicates", false, 0, 1, { "VTR    1", "CAM    2" }, { sources[2], sources[3] },
-            { attributes[1], attributes[2] } },
-        { "All", false, 0, 3, {}, {}, {} },
+            { attributes[1], attributes[2] }, { machines[1] }, { 5 } },
+        { "All", false, 0, 3, {}, {}, {}, {}, {} },
         { "TreeToTheBlankRow", true, 2, 4, { "CAM    1", "CAM    1", "" }, { sources[0], sources[1] },
-            { attributes[0] } },
-        { "TreeAllButTheBlankRow", true, 0, 3, { "" }, {}, {} },
+            { attributes[0] }, { machines[0] }, { 3 } },
+        { "TreeAllButTheBlankRow", true, 0, 3, { "" }, {}, {}, {}, {} },
     };
     for (const RowsDeletion& c : cases) {
         SCOPED_TRACE(c.name);
         CTestApp t;
         t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
         ASSERT_TRUE(t.Start());
-        mainwindow::Open(
-            t, "rows.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
+        mainwindow::Open(t, "rows.confqtp",
+            ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)
+                + Section(kMachines, machines)));
+        ASSERT_TRUE(t.Doc().m_relays.IsRelayUsed(2) && t.Doc().m_relays.IsRelayUsed(4));
         if (c.tree) {
             ASSERT_TRUE(t.app->LoadRouterConfig(
                 t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
@@ -172,6 +191,12 @@ TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
         const std::string saved = mainwindow::SaveAs(t, "deleted.confqtp");
         EXPECT_EQ(WrittenSectionLines(saved, kSources), c.sourcesSaved);
         EXPECT_EQ(WrittenSectionLines(saved, kAttributes), c.attributesSaved);
+        EXPECT_EQ(WrittenSectionLines(saved, kMachines), c.machinesSaved);
+        std::vector<int> held;
+        for (const int relay : { 3, 5 })
+            if (t.Doc().m_relays.IsRelayUsed(relay - 1))
+                held.push_back(relay);
+        EXPECT_EQ(held, c.relaysHeld);
     }
 }
 
