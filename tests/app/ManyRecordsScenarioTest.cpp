@@ -329,8 +329,8 @@ TEST(ManyRecordsScenario, NamesPastedDownPastTheLastSourceWriteOnlyIntoSources)
 }
 
 // Replicate leaves its new rows selected, so one Delete takes them all back: each copy goes with
-// the copy of the attributes it was given, the source replicated keeps its own, and the saved
-// lines are those read.
+// the copy of the attributes it was given (machine control is not copied), the source
+// replicated keeps its own records and relay, and the saved lines are those read.
 TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
 {
     CTestApp t;
@@ -338,8 +338,10 @@ TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
     ASSERT_TRUE(t.Start());
     const Lines sources = { Src("VTR 9", "V9", { 12, -1, 7 }), Src("CAM1", "C1", { 2 }) };
     const Lines attributes = { Attr("VTR 9", -9) };
-    mainwindow::Open(
-        t, "replicate.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
+    const Lines machines = { Machine("VTR 9", "V9", "3") };
+    mainwindow::Open(t, "replicate.confqtp",
+        ConfigText(
+            Section(kSources, sources) + Section(kAttributes, attributes) + Section(kMachines, machines)));
     bool ran = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<CRouterSourcesDlg*>(widget);
@@ -360,7 +362,9 @@ TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
             names << grid->GetItemText(row, CRouterSourcesDlg::kColName);
         EXPECT_EQ(names, (QStringList { "VTR 9", "CAM1", "VTR 10", "VTR 11", "VTR 12" }));
         EXPECT_EQ(grid->GetSelectedRows(), (QList<int> { 2, 3, 4 }));
-        EXPECT_EQ(grid->GetItemText(4, CRouterSourcesDlg::kColProperties), QStringLiteral("A"));
+        EXPECT_EQ(grid->GetItemText(0, CRouterSourcesDlg::kColProperties), QStringLiteral("AM"));
+        EXPECT_EQ(grid->GetItemText(4, CRouterSourcesDlg::kColProperties), QStringLiteral("A"))
+            << "machine control is not copied";
         ASSERT_TRUE(dialogdriver::Button(*dialog, "deleteButton")->isEnabled());
         dialogdriver::Button(*dialog, "deleteButton")->click();
         griddriver::Flush();
@@ -374,4 +378,6 @@ TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
     const std::string saved = mainwindow::SaveAs(t, "replicated.confqtp");
     EXPECT_EQ(WrittenSectionLines(saved, kSources), sources);
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines), machines);
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(2)) << "relay 3";
 }
