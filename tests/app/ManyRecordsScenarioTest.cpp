@@ -18,6 +18,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
+#include "config/DocumentData.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/RouterSourcesTreeDlg.h"
 #include "editors/controls/MultiTree.h"
@@ -27,6 +28,7 @@
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/FakeSwitcher.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
@@ -98,6 +100,23 @@ TEST(ManyRecordsScenario, SynchronizeKeepsEachSourcesRecordsWhenNewNamesAreOldOn
             SrcWithUid("VTR    1", "V  1", 3, 3), SrcWithUid("VTR    2", "V  2", 4, 4) }));
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes),
         (Lines { Attr("CAM    1", -1), Attr("CAM    2", -2), Attr("VTR    1", -3), Attr("VTR    2", -4) }));
+
+    // The switcher and the document's archive receive the same records.
+    CFakeSwitcher switcher;
+    t.Doc().SetTarget1("127.0.0.1", switcher.Port());
+    mainwindow::Trigger(t, CMainFrame::ID_SEND_CONFIG);
+    const std::vector<std::string> received = switcher.Received();
+    ASSERT_EQ(received.size(), 1u);
+    const std::vector<uint8_t> archive = t.Doc().StoreArchive(t.app->Config());
+    CTestApp other;
+    ASSERT_TRUE(other.Start());
+    ASSERT_EQ(other.Doc().LoadArchive(archive.data(), archive.size(), other.app->Config()),
+        CDocumentData::LoadResult::Loaded);
+    const std::string fromArchive = mainwindow::SaveAs(other, "from-archive.confqtp");
+    for (const char* header : { kSources, kAttributes })
+        EXPECT_EQ(WrittenSectionLines(received[0], header), WrittenSectionLines(saved, header)) << header;
+    // The archive keeps no router database indexes; its attributes are those saved.
+    EXPECT_EQ(WrittenSectionLines(fromArchive, kAttributes), WrittenSectionLines(saved, kAttributes));
 }
 
 namespace {
