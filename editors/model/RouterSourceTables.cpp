@@ -1,5 +1,6 @@
 #include "editors/model/RouterSourceTables.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "config/AsciiText.h"
@@ -76,6 +77,42 @@ void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string&
     // nothing more: a name typed onto another source's and put back leaves both as they were.
     if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
         return;
+    MoveRecords(oldName, newName);
+}
+
+void CRouterSourceTables::RenameSources(std::vector<CRename> renames)
+{
+    // The source, other than self, still waiting for its rename that bears the name now.
+    const auto waitingBearer = [&renames](const std::string& name, const CRouterSrcRec* self) {
+        return std::find_if(renames.begin(), renames.end(),
+            [&](const CRename& r) { return r.source != self && r.source->GetName() == name; });
+    };
+    int parked = 0;
+    while (!renames.empty()) {
+        const auto ready = std::find_if(renames.begin(), renames.end(),
+            [&](const CRename& r) { return waitingBearer(r.newName, r.source) == renames.end(); });
+        if (ready == renames.end()) {
+            // A ring: the source that bears the first one's new name gives it up for a name
+            // that no record can bear, and takes its own new name later.
+            const auto holder = waitingBearer(renames.front().newName, renames.front().source);
+            if (holder->parkedFrom.empty())
+                holder->parkedFrom = holder->source->GetName();
+            RenameSource(*holder->source, std::string(1, '\x01') + std::to_string(parked++));
+            continue;
+        }
+        if (!ready->parkedFrom.empty() && NamedByAnother(ready->newName, *ready->source)) {
+            // The new name is another's, so the records keep the name they came with.
+            MoveRecords(ready->source->GetName(), ready->parkedFrom);
+            ready->source->SetName(ready->newName);
+        } else {
+            RenameSource(*ready->source, ready->newName);
+        }
+        renames.erase(ready);
+    }
+}
+
+void CRouterSourceTables::MoveRecords(const std::string& oldName, const std::string& newName)
+{
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_panelButtons, &m_keyMarry })
         table->RenameAll(oldName, newName);
     if (m_bWithKeyInputs)

@@ -34,6 +34,15 @@ public:
     // the key-marry records included. Nothing happens for an empty name. While another source
     // bears the old name or already bears the new one, only the source itself is renamed.
     void RenameSource(CRouterSrcRec& source, const std::string& newName);
+    struct CRename {
+        CRouterSrcRec* source;
+        std::string newName; // not empty
+        std::string parkedFrom; // filled while renaming
+    };
+    // Several sources renamed as if at once (RenameSource for each): a source gives up its name
+    // before another takes it, so that what hangs on each name follows its own source, whatever
+    // order the renames are given in, rings of renames included.
+    void RenameSources(std::vector<CRename> renames);
     // The short name, also in the machine-control record of the source.
     void SetShortName(CRouterSrcRec& source, const std::string& shortName);
     // Marks the source deleted and removes what hangs on its name: attributes, machine control
@@ -80,5 +89,7 @@ private:
     int PropertiesWeight(const std::string& name) const;
     // Whether a source other than source, not deleted, bears the name.
     bool NamedByAnother(const std::string& name, const CRouterSrcRec& source) const;
+    // What hangs on oldName in the tables that follow sources takes newName.
+    void MoveRecords(const std::string& oldName, const std::string& newName);
     bool m_bWithKeyInputs = false;
 };

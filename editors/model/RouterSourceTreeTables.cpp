@@ -1,6 +1,7 @@
 #include "editors/model/RouterSourceTreeTables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/AsciiText.h"
 #include "config/LevelRec.h"
@@ -147,6 +148,7 @@ void CRouterSourceTreeTables::TakeCustomName(CRouterSrcRec& source, const std::s
 std::vector<CRouterSourceTreeTables::CSyncedName> CRouterSourceTreeTables::SynchronizeNames()
 {
     std::vector<CSyncedName> synced;
+    std::vector<CRouterSourceTables::CRename> renames;
     for (int i = 0; i < m_tables.m_sources.GetSize(); ++i) {
         CRouterSrcRec* source = m_tables.Source(i);
         if (!source || source->IsDeleted() || source->m_nUid8 < CRouterSrcRec::kCustomName)
@@ -159,12 +161,13 @@ std::vector<CRouterSourceTreeTables::CSyncedName> CRouterSourceTreeTables::Synch
         if (newName.empty())
             source->SetName({}); // nothing is renamed to the empty name
         else
-            m_tables.RenameSource(*source, newName);
+            renames.push_back({ source, newName, {} });
         source->SetShortName(CRouterSrcRec::ShortNameOf(*routerSource));
         source->m_nUid8 = routerSource->GetKey();
         source->SetKey(routerSource->GetKey());
         synced.push_back({ i, oldName });
     }
+    m_tables.RenameSources(std::move(renames));
     return synced;
 }
 

@@ -162,6 +162,20 @@ TEST(MacroEditDlg, VerifyShowsTheFirstFaultAndMovesToItsCell)
             "Error: Field can not be empty.", "0,5" },
         { "UnknownFunctionPasses", { "1|ON|OLDAREA|OLDFCN||||", "1||CONTROL|DONE||||" },
             "Verification completed with no errors.", nullptr },
+        // Several faults at once: the first row's, and within a row the statement rules first,
+        // then the empty fields from left to right.
+        { "FirstNotOnWithEmptyArea", { "1|OFF||WAIT|3|||", "1||CONTROL|DONE||||" },
+            "Error: The first statement of a macro must have Action = ON.", "0,1" },
+        { "EarlierMacroFirst", { "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|WAIT|4|||", "2|OFF|CONTROL|DONE||||" },
+            "Error: The last statement of a macro must be CONTROL DONE.", "1,0" },
+        { "SecondOnWithEmptyFunction",
+            { "1|ON|CONTROL|WAIT|3|||", "1|ON|CONTROL|||||", "1||CONTROL|DONE||||" },
+            "Error: You may only have one ON action per macro.", "1,1" },
+        { "EmptyAreaBeforeEmptyFunction", { "1|ON||||||", "1||CONTROL|DONE||||" },
+            "Error: Field can not be empty.", "0,2" },
+        { "EmptyValueBeforeASecondOn",
+            { "1|ON|CONTROL|WAIT||||", "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||" },
+            "Error: Field can not be empty.", "0,4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

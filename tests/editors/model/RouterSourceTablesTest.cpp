@@ -81,3 +81,44 @@ TEST(RouterSourceTables, SortsNamesCaseBlindAndLevelsAsNumbers)
     EXPECT_LT(tables.Compare(3, 0, 1), 0); // 9 before 10
     EXPECT_EQ(tables.Compare(5, 0, 1), 0); // equal levels keep their order
 }
+
+// Several sources renamed at once: the attributes of each source follow it to its new name,
+// whether a new name is an old name given up later in the list, earlier in it, or the names go
+// round in a ring. A name another source keeps holds its records, as for a single rename.
+TEST(RouterSourceTables, RenamingSeveralAtOnceKeepsEachSourcesRecords)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> names; // the sources, in table order
+        std::vector<std::pair<int, std::string>> renames; // source index, new name, in this order
+        std::vector<std::string> attributeNames; // the attributes of sources 0, 1, ... afterwards
+    };
+    const Case cases[] = {
+        { "ChainGivenFirst", { "A", "B" }, { { 0, "B" }, { 1, "C" } }, { "B", "C" } },
+        { "ChainGivenLast", { "A", "B" }, { { 1, "C" }, { 0, "B" } }, { "B", "C" } },
+        { "Swap", { "A", "B" }, { { 0, "B" }, { 1, "A" } }, { "B", "A" } },
+        { "RingOfThree", { "A", "B", "C" }, { { 0, "B" }, { 1, "C" }, { 2, "A" } }, { "B", "C", "A" } },
+        { "RingAndAChainIntoIt", { "A", "B", "C" }, { { 0, "B" }, { 1, "C" }, { 2, "B" } },
+            { "B", "C", "C" } },
+        // D is not renamed and keeps its name: B's records stay as they were, under B.
+        { "OntoAKeptName", { "A", "B", "D" }, { { 0, "B" }, { 1, "D" } }, { "B", "B", "D" } },
+        { "SwapBesideAKeptName", { "A", "B", "A" }, { { 0, "B" }, { 1, "A" } }, { "A", "B", "A" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRouterSourceTables tables;
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            tables.m_sources.Add(Source(c.names[i], "S", 1, -1));
+            tables.m_attrs.Add(CRouterSrcAttrRec(c.names[i], 1, "MONO", -int(i) - 1, 15, 8));
+        }
+        std::vector<CRouterSourceTables::CRename> renames;
+        for (const auto& [index, name] : c.renames)
+            renames.push_back({ tables.Source(index), name, {} });
+        tables.RenameSources(renames);
+        for (const auto& [index, name] : c.renames)
+            EXPECT_EQ(tables.Source(index)->GetName(), name) << index;
+        ASSERT_EQ(tables.m_attrs.GetSize(), int(c.names.size()));
+        for (size_t i = 0; i < c.names.size(); ++i)
+            EXPECT_EQ(tables.m_attrs.GetAtAs<CRouterSrcAttrRec>(int(i))->GetName(), c.attributeNames[i]) << i;
+    }
+}
