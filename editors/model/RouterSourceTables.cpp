@@ -80,34 +80,31 @@ void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string&
     MoveRecords(oldName, newName);
 }
 
-void CRouterSourceTables::RenameSources(std::vector<CRename> renames)
+void CRouterSourceTables::RenameSources(const std::vector<CRename>& renames)
 {
-    // The source, other than self, still waiting for its rename that bears the name now.
-    const auto waitingBearer = [&renames](const std::string& name, const CRouterSrcRec* self) {
-        return std::find_if(renames.begin(), renames.end(),
-            [&](const CRename& r) { return r.source != self && r.source->GetName() == name; });
-    };
-    int parked = 0;
-    while (!renames.empty()) {
-        const auto ready = std::find_if(renames.begin(), renames.end(),
-            [&](const CRename& r) { return waitingBearer(r.newName, r.source) == renames.end(); });
-        if (ready == renames.end()) {
-            // A ring: the source that bears the first one's new name gives it up for a name
-            // that no record can bear, and takes its own new name later.
-            const auto holder = waitingBearer(renames.front().newName, renames.front().source);
-            if (holder->parkedFrom.empty())
-                holder->parkedFrom = holder->source->GetName();
-            RenameSource(*holder->source, std::string(1, '\x01') + std::to_string(parked++));
-            continue;
-        }
-        if (!ready->parkedFrom.empty() && NamedByAnother(ready->newName, *ready->source)) {
-            // The new name is another's, so the records keep the name they came with.
-            MoveRecords(ready->source->GetName(), ready->parkedFrom);
-            ready->source->SetName(ready->newName);
-        } else {
-            RenameSource(*ready->source, ready->newName);
-        }
-        renames.erase(ready);
+    // In two passes, so that no source takes a name before the source that bore it has given it
+    // up, whatever order the renames come in (chains and rings of renames included). First every
+    // renamed source gives up its name for one that no record can bear, its records going with
+    // it where RenameSource would move them; then each takes its new name, and its records
+    // follow it unless another source bears that name already, when they keep their old one.
+    std::vector<std::string> oldNames;
+    std::vector<bool> moved;
+    for (size_t i = 0; i < renames.size(); ++i) {
+        CRouterSrcRec& source = *renames[i].source;
+        oldNames.push_back(source.GetName());
+        moved.push_back(!oldNames[i].empty() && !NamedByAnother(oldNames[i], source));
+        const std::string passing = std::string(1, '\x01') + std::to_string(i);
+        if (moved[i])
+            MoveRecords(oldNames[i], passing);
+        source.SetName(passing);
+    }
+    for (size_t i = 0; i < renames.size(); ++i) {
+        CRouterSrcRec& source = *renames[i].source;
+        const std::string passing = source.GetName();
+        const std::string& newName = renames[i].newName.empty() ? oldNames[i] : renames[i].newName;
+        source.SetName(newName);
+        if (moved[i])
+            MoveRecords(passing, NamedByAnother(newName, source) ? oldNames[i] : newName);
     }
 }
 

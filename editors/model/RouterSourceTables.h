@@ -36,13 +36,12 @@ public:
     void RenameSource(CRouterSrcRec& source, const std::string& newName);
     struct CRename {
         CRouterSrcRec* source;
-        std::string newName; // not empty
-        std::string parkedFrom; // filled while renaming
+        std::string newName; // empty: the source keeps its name
     };
     // Several sources renamed as if at once (RenameSource for each): a source gives up its name
     // before another takes it, so that what hangs on each name follows its own source, whatever
     // order the renames are given in, rings of renames included.
-    void RenameSources(std::vector<CRename> renames);
+    void RenameSources(const std::vector<CRename>& renames);
     // The short name, also in the machine-control record of the source.
     void SetShortName(CRouterSrcRec& source, const std::string& shortName);
     // Marks the source deleted and removes what hangs on its name: attributes, machine control

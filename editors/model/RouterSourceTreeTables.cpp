@@ -1,7 +1,6 @@
 #include "editors/model/RouterSourceTreeTables.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "config/AsciiText.h"
 #include "config/LevelRec.h"
@@ -161,13 +160,13 @@ std::vector<CRouterSourceTreeTables::CSyncedName> CRouterSourceTreeTables::Synch
         if (newName.empty())
             source->SetName({}); // nothing is renamed to the empty name
         else
-            renames.push_back({ source, newName, {} });
+            renames.push_back({ source, newName });
         source->SetShortName(CRouterSrcRec::ShortNameOf(*routerSource));
         source->m_nUid8 = routerSource->GetKey();
         source->SetKey(routerSource->GetKey());
         synced.push_back({ i, oldName });
     }
-    m_tables.RenameSources(std::move(renames));
+    m_tables.RenameSources(renames);
     return synced;
 }
 

@@ -113,7 +113,7 @@ TEST(RouterSourceTables, RenamingSeveralAtOnceKeepsEachSourcesRecords)
         }
         std::vector<CRouterSourceTables::CRename> renames;
         for (const auto& [index, name] : c.renames)
-            renames.push_back({ tables.Source(index), name, {} });
+            renames.push_back({ tables.Source(index), name });
         tables.RenameSources(renames);
         for (const auto& [index, name] : c.renames)
             EXPECT_EQ(tables.Source(index)->GetName(), name) << index;
