@@ -22,10 +22,12 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "editors/MacroEditDlg.h"
+#include "editors/ReplicateDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "panelview/DorvanteView.h"
 #include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/SourceLines.h"
 #include "support/ui/DialogDriver.h"
@@ -317,4 +319,92 @@ TEST_F(KeyLettersScenario, MacroEditorLettersActOnceAndKeepTheTypedText)
             false));
     }
     EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
+
+// Alt+P, Alt+R and Alt+N in both forms of the Router Sources editor while a new name is being
+// typed into a row: the typed name is the row's before the command runs, so the property sheet
+// opens for it and the records it writes bear it, Replicate starts from it, and a new row leaves
+// it as typed.
+TEST_F(KeyLettersScenario, RouterSourcesLettersTakeTheNameBeingTyped)
+{
+    for (const bool tree : { false, true }) {
+        SCOPED_TRACE(tree ? "tree form" : "table form");
+        mainwindow::Open(t, "letters.confqtp", SourcesFile());
+        if (tree) {
+            ASSERT_TRUE(t.app->LoadRouterConfig(
+                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        }
+        // Runs step in the editor and closes it with OK or Cancel.
+        auto edit = [&](const std::function<void(QDialog&, CZVListCtrl*)>& step, bool ok) {
+            bool ran = false;
+            dialogdriver::OnNextModal([&](QWidget* w) {
+                auto& d = *static_cast<QDialog*>(w);
+                griddriver::Flush();
+                step(d, d.findChild<CZVListCtrl*>());
+                ran = true;
+                ok ? dialogdriver::Ok(d) : dialogdriver::Cancel(d);
+            });
+            if (tree)
+                t.app->GetMainFrame()->OpenRouterSourcesTree();
+            else
+                mainwindow::Trigger(t, F::ID_SOURCE_TABLE);
+            griddriver::Flush();
+            EXPECT_TRUE(ran);
+        };
+        auto typeName = [](CZVListCtrl* grid, int row, const char* name) {
+            griddriver::ClickCell(grid, row, CRouterSourcesDlg::kColName);
+            griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
+            griddriver::TypeText(QString::fromLatin1(name));
+        };
+        std::string caption;
+        edit(
+            [&](QDialog&, CZVListCtrl* grid) {
+                typeName(grid, 0, "CAMX");
+                dialogdriver::OnNextModal([&](QWidget* w) {
+                    auto& sheet = *static_cast<QDialog*>(w);
+                    griddriver::Flush();
+                    caption = sheet.windowTitle().toStdString();
+                    dialogdriver::Choose(sheet, "audioMode", QStringLiteral("STEREO"));
+                    sheet.accept();
+                });
+                griddriver::PressKey(grid, Qt::Key_P, Qt::AltModifier);
+            },
+            true);
+        EXPECT_EQ(caption, "Properties for Source { CAMX : C1 }");
+        const std::string saved = mainwindow::SaveAs(t, "after.confqtp");
+        const Lines names = WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]");
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0].substr(0, 13), "CAMX    ,C1  ");
+        EXPECT_EQ(WrittenSection(saved, "[ROUTER_SOURCE_ATTRIBUTES_START]"),
+            "CAMX    ,AES ,STEREO  ,-12,5  ,N  ,000F\n");
+        EXPECT_EQ(WrittenSection(saved, "[MACHINE_CONTROL_DEFINITIONS_START]"),
+            MachineLine("CAMX", "C1", "3") + "\n");
+        if (!tree) {
+            std::string replicated;
+            edit(
+                [&](QDialog&, CZVListCtrl* grid) {
+                    typeName(grid, 1, "CAM7");
+                    dialogdriver::OnNextModal([&](QWidget* w) {
+                        auto* replicate = qobject_cast<CReplicateDlg*>(w);
+                        ASSERT_NE(replicate, nullptr);
+                        replicated = replicate->m_strName;
+                        replicate->reject();
+                    });
+                    griddriver::PressKey(grid, Qt::Key_R, Qt::AltModifier);
+                },
+                false);
+            EXPECT_EQ(replicated, "CAM    7"); // as the name cell pads it
+        }
+        edit(
+            [&](QDialog&, CZVListCtrl* grid) {
+                typeName(grid, 1, "CAMY");
+                const int rows = grid->GetItemCount();
+                griddriver::PressKey(grid, Qt::Key_N, Qt::AltModifier);
+                if (tree) // no New there: the editor stays open with the name as typed
+                    griddriver::PressKey(grid, Qt::Key_Return);
+                EXPECT_EQ(grid->GetItemText(1, CRouterSourcesDlg::kColName), QStringLiteral("CAMY"));
+                EXPECT_EQ(grid->GetItemCount(), tree ? rows : rows + 1); // the tree form has no New
+            },
+            false);
+    }
 }
