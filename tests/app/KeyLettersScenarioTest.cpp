@@ -3,11 +3,13 @@
 // open. What the keys reach, what they must leave alone, and the saved bytes afterwards.
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPrintDialog>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +95,10 @@ int ValueOf(QWidget* w)
         return spin->value();
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return combo->currentIndex();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return int(check->checkState());
+    if (auto* grid = qobject_cast<CZVListCtrl*>(w))
+        return grid->CurrentRow() * 100 + grid->CurrentColumn();
     return -1000;
 }
 
@@ -114,6 +120,15 @@ bool IsWithin(const QWidget* w, const QWidget* ancestor)
             return true;
     }
     return false;
+}
+
+// After a page key the focus is on the page shown or on its tab, never on a control of a hidden
+// page, where typing would change a value out of sight.
+bool FocusIsOnTheShownPage(const QTabWidget* pages)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->isVisible()
+        && (IsWithin(focus, pages->currentWidget()) || focus == pages->findChild<QTabBar*>());
 }
 
 } // namespace
@@ -168,9 +183,7 @@ TEST_F(KeyLettersScenario, PageKeysOfThePropertySheetChangeOnlyThePage)
                 Press(c.key, c.modifiers);
                 EXPECT_EQ(pages->currentIndex(), c.expectedPage);
                 EXPECT_EQ(ValueOf(control), value);
-                EXPECT_TRUE(IsWithin(QApplication::focusWidget(), pages->currentWidget()))
-                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                    : std::string("no focus"));
+                EXPECT_TRUE(FocusIsOnTheShownPage(pages));
                 ran = true;
                 sheet->accept();
             });
@@ -406,5 +419,56 @@ TEST_F(KeyLettersScenario, RouterSourcesLettersTakeTheNameBeingTyped)
                 EXPECT_EQ(grid->GetItemCount(), tree ? rows : rows + 1); // the tree form has no New
             },
             false);
+    }
+}
+
+// The page keys of the video-format sheet, with the focus on a page's list, check box or grid:
+// the six pages follow in order and wrap round, the control keeps its value, and OK saves the
+// formats as they were.
+TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
+{
+    struct Case {
+        int page;
+        const char* control;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedPage;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        { 0, "refSignalCombo", Qt::Key_PageDown, ctrl, 1 },
+        { 0, "refSignalCombo", Qt::Key_PageUp, ctrl, 5 },
+        { 5, "enableCheck", Qt::Key_Tab, ctrl, 0 },
+        { 3, "outputsGrid", Qt::Key_PageDown, ctrl, 4 },
+        { 3, "mappingGrid", Qt::Key_Backtab, ctrl | Qt::ShiftModifier, 2 },
+    };
+    const char* const formats[]
+        = { "[QT730_VIDEO_FORMAT_HD1080I]", "[QT730_VIDEO_FORMAT_HD1080I_50]", "[QT730_VIDEO_FORMAT_HD720P]",
+              "[QT730_VIDEO_FORMAT_HD720P_50]", "[QT730_VIDEO_FORMAT_SD525]", "[QT730_VIDEO_FORMAT_SD625]" };
+    auto formatSections = [&](const std::string& file) {
+        std::string text;
+        for (const char* header : formats)
+            text += std::string(header) + "\n" + WrittenSection(file, header);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::string(c.control) + " " + QKeySequence(c.modifiers | c.key).toString().toStdString());
+        EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_VIDEO_FORMAT, [&](QDialog& sheet) {
+            auto* pages = sheet.findChild<QTabWidget*>("pages");
+            ASSERT_NE(pages, nullptr);
+            pages->setCurrentIndex(c.page);
+            griddriver::Flush();
+            auto* control = pages->currentWidget()->findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            control->setFocus();
+            griddriver::Flush();
+            const int value = ValueOf(control);
+            Press(c.key, c.modifiers);
+            EXPECT_EQ(pages->currentIndex(), c.expectedPage);
+            EXPECT_EQ(ValueOf(control), value);
+            EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+        }));
+        EXPECT_EQ(formatSections(mainwindow::SaveAs(t, "after.confqtp")), formatSections(before));
     }
 }
