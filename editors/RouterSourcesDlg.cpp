@@ -281,6 +281,9 @@ void CRouterSourcesDlg::OnDelete()
 
 void CRouterSourcesDlg::OnProperties()
 {
+    // A name still being typed (Alt+P leaves the editor open) is the row's before the sheet
+    // copies the records that bear it.
+    m_pGrid->EndEdit();
     const int row = m_nSelectedRow;
     if (!m_pProperties->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount())
         return;
@@ -293,6 +296,7 @@ void CRouterSourcesDlg::OnProperties()
 
 void CRouterSourcesDlg::OnReplicate()
 {
+    m_pGrid->EndEdit(); // the range starts from the name as typed
     const int row = m_nSelectedRow;
     const CRouterSrcRec* selected = m_tables.Source(m_nSelectedRecord);
     if (!m_pReplicate->isEnabled() || row < 0 || row >= m_pGrid->GetItemCount() || !selected)

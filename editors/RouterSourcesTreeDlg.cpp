@@ -408,6 +408,9 @@ void CRouterSourcesTreeDlg::OnDelete()
 
 void CRouterSourcesTreeDlg::OnProperties()
 {
+    // A name still being typed (Alt+P leaves the editor open) is the row's before the sheet
+    // copies the records that bear it.
+    m_pGrid->EndEdit();
     const QList<int> selected = m_pGrid->GetSelectedRows();
     if (!m_pProperties->isEnabled() || selected.size() != 1)
         return;

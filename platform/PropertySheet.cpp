@@ -1,6 +1,8 @@
 #include "platform/PropertySheet.h"
 
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +20,29 @@ CPropertySheet::CPropertySheet(QWidget* parent)
     layout->addWidget(m_pTabs);
     layout->addWidget(buttons);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnCurrentChanged);
+    // The page keys are the sheet's before any control's: a slider, list or spin box with the
+    // focus would otherwise take Ctrl+PageDown as its own page step and change its value.
+    const struct {
+        QKeyCombination key;
+        int step;
+    } pageKeys[] = {
+        { Qt::CTRL | Qt::Key_Tab, 1 },
+        { Qt::CTRL | Qt::Key_PageDown, 1 },
+        { Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1 },
+        { Qt::CTRL | Qt::Key_PageUp, -1 },
+    };
+    for (const auto& pageKey : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(pageKey.key), this);
+        const int step = pageKey.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    }
+}
+
+void CPropertySheet::StepPage(int step)
+{
+    const int count = m_pTabs->count();
+    if (count > 0)
+        m_pTabs->setCurrentIndex((m_pTabs->currentIndex() + step + count) % count);
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page)

@@ -28,6 +28,7 @@ protected:
 
 private:
     void OnCurrentChanged(int index);
+    void StepPage(int step);
 
     QTabWidget* m_pTabs;
     std::vector<CPropertyPage*> m_pages;

@@ -1,0 +1,474 @@
+// Keys by letter and order through the main window: the page keys of the property sheets, the
+// Alt letters of the dialogs' buttons, and the main window's accelerators while a dialog is
+// open. What the keys reach, what they must leave alone, and the saved bytes afterwards.
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPrintDialog>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "editors/MacroEditDlg.h"
+#include "editors/ReplicateDlg.h"
+#include "editors/RouterSourcesDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "panelview/DorvanteView.h"
+#include "support/core/ConfigText.h"
+#include "support/core/Fixture.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+using Lines = std::vector<std::string>;
+
+std::string MachineLine(const char* name, const char* shortName, const char* relay)
+{
+    std::string line = ascii::Format(
+        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
+    for (int slot = 2; slot <= 10; ++slot)
+        line += ",        ";
+    return line;
+}
+
+// CAM1 has attributes, a tally and a machine control of its own.
+std::string SourcesFile()
+{
+    return ConfigText(
+        Section("[ROUTER_SOURCE_DEFINITIONS_START]", { Src("CAM1", "C1", { 1 }), Src("CAM2", "C2", { 2 }) })
+        + Section("[ROUTER_SOURCE_ATTRIBUTES_START]", { "CAM1    ,AES ,MONO    ,-12,5  ,N  ,000F" })
+        + Section("[MACHINE_CONTROL_DEFINITIONS_START]", { MachineLine("CAM1", "C1", "3") })
+        + Section("[MACRO_DEFINTIONS_START]",
+            { "1,DESC,One", "1,ON,CONTROL,WAIT,2", "1,    ,CONTROL,DONE", "2,DESC,Two", "2,ON,CONTROL,WAIT,3",
+                "2,    ,CONTROL,DONE" }));
+}
+
+class KeyLettersScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "letters.confqtp", SourcesFile());
+        ASSERT_TRUE(t.messages.Texts().empty());
+        before = mainwindow::SaveAs(t, "before.confqtp");
+    }
+    // A key pressed in the widget that has the focus, as the keyboard gives it.
+    static void Press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+        griddriver::Flush();
+    }
+
+    CTestApp t;
+    std::string before;
+};
+
+// The value a control shows, whatever its kind.
+int ValueOf(QWidget* w)
+{
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        return slider->value();
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        return spin->value();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentIndex();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return int(check->checkState());
+    if (auto* grid = qobject_cast<CZVListCtrl*>(w))
+        return grid->CurrentRow() * 100 + grid->CurrentColumn();
+    return -1000;
+}
+
+// The sections the keys could reach, as saved.
+std::string Edited(const std::string& file)
+{
+    std::string text;
+    for (const char* header : { "[ROUTER_SOURCE_DEFINITIONS_START]", "[ROUTER_SOURCE_ATTRIBUTES_START]",
+             "[MACHINE_CONTROL_DEFINITIONS_START]", "[DEVICE_TALLY_DEFINITONS_START]",
+             "[MACRO_DEFINTIONS_START]" })
+        text += std::string(header) + "\n" + WrittenSection(file, header);
+    return text;
+}
+
+bool IsWithin(const QWidget* w, const QWidget* ancestor)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// After a page key the focus is on the page shown or on its tab, never on a control of a hidden
+// page, where typing would change a value out of sight.
+bool FocusIsOnTheShownPage(const QTabWidget* pages)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->isVisible()
+        && (IsWithin(focus, pages->currentWidget()) || focus == pages->findChild<QTabBar*>());
+}
+
+} // namespace
+
+// The page keys of the source property sheet, opened by Alt+P in the Router Sources editor,
+// with the focus on each kind of control: the page changes in tab order, the control keeps its
+// value, the focus moves into the page shown, and what is saved afterwards is what was there.
+TEST_F(KeyLettersScenario, PageKeysOfThePropertySheetChangeOnlyThePage)
+{
+    struct Case {
+        int page;
+        const char* control;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedPage;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        { 0, "audioLevel", Qt::Key_PageDown, ctrl, 1 },
+        { 0, "audioLevel", Qt::Key_Tab, ctrl, 1 },
+        { 0, "levelProcessing", Qt::Key_PageUp, ctrl, 2 },
+        { 0, "audioMode", Qt::Key_PageDown, ctrl, 1 },
+        { 0, "audioMode", Qt::Key_Backtab, ctrlShift, 2 },
+        { 1, "pgmType1", Qt::Key_PageDown, ctrl, 2 },
+        { 1, "pgmType1", Qt::Key_PageUp, ctrl, 0 },
+        { 1, "pgmType1", Qt::Key_Tab, ctrl, 2 },
+        { 2, "prerollSeconds", Qt::Key_PageUp, ctrl, 1 },
+        { 2, "prerollFrames", Qt::Key_PageDown, ctrl, 0 },
+        { 2, "opcode1", Qt::Key_PageDown, ctrl, 0 },
+        { 2, "opcode1", Qt::Key_Backtab, ctrlShift, 1 },
+        { 2, "machineType", Qt::Key_PageUp, ctrl, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::string(c.control) + " " + QKeySequence(c.modifiers | c.key).toString().toStdString());
+        EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
+            griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
+            bool ran = false;
+            dialogdriver::OnNextModal([&](QWidget* w) {
+                auto* sheet = qobject_cast<QDialog*>(w);
+                ASSERT_NE(sheet, nullptr);
+                auto* pages = sheet->findChild<QTabWidget*>("pages");
+                ASSERT_NE(pages, nullptr);
+                pages->setCurrentIndex(c.page);
+                griddriver::Flush();
+                auto* control = sheet->findChild<QWidget*>(c.control);
+                ASSERT_NE(control, nullptr);
+                control->setFocus();
+                griddriver::Flush();
+                const int value = ValueOf(control);
+                Press(c.key, c.modifiers);
+                EXPECT_EQ(pages->currentIndex(), c.expectedPage);
+                EXPECT_EQ(ValueOf(control), value);
+                EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+                ran = true;
+                sheet->accept();
+            });
+            griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
+            EXPECT_TRUE(ran);
+        }));
+        EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+    }
+}
+
+// Keys that no menu, accelerator or dialog gives: pressed in the main window and in dialogs they
+// open no file dialog, print nothing, start nothing new and write nothing. The main window's own
+// accelerators do not reach through a dialog that is open.
+TEST_F(KeyLettersScenario, KeysTheProgramDoesNotGiveDoNothing)
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool inMainWindow; // pressed in the main window (else in each dialog below)
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Key keys[] = {
+        // "&Save" and "Save &As..." carry no accelerator; the menu's letters act only in the menu.
+        { Qt::Key_S, ctrl, true },
+        { Qt::Key_S, alt, true },
+        { Qt::Key_A, alt, true },
+        { Qt::Key_O, alt, true },
+        { Qt::Key_N, alt, true },
+        { Qt::Key_X, alt, true },
+        { Qt::Key_O, ctrl, false },
+        { Qt::Key_N, ctrl, false },
+        { Qt::Key_P, ctrl, false },
+        { Qt::Key_S, ctrl, false },
+    };
+    mainwindow::ShowPanel(t, "QT7731_PANEL");
+    CMainFrame& frame = *t.app->GetMainFrame();
+    QApplication::setActiveWindow(&frame);
+    frame.GetView()->setFocus();
+    const int dialogs[] = { F::ID_MISC_PARAMETERS, F::ID_KEY_MARRY, F::ID_MONITOR_TEXT };
+    const std::string opened = t.ReadProgramFile("letters.confqtp");
+    for (const Key& k : keys) {
+        const std::string name = QKeySequence(k.modifiers | k.key).toString().toStdString();
+        t.Doc().SetTarget1("127.0.0.1", 6749);
+        t.files.m_requests.clear();
+        t.messages.Clear();
+        bool printDialog = false;
+        auto press = [&](QWidget* where) {
+            QTimer::singleShot(0, [&printDialog] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (qobject_cast<QPrintDialog*>(modal)) {
+                    printDialog = true;
+                    modal->close();
+                }
+            });
+            QTest::keyClick(where, Qt::Key(k.key), k.modifiers);
+            griddriver::Flush();
+        };
+        if (k.inMainWindow) {
+            SCOPED_TRACE("main window " + name);
+            press(frame.GetView());
+        } else {
+            for (int command : dialogs) {
+                SCOPED_TRACE("dialog " + std::to_string(command) + " " + name);
+                EXPECT_TRUE(mainwindow::RunDialog(
+                    t, command,
+                    [&](QDialog& dialog) {
+                        dialog.activateWindow();
+                        QApplication::setActiveWindow(&dialog);
+                        griddriver::Flush();
+                        QWidget* focus = QApplication::focusWidget();
+                        ASSERT_TRUE(focus && IsWithin(focus, &dialog));
+                        press(focus);
+                        EXPECT_TRUE(dialog.isVisible());
+                    },
+                    false));
+            }
+        }
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(printDialog);
+        EXPECT_TRUE(t.files.m_requests.empty());
+        EXPECT_TRUE(t.messages.Texts().empty());
+        EXPECT_EQ(t.Doc().GetTarget1(nullptr), "127.0.0.1");
+        EXPECT_EQ(t.ReadProgramFile("letters.confqtp"), opened);
+        EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+    }
+}
+
+// The macro editor's letters from the main window, with a description being typed and with rows
+// selected: each command acts once and the typed text stays as typed; the letter that the two
+// "&Delete" buttons share, which the editor's keys leave to the buttons, deletes nothing (it
+// only moves the focus between them), and Alt+T cuts nothing when no statement is selected.
+TEST_F(KeyLettersScenario, MacroEditorLettersActOnceAndKeepTheTypedText)
+{
+    using D = CMacroEditDlg;
+    struct Case {
+        const char* what;
+        std::function<void(QDialog&)> before; // puts the focus and selection in place
+        int key;
+        QStringList macros; // the ID and description of each macro list row afterwards
+        int statements; // the details rows afterwards
+    };
+    auto list = [](QDialog& d) { return d.findChild<CZVListCtrl*>("macroList"); };
+    auto details = [](QDialog& d) { return d.findChild<CZVListCtrl*>("macroDetails"); };
+    const QStringList unchanged = { "1 One", "2 Two" };
+    const Case cases[] = {
+        { "Alt+N while a description is typed",
+            [&](QDialog& d) {
+                griddriver::ClickCell(list(d), 0, D::kListDescription);
+                griddriver::TypeText(QStringLiteral("Opening"));
+            },
+            Qt::Key_N, { "1 Opening", "2 Two", "3 " }, 6 },
+        { "Alt+C then Alt+P on a selected macro",
+            [&](QDialog& d) {
+                griddriver::ClickCell(list(d), 1, D::kListId);
+                Press(Qt::Key_C, Qt::AltModifier);
+            },
+            Qt::Key_P, { "1 One", "2 Two", "3 Two" }, 6 },
+        { "Alt+D on a selected macro", [&](QDialog& d) { griddriver::ClickCell(list(d), 1, D::kListId); },
+            Qt::Key_D, unchanged, 4 },
+        { "Alt+D on a selected statement",
+            [&](QDialog& d) { griddriver::ClickCell(details(d), 0, D::kDetailsId); }, Qt::Key_D, unchanged,
+            4 },
+        { "Alt+T on a selected macro", [&](QDialog& d) { griddriver::ClickCell(list(d), 1, D::kListId); },
+            Qt::Key_T, unchanged, 4 },
+        { "Alt+T on a selected statement",
+            [&](QDialog& d) { griddriver::ClickCell(details(d), 0, D::kDetailsId); }, Qt::Key_T, unchanged,
+            3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(mainwindow::RunDialog(
+            t, F::ID_EDIT_MACROS,
+            [&](QDialog& d) {
+                c.before(d);
+                Press(c.key, Qt::AltModifier);
+                list(d)->EndEdit();
+                QStringList macros;
+                for (int row = 0; row < list(d)->GetItemCount(); ++row)
+                    macros << list(d)->GetItemText(row, D::kListId) + " "
+                            + list(d)->GetItemText(row, D::kListDescription);
+                EXPECT_EQ(macros, c.macros);
+                EXPECT_EQ(details(d)->GetItemCount(), c.statements);
+            },
+            false));
+    }
+    EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
+
+// Alt+P, Alt+R and Alt+N in both forms of the Router Sources editor while a new name is being
+// typed into a row: the typed name is the row's before the command runs, so the property sheet
+// opens for it and the records it writes bear it, Replicate starts from it, and a new row leaves
+// it as typed.
+TEST_F(KeyLettersScenario, RouterSourcesLettersTakeTheNameBeingTyped)
+{
+    for (const bool tree : { false, true }) {
+        SCOPED_TRACE(tree ? "tree form" : "table form");
+        mainwindow::Open(t, "letters.confqtp", SourcesFile());
+        if (tree) {
+            ASSERT_TRUE(t.app->LoadRouterConfig(
+                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        }
+        // Runs step in the editor and closes it with OK or Cancel.
+        auto edit = [&](const std::function<void(QDialog&, CZVListCtrl*)>& step, bool ok) {
+            bool ran = false;
+            dialogdriver::OnNextModal([&](QWidget* w) {
+                auto& d = *static_cast<QDialog*>(w);
+                griddriver::Flush();
+                step(d, d.findChild<CZVListCtrl*>());
+                ran = true;
+                ok ? dialogdriver::Ok(d) : dialogdriver::Cancel(d);
+            });
+            if (tree)
+                t.app->GetMainFrame()->OpenRouterSourcesTree();
+            else
+                mainwindow::Trigger(t, F::ID_SOURCE_TABLE);
+            griddriver::Flush();
+            EXPECT_TRUE(ran);
+        };
+        auto typeName = [](CZVListCtrl* grid, int row, const char* name) {
+            griddriver::ClickCell(grid, row, CRouterSourcesDlg::kColName);
+            griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
+            griddriver::TypeText(QString::fromLatin1(name));
+        };
+        std::string caption;
+        edit(
+            [&](QDialog&, CZVListCtrl* grid) {
+                typeName(grid, 0, "CAMX");
+                dialogdriver::OnNextModal([&](QWidget* w) {
+                    auto& sheet = *static_cast<QDialog*>(w);
+                    griddriver::Flush();
+                    caption = sheet.windowTitle().toStdString();
+                    dialogdriver::Choose(sheet, "audioMode", QStringLiteral("STEREO"));
+                    sheet.accept();
+                });
+                griddriver::PressKey(grid, Qt::Key_P, Qt::AltModifier);
+            },
+            true);
+        EXPECT_EQ(caption, "Properties for Source { CAMX : C1 }");
+        const std::string saved = mainwindow::SaveAs(t, "after.confqtp");
+        const Lines names = WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]");
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0].substr(0, 13), "CAMX    ,C1  ");
+        EXPECT_EQ(WrittenSection(saved, "[ROUTER_SOURCE_ATTRIBUTES_START]"),
+            "CAMX    ,AES ,STEREO  ,-12,5  ,N  ,000F\n");
+        EXPECT_EQ(WrittenSection(saved, "[MACHINE_CONTROL_DEFINITIONS_START]"),
+            MachineLine("CAMX", "C1", "3") + "\n");
+        if (!tree) {
+            std::string replicated;
+            edit(
+                [&](QDialog&, CZVListCtrl* grid) {
+                    typeName(grid, 1, "CAM7");
+                    dialogdriver::OnNextModal([&](QWidget* w) {
+                        auto* replicate = qobject_cast<CReplicateDlg*>(w);
+                        ASSERT_NE(replicate, nullptr);
+                        replicated = replicate->m_strName;
+                        replicate->reject();
+                    });
+                    griddriver::PressKey(grid, Qt::Key_R, Qt::AltModifier);
+                },
+                false);
+            EXPECT_EQ(replicated, "CAM    7"); // as the name cell pads it
+        }
+        edit(
+            [&](QDialog&, CZVListCtrl* grid) {
+                typeName(grid, 1, "CAMY");
+                const int rows = grid->GetItemCount();
+                griddriver::PressKey(grid, Qt::Key_N, Qt::AltModifier);
+                if (tree) // no New there: the editor stays open with the name as typed
+                    griddriver::PressKey(grid, Qt::Key_Return);
+                EXPECT_EQ(grid->GetItemText(1, CRouterSourcesDlg::kColName), QStringLiteral("CAMY"));
+                EXPECT_EQ(grid->GetItemCount(), tree ? rows : rows + 1); // the tree form has no New
+            },
+            false);
+    }
+}
+
+// The page keys of the video-format sheet, with the focus on a page's list, check box or grid:
+// the six pages follow in order and wrap round, the control keeps its value, and OK saves the
+// formats as they were.
+TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
+{
+    struct Case {
+        int page;
+        const char* control;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedPage;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        { 0, "refSignalCombo", Qt::Key_PageDown, ctrl, 1 },
+        { 0, "refSignalCombo", Qt::Key_PageUp, ctrl, 5 },
+        { 5, "enableCheck", Qt::Key_Tab, ctrl, 0 },
+        { 3, "outputsGrid", Qt::Key_PageDown, ctrl, 4 },
+        { 3, "mappingGrid", Qt::Key_Backtab, ctrl | Qt::ShiftModifier, 2 },
+    };
+    const char* const formats[]
+        = { "[QT730_VIDEO_FORMAT_HD1080I]", "[QT730_VIDEO_FORMAT_HD1080I_50]", "[QT730_VIDEO_FORMAT_HD720P]",
+              "[QT730_VIDEO_FORMAT_HD720P_50]", "[QT730_VIDEO_FORMAT_SD525]", "[QT730_VIDEO_FORMAT_SD625]" };
+    auto formatSections = [&](const std::string& file) {
+        std::string text;
+        for (const char* header : formats)
+            text += std::string(header) + "\n" + WrittenSection(file, header);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::string(c.control) + " " + QKeySequence(c.modifiers | c.key).toString().toStdString());
+        EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_VIDEO_FORMAT, [&](QDialog& sheet) {
+            auto* pages = sheet.findChild<QTabWidget*>("pages");
+            ASSERT_NE(pages, nullptr);
+            pages->setCurrentIndex(c.page);
+            griddriver::Flush();
+            auto* control = pages->currentWidget()->findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            control->setFocus();
+            griddriver::Flush();
+            const int value = ValueOf(control);
+            Press(c.key, c.modifiers);
+            EXPECT_EQ(pages->currentIndex(), c.expectedPage);
+            EXPECT_EQ(ValueOf(control), value);
+            EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+        }));
+        EXPECT_EQ(formatSections(mainwindow::SaveAs(t, "after.confqtp")), formatSections(before));
+    }
+}
