@@ -23,7 +23,9 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "editors/ButtonAssignDlg.h"
 #include "editors/MacroEditDlg.h"
+#include "editors/PanelKeypadDlg.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
@@ -120,6 +122,17 @@ bool IsWithin(const QWidget* w, const QWidget* ancestor)
             return true;
     }
     return false;
+}
+
+// The name of the control that has the focus; an editable box's, for its typing field.
+QString FocusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("none");
+    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget()); combo && focus->objectName().isEmpty())
+        return combo->objectName();
+    return focus->objectName();
 }
 
 // After a page key the focus is on the page shown or on its tab, never on a control of a hidden
@@ -471,4 +484,100 @@ TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
         }));
         EXPECT_EQ(formatSections(mainwindow::SaveAs(t, "after.confqtp")), formatSections(before));
     }
+}
+
+// Panel Keypad Configuration by keyboard: Tab visits the keys in their order, each key's group
+// box above its digit box, then the two pattern buttons and OK, Cancel; Ctrl+Tab and the letters
+// of the pattern buttons choose nothing in a box, and a digit typed into a box is the unit OK
+// stores.
+TEST_F(KeyLettersScenario, KeypadSettingsByKeyboard)
+{
+    QStringList expected;
+    for (int key = 1; key <= 16; ++key)
+        expected << QStringLiteral("group%1").arg(key) << QStringLiteral("digit%1").arg(key);
+    expected << "calculatorStyle"
+             << "telephoneStyle"
+             << "okButton"
+             << "cancelButton"
+             << "group1";
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_KEYPAD_SETTINGS, [&](QDialog& d) {
+        auto& keypad = static_cast<CPanelKeypadDlg&>(d);
+        QApplication::setActiveWindow(&d);
+        keypad.GroupBox(0)->setFocus(Qt::TabFocusReason);
+        griddriver::Flush();
+        QStringList visited { FocusedControl() };
+        for (int step = 1; step < expected.size(); ++step) {
+            Press(Qt::Key_Tab, Qt::NoModifier);
+            visited << FocusedControl();
+        }
+        EXPECT_EQ(visited, expected);
+
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        // The pattern buttons carry no letter: Alt+C and Alt+T press neither, and a key held with
+        // Alt is no character typed into a box.
+        const std::pair<int, Qt::KeyboardModifiers> idle[]
+            = { { Qt::Key_Tab, ctrl }, { Qt::Key_Backtab, ctrl | Qt::ShiftModifier },
+                  { Qt::Key_C, Qt::AltModifier }, { Qt::Key_T, Qt::AltModifier },
+                  { Qt::Key_1, Qt::AltModifier }, { Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier } };
+        for (QComboBox* box : { keypad.GroupBox(4), keypad.DigitBox(4), keypad.DigitBox(15) }) {
+            for (const auto& [key, modifiers] : idle) {
+                SCOPED_TRACE(box->objectName().toStdString() + " "
+                    + QKeySequence(modifiers | key).toString().toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const int index = box->currentIndex();
+                const QString text = box->currentText();
+                Press(key, modifiers);
+                EXPECT_EQ(box->currentIndex(), index);
+                EXPECT_EQ(box->currentText(), text);
+                EXPECT_TRUE(d.isVisible());
+            }
+        }
+        // Typed over the box's text, as the focus by Tab selects it.
+        keypad.DigitBox(3)->setFocus(Qt::TabFocusReason);
+        griddriver::Flush();
+        griddriver::TypeText(QStringLiteral("B"));
+        EXPECT_EQ(keypad.DigitBox(3)->currentText(), QStringLiteral("B"));
+    }));
+    EXPECT_EQ(t.Doc().m_keypad.GetKeyUnit(3), 11);
+}
+
+// Button Assignments by keyboard: Tab from the last cell of a grid leaves it for the next grid
+// in the order the grids are listed (Panel, Key, Audio Only) and then for OK; a name typed into
+// the Key grid and left by Tab is the name OK writes.
+TEST_F(KeyLettersScenario, ButtonAssignmentsTabOrderKeepsTheTypedName)
+{
+    using B = CButtonAssignDlg;
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_BUTTON_ASSIGNMENTS, [&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        struct Step {
+            const char* grid;
+            int row;
+            const char* next;
+        };
+        const Step steps[] = {
+            { "panelGrid", 29, "keyGrid" },
+            { "keyGrid", 3, "audioOnlyGrid" },
+            { "audioOnlyGrid", 2, "okButton" },
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.grid);
+            auto* grid = d.findChild<CZVListCtrl*>(s.grid);
+            ASSERT_NE(grid, nullptr);
+            griddriver::ClickCell(grid, s.row, B::kColAssignment);
+            Press(Qt::Key_Escape, Qt::NoModifier);
+            Press(Qt::Key_Tab, Qt::NoModifier);
+            EXPECT_EQ(FocusedControl(), QString::fromLatin1(s.next));
+            EXPECT_TRUE(d.isVisible());
+        }
+        auto* key = d.findChild<CZVListCtrl*>("keyGrid");
+        griddriver::ClickCell(key, 1, B::kColName);
+        griddriver::TypeText(QStringLiteral("cam2"));
+        Press(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(key->GetItemText(1, B::kColName), QStringLiteral("CAM    2"));
+    }));
+    const Lines keys
+        = WrittenSectionLines(mainwindow::SaveAs(t, "after.confqtp"), "[KEY_INPUT_BUTTON_DEFINITIONS_START]");
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[1].substr(0, 8), "CAM    2");
 }
