@@ -62,9 +62,9 @@ namespace {
         QSlider* m_pSlider;
     };
 
-    // A key held with Alt alone is a command (a button's letter), never a character for a box:
-    // the box would otherwise take Alt+1 as "1" typed, or search its list for it, and choose
-    // that entry.
+    // A key held with Alt alone is a command (a button's letter), never a character for a box or
+    // field: a box would otherwise take Alt+1 as "1" typed, or search its list for it, and
+    // choose that entry; an address field would take the digit.
     class CAltKeysAreCommands : public QObject {
     public:
         using QObject::QObject;
@@ -139,7 +139,7 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries, 
 QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& entries, bool editable)
 {
     auto* combo = Named(new QComboBox(parent), name);
-    combo->installEventFilter(new CAltKeysAreCommands(combo));
+    TakeAltKeysAsCommands(combo);
     combo->setEditable(editable);
     if (editable) {
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -147,6 +147,11 @@ QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& entrie
     }
     combo->addItems(entries);
     return combo;
+}
+
+void TakeAltKeysAsCommands(QWidget* control)
+{
+    control->installEventFilter(new CAltKeysAreCommands(control));
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QSlider>
 #include <QSpinBox>
@@ -30,6 +31,7 @@
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "panelview/DorvanteView.h"
+#include "platform/IPAddressCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
@@ -580,4 +582,24 @@ TEST_F(KeyLettersScenario, ButtonAssignmentsTabOrderKeepsTheTypedName)
         = WrittenSectionLines(mainwindow::SaveAs(t, "after.confqtp"), "[KEY_INPUT_BUTTON_DEFINITIONS_START]");
     ASSERT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys[1].substr(0, 8), "CAM    2");
+}
+
+// Target IP Address: a digit held with Alt types nothing into the address, which OK stores as
+// it was; the digits typed are the address stored.
+TEST_F(KeyLettersScenario, TargetAddressTakesOnlyTheDigitsTyped)
+{
+    t.Doc().SetTarget1("10.1.2.3", 6749);
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_TARGET_IP_ADDRESS, [&](QDialog& d) {
+        auto* address = d.findChild<CIPAddressCtrl*>("targetAddress");
+        ASSERT_NE(address, nullptr);
+        for (int field = 0; field < 4; ++field) {
+            address->Field(field)->setFocus(Qt::TabFocusReason);
+            griddriver::Flush();
+            Press(Qt::Key_1, Qt::AltModifier);
+            Press(Qt::Key_9, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        address->Field(1)->setFocus(Qt::TabFocusReason);
+        griddriver::TypeText(QStringLiteral("7"));
+    }));
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "10.7.2.3");
 }
