@@ -162,6 +162,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
 QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max)
 {
     auto* spin = Named(new QSpinBox(parent), name);
+    TakeAltKeysAsCommands(spin);
     spin->setLocale(NumberLocale());
     spin->setRange(min, max);
     return spin;

@@ -603,3 +603,34 @@ TEST_F(KeyLettersScenario, TargetAddressTakesOnlyTheDigitsTyped)
     }));
     EXPECT_EQ(t.Doc().GetTarget1(nullptr), "10.7.2.3");
 }
+
+// A digit held with Alt in the preroll spin boxes of the source property sheet types nothing:
+// the boxes keep their values and the saved records are as they were.
+TEST_F(KeyLettersScenario, AltDigitsLeaveThePrerollAsItWas)
+{
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
+        griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<QDialog*>(w);
+            ASSERT_NE(sheet, nullptr);
+            sheet->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+            griddriver::Flush();
+            for (const char* name : { "prerollSeconds", "prerollFrames" }) {
+                SCOPED_TRACE(name);
+                auto* spin = sheet->findChild<QSpinBox*>(name);
+                ASSERT_NE(spin, nullptr);
+                spin->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const int value = spin->value();
+                Press(Qt::Key_7, Qt::AltModifier);
+                EXPECT_EQ(spin->value(), value);
+            }
+            ran = true;
+            sheet->accept();
+        });
+        griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(ran);
+    }));
+    EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
