@@ -634,3 +634,33 @@ TEST_F(KeyLettersScenario, AltDigitsLeaveThePrerollAsItWas)
     }));
     EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
 }
+
+// EAS Configuration by Tab: the controls follow the groups as they are listed (Controls, Timers,
+// Hold off GPI, Crawl, Notify, Master Control, whose port settings are off while EAS is
+// disabled), then the four buttons as their row shows them, and round to the first control.
+TEST_F(KeyLettersScenario, EasConfigurationTabOrderFollowsTheGroups)
+{
+    const QStringList controls = { "easMode", "audioMacro", "liveAudioMacro", "displayMin", "autoForward",
+        "sageAudioWait", "gpiNumber", "holdoffMode", "crawlLocation", "crawlSpeed", "crawlForeground",
+        "crawlBackground", "iterations", "notifyActive", "notifyForeground", "notifyBackground",
+        "notifyBlink", "easDisabled" };
+    const QStringList buttons = { "cancelButton", "defaultButton", "helpButton", "okButton" };
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_EAS,
+        [&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            d.findChild<QWidget*>("easMode")->setFocus(Qt::TabFocusReason);
+            griddriver::Flush();
+            QStringList visited { FocusedControl() };
+            for (int step = 1; step <= int(controls.size() + buttons.size()); ++step) {
+                Press(Qt::Key_Tab, Qt::NoModifier);
+                visited << FocusedControl();
+            }
+            EXPECT_EQ(visited.mid(0, controls.size()), controls);
+            QStringList row = visited.mid(controls.size(), buttons.size());
+            row.sort();
+            EXPECT_EQ(row, buttons);
+            EXPECT_EQ(visited.last(), controls.first());
+        },
+        false));
+}
