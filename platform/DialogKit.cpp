@@ -62,6 +62,27 @@ namespace {
         QSlider* m_pSlider;
     };
 
+    // A key held with Alt alone is a command (a button's letter), never a character for a box or
+    // field: a box would otherwise take Alt+1 as "1" typed, or search its list for it, and
+    // choose that entry; an address field would take the digit.
+    class CAltKeysAreCommands : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            // Ctrl+Alt is AltGr on some keyboards and types.
+            const Qt::KeyboardModifiers modifiers = key->modifiers();
+            return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !text.isEmpty()
+                && text.at(0).unicode() >= 0x20;
+        }
+    };
+
     template <typename Widget> Widget* Named(Widget* widget, const QString& name)
     {
         if (!name.isEmpty())
@@ -118,6 +139,7 @@ QComboBox* Combo(QWidget* parent, const char* name, const QStringList& entries, 
 QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& entries, bool editable)
 {
     auto* combo = Named(new QComboBox(parent), name);
+    TakeAltKeysAsCommands(combo);
     combo->setEditable(editable);
     if (editable) {
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -125,6 +147,11 @@ QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& entrie
     }
     combo->addItems(entries);
     return combo;
+}
+
+void TakeAltKeysAsCommands(QWidget* control)
+{
+    control->installEventFilter(new CAltKeysAreCommands(control));
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
@@ -135,6 +162,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max)
 QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max)
 {
     auto* spin = Named(new QSpinBox(parent), name);
+    TakeAltKeysAsCommands(spin);
     spin->setLocale(NumberLocale());
     spin->setRange(min, max);
     return spin;

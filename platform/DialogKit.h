@@ -42,6 +42,8 @@ QLocale NumberLocale();
 QSlider* Slider(QWidget* parent, const char* name, int min, int max);
 // The slider in a box with its scale beneath it: each label under its own value.
 QWidget* WithScale(QSlider* slider, const std::vector<std::pair<int, QString>>& marks);
+// Keys held with Alt alone reach the control as commands only, never as typed characters.
+void TakeAltKeysAsCommands(QWidget* control);
 // name may be null for a caption nobody looks up.
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr);
 // The same with names made at run time ("relay" + number, ...).

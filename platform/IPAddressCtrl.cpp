@@ -36,6 +36,7 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent)
                 MoveToNextField(i);
         });
         field->installEventFilter(this);
+        kit::TakeAltKeysAsCommands(field);
         layout->addWidget(field);
         m_fields[i] = field;
     }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QSlider>
 #include <QSpinBox>
@@ -23,11 +24,14 @@
 #include "app/DorvanteApp.h"
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
+#include "editors/ButtonAssignDlg.h"
 #include "editors/MacroEditDlg.h"
+#include "editors/PanelKeypadDlg.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "panelview/DorvanteView.h"
+#include "platform/IPAddressCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
@@ -120,6 +124,17 @@ bool IsWithin(const QWidget* w, const QWidget* ancestor)
             return true;
     }
     return false;
+}
+
+// The name of the control that has the focus; an editable box's, for its typing field.
+QString FocusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("none");
+    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget()); combo && focus->objectName().isEmpty())
+        return combo->objectName();
+    return focus->objectName();
 }
 
 // After a page key the focus is on the page shown or on its tab, never on a control of a hidden
@@ -471,4 +486,181 @@ TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
         }));
         EXPECT_EQ(formatSections(mainwindow::SaveAs(t, "after.confqtp")), formatSections(before));
     }
+}
+
+// Panel Keypad Configuration by keyboard: Tab visits the keys in their order, each key's group
+// box above its digit box, then the two pattern buttons and OK, Cancel; Ctrl+Tab and the letters
+// of the pattern buttons choose nothing in a box, and a digit typed into a box is the unit OK
+// stores.
+TEST_F(KeyLettersScenario, KeypadSettingsByKeyboard)
+{
+    QStringList expected;
+    for (int key = 1; key <= 16; ++key)
+        expected << QStringLiteral("group%1").arg(key) << QStringLiteral("digit%1").arg(key);
+    expected << "calculatorStyle"
+             << "telephoneStyle"
+             << "okButton"
+             << "cancelButton"
+             << "group1";
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_KEYPAD_SETTINGS, [&](QDialog& d) {
+        auto& keypad = static_cast<CPanelKeypadDlg&>(d);
+        QApplication::setActiveWindow(&d);
+        keypad.GroupBox(0)->setFocus(Qt::TabFocusReason);
+        griddriver::Flush();
+        QStringList visited { FocusedControl() };
+        for (int step = 1; step < expected.size(); ++step) {
+            Press(Qt::Key_Tab, Qt::NoModifier);
+            visited << FocusedControl();
+        }
+        EXPECT_EQ(visited, expected);
+
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        // The pattern buttons carry no letter: Alt+C and Alt+T press neither, and a key held with
+        // Alt is no character typed into a box.
+        const std::pair<int, Qt::KeyboardModifiers> idle[]
+            = { { Qt::Key_Tab, ctrl }, { Qt::Key_Backtab, ctrl | Qt::ShiftModifier },
+                  { Qt::Key_C, Qt::AltModifier }, { Qt::Key_T, Qt::AltModifier },
+                  { Qt::Key_1, Qt::AltModifier }, { Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier } };
+        for (QComboBox* box : { keypad.GroupBox(4), keypad.DigitBox(4), keypad.DigitBox(15) }) {
+            for (const auto& [key, modifiers] : idle) {
+                SCOPED_TRACE(box->objectName().toStdString() + " "
+                    + QKeySequence(modifiers | key).toString().toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const int index = box->currentIndex();
+                const QString text = box->currentText();
+                Press(key, modifiers);
+                EXPECT_EQ(box->currentIndex(), index);
+                EXPECT_EQ(box->currentText(), text);
+                EXPECT_TRUE(d.isVisible());
+            }
+        }
+        // Typed over the box's text, as the focus by Tab selects it.
+        keypad.DigitBox(3)->setFocus(Qt::TabFocusReason);
+        griddriver::Flush();
+        griddriver::TypeText(QStringLiteral("B"));
+        EXPECT_EQ(keypad.DigitBox(3)->currentText(), QStringLiteral("B"));
+    }));
+    EXPECT_EQ(t.Doc().m_keypad.GetKeyUnit(3), 11);
+}
+
+// Button Assignments by keyboard: Tab from the last cell of a grid leaves it for the next grid
+// in the order the grids are listed (Panel, Key, Audio Only) and then for OK; a name typed into
+// the Key grid and left by Tab is the name OK writes.
+TEST_F(KeyLettersScenario, ButtonAssignmentsTabOrderKeepsTheTypedName)
+{
+    using B = CButtonAssignDlg;
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_BUTTON_ASSIGNMENTS, [&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        struct Step {
+            const char* grid;
+            int row;
+            const char* next;
+        };
+        const Step steps[] = {
+            { "panelGrid", 29, "keyGrid" },
+            { "keyGrid", 3, "audioOnlyGrid" },
+            { "audioOnlyGrid", 2, "okButton" },
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.grid);
+            auto* grid = d.findChild<CZVListCtrl*>(s.grid);
+            ASSERT_NE(grid, nullptr);
+            griddriver::ClickCell(grid, s.row, B::kColAssignment);
+            Press(Qt::Key_Escape, Qt::NoModifier);
+            Press(Qt::Key_Tab, Qt::NoModifier);
+            EXPECT_EQ(FocusedControl(), QString::fromLatin1(s.next));
+            EXPECT_TRUE(d.isVisible());
+        }
+        auto* key = d.findChild<CZVListCtrl*>("keyGrid");
+        griddriver::ClickCell(key, 1, B::kColName);
+        griddriver::TypeText(QStringLiteral("cam2"));
+        Press(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(key->GetItemText(1, B::kColName), QStringLiteral("CAM    2"));
+    }));
+    const Lines keys
+        = WrittenSectionLines(mainwindow::SaveAs(t, "after.confqtp"), "[KEY_INPUT_BUTTON_DEFINITIONS_START]");
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[1].substr(0, 8), "CAM    2");
+}
+
+// Target IP Address: a digit held with Alt types nothing into the address, which OK stores as
+// it was; the digits typed are the address stored.
+TEST_F(KeyLettersScenario, TargetAddressTakesOnlyTheDigitsTyped)
+{
+    t.Doc().SetTarget1("10.1.2.3", 6749);
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_TARGET_IP_ADDRESS, [&](QDialog& d) {
+        auto* address = d.findChild<CIPAddressCtrl*>("targetAddress");
+        ASSERT_NE(address, nullptr);
+        for (int field = 0; field < 4; ++field) {
+            address->Field(field)->setFocus(Qt::TabFocusReason);
+            griddriver::Flush();
+            Press(Qt::Key_1, Qt::AltModifier);
+            Press(Qt::Key_9, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        address->Field(1)->setFocus(Qt::TabFocusReason);
+        griddriver::TypeText(QStringLiteral("7"));
+    }));
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "10.7.2.3");
+}
+
+// A digit held with Alt in the preroll spin boxes of the source property sheet types nothing:
+// the boxes keep their values and the saved records are as they were.
+TEST_F(KeyLettersScenario, AltDigitsLeaveThePrerollAsItWas)
+{
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
+        griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<QDialog*>(w);
+            ASSERT_NE(sheet, nullptr);
+            sheet->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+            griddriver::Flush();
+            for (const char* name : { "prerollSeconds", "prerollFrames" }) {
+                SCOPED_TRACE(name);
+                auto* spin = sheet->findChild<QSpinBox*>(name);
+                ASSERT_NE(spin, nullptr);
+                spin->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const int value = spin->value();
+                Press(Qt::Key_7, Qt::AltModifier);
+                EXPECT_EQ(spin->value(), value);
+            }
+            ran = true;
+            sheet->accept();
+        });
+        griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(ran);
+    }));
+    EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
+
+// EAS Configuration by Tab: the controls follow the groups as they are listed (Controls, Timers,
+// Hold off GPI, Crawl, Notify, Master Control, whose port settings are off while EAS is
+// disabled), then the four buttons as their row shows them, and round to the first control.
+TEST_F(KeyLettersScenario, EasConfigurationTabOrderFollowsTheGroups)
+{
+    const QStringList controls = { "easMode", "audioMacro", "liveAudioMacro", "displayMin", "autoForward",
+        "sageAudioWait", "gpiNumber", "holdoffMode", "crawlLocation", "crawlSpeed", "crawlForeground",
+        "crawlBackground", "iterations", "notifyActive", "notifyForeground", "notifyBackground",
+        "notifyBlink", "easDisabled" };
+    const QStringList buttons = { "cancelButton", "defaultButton", "helpButton", "okButton" };
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_EAS,
+        [&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            d.findChild<QWidget*>("easMode")->setFocus(Qt::TabFocusReason);
+            griddriver::Flush();
+            QStringList visited { FocusedControl() };
+            for (int step = 1; step <= int(controls.size() + buttons.size()); ++step) {
+                Press(Qt::Key_Tab, Qt::NoModifier);
+                visited << FocusedControl();
+            }
+            EXPECT_EQ(visited.mid(0, controls.size()), controls);
+            QStringList row = visited.mid(controls.size(), buttons.size());
+            row.sort();
+            EXPECT_EQ(row, buttons);
+            EXPECT_EQ(visited.last(), controls.first());
+        },
+        false));
 }
