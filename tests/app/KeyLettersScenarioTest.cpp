@@ -146,6 +146,29 @@ bool FocusIsOnTheShownPage(const QTabWidget* pages)
         && (IsWithin(focus, pages->currentWidget()) || focus == pages->findChild<QTabBar*>());
 }
 
+// Opens the first source's property sheet by Alt+P in Router Sources, shows the page, runs step in
+// the sheet and takes the sheet with OK.
+void InFirstSourceSheet(CTestApp& t, int page, const std::function<void(QDialog& sheet)>& step)
+{
+    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
+        griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
+        bool ran = false;
+        dialogdriver::OnNextModal([&](QWidget* w) {
+            auto* sheet = qobject_cast<QDialog*>(w);
+            ASSERT_NE(sheet, nullptr);
+            auto* pages = sheet->findChild<QTabWidget*>("pages");
+            ASSERT_NE(pages, nullptr);
+            pages->setCurrentIndex(page);
+            griddriver::Flush();
+            step(*sheet);
+            ran = true;
+            sheet->accept();
+        });
+        griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(ran);
+    }));
+}
+
 } // namespace
 
 // The page keys of the source property sheet, opened by Alt+P in the Router Sources editor,
@@ -180,31 +203,18 @@ TEST_F(KeyLettersScenario, PageKeysOfThePropertySheetChangeOnlyThePage)
     for (const Case& c : cases) {
         SCOPED_TRACE(
             std::string(c.control) + " " + QKeySequence(c.modifiers | c.key).toString().toStdString());
-        EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
-            griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
-            bool ran = false;
-            dialogdriver::OnNextModal([&](QWidget* w) {
-                auto* sheet = qobject_cast<QDialog*>(w);
-                ASSERT_NE(sheet, nullptr);
-                auto* pages = sheet->findChild<QTabWidget*>("pages");
-                ASSERT_NE(pages, nullptr);
-                pages->setCurrentIndex(c.page);
-                griddriver::Flush();
-                auto* control = sheet->findChild<QWidget*>(c.control);
-                ASSERT_NE(control, nullptr);
-                control->setFocus();
-                griddriver::Flush();
-                const int value = ValueOf(control);
-                Press(c.key, c.modifiers);
-                EXPECT_EQ(pages->currentIndex(), c.expectedPage);
-                EXPECT_EQ(ValueOf(control), value);
-                EXPECT_TRUE(FocusIsOnTheShownPage(pages));
-                ran = true;
-                sheet->accept();
-            });
-            griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
-            EXPECT_TRUE(ran);
-        }));
+        InFirstSourceSheet(t, c.page, [&](QDialog& sheet) {
+            auto* pages = sheet.findChild<QTabWidget*>("pages");
+            auto* control = sheet.findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            control->setFocus();
+            griddriver::Flush();
+            const int value = ValueOf(control);
+            Press(c.key, c.modifiers);
+            EXPECT_EQ(pages->currentIndex(), c.expectedPage);
+            EXPECT_EQ(ValueOf(control), value);
+            EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+        });
         EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
     }
 }
@@ -608,30 +618,18 @@ TEST_F(KeyLettersScenario, TargetAddressTakesOnlyTheDigitsTyped)
 // the boxes keep their values and the saved records are as they were.
 TEST_F(KeyLettersScenario, AltDigitsLeaveThePrerollAsItWas)
 {
-    EXPECT_TRUE(mainwindow::RunDialog(t, F::ID_SOURCE_TABLE, [&](QDialog& sources) {
-        griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 0, CRouterSourcesDlg::kColNumber);
-        bool ran = false;
-        dialogdriver::OnNextModal([&](QWidget* w) {
-            auto* sheet = qobject_cast<QDialog*>(w);
-            ASSERT_NE(sheet, nullptr);
-            sheet->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+    InFirstSourceSheet(t, 2, [](QDialog& sheet) {
+        for (const char* name : { "prerollSeconds", "prerollFrames" }) {
+            SCOPED_TRACE(name);
+            auto* spin = sheet.findChild<QSpinBox*>(name);
+            ASSERT_NE(spin, nullptr);
+            spin->setFocus(Qt::TabFocusReason);
             griddriver::Flush();
-            for (const char* name : { "prerollSeconds", "prerollFrames" }) {
-                SCOPED_TRACE(name);
-                auto* spin = sheet->findChild<QSpinBox*>(name);
-                ASSERT_NE(spin, nullptr);
-                spin->setFocus(Qt::TabFocusReason);
-                griddriver::Flush();
-                const int value = spin->value();
-                Press(Qt::Key_7, Qt::AltModifier);
-                EXPECT_EQ(spin->value(), value);
-            }
-            ran = true;
-            sheet->accept();
-        });
-        griddriver::PressKey(sources.findChild<CZVListCtrl*>(), Qt::Key_P, Qt::AltModifier);
-        EXPECT_TRUE(ran);
-    }));
+            const int value = spin->value();
+            Press(Qt::Key_7, Qt::AltModifier);
+            EXPECT_EQ(spin->value(), value);
+        }
+    });
     EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
 }
 
