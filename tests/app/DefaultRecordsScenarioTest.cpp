@@ -591,8 +591,7 @@ void StartWithRouterDatabase(CTestApp& t)
 {
     ASSERT_TRUE(t.Start());
     mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
 }
 
 // A source line with the level values given for L1 to L16 (-1 for none) and the two indexes.

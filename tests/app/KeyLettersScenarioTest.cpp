@@ -46,15 +46,6 @@ namespace {
 using F = CMainFrame;
 using Lines = std::vector<std::string>;
 
-std::string MachineLine(const char* name, const char* shortName, const char* relay)
-{
-    std::string line = ascii::Format(
-        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
-    for (int slot = 2; slot <= 10; ++slot)
-        line += ",        ";
-    return line;
-}
-
 // CAM1 has attributes, a tally and a machine control of its own.
 std::string SourcesFile()
 {
@@ -66,6 +57,15 @@ std::string SourcesFile()
             { "1,DESC,One", "1,ON,CONTROL,WAIT,2", "1,    ,CONTROL,DONE", "2,DESC,Two", "2,ON,CONTROL,WAIT,3",
                 "2,    ,CONTROL,DONE" }));
 }
+
+// A page key pressed in a sheet with the focus on a control of one of its pages.
+struct PageKeyCase {
+    int page;
+    const char* control;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int expectedPage;
+};
 
 class KeyLettersScenario : public ::testing::Test {
 protected:
@@ -85,6 +85,9 @@ protected:
         QTest::keyClick(focus, Qt::Key(key), modifiers);
         griddriver::Flush();
     }
+    // The case's page key, pressed with the focus on its control of the page shown: the sheet
+    // shows the expected page, the control keeps its value and the focus is on the page shown.
+    static void ExpectOnlyThePageChanges(QTabWidget* pages, QWidget* control, const PageKeyCase& c);
 
     CTestApp t;
     std::string before;
@@ -171,18 +174,24 @@ void InFirstSourceSheet(CTestApp& t, int page, const std::function<void(QDialog&
 
 } // namespace
 
+void KeyLettersScenario::ExpectOnlyThePageChanges(QTabWidget* pages, QWidget* control, const PageKeyCase& c)
+{
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    griddriver::Flush();
+    const int value = ValueOf(control);
+    Press(c.key, c.modifiers);
+    EXPECT_EQ(pages->currentIndex(), c.expectedPage);
+    EXPECT_EQ(ValueOf(control), value);
+    EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+}
+
 // The page keys of the source property sheet, opened by Alt+P in the Router Sources editor,
 // with the focus on each kind of control: the page changes in tab order, the control keeps its
 // value, the focus moves into the page shown, and what is saved afterwards is what was there.
 TEST_F(KeyLettersScenario, PageKeysOfThePropertySheetChangeOnlyThePage)
 {
-    struct Case {
-        int page;
-        const char* control;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        int expectedPage;
-    };
+    using Case = PageKeyCase;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const Case cases[] = {
@@ -205,15 +214,7 @@ TEST_F(KeyLettersScenario, PageKeysOfThePropertySheetChangeOnlyThePage)
             std::string(c.control) + " " + QKeySequence(c.modifiers | c.key).toString().toStdString());
         InFirstSourceSheet(t, c.page, [&](QDialog& sheet) {
             auto* pages = sheet.findChild<QTabWidget*>("pages");
-            auto* control = sheet.findChild<QWidget*>(c.control);
-            ASSERT_NE(control, nullptr);
-            control->setFocus();
-            griddriver::Flush();
-            const int value = ValueOf(control);
-            Press(c.key, c.modifiers);
-            EXPECT_EQ(pages->currentIndex(), c.expectedPage);
-            EXPECT_EQ(ValueOf(control), value);
-            EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+            ExpectOnlyThePageChanges(pages, sheet.findChild<QWidget*>(c.control), c);
         });
         EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
     }
@@ -369,8 +370,7 @@ TEST_F(KeyLettersScenario, RouterSourcesLettersTakeTheNameBeingTyped)
         SCOPED_TRACE(tree ? "tree form" : "table form");
         mainwindow::Open(t, "letters.confqtp", SourcesFile());
         if (tree) {
-            ASSERT_TRUE(t.app->LoadRouterConfig(
-                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+            ASSERT_TRUE(t.LoadSourcesTreeDatabase());
         }
         // Runs step in the editor and closes it with OK or Cancel.
         auto edit = [&](const std::function<void(QDialog&, CZVListCtrl*)>& step, bool ok) {
@@ -452,13 +452,7 @@ TEST_F(KeyLettersScenario, RouterSourcesLettersTakeTheNameBeingTyped)
 // formats as they were.
 TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
 {
-    struct Case {
-        int page;
-        const char* control;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        int expectedPage;
-    };
+    using Case = PageKeyCase;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Case cases[] = {
         { 0, "refSignalCombo", Qt::Key_PageDown, ctrl, 1 },
@@ -484,15 +478,7 @@ TEST_F(KeyLettersScenario, PageKeysOfTheVideoFormatSheetChangeOnlyThePage)
             ASSERT_NE(pages, nullptr);
             pages->setCurrentIndex(c.page);
             griddriver::Flush();
-            auto* control = pages->currentWidget()->findChild<QWidget*>(c.control);
-            ASSERT_NE(control, nullptr);
-            control->setFocus();
-            griddriver::Flush();
-            const int value = ValueOf(control);
-            Press(c.key, c.modifiers);
-            EXPECT_EQ(pages->currentIndex(), c.expectedPage);
-            EXPECT_EQ(ValueOf(control), value);
-            EXPECT_TRUE(FocusIsOnTheShownPage(pages));
+            ExpectOnlyThePageChanges(pages, pages->currentWidget()->findChild<QWidget*>(c.control), c);
         }));
         EXPECT_EQ(formatSections(mainwindow::SaveAs(t, "after.confqtp")), formatSections(before));
     }

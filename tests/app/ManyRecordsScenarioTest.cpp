@@ -72,8 +72,7 @@ TEST(ManyRecordsScenario, SynchronizeKeepsEachSourcesRecordsWhenNewNamesAreOldOn
     mainwindow::Open(
         t, "custom.confqtp", ConfigText(Section(kSources, sources) + Section(kAttributes, attributes)));
     // Imported after the file was read: the names stay custom until Synchronize.
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
 
     bool ran = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
@@ -130,16 +129,6 @@ struct RowsDeletion {
     std::vector<int> relaysHeld; // of relays 3 and 5, by number
 };
 
-// A machine-control line with a relay on its first function.
-std::string Machine(const char* name, const char* shortName, const char* relay)
-{
-    std::string line = ascii::Format(
-        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
-    for (int slot = 2; slot <= 10; ++slot)
-        line += ",        ";
-    return line;
-}
-
 } // namespace
 
 // Rows selected from one row label to another with a Shift+click go with one Delete, each with
@@ -152,7 +141,7 @@ TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
     const Lines sources = { Src("CAM    1", "C  1", { 1 }), Src("CAM    1", "C  1", { 2 }),
         Src("VTR    1", "V  1", { 3 }), Src("CAM    2", "C  2", { 2 }) };
     const Lines attributes = { Attr("CAM    1", -1), Attr("VTR    1", -3), Attr("CAM    2", -4) };
-    const Lines machines = { Machine("CAM    1", "C  1", "3"), Machine("VTR    1", "V  1", "5") };
+    const Lines machines = { MachineLine("CAM    1", "C  1", "3"), MachineLine("VTR    1", "V  1", "5") };
     const RowsDeletion cases[] = {
         { "DuplicateAndNext", false, 1, 2, { "CAM    1", "CAM    2" }, { sources[0], sources[3] },
             { attributes[0], attributes[2] }, { machines[0] }, { 3 } },
@@ -173,8 +162,7 @@ TEST(ManyRecordsScenario, SelectedRowsGoWithOneDelete)
                 + Section(kMachines, machines)));
         ASSERT_TRUE(t.Doc().m_relays.IsRelayUsed(2) && t.Doc().m_relays.IsRelayUsed(4));
         if (c.tree) {
-            ASSERT_TRUE(t.app->LoadRouterConfig(
-                t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+            ASSERT_TRUE(t.LoadSourcesTreeDatabase());
         }
         bool ran = false;
         dialogdriver::OnNextModal([&](QWidget* widget) {
@@ -308,8 +296,7 @@ TEST(ManyRecordsScenario, NamesPastedDownPastTheLastSourceWriteOnlyIntoSources)
         ConfigText(Section(kSources,
             { Src("CAM    1", "C  1", { 1 }), Src("VTR    1", "V  1", { 3 }),
                 Src("VTR    2", "V  2", { 4, 4 }) })));
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
     bool ran = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<Dlg*>(widget);
@@ -357,7 +344,7 @@ TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
     ASSERT_TRUE(t.Start());
     const Lines sources = { Src("VTR 9", "V9", { 12, -1, 7 }), Src("CAM1", "C1", { 2 }) };
     const Lines attributes = { Attr("VTR 9", -9) };
-    const Lines machines = { Machine("VTR 9", "V9", "3") };
+    const Lines machines = { MachineLine("VTR 9", "V9", "3") };
     mainwindow::Open(t, "replicate.confqtp",
         ConfigText(
             Section(kSources, sources) + Section(kAttributes, attributes) + Section(kMachines, machines)));

@@ -55,16 +55,6 @@ const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
 const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
 
-// A relay-mode machine-control line whose first function uses the relay.
-std::string MachineLine(const char* name, const char* shortName, const char* relay)
-{
-    std::string line = ascii::Format(
-        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
-    for (int slot = 2; slot <= 10; ++slot)
-        line += ",        ";
-    return line;
-}
-
 // CAM1 holds relay 3 for its machine control; CAM2 has attributes of its own; CAM3 has nothing.
 const Lines kFileSources = { Src("CAM1", "C1", { 1 }), Src("CAM2", "C2", { 2 }), Src("CAM3", "C3", { 3 }) };
 const Lines kFileAttributes = { "CAM2    ,AES ,MONO    ,-12,5  ,N  ,000F" };
@@ -620,8 +610,7 @@ TEST_F(NestedDialogsScenario, ReplicateThenSourcesEditorOkOrCancel)
 // its OK the sheet's record is saved.
 TEST_F(NestedDialogsScenario, SourceSheetFromTheTreeFormThenEditorOkOrCancel)
 {
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
     const std::string before = SaveAs("before.confqtp");
     for (const bool outerOk : { false, true }) {
         SCOPED_TRACE(outerOk);
@@ -1014,8 +1003,7 @@ TEST_F(NestedAudioScenario, NameBeingTypedWhenThePropertiesOpen)
 // Yorb renames it afterwards, and is saved under the router's name with the editor's OK.
 TEST_F(NestedDialogsScenario, SheetResultFollowsASynchronizedName)
 {
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
     mainwindow::Open(t, "nested.confqtp",
         ConfigText(Section(kSources, kFileSources) + Section(kAttributes, kFileAttributes)
             + Section(kMachines, kFileMachines)));

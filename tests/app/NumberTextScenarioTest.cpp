@@ -521,8 +521,7 @@ struct SourceUid {
 // a "0x" prefix reads as 0, a source the router database lacks, so the source is removed.
 TEST_F(NumberTextScenario, SourceUidTextsNameTheirRouterSourceByNumber)
 {
-    ASSERT_TRUE(t.app->LoadRouterConfig(
-        t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+    ASSERT_TRUE(t.LoadSourcesTreeDatabase());
     auto sourceLine = [](const std::string& names, const std::string& uid8) {
         std::string line = names + ",1   ,1   ";
         for (int i = 0; i < 14; ++i)

@@ -417,8 +417,7 @@ protected:
         // Imported after the file was read, the router database renames and removes none of
         // its sources.
         if (GetParam().command == kTree) {
-            ASSERT_TRUE(r.t.app->LoadRouterConfig(
-                r.t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+            ASSERT_TRUE(r.t.LoadSourcesTreeDatabase());
         }
         // A first look settles what looking changes: drawing the keypad forgets the names as
         // assigned of keys that name no device group.

@@ -41,12 +41,7 @@ using Dlg = CRouterSourcesTreeDlg;
 // VTR 2 (4), AUDIO (5, audio only) in VTRS; HIDDEN (6) in an unnamed group. Logical levels map
 // to physical levels one to one, so level 1 is "VIDEO" and level 2 "AES 1".
 struct CTreeEditor : CSourcesFixture {
-    CTreeEditor()
-    {
-        const std::string path
-            = t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt"));
-        EXPECT_TRUE(t.app->LoadRouterConfig(path, ""));
-    }
+    CTreeEditor() { EXPECT_TRUE(t.LoadSourcesTreeDatabase()); }
     void Open()
     {
         dialog = std::make_unique<Dlg>(Config(), t.Doc(), *t.app->GetRouterData());

@@ -73,12 +73,7 @@ struct CSheetFixture {
         Format(i)->WriteRecord(out);
         return out.Take();
     }
-    void HoldRouterDatabase()
-    {
-        const std::string path
-            = t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt"));
-        EXPECT_TRUE(t.app->LoadRouterConfig(path, ""));
-    }
+    void HoldRouterDatabase() { EXPECT_TRUE(t.LoadSourcesTreeDatabase()); }
     void Open()
     {
         sheet = std::make_unique<C730PropSheet>(Config(), t.Doc(), t.app->GetRouterData());

@@ -24,6 +24,17 @@ inline std::string Src(const char* name, const char* shortName, std::initializer
     return line + ",-1  ,-1  ";
 }
 
+// A relay-mode machine-control line of a VTR whose first function uses the relay, its other nine
+// functions empty.
+inline std::string MachineLine(const char* name, const char* shortName, const char* relay)
+{
+    std::string line = ascii::Format(
+        "%-8s,%-4s,VTR     ,RELAY   ,        ,        ,00:00   ,%-8s", name, shortName, relay);
+    for (int slot = 2; slot <= 10; ++slot)
+        line += ",        ";
+    return line;
+}
+
 // A section: its header, its lines and the empty line that ends it (LF line ends).
 inline std::string Section(const char* header, const std::vector<std::string>& lines)
 {

@@ -18,8 +18,7 @@ inline void OpenEverySectionFile(CTestApp& t, bool routerDatabase)
     t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
     EXPECT_TRUE(t.Start());
     if (routerDatabase) {
-        EXPECT_TRUE(t.app->LoadRouterConfig(
-            t.WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), ""));
+        EXPECT_TRUE(t.LoadSourcesTreeDatabase());
     }
     t.files.Answer(t.WriteProgramFile("in.confqtp", FixtureBytes("config/working/every-section.confqtp")));
     t.app->GetMainFrame()->GetAction(CMainFrame::ID_FILE_OPEN_CONFIG)->trigger();

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "config/FileIo.h"
+#include "support/core/Fixture.h"
 
 std::string CScriptedFilePrompt::Ask(const CFilePromptRequest& request)
 {
@@ -79,4 +80,10 @@ std::string CTestApp::RouterDatabase(int revision, const std::string& controller
     return "# export\r\n[DATASTORE]\r\n[RZ_7]\r\n" + controller
         + ",127.0.0.1,5580\r\nSPARE,127.0.0.2,\r\n[REVISION]\r\n" + std::to_string(revision)
         + "\r\n[END_INI]\r\n";
+}
+
+bool CTestApp::LoadSourcesTreeDatabase()
+{
+    return app->LoadRouterConfig(
+        WriteProgramFile("sources_tree.txt", FixtureBytes("routerdata/sources_tree.txt")), "");
 }

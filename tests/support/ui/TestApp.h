@@ -36,6 +36,9 @@ public:
 
     // A file in the program directory with the given bytes.
     std::string WriteProgramFile(const std::string& name, const std::string& bytes) const;
+    // Imports the router database fixture of three source groups (routerdata/sources_tree.txt),
+    // written into the program directory, as the held router database; false when refused.
+    bool LoadSourcesTreeDatabase();
     std::string ProgramPath(const std::string& name) const;
     std::string ReadProgramFile(const std::string& name) const;
     // Runs the start-up with these arguments.
