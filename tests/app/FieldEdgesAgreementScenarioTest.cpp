@@ -20,6 +20,7 @@
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
@@ -297,6 +298,90 @@ TEST_F(FieldEdgesAgreementScenario, EdgeFieldsPassAPlainOkUnchanged)
         const std::string after = SaveAs("after.confqtp");
         EXPECT_EQ(WrittenSection(after, c.header), WrittenSection(before, c.header));
         ExpectReadsBack(after, c.header);
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+// A macro format whose text choices hold what a statement line gives a meaning to: a comma
+// (it ends the field), a quote (the reader removes it), the version-line mark (the reader skips
+// the line), and a comment mark inside the line (which means nothing there).
+const char* const kAwkwardChoicesFormat = R"([START_CONFIG_FILE]
+[TEXT]
+TYPE=ACTION
+SEL=ON
+SEL=OFF
+[TEXT]
+TYPE=PICKS
+SEL=A,B
+SEL=Q"Q
+SEL=Version_1
+SEL=# X
+SEL=PLAIN
+[FCN]
+TYPE=DONE
+NAME=End
+VALUE=NONE
+STATE=NONE
+TEXT8=NONE
+[FCN]
+TYPE=WAIT
+NAME=Wait
+VALUE=PICKS
+STATE=NONE
+TEXT8=NONE
+[AREA]
+TYPE=CONTROL
+FCN=DONE
+FCN=WAIT
+[END_CONFIG_FILE]
+)";
+
+// Every choice the macro editor offers for a statement's parameter is one its line carries back:
+// chosen, saved and opened again, the statement shows it and the file reads back the same. A
+// choice of the macro format that the line could not carry is not offered.
+TEST(FieldEdgesAgreementMacroChoices, EveryOfferedParameterChoiceReadsBack)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kAwkwardChoicesFormat);
+    ASSERT_TRUE(t.Start());
+    const auto valueChoices = [&t] {
+        QStringList offered;
+        mainwindow::RunDialog(
+            t, F::ID_EDIT_MACROS,
+            [&](QDialog& dialog) {
+                // Macro 1's first statement is CONTROL WAIT, whose value picks from the list.
+                if (CZVListCtrl* details = GridOf(dialog, "macroDetails"))
+                    offered = gridchoice::Choices(details, 0, 4);
+            },
+            false);
+        return offered;
+    };
+    mainwindow::Open(t, "in.confqtp", FixtureBytes("config/working/every-section.confqtp"));
+    const QStringList offered = valueChoices();
+    EXPECT_EQ(offered, (QStringList { "10", "", "# X", "PLAIN" })) << "the cell's own text comes first";
+    for (const QString& choice : offered) {
+        if (choice.isEmpty() || choice == QStringLiteral("10"))
+            continue;
+        SCOPED_TRACE(choice.toStdString());
+        mainwindow::Open(t, "in.confqtp", FixtureBytes("config/working/every-section.confqtp"));
+        ASSERT_TRUE(mainwindow::OkDialog(t, F::ID_EDIT_MACROS, [&choice](QDialog& dialog) {
+            CZVListCtrl* details = GridOf(dialog, "macroDetails");
+            ASSERT_TRUE(details);
+            EXPECT_TRUE(gridchoice::Choose(details, 0, 4, choice));
+        }));
+        const std::string saved = mainwindow::SaveAs(t, "edited.confqtp");
+        mainwindow::Open(t, "saved.confqtp", saved);
+        EXPECT_EQ(
+            WrittenSection(mainwindow::SaveAs(t, "again.confqtp"), kMacros), WrittenSection(saved, kMacros));
+        QString shown;
+        mainwindow::RunDialog(
+            t, F::ID_EDIT_MACROS,
+            [&](QDialog& dialog) {
+                if (CZVListCtrl* details = GridOf(dialog, "macroDetails"))
+                    shown = details->GetItemText(0, 4);
+            },
+            false);
+        EXPECT_EQ(shown, choice);
     }
     EXPECT_TRUE(t.messages.Texts().empty());
 }
