@@ -20,6 +20,7 @@
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/EverySectionFile.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
@@ -300,6 +301,84 @@ TEST_F(FieldEdgesAgreementScenario, EdgeFieldsPassAPlainOkUnchanged)
         ExpectReadsBack(after, c.header);
     }
     EXPECT_TRUE(t.messages.Texts().empty());
+}
+
+// Runs step in the router sources tree editor, which a click on the panel's source select area
+// opens while a router database is held, then presses OK (or Cancel).
+void RunSourcesTree(CTestApp& t, const std::function<void(QDialog&)>& step, bool ok)
+{
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* window) {
+        auto& dialog = *static_cast<QDialog*>(window);
+        step(dialog);
+        ran = true;
+        if (ok)
+            dialogdriver::Ok(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    EXPECT_TRUE(ran);
+}
+
+struct TreeTyped {
+    int column;
+    const char* typed;
+    const char* shown; // the cell once the edit ends, and again once the saved file is opened
+    const char* written; // the source's saved line, up to its last given column
+};
+
+// Names typed into the router sources tree editor, with the router database held: a name that no
+// router source bears is normalised and kept as the source's own (never synchronised again), one
+// that a router source bears brings that source in, and a level cell takes a router source's
+// name exactly or nothing. Saved and opened again (the router pass runs on the sources), the
+// editor shows the same and the file reads back to the same bytes.
+TEST(FieldEdgesAgreementSourcesTree, TypedNamesReadBackWithTheRouterDatabase)
+{
+    const std::vector<TreeTyped> cases = {
+        { 1, " cam 9 ", "CAM    9",
+            "CAM    9,C  1,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+            ",5000," },
+        { 1, "CAM    1", "CAM    1", "CAM    1,C  1,1   ,1   ," },
+        { 3, "VTR    1", "VTR    1", "CAM    1,C  1,3   ,1   ," },
+        { 3, "vtr    1", "", "CAM    1,C  1,    ,1   ," },
+        { 3, "", "", "CAM    1,C  1,    ,1   ," },
+    };
+    for (const TreeTyped& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        CTestApp t;
+        OpenEverySectionFile(t, true);
+        QString shown;
+        RunSourcesTree(
+            t,
+            [&](QDialog& dialog) {
+                CZVListCtrl* grid = GridOf(dialog, "sourceGrid");
+                ASSERT_TRUE(grid);
+                dialogdriver::Type(grid, 0, c.column, QString::fromLatin1(c.typed));
+                shown = grid->GetItemText(0, c.column);
+            },
+            true);
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        const char* header = "[ROUTER_SOURCE_DEFINITIONS_START]";
+        const std::string saved = mainwindow::SaveAs(t, "edited.confqtp");
+        const std::vector<std::string> lines = WrittenSectionLines(saved, header);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].substr(0, std::string(c.written).size()), c.written);
+        mainwindow::Open(t, "saved.confqtp", saved);
+        EXPECT_EQ(
+            WrittenSection(mainwindow::SaveAs(t, "again.confqtp"), header), WrittenSection(saved, header));
+        QString again;
+        RunSourcesTree(
+            t,
+            [&](QDialog& dialog) {
+                if (CZVListCtrl* grid = GridOf(dialog, "sourceGrid"))
+                    again = grid->GetItemText(0, c.column);
+            },
+            false);
+        EXPECT_EQ(again, shown);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
 }
 
 // A macro format whose text choices hold what a statement line gives a meaning to: a comma
