@@ -71,6 +71,9 @@ public:
     // Whether c is one of kLineStartMarks; compared outright, since the router-source pass asks
     // it of every router name.
     static constexpr bool IsLineStartMark(char c) { return c == '#' || c == '[' || c == '{'; }
+    // What a record's line may not hold anywhere: a read takes a line that holds it for the
+    // section's version line, never for a record.
+    static constexpr std::string_view kVersionMark = "Version_";
 
 protected:
     // The base part of every typed assignment: the name only, never the deleted mark or the

@@ -210,7 +210,7 @@ std::string CConfigTable::ReadSection(const char** cursor, bool* error)
             continue;
         if (piece[0] == '#')
             continue;
-        const bool versionText = trimmed.find("Version_") != std::string::npos;
+        const bool versionText = trimmed.find(CConfigRecord::kVersionMark) != std::string::npos;
         if (versionText && !ValuesMayHoldVersionText()) {
             ScanText(trimmed, "Version_%d", &version);
             continue;

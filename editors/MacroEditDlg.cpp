@@ -125,8 +125,12 @@ void CMacroEditDlg::CreateColumns()
     layout()->activate(); // the grids' widths decide the column widths
     const std::vector<CZVColumn> list {
         { text::TableText(IDS_MACRO_ID), 3, CZVCellInfo::kReadOnly },
-        { text::TableText(IDS_MACRO_DESCRIPTION), 63, CZVCellInfo::kEdit, 0, kDescriptionLimit, {},
-            kDescriptionRefused },
+        { .title = text::TableText(IDS_MACRO_DESCRIPTION),
+            .widthUnits = 63,
+            .type = CZVCellInfo::kEdit,
+            .limit = kDescriptionLimit,
+            .refused = kDescriptionRefused,
+            .refusedText = CZVListCtrl::kVersionMarkRefused },
     };
     m_pList->LayoutColumns(list, kWidthUnits);
     const std::vector<CZVColumn> details {

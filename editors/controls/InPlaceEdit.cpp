@@ -31,6 +31,7 @@ void CInPlaceEdit::Open(int row, int column, const QString& text, const CZVCellI
     m_pFilter->SetAllowed(info.allowed);
     m_pFilter->SetRefused(info.refused);
     m_pFilter->SetRefusedFirst(info.refusedFirst);
+    m_pFilter->SetRefusedText(info.refusedText);
     m_pFilter->SetDigitsOnly((info.style & CZVCellInfo::kEditDigitsOnly) != 0);
     SetTexts(text);
     selectAll();

@@ -42,24 +42,28 @@ bool IsCommandKey(int key)
     }
 }
 
-// Refuses every edit that leaves the text beginning with one of the given characters. The line
-// edit undoes such an edit whichever way it came (a key, a paste, a cut, Backspace, Delete,
-// undo); a text the program sets is not checked.
-class CFirstCharValidator : public QValidator {
+// Refuses every edit that leaves the text beginning with one of the given characters, or holding
+// the given text. The line edit undoes such an edit whichever way it came (a key, a paste, a cut,
+// Backspace, Delete, undo); a text the program sets is not checked.
+class CLineTextValidator : public QValidator {
 public:
-    CFirstCharValidator(const QString* refused, QObject* parent)
+    CLineTextValidator(const QString* refusedFirst, const QString* refusedText, QObject* parent)
         : QValidator(parent)
-        , m_pRefused(refused)
+        , m_pRefusedFirst(refusedFirst)
+        , m_pRefusedText(refusedText)
     {
     }
 
     State validate(QString& input, int&) const override
     {
-        return CTypingFilter::BeginsWithOneOf(input, *m_pRefused) ? Invalid : Acceptable;
+        if (CTypingFilter::BeginsWithOneOf(input, *m_pRefusedFirst))
+            return Invalid;
+        return !m_pRefusedText->isEmpty() && input.contains(*m_pRefusedText) ? Invalid : Acceptable;
     }
 
 private:
-    const QString* m_pRefused;
+    const QString* m_pRefusedFirst;
+    const QString* m_pRefusedText;
 };
 
 // The name of an item of a line edit's standard context menu: its object name where the
@@ -107,9 +111,21 @@ CTypingFilter* CTypingFilter::ForCombo(QComboBox* combo)
 void CTypingFilter::SetRefusedFirst(const QString& refused)
 {
     m_sRefusedFirst = refused;
-    if (!m_pFirstValidator)
-        m_pFirstValidator = new CFirstCharValidator(&m_sRefusedFirst, this);
-    m_pEdit->setValidator(refused.isEmpty() ? nullptr : m_pFirstValidator);
+    UpdateValidator();
+}
+
+void CTypingFilter::SetRefusedText(const QString& refused)
+{
+    m_sRefusedText = refused;
+    UpdateValidator();
+}
+
+void CTypingFilter::UpdateValidator()
+{
+    if (!m_pValidator)
+        m_pValidator = new CLineTextValidator(&m_sRefusedFirst, &m_sRefusedText, this);
+    const bool checked = !m_sRefusedFirst.isEmpty() || !m_sRefusedText.isEmpty();
+    m_pEdit->setValidator(checked ? m_pValidator : nullptr);
 }
 
 bool CTypingFilter::BeginsWithOneOf(const QString& text, const QString& refusedFirst)

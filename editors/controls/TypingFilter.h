@@ -39,6 +39,10 @@ public:
     void SetRefusedFirst(const QString& refused);
     // Whether text begins, after any blanks, with a character of refusedFirst.
     static bool BeginsWithOneOf(const QString& text, const QString& refusedFirst);
+    // A text that the field may never come to hold: an edit of the user's that would make the
+    // text hold it, typed, pasted or by deleting what stood between its parts, does not happen.
+    // A text set by the program is kept as it is.
+    void SetRefusedText(const QString& refused);
     // Only the digits 0-9 may be typed (every other printable character is dropped).
     void SetDigitsOnly(bool digitsOnly) { m_bDigitsOnly = digitsOnly; }
     // Nothing at all may be typed, Backspace, cutting and pasting included.
@@ -54,6 +58,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void UpdateValidator();
     bool FilterContextMenu(QEvent* event);
     bool IsModifyingShortcut(QKeyEvent* key) const;
     int Room() const; // characters typing may still add (replacing the selection)
@@ -65,7 +70,8 @@ private:
     QString m_sAllowed;
     QString m_sRefused;
     QString m_sRefusedFirst;
-    QValidator* m_pFirstValidator = nullptr;
+    QString m_sRefusedText;
+    QValidator* m_pValidator = nullptr;
     int m_nLimit = -1;
     bool m_bDigitsOnly = false;
     bool m_bDropAll = false;

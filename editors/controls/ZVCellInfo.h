@@ -37,6 +37,7 @@ struct CZVCellInfo {
     QString allowed; // letters and digits that may be typed; empty: see the editors
     QString refused; // characters that may never be typed or pasted (SetColumnRefusedChars)
     QString refusedFirst; // characters that may not begin the text (SetColumnRefusedChars)
+    QString refusedText; // a text the cell may never come to hold (SetColumnRefusedChars)
     int max = 0;
     bool hasMax = false;
     int min = 0;

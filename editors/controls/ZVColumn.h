@@ -23,6 +23,7 @@ struct CZVColumn {
     std::optional<int> min;
     std::optional<int> max;
     QString refusedFirst; // characters that may not begin the text (CZVListCtrl::kLineStartRefused)
+    QString refusedText; // a text the cell may never come to hold (CZVListCtrl::kVersionMarkRefused)
 };
 
 // The sum of the table's column widths: the units to divide a grid's width into so that the

@@ -23,6 +23,7 @@ constexpr int kItemDataRole = Qt::UserRole;
 
 const QString CZVListCtrl::kCommaFieldRefused = QStringLiteral(",\"");
 const QString CZVListCtrl::kLineStartRefused = text::ToQt(std::string(CConfigRecord::kLineStartMarks));
+const QString CZVListCtrl::kVersionMarkRefused = text::ToQt(std::string(CConfigRecord::kVersionMark));
 
 CZVListCtrl::CZVListCtrl(QWidget* parent)
     : QTableWidget(parent)
@@ -91,7 +92,7 @@ void CZVListCtrl::LayoutColumns(const std::vector<CZVColumn>& columns, int units
         const int index = InsertColumn(columnCount(), column.title, column.widthUnits * unit);
         SetColumnType(index, column.type, column.style, column.limit, column.allowed, kDefaultRowHeight,
             column.nameMode);
-        SetColumnRefusedChars(index, column.refused, column.refusedFirst);
+        SetColumnRefusedChars(index, column.refused, column.refusedFirst, column.refusedText);
         if (index < kMaxColumns) {
             CZVCellInfo& info = m_columns[size_t(index)];
             info.hasMin = column.min.has_value();
@@ -373,11 +374,13 @@ void CZVListCtrl::SetColumnMin(int column, int value)
     }
 }
 
-void CZVListCtrl::SetColumnRefusedChars(int column, const QString& refused, const QString& refusedFirst)
+void CZVListCtrl::SetColumnRefusedChars(
+    int column, const QString& refused, const QString& refusedFirst, const QString& refusedText)
 {
     if (column >= 0 && column < kMaxColumns) {
         m_columns[size_t(column)].refused = refused;
         m_columns[size_t(column)].refusedFirst = refusedFirst;
+        m_columns[size_t(column)].refusedText = refusedText;
     }
 }
 

@@ -133,12 +133,17 @@ public:
     // Characters the column's editors never take, typed or pasted: free-text cells whose text
     // goes into a comma-separated file line refuse "," and "\"" this way. refusedFirst: those
     // that the text may not begin with (its first character after any blanks), whatever the
-    // user types, pastes or deletes.
-    void SetColumnRefusedChars(int column, const QString& refused, const QString& refusedFirst = {});
+    // user types, pastes or deletes. refusedText: a text that the cell may never come to hold,
+    // in the same way.
+    void SetColumnRefusedChars(int column, const QString& refused, const QString& refusedFirst = {},
+        const QString& refusedText = {});
     static const QString kCommaFieldRefused; // ",\""
     // A text that begins its file line may not begin with "#" (the line would be read as a
     // comment), "[" or "{" (the line would end the section).
     static const QString kLineStartRefused; // "#[{"
+    // A text written into a file line as typed may not hold "Version_" (the line would be read
+    // as its section's version line, and the record lost).
+    static const QString kVersionMarkRefused; // "Version_"
     // Sets a cell's text. With notify and a text that differs from the old one, the cell shows
     // the new text and then CellChanged is emitted with the old one; the text is not set again
     // afterwards, so a parent's correction from inside CellChanged stands. Returns false for a

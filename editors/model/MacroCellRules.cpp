@@ -2,16 +2,27 @@
 
 #include <algorithm>
 
+#include "config/ConfigRecord.h"
 #include "config/SystemConfigTable.h"
 
 namespace {
 
-// Drops the entries that are wider than the field's column.
+// Whether the statement's line carries the text back as it is: within the field's column, and
+// without a comma (it would end the field), a double quote (the reader removes it) or the
+// version-line mark (the reader would skip the whole line).
+bool Carried(const std::string& choice, size_t width)
+{
+    return choice.size() <= width && choice.find_first_of(",\"") == std::string::npos
+        && choice.find(CConfigRecord::kVersionMark) == std::string::npos;
+}
+
+// Drops the entries that the field's column cannot carry back: a macro format file may offer
+// any text.
 std::vector<std::string> Fitting(std::vector<std::string> choices, int field)
 {
     const size_t width = size_t(CMacroStatements::kFieldWidths[size_t(field)]);
     choices.erase(std::remove_if(choices.begin(), choices.end(),
-                      [width](const std::string& choice) { return choice.size() > width; }),
+                      [width](const std::string& choice) { return !Carried(choice, width); }),
         choices.end());
     return choices;
 }

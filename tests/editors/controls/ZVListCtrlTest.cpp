@@ -676,6 +676,53 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
     }
 }
 
+// A text written into its file line as typed may not come to hold "Version_" (the line would be
+// read as its section's version line), whichever way the user would make it: typed, pasted, or
+// by deleting what stood between its parts. Other texts around it stand, the refusal is exact in
+// its letter case, and a text the program set keeps it until the user edits it away.
+TEST_F(GridTest, ATextNeverComesToHoldTheVersionLineMark)
+{
+    h.grid->SetColumnRefusedChars(1, CZVListCtrl::kCommaFieldRefused, {}, CZVListCtrl::kVersionMarkRefused);
+    const auto paste = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        h.Key(Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Case {
+        QString cell;
+        std::function<void()> edit;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "SRCA", [this] { h.Type("Version_2"); }, "Version2" },
+        { "SRCA", [this] { h.Type("version_"); }, "version_" },
+        { "SRCA", [this] { h.Type("VERSION_"); }, "VERSION_" },
+        { "SRCA", [&] { paste("Version_2"); }, "SRCA" },
+        { "SRCA", [&] { paste("Version2"); }, "Version2" },
+        { "VersionX_",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Left);
+                h.Key(Qt::Key_Backspace);
+            },
+            "VersionX_" },
+        { "Version_",
+            [this] {
+                h.Key(Qt::Key_End);
+                h.Key(Qt::Key_Backspace);
+            },
+            "Version" },
+    };
+    for (const Case& c : cases) {
+        h.grid->SetCellText(0, 1, c.cell, false);
+        h.Click(0, 1);
+        c.edit();
+        ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
+        EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
+        h.Key(Qt::Key_Escape);
+        h.Click(1, 3);
+    }
+}
+
 // A cell's text becomes one byte per character: a character beyond Latin-1 would be saved as
 // '?', so it is neither typed nor pasted; Latin-1 letters are taken as they are.
 TEST_F(GridTest, ACharacterNoByteHoldsIsNeitherTypedNorPasted)
