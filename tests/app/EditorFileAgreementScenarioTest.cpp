@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,13 +61,50 @@ const char* const kFamily[] = { kSources, kAttributes, kOutputs, kRouterSerial, 
     kKeyMarry, kAudioOnly, kAudioOnlyAttrs, kAudioOnlyButtons, kMonitorSources, kMonitorModes, kSourceModes,
     kMachines, kTallies };
 
-// Twelve blank level columns after the four given ones, as the level sections hold them.
+// The given number of blank four-character columns, each after its comma.
 std::string Blank(int columns)
 {
     std::string text;
     for (int i = 0; i < columns; ++i)
         text += ",    ";
     return text;
+}
+
+// Clicks the row of the editor's grid and its Properties button, lets step work in the modal
+// dialog that opens, and closes that with OK (or Cancel).
+void RunProperties(
+    QDialog& d, CZVListCtrl* grid, int row, const std::function<void(QDialog&)>& step, bool ok = true)
+{
+    griddriver::ClickCell(grid, row, 0);
+    griddriver::Flush();
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* properties = qobject_cast<QDialog*>(widget);
+        ASSERT_TRUE(properties);
+        if (step)
+            step(*properties);
+        ran = true;
+        ok ? properties->accept() : properties->reject();
+    });
+    dialogdriver::Button(d, "propertiesButton")->click();
+    griddriver::Flush();
+    EXPECT_TRUE(ran) << row;
+    d.activateWindow();
+    grid->setFocus();
+    griddriver::Flush();
+}
+
+// The row's Properties closed with OK without a change, each page of a sheet shown first.
+void PlainProperties(QDialog& d, CZVListCtrl* grid, int row)
+{
+    RunProperties(d, grid, row, [](QDialog& properties) {
+        if (auto* sheet = qobject_cast<CSrcPropSheet*>(&properties)) {
+            for (int page = 0; page < sheet->GetPageCount(); ++page) {
+                sheet->SetActivePage(page);
+                griddriver::Flush();
+            }
+        }
+    });
 }
 
 class EditorFileAgreementScenario : public ::testing::Test {
@@ -100,51 +138,15 @@ protected:
         EXPECT_TRUE(mainwindow::RunDialog(
             t, F::ID_SOURCE_TABLE,
             [&](QDialog& d) {
-                CZVListCtrl* grid = static_cast<CRouterSourcesDlg&>(d).Grid();
-                griddriver::ClickCell(grid, 0, 0);
-                griddriver::Flush();
-                bool ran = false;
-                dialogdriver::OnNextModal([&](QWidget* widget) {
-                    auto* sheet = qobject_cast<CSrcPropSheet*>(widget);
-                    ASSERT_TRUE(sheet);
-                    step(*sheet);
-                    ran = true;
-                    ok ? sheet->accept() : sheet->reject();
-                });
-                dialogdriver::Button(d, "propertiesButton")->click();
-                griddriver::Flush();
-                EXPECT_TRUE(ran);
+                RunProperties(
+                    d, static_cast<CRouterSourcesDlg&>(d).Grid(), 0,
+                    [&step](QDialog& sheet) { step(static_cast<CSrcPropSheet&>(sheet)); }, ok);
             },
             ok));
     }
 
     CTestApp t;
 };
-
-// Runs the row's modal Properties dialog from the grid's editor, shows each of its pages (a
-// sheet's) and presses OK there without a change.
-void PlainProperties(QDialog& d, CZVListCtrl* grid, int row)
-{
-    griddriver::ClickCell(grid, row, 0);
-    griddriver::Flush();
-    bool ran = false;
-    dialogdriver::OnNextModal([&](QWidget* widget) {
-        if (auto* sheet = qobject_cast<CSrcPropSheet*>(widget)) {
-            for (int page = 0; page < sheet->GetPageCount(); ++page) {
-                sheet->SetActivePage(page);
-                griddriver::Flush();
-            }
-        }
-        ran = true;
-        qobject_cast<QDialog*>(widget)->accept();
-    });
-    dialogdriver::Button(d, "propertiesButton")->click();
-    griddriver::Flush();
-    EXPECT_TRUE(ran) << row;
-    d.activateWindow();
-    grid->setFocus();
-    griddriver::Flush();
-}
 
 } // namespace
 
@@ -257,7 +259,7 @@ struct TypedEdge {
     const char* typed;
     const char* shown; // the cell's text after OK, Save, Open and the editor opened again
     const char* header;
-    const char* line; // the start of the saved line that holds it
+    std::string line; // the start of the saved line that holds it
 };
 
 // Two sources, an audio-only source, a monitor source beside the three fixed ones, the standard
@@ -299,8 +301,7 @@ TEST_F(EditorFileAgreementScenario, ValuesTypedAtTheCellsEdgesComeBackAsShown)
         { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 1, "abcdefg12", "ABCDEFG1", kAudioOnly,
             "ABCDEFG1,EXT1," },
         { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 18, "155", "15", kAudioOnly,
-            "AUD1    ,EXT1,0   ,1   "
-            "Blank" },
+            "AUD1    ,EXT1,0   ,1   " + Blank(13) + ",15  " },
         { F::ID_AUDIO_MONITOR_SOURCES, "sourceGrid", 3, 1, " mon 4 ", "MON    4", kMonitorSources,
             "MON    4,EXT2,2   ,3   ," },
         { F::ID_AUDIO_MONITOR_SOURCES, "sourceGrid", 3, 4, "15", "15", kMonitorSources,
@@ -321,13 +322,10 @@ TEST_F(EditorFileAgreementScenario, ValuesTypedAtTheCellsEdgesComeBackAsShown)
             dialogdriver::Type(grid, c.row, c.column, QString::fromLatin1(c.typed));
             EXPECT_EQ(grid->GetItemText(c.row, c.column), QString::fromLatin1(c.shown));
         });
-        std::string line = c.line;
-        if (const size_t at = line.find("Blank"); at != std::string::npos)
-            line = line.substr(0, at) + Blank(13) + ",15  ";
         bool found = false;
         for (const std::string& saved : WrittenSectionLines(SaveAndReadBack(), c.header))
-            found = found || saved.compare(0, line.size(), line) == 0;
-        EXPECT_TRUE(found) << line;
+            found = found || saved.compare(0, c.line.size(), c.line) == 0;
+        EXPECT_TRUE(found) << c.line;
         Ok(c.command, [&c](QDialog& d) {
             auto* grid = d.findChild<CZVListCtrl*>(QString::fromLatin1(c.grid));
             ASSERT_TRUE(grid);
@@ -519,26 +517,75 @@ TEST_F(EditorFileAgreementScenario, AudioOnlyPropertiesKeepWhatTheyDoNotShowUnti
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(file);
-        Ok(F::ID_AUDIO_ONLY_SOURCES, [&c](QDialog& d) {
-            CZVListCtrl* grid = static_cast<CAudioOnlySrcDlg&>(d).Grid();
-            griddriver::ClickCell(grid, 0, 0);
-            griddriver::Flush();
-            bool ran = false;
-            dialogdriver::OnNextModal([&](QWidget* widget) {
-                auto* properties = qobject_cast<QDialog*>(widget);
-                if (c.step)
-                    c.step(*properties);
-                ran = true;
-                properties->accept();
-            });
-            dialogdriver::Button(d, "propertiesButton")->click();
-            griddriver::Flush();
-            EXPECT_TRUE(ran);
-        });
+        Ok(F::ID_AUDIO_ONLY_SOURCES,
+            [&c](QDialog& d) { RunProperties(d, static_cast<CAudioOnlySrcDlg&>(d).Grid(), 0, c.step); });
         const std::string saved = SaveAndReadBack();
         EXPECT_EQ(WrittenSectionLines(saved, kAudioOnlyAttrs), c.attributes);
         EXPECT_EQ(WrittenSectionLines(saved, kMachines), c.machines);
         EXPECT_EQ(WrittenSectionLines(saved, kTallies),
             Lines { "AUD1    ,4       ,LATCH   ,        ,        ,        " });
     }
+}
+
+namespace {
+
+struct ChosenEdge {
+    int command;
+    const char* grid;
+    int row;
+    int column;
+    const char* chosen;
+    const char* header;
+    std::string line; // the saved line that holds it
+};
+
+} // namespace
+
+// The last rows of the fixed-row grids and the first and last entries of their lists, chosen
+// through the drop-downs: saved, read back and shown again in the same cells.
+TEST_F(EditorFileAgreementScenario, ChoicesAtTheGridsEdgesComeBackAsShown)
+{
+    const std::vector<ChosenEdge> cases = {
+        { F::ID_BUTTON_ASSIGNMENTS, "panelGrid", 29, 1, "ABCDEFGH", kPanelButtons, "ABCDEFGH,WXYZ,29,N" },
+        { F::ID_BUTTON_ASSIGNMENTS, "panelGrid", 29, 2, "Auto", kPanelButtons, "        ,    ,29,A" },
+        { F::ID_BUTTON_ASSIGNMENTS, "audioOnlyGrid", 2, 1, "ABCDEFG1", kAudioOnlyButtons,
+            "ABCDEFG1,    ,03,N" },
+        { F::ID_BUTTON_ASSIGNMENTS, "audioOnlyGrid", 2, 2, "Fixed", kAudioOnlyButtons, "        ,    ,03,Y" },
+        { F::ID_BUTTON_ASSIGNMENTS, "keyGrid", 3, 2, "Fixed", kKeyInputs, "        ,    ,03,Y" },
+        { F::ID_KEY_MARRY, "keyMarryGrid", 24, 1, "ABCDEFGH", kKeyMarry, "ABCDEFGH,CAM1    " },
+        { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 2, "PVWE", kAudioOnly,
+            "ABCDEFG1,PVWE,0   " + Blank(15) },
+        { F::ID_AUDIO_ONLY_SOURCES, "sourceGrid", 0, 2, "MP3", kAudioOnly, "ABCDEFG1,MP3 ,0   " + Blank(15) },
+        { F::ID_AUDIO_MODE_TALLIES, "tallyGrid", 3, 4, "21", kTallies,
+            "TDOLBY  ,        ,        ,21      ,        ,        " },
+        { F::ID_AUDIO_MODE_TALLIES, "tallyGrid", 3, 5, "PULSE", kTallies,
+            "TDOLBY  ,        ,        ,        ,PULSE   ,        " },
+    };
+    // A full-width source and audio-only source; key marry rows 1 to 24 filled, so that the
+    // last row stays in its place, with CAM1 as the signal of the last one.
+    Lines marries;
+    for (int i = 0; i < 24; ++i)
+        marries.push_back("CAM1    ,CAM1    ");
+    marries.push_back("VTR2    ,CAM1    ");
+    const std::string file = Section(kSources, { Src("CAM1", "C1", { 1 }), Src("ABCDEFGH", "WXYZ", { 2 }) })
+        + Section(kAudioOnly, { "ABCDEFG1,EXT1,0   " + Blank(15) }) + Section(kPanelButtons, {})
+        + Section(kKeyInputs, {}) + Section(kAudioOnlyButtons, {}) + Section(kKeyMarry, marries)
+        + Section(kTallies, {});
+    for (const ChosenEdge& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + " chose " + c.chosen);
+        Open(file);
+        Ok(c.command, [&c](QDialog& d) {
+            auto* grid = d.findChild<CZVListCtrl*>(QString::fromLatin1(c.grid));
+            ASSERT_TRUE(grid);
+            EXPECT_TRUE(gridchoice::Choose(grid, c.row, c.column, QString::fromLatin1(c.chosen)));
+        });
+        const Lines saved = WrittenSectionLines(SaveAndReadBack(), c.header);
+        EXPECT_NE(std::find(saved.begin(), saved.end(), c.line), saved.end()) << c.line;
+        Ok(c.command, [&c](QDialog& d) {
+            auto* grid = d.findChild<CZVListCtrl*>(QString::fromLatin1(c.grid));
+            ASSERT_TRUE(grid);
+            EXPECT_EQ(grid->GetItemText(c.row, c.column), QString::fromLatin1(c.chosen));
+        });
+    }
+    EXPECT_TRUE(t.messages.Texts().empty());
 }
