@@ -409,6 +409,42 @@ TEST_F(EditorFileAgreementScenario, PropertySheetAtItsEndsComesBackAsShown)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// The machine page over Ethernet with the first and the last opcode of its lists in the first
+// and last functions: saved as their keywords, read back and shown again. "Server" is stored as
+// a VTR, the only machine type that text gives, and comes back as "VTR".
+TEST_F(EditorFileAgreementScenario, EthernetOpcodesAtTheEndsOfTheirListsComeBackAsShown)
+{
+    Open(Section(kSources, { Src("CAM1", "C1", { 1 }) }) + Section(kMachines, {}));
+    RunSheet(
+        [](CSrcPropSheet& s) {
+            s.SetActivePage(2);
+            dialogdriver::Choose(s, "interfaceType", QStringLiteral("Ethernet"));
+            dialogdriver::Choose(s, "machineType", QStringLiteral("Server"));
+            dialogdriver::Choose(s, "opcode1", QStringLiteral("Play"));
+            dialogdriver::Choose(s, "opcode10", QStringLiteral("Jog Forward"));
+        },
+        true);
+    // The functions between were filled in relay mode, which selects no opcode: they stay empty.
+    std::string opcodesBetween;
+    for (int slot = 2; slot <= 9; ++slot)
+        opcodesBetween += ",        ";
+    const std::string saved = SaveAndReadBack();
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines),
+        Lines { "CAM1    ,C1  ,VTR     ,EMC     ,        ,        ,00:00   ,PLAY    " + opcodesBetween
+            + ",JOG-FWD " });
+    RunSheet(
+        [](CSrcPropSheet& s) {
+            s.SetActivePage(2);
+            EXPECT_EQ(s.findChild<QComboBox*>("interfaceType")->currentText(), QStringLiteral("Ethernet"));
+            EXPECT_EQ(s.findChild<QComboBox*>("machineType")->currentText(), QStringLiteral("VTR"));
+            EXPECT_EQ(s.findChild<QComboBox*>("opcode1")->currentText(), QStringLiteral("Play"));
+            EXPECT_EQ(s.findChild<QComboBox*>("opcode5")->currentText(), QString());
+            EXPECT_EQ(s.findChild<QComboBox*>("opcode10")->currentText(), QStringLiteral("Jog Forward"));
+        },
+        false);
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 // The router on the last port with each setting at an end of its list: saved, read back and
 // shown again.
 TEST_F(EditorFileAgreementScenario, RouterSettingsAtTheEndsOfTheirListsComeBackAsShown)
