@@ -160,6 +160,7 @@ void CAudioOnlyPropDlg::LoadSource()
     m_pSeconds->setValue(values.prerollSeconds);
     m_pFrames->setValue(values.prerollFrames);
     ApplyMp3Rule();
+    m_loaded = ShownValues();
 }
 
 void CAudioOnlyPropDlg::StoreSource()
@@ -171,6 +172,17 @@ void CAudioOnlyPropDlg::StoreSource()
             list->Release();
         return;
     }
+    // A source left as it was shown keeps its records: rebuilt from the few values shown, they
+    // would lose what the dialog does not show (source type, key enables, phase reverse, a
+    // machine's interface, type and other functions).
+    const CAudioOnlyPropValues shown = ShownValues();
+    if (shown == m_loaded)
+        return;
+    m_props.Store(m_strSourceName, shown);
+}
+
+CAudioOnlyPropValues CAudioOnlyPropDlg::ShownValues() const
+{
     CAudioOnlyPropValues shown;
     shown.modeText = SelectedEntry(m_pMode);
     shown.levelDb = m_pLevel->value() - kLevelOffset;
@@ -183,7 +195,7 @@ void CAudioOnlyPropDlg::StoreSource()
     shown.playRelay = fieldtext::LeadingNumber(text::FromQt(m_pPlayRelay->currentText()), -1);
     shown.prerollSeconds = m_pSeconds->value();
     shown.prerollFrames = m_pFrames->value();
-    m_props.Store(m_strSourceName, shown);
+    return shown;
 }
 
 void CAudioOnlyPropDlg::OnSourceChosen(int index)

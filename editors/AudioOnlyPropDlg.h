@@ -17,7 +17,7 @@ class QSpinBox;
 // audio-only source at a time, chosen in its Source list. It edits copies (m_props) that the
 // opener fills before it runs and takes back after OK; the relay lists claim their relays in
 // the copy's relay table as they change. Choosing another source, and OK, store the shown
-// source's records.
+// source's records when the user changed what the dialog showed of them.
 class CAudioOnlyPropDlg : public CModalDialog {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ protected:
 private:
     void LoadSource();
     void StoreSource();
+    CAudioOnlyPropValues ShownValues() const;
     void OnSourceChosen(int index);
     void ApplyMp3Rule();
 
@@ -50,4 +51,5 @@ private:
     QLabel* m_pLevelText;
     QSlider* m_pLevel;
     QComboBox* m_pMode;
+    CAudioOnlyPropValues m_loaded; // what the controls gave right after the source was loaded
 };

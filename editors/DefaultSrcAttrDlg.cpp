@@ -33,7 +33,10 @@ void CDefaultSrcAttrDlg::OnOK()
 {
     const CRouterSrcAttrRec record = m_pPanel->Build(m_strName);
     const auto* current = static_cast<const CRouterSrcAttrRec*>(m_attrs.FindByName(m_strName));
-    if (!current || !current->IsEqualFields(record)) {
+    // A record left as the dialog showed it stays as it was: the controls cannot show all it
+    // may hold, and rebuilding it would change values the user never touched.
+    const bool untouched = current && m_pPanel->IsAsLoaded();
+    if (!untouched && (!current || !current->IsEqualFields(record))) {
         m_attrs.RemoveByName(m_strName, true);
         m_attrs.Add(record);
     }

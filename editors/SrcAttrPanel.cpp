@@ -77,6 +77,7 @@ void CSrcAttrPanel::Load(const CRouterSrcAttrRec& record)
     m_pEmbedded->setChecked(record.m_nSrcType == 0);
     m_pAes->setChecked(record.m_nSrcType == 1);
     m_pSrcType->setExclusive(true);
+    m_loaded = Build(std::string());
 }
 
 CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
@@ -88,6 +89,11 @@ CRouterSrcAttrRec CSrcAttrPanel::Build(const std::string& name) const
     }
     return CRouterSrcAttrRec(name, m_pEmbedded->isChecked() ? 0 : 1, text::FromQt(m_pMode->currentText()),
         m_pLevel->value() - kLevelOffset, keyEnables, m_pProcessing->value());
+}
+
+bool CSrcAttrPanel::IsAsLoaded() const
+{
+    return Build(std::string()).IsEqualFields(m_loaded);
 }
 
 void CSrcAttrPanel::FocusLevel()

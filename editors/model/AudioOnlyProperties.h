@@ -19,6 +19,8 @@ struct CAudioOnlyPropValues {
     int playRelay = -1; // the relay of the first machine-control function
     int prerollSeconds = 0;
     int prerollFrames = 0;
+
+    bool operator==(const CAudioOnlyPropValues&) const = default;
 };
 
 // The copies the Audio Only Properties dialog edits: audio-only attributes, device tallies
