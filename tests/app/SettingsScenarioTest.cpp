@@ -1,0 +1,446 @@
+// Every value a user sets, followed to what it governs: the discovery address to the queries, the
+// serial ports, devices, parameters, debug flags and identification to the lines saved and the
+// bytes sent, in the same run and in the next one (the settings file written at exit and read at
+// start-up, the configuration saved and opened again). And the settings file at its edges: what
+// the program takes from it, and that the next exit loses nothing of it.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "app/SelectTargetDlg.h"
+#include "config/DottedAddress.h"
+#include "editors/DebugControlsDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "platform/IPAddressCtrl.h"
+#include "support/core/Fixture.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/TestReply.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/DialogEditing.h"
+#include "support/ui/DiscoveryEndWatcher.h"
+#include "support/ui/DiscoveryResponder.h"
+#include "support/ui/EventWait.h"
+#include "support/ui/FakeSwitcher.h"
+#include "support/ui/GridChoice.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/LoopbackDiscoveryScope.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using F = CMainFrame;
+
+const char* const kSettingsHead
+    = "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n";
+const char* const kSettingsTail = "\r\n\r\n[END_INI]\r\n\r\n";
+
+// A settings file as the program writes it, with these lines between its head and its tail.
+std::string SettingsFile(const std::string& lines)
+{
+    return kSettingsHead + lines + kSettingsTail;
+}
+
+std::string MaskLine(const std::string& mask)
+{
+    return "SUBNET_MASK:   @" + mask + "\r\n";
+}
+
+std::string ExportLine(const std::string& path)
+{
+    return "YORB_EXPORT:   @" + path + "\r\n";
+}
+
+// The target that answers every query a responder receives.
+CDiscoveryResponder::Datagram Answer(const std::string& name, int port = 6749)
+{
+    return Send(TargetReply(name, "HD7731 REV A", "127.0.0.1", uint32_t(port)));
+}
+
+// What one Select Target to Configure showed: its query address and the names listed once its
+// discovery (and, with a new address typed, the refresh's) ended.
+struct CSelectTargetSeen {
+    std::string shownMask;
+    std::vector<std::string> listed;
+};
+
+// Opens Select Target to Configure, waits for its discovery, types newMask into its Subnet Mask
+// control and refreshes when given, then closes it with OK or Cancel.
+CSelectTargetSeen RunSelectTarget(CTestApp& t, const std::string& newMask, bool ok)
+{
+    CSelectTargetSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSelectTargetDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        CDiscoveryEndWatcher watcher;
+        dialog->installEventFilter(&watcher);
+        EXPECT_TRUE(WaitUntil([&] { return watcher.ends > 0; }));
+        auto* mask = dialog->findChild<CIPAddressCtrl*>(QStringLiteral("subnetMask"));
+        seen.shownMask = mask->GetAddressText();
+        if (!newMask.empty()) {
+            const dotted::Fields fields = dotted::Parse(newMask);
+            mask->SetFields(fields);
+            dialogdriver::Button(*dialog, "refreshButton")->click();
+            EXPECT_TRUE(WaitUntil([&] { return watcher.ends > 1; }));
+        }
+        dialog->removeEventFilter(&watcher);
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("targetList"));
+        for (int i = 0; i < list->count(); ++i)
+            seen.listed.push_back(list->item(i)->text().toStdString());
+        dialogdriver::Click(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    mainwindow::Trigger(t, F::ID_SELECT_TARGET);
+    return seen;
+}
+
+using Names = std::vector<std::string>;
+
+// The query address, however the settings file gives it, is where the first discovery goes; the
+// address typed into the dialog is where its refresh goes, and after OK where every later
+// discovery goes, in this run and, written at exit, in the next.
+TEST(SettingsScenario, TheSubnetMaskIsWhereEveryDiscoveryGoesNowAndAfterARestart)
+{
+    struct Case {
+        const char* name;
+        std::string settings;
+    };
+    const Case cases[] = {
+        { "asWritten", SettingsFile(MaskLine("127.0.0.5") + ExportLine("/nowhere/export.txt")) },
+        { "quotedWithBlanks", SettingsFile("SUBNET_MASK: @  \"127.0.0.5\"  \r\n") },
+        { "oneLineForm", "[NETWORKING] FILE_FORMAT: @127.0.0.5\r\n" },
+        { "duplicated", SettingsFile(MaskLine("127.0.0.5") + MaskLine("127.0.0.9")) },
+        { "lineFeedsOnly",
+            "#\n# Ini File for Dorvante\n[START_INI]\n[DORVANTE_INI]\nSUBNET_MASK:@127.0.0.5\n[END_INI]\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDiscoveryResponder first({ Answer("FIRST") }, "127.0.0.5");
+        CDiscoveryResponder chosen({ Answer("CHOSEN") }, "127.0.0.6", first.Port());
+        CLoopbackDiscoveryScope aim(first.Port(), CDiscoveryResponder::kReplyWaitMs);
+        CTestApp t;
+        t.WriteProgramFile("Dorvante.ini", c.settings);
+        ASSERT_TRUE(t.Start());
+        EXPECT_TRUE(t.messages.Texts().empty());
+
+        CSelectTargetSeen seen = RunSelectTarget(t, "127.0.0.6", true);
+        EXPECT_EQ(seen.shownMask, "127.0.0.5");
+        EXPECT_EQ(seen.listed, Names { "CHOSEN" }) << "the refresh asks the address typed";
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.6");
+
+        seen = RunSelectTarget(t, "", false);
+        EXPECT_EQ(seen.shownMask, "127.0.0.6");
+        EXPECT_EQ(seen.listed, Names { "CHOSEN" });
+        // A new configuration starts from the address chosen.
+        mainwindow::Trigger(t, F::ID_FILE_NEW_CONFIG);
+        EXPECT_EQ(t.Doc().GetSubnetMask(), "127.0.0.6");
+        t.app->ExitInstance();
+        const std::string written = t.ReadProgramFile("Dorvante.ini");
+        EXPECT_EQ(written.find(MaskLine("127.0.0.6")), written.find("SUBNET_MASK")) << written;
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.6");
+        seen = RunSelectTarget(t, "", false);
+        EXPECT_EQ(seen.shownMask, "127.0.0.6");
+        EXPECT_EQ(seen.listed, Names { "CHOSEN" });
+        EXPECT_EQ(first.Stop().size(), 1u) << "only the first discovery asked the address read";
+        EXPECT_EQ(chosen.Stop().size(), 3u);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
+// Started with a router database on the command line, the program runs its discovery to the
+// stored address, then takes the address given with /S (the broadcast address without it), which
+// the next run finds stored; the export path stored stays as it was.
+TEST(SettingsScenario, TheStartupDiscoveryAsksTheStoredMaskAndTheCommandLineMaskIsKept)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> maskArguments;
+        const char* kept;
+    };
+    const Case cases[] = {
+        { "withS", { "/S", "127.0.0.6" }, "127.0.0.6" },
+        { "lowerCaseS", { "-s", "127.0.0.8", "127.0.0.6" }, "127.0.0.6" },
+        { "withoutS", {}, "255.255.255.255" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFakeSwitcher switcher;
+        CDiscoveryResponder stored({ Answer("MCR1", switcher.Port()) }, "127.0.0.5");
+        CLoopbackDiscoveryScope aim(stored.Port(), CDiscoveryResponder::kReplyWaitMs);
+        CTestApp t;
+        t.WriteProgramFile("Dorvante.ini", SettingsFile(MaskLine("127.0.0.5") + ExportLine("/stored/x.txt")));
+        const std::string routerFile = t.WriteProgramFile("given.txt", CTestApp::RouterDatabase(1));
+        std::vector<std::string> arguments { "/P", routerFile, "/C", "MCR1" };
+        arguments.insert(arguments.end(), c.maskArguments.begin(), c.maskArguments.end());
+        ASSERT_TRUE(t.Start(arguments));
+        ASSERT_TRUE(WaitUntil([&] { return t.Doc().GetTarget1(nullptr) == "127.0.0.1"; }))
+            << "the target named like the router is chosen";
+        EXPECT_EQ(t.Doc().GetSubnetMask(), c.kept);
+        EXPECT_EQ(t.app->GetSubnetMask(), c.kept);
+        t.app->ExitInstance();
+        EXPECT_EQ(
+            t.ReadProgramFile("Dorvante.ini"), SettingsFile(MaskLine(c.kept) + ExportLine("/stored/x.txt")));
+        EXPECT_EQ(stored.Stop().size(), 1u);
+
+        // Without /P the next run neither asks nor changes the address.
+        t.NextRun();
+        ASSERT_TRUE(t.Start({ "/S", "127.0.0.7" }));
+        RunEventsFor(50);
+        EXPECT_EQ(t.app->GetSubnetMask(), c.kept);
+        t.app->ExitInstance();
+        EXPECT_EQ(
+            t.ReadProgramFile("Dorvante.ini"), SettingsFile(MaskLine(c.kept) + ExportLine("/stored/x.txt")));
+    }
+}
+
+// The settings file at its edges: what the run takes from it, the file its exit writes, and what
+// the next run takes from that file. Nothing read is lost, and an unchanged run writes back
+// what it read.
+TEST(SettingsScenario, TheSettingsFileAtItsEdgesKeepsWhatItHoldsThroughTwoRuns)
+{
+    struct Case {
+        const char* name;
+        const char* settings; // null: no file
+        const char* mask;
+        const char* exportPath; // "$DIR" for the program folder
+        std::string written;
+        int messages = 0;
+    };
+    const std::string defaultExport = ExportLine("$DIR/YORBEXPORT.TXT");
+    const Case cases[] = {
+        { "missing", nullptr, "", "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("") + defaultExport) },
+        { "empty", "", "255.255.255.255", "$DIR/YORBEXPORT.TXT",
+            SettingsFile(MaskLine("255.255.255.255") + defaultExport) },
+        { "emptyValues", "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:@\r\nYORB_EXPORT:@\r\n[END_INI]\r\n",
+            "", "", SettingsFile(MaskLine("") + ExportLine("")) },
+        { "labelsOnly",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:\r\nYORB_EXPORT:\r\n[END_INI]\r\n\r\n\r\n", "", "",
+            SettingsFile(MaskLine("") + ExportLine("")) },
+        { "blanksAndQuotes",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:  @  \"127.0.0.5\" \r\n"
+            "YORB_EXPORT:\t@ \"/my exports/x.txt\"\t\r\n[END_INI]\r\n",
+            "127.0.0.5", "/my exports/x.txt",
+            SettingsFile(MaskLine("127.0.0.5") + ExportLine("/my exports/x.txt")) },
+        { "exportFirst",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nYORB_EXPORT:   @/x.txt\r\nSUBNET_MASK:   "
+            "@127.0.0.5\r\n[END_INI]\r\n\r\n",
+            "127.0.0.5", "/x.txt", SettingsFile(ExportLine("/x.txt") + MaskLine("127.0.0.5")) },
+        { "duplicatedKeys",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:   @127.0.0.5\r\nYORB_EXPORT:   @/a.txt\r\n"
+            "SUBNET_MASK:   @127.0.0.9\r\nYORB_EXPORT:   @/b.txt\r\n[END_INI]\r\n\r\n",
+            "127.0.0.5", "/a.txt",
+            SettingsFile(MaskLine("127.0.0.5") + ExportLine("/a.txt") + MaskLine("127.0.0.9")
+                + ExportLine("/b.txt")) },
+        { "outOfRange",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:   @127.0.0.300\r\n[END_INI]\r\n\r\n\r\n",
+            "127.0.0.300", "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("127.0.0.300") + defaultExport) },
+        { "lowerCaseLabel",
+            "[START_INI]\r\n[DORVANTE_INI]\r\nsubnet_mask:   @127.0.0.5\r\nYORB_EXPORT:   "
+            "@/x.txt\r\n[END_INI]\r\n",
+            "", "/x.txt", SettingsFile(ExportLine("/x.txt") + MaskLine("")), 2 },
+        { "oldForm", "[NETWORKING] FILE_FORMAT: @127.0.0.5\r\n", "127.0.0.5", "$DIR/YORBEXPORT.TXT",
+            SettingsFile(MaskLine("127.0.0.5") + defaultExport) },
+        { "oldFormTooLong", "[NETWORKING] FILE_FORMAT: @127.0.0.5                          \r\n", "",
+            "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("") + defaultExport) },
+        { "shortSectioned", "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:@1\r\n", "255.255.255.255",
+            "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("255.255.255.255") + defaultExport) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestApp t;
+        const auto expand = [&](std::string text) {
+            for (size_t at = text.find("$DIR"); at != std::string::npos; at = text.find("$DIR"))
+                text.replace(at, 4, t.programDir);
+            return text;
+        };
+        if (c.settings)
+            t.WriteProgramFile("Dorvante.ini", c.settings);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "first run" : "second run");
+            ASSERT_TRUE(t.Start());
+            EXPECT_EQ(t.app->GetSubnetMask(), c.mask);
+            EXPECT_EQ(t.Doc().GetSubnetMask(), c.mask);
+            EXPECT_EQ(t.app->GetRouterConfigPath(), expand(c.exportPath));
+            EXPECT_EQ(int(t.messages.Texts().size()), run == 0 ? c.messages : 0);
+            t.app->ExitInstance();
+            EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), expand(c.written));
+            t.NextRun();
+        }
+    }
+}
+
+// A configuration that fills every section, opened in a program with the macro format beside it.
+void OpenEverySection(CTestApp& t)
+{
+    mainwindow::Open(t, "in.confqtp", FixtureBytes("config/working/every-section.confqtp"));
+}
+
+CZVListCtrl* Grid(QDialog& dialog)
+{
+    return dialog.findChild<CZVListCtrl*>();
+}
+
+void Choose(QDialog& dialog, int row, int column, const char* text)
+{
+    ASSERT_TRUE(gridchoice::Choose(Grid(dialog), row, column, QString::fromLatin1(text))) << text;
+}
+
+struct SettingCase {
+    const char* name;
+    int command;
+    std::function<void(QDialog&)> step;
+    // Lines the saved and sent configuration holds afterwards, and lines it no longer holds.
+    std::vector<std::string> lines;
+    std::vector<std::string> gone;
+};
+
+// Lines of the saved file start at a line end; the line itself ends with one.
+bool HasLine(const std::string& bytes, const std::string& line)
+{
+    return bytes.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// Whether bytes hold a line that starts with prefix.
+bool HasLineStarting(const std::string& bytes, const std::string& prefix)
+{
+    return bytes.find("\r\n" + prefix) != std::string::npos;
+}
+
+// A setting changed through its dialog reaches the line that carries it in the saved file and in
+// the configuration sent to the target; saved, closed and opened in a new run, the dialog shows
+// it as it was left, and saving again writes the same bytes.
+TEST(SettingsScenario, EachDialogsSettingReachesTheSavedAndSentLinesAndTheNextRun)
+{
+    const SettingCase cases[] = {
+        { "routerDeviceAndPort", F::ID_CONFIGURE_ROUTERS,
+            [](QDialog& d) {
+                Choose(d, 0, 1, "VLM_KPX4C");
+                Choose(d, 0, 2, "4");
+                Choose(d, 0, 3, "9600");
+                Choose(d, 0, 5, "Even");
+                Choose(d, 0, 8, "No");
+            },
+            { "VLM_KPX4C      ,PORT_04 ,9600    ,8       ,EVEN    ,1       ,DISABLE ,DISABLE " },
+            { "VLM_RQLS       ,PORT_01 ," } },
+        { "routerWithoutPort", F::ID_CONFIGURE_ROUTERS,
+            [](QDialog& d) {
+                Choose(d, 0, 1, "VLM_KPX4C");
+                Choose(d, 0, 1, "VLM_RQLS");
+            },
+            { "VLM_RQLS       ,        ,        ,        ,        ,        ,        ,        " }, {} },
+        { "portSpeedOfAPanel", F::ID_SERIAL_PORT_SETUP,
+            [](QDialog& d) {
+                Choose(d, 1, 2, "9600");
+                Choose(d, 1, 6, "Yes");
+            },
+            { "AVAILABLE_PANEL,PORT_02 ,9600    ,8       ,NONE    ,1       ,ENABLE  ,DISABLE " },
+            { "AVAILABLE_PANEL,PORT_02 ,38400" } },
+        { "portSharedByRouterAndPanel", F::ID_SERIAL_PORT_SETUP, [](QDialog& d) { Choose(d, 0, 2, "19200"); },
+            // Both lines name port 1; the panel's line, read last, gave it its settings.
+            { "VLM_RQLS       ,PORT_01 ,19200   ,8       ,ODD     ,1       ,DISABLE ,DISABLE ",
+                "ZQTR_PANEL     ,PORT_01 ,19200   ,8       ,ODD     ,1       ,DISABLE ,DISABLE " },
+            {} },
+        { "localDevice", F::ID_LOCAL_MACHINE,
+            [](QDialog& d) {
+                Choose(d, 0, 1, "FLAREQ 1");
+                Choose(d, 0, 2, "4");
+                Choose(d, 0, 3, "57600");
+            },
+            { "EAS_NET ,        ,        ,        ,        ,        ,        ,        ",
+                "FLAREQ 1,PORT_04 ,57600   ,8       ,NONE    ,1       ,DISABLE ,DISABLE " },
+            { "PINDRO 1," } },
+        { "localDeviceWithoutPort", F::ID_LOCAL_MACHINE, [](QDialog& d) { Choose(d, 0, 2, ""); },
+            { "PINDRO 1,        ,        ,        ,        ,        ,        ,        " },
+            { "PINDRO 1,PORT_03" } },
+        { "miscParameters", F::ID_MISC_PARAMETERS,
+            [](QDialog& d) {
+                dialogdriver::Type(Grid(d), 5, 1, QStringLiteral("45"));
+                Choose(d, 9, 1, "KEYER1&2");
+                Choose(d, 10, 1, "No");
+                Choose(d, 15, 1, "KEYERS 2 UP 2 DOWN");
+                dialogdriver::Type(Grid(d), 8, 1, QStringLiteral("log host"));
+            },
+            { "TRANS_SPEED_FAST:@45", "AUX_OUT_XPOINT_SEL:@KM2", "CLEANSWITCH_ENABLED:@NO",
+                "QT8Z_KEYER_MODE:@1", "SYSLOG_SERVER_ID:@LOG HOST" },
+            {} },
+        { "debugFlags", F::ID_DEBUG_CONTROLS,
+            [](QDialog& d) {
+                auto& dialog = static_cast<CDebugControlsDlg&>(d);
+                QTreeWidget* tree = dialog.Tree();
+                tree->expandAll();
+                griddriver::Flush();
+                // The first group's first option off, the second group's first option on.
+                for (int g : { 0, 1 }) {
+                    QTreeWidgetItem* option = tree->topLevelItem(g)->child(0);
+                    tree->scrollToItem(option);
+                    QTest::mouseClick(
+                        tree->viewport(), Qt::LeftButton, {}, dialog.ImageRect(option).center());
+                }
+            },
+            { "GENERAL     ,00000002", "ROUTER      ,00000001" }, { "GENERAL     ,00000003" } },
+        { "identification", F::ID_SYSTEM_INFO,
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("systemName"))->setText(QStringLiteral("Studio c"));
+                d.findChild<QLineEdit*>(QStringLiteral("customerName"))->setText(QStringLiteral("Other one"));
+            },
+            { "SYSTEM_NAME:   @STUDIO C", "CUSTOMER_NAME: @OTHER ONE" }, { "SYSTEM_NAME:   @Studio B" } },
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFakeSwitcher switcher;
+        CTestApp t;
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        OpenEverySection(t);
+        ASSERT_TRUE(mainwindow::RunDialog(t, c.command, c.step));
+        // Saving stamps the date of writing into the configuration held, as reading the file
+        // saved gives it.
+        const std::string saved = mainwindow::SaveAs(t, "out.confqtp");
+        std::string shown;
+        ASSERT_TRUE(mainwindow::RunDialog(
+            t, c.command, [&](QDialog& d) { shown = dialogediting::Describe(d); }, false));
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(HasLine(saved, line)) << line << "\n" << saved;
+        for (const std::string& line : c.gone)
+            EXPECT_FALSE(HasLineStarting(saved, line)) << line;
+
+        t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+        mainwindow::Trigger(t, F::ID_SEND_CONFIG);
+        const std::vector<std::string> sent = switcher.Received();
+        ASSERT_EQ(sent.size(), 1u);
+        // The configuration sent is the file saved, from its first section on.
+        EXPECT_NE(sent[0].find(saved.substr(saved.find("\r\n[") + 2)), std::string::npos);
+        EXPECT_TRUE(t.messages.Texts().empty()) << t.messages.Texts().front();
+        t.app->ExitInstance();
+
+        t.NextRun();
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "again.confqtp", saved);
+        std::string shownAgain;
+        ASSERT_TRUE(mainwindow::RunDialog(
+            t, c.command, [&](QDialog& d) { shownAgain = dialogediting::Describe(d); }, false));
+        EXPECT_EQ(shownAgain, shown);
+        EXPECT_EQ(mainwindow::SaveAs(t, "out.confqtp"), saved);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
+} // namespace
