@@ -4,8 +4,10 @@
 // start-up, the configuration saved and opened again). And the settings file at its edges: what
 // the program takes from it, and that the next exit loses nothing of it.
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -439,6 +441,42 @@ TEST(SettingsScenario, EachDialogsSettingReachesTheSavedAndSentLinesAndTheNextRu
             t, c.command, [&](QDialog& d) { shownAgain = dialogediting::Describe(d); }, false));
         EXPECT_EQ(shownAgain, shown);
         EXPECT_EQ(mainwindow::SaveAs(t, "out.confqtp"), saved);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
+}
+
+// An export path pasted with a line break (as copied from a line of text) is the path without
+// it: it is imported at once, stored as one line of the settings file, and imported again by the
+// next run.
+TEST(SettingsScenario, AnExportPathPastedWithALineBreakIsImportedNowAndNextTime)
+{
+    for (const char* around : { "%1\n", "%1\r\n", "\n%1", "%1\n\n" }) {
+        SCOPED_TRACE(around);
+        CTestApp t;
+        const std::string path = t.WriteProgramFile("mine.txt", CTestApp::RouterDatabase(4, "MCR4"));
+        ASSERT_TRUE(t.Start());
+        ASSERT_EQ(t.app->GetRouterData(), nullptr);
+        dialogdriver::OnNextModal([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("pathEdit"));
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(
+                QString::fromLatin1(around).arg(QString::fromStdString(path)));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            dialogdriver::Ok(*qobject_cast<QDialog*>(modal));
+        });
+        mainwindow::Trigger(t, F::ID_SELECT_ROUTER_CONFIG);
+        EXPECT_EQ(t.app->GetRouterConfigPath(), path);
+        ASSERT_NE(t.app->GetRouterData(), nullptr) << "imported in this run";
+        EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR4");
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile(MaskLine("") + ExportLine(path)));
+
+        t.NextRun();
+        ASSERT_TRUE(t.Start());
+        EXPECT_EQ(t.app->GetRouterConfigPath(), path);
+        ASSERT_NE(t.app->GetRouterData(), nullptr);
+        EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 4);
         EXPECT_TRUE(t.messages.Texts().empty());
     }
 }
