@@ -481,4 +481,70 @@ TEST(SettingsScenario, AnExportPathPastedWithALineBreakIsImportedNowAndNextTime)
     }
 }
 
+// Replaces the first occurrence of from in text by to.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The system model that a file names decides the relay hardware type once it is read: a model
+// of the QT730 fixes the type whatever optos are in use; otherwise optos in use give the type of
+// relays and optos, none the type of relays only. The line is saved as it was read, so the next
+// run that opens the saved file derives the same type.
+TEST(SettingsScenario, TheSystemModelReadSetsTheRelayTypeInThisRunAndTheNext)
+{
+    const std::string modelLine = "SYSTEM_MODEL:  @QT730 chassis\r\n";
+    // A configuration of the program's defaults, which uses no relay or opto.
+    const std::string defaults = [] {
+        CTestApp t;
+        EXPECT_TRUE(t.Start());
+        return mainwindow::SaveAs(t, "defaults.confqtp");
+    }();
+    const std::string defaultsEnd = "FILE_REVISION: @02\r\n";
+    struct Case {
+        const char* name;
+        std::string model; // the model line in the file, "" for none
+        bool optos; // the configuration that uses optos, or the defaults, which use none
+        int type;
+        std::string saved; // the model line saved
+    };
+    const Case cases[] = {
+        { "qt730", modelLine, true, 0, modelLine },
+        { "qt730WithoutOptos", modelLine, false, 0, modelLine },
+        { "quotedWithBlanks", "SYSTEM_MODEL:@  \"QT730_CARD\" \r\n", true, 0,
+            "SYSTEM_MODEL:  @QT730_CARD\r\n" },
+        { "inTheMiddle", "SYSTEM_MODEL:  @MCP-QT730X\r\n", false, 0, "SYSTEM_MODEL:  @MCP-QT730X\r\n" },
+        { "lowerCase", "SYSTEM_MODEL:  @qt730 chassis\r\n", true, 2, "SYSTEM_MODEL:  @qt730 chassis\r\n" },
+        { "otherModelWithOptos", "SYSTEM_MODEL:  @QT8Z\r\n", true, 2, "SYSTEM_MODEL:  @QT8Z\r\n" },
+        { "otherModelWithoutOptos", "SYSTEM_MODEL:  @QT8Z\r\n", false, 1, "SYSTEM_MODEL:  @QT8Z\r\n" },
+        { "emptyModel", "SYSTEM_MODEL:  @\r\n", true, 2, "SYSTEM_MODEL:  @\r\n" },
+        { "noModel", "", true, 2, "" },
+        { "noModelWithoutOptos", "", false, 1, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = c.optos
+            ? Replaced(FixtureBytes("config/working/every-section.confqtp"), modelLine, c.model)
+            : Replaced(defaults, defaultsEnd, defaultsEnd + c.model);
+        CTestApp t;
+        t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "the file given" : "the file saved, in the next run");
+            ASSERT_TRUE(t.Start());
+            mainwindow::Open(t, "in.confqtp", file);
+            EXPECT_EQ(t.Doc().m_relays.GetHardwareType(), c.type);
+            const std::string saved = mainwindow::SaveAs(t, "out.confqtp");
+            const size_t at = saved.find("SYSTEM_MODEL");
+            EXPECT_EQ(
+                at == std::string::npos ? "" : saved.substr(at, saved.find("\r\n", at) + 2 - at), c.saved);
+            EXPECT_TRUE(t.messages.Texts().empty());
+            file = saved;
+            t.app->ExitInstance();
+            t.NextRun();
+        }
+    }
+}
+
 } // namespace
