@@ -212,6 +212,32 @@ TEST(SettingsScenario, TheStartupDiscoveryAsksTheStoredMaskAndTheCommandLineMask
     }
 }
 
+// The first run with a router database on the command line has no address stored to ask: its
+// discovery asks nobody and ends, and the address given with /S is taken and stored for the
+// next run, whose discovery asks it.
+TEST(SettingsScenario, AFirstRunWithoutSettingsStoresTheCommandLineMask)
+{
+    CFakeSwitcher switcher;
+    CDiscoveryResponder given({ Answer("MCR1", switcher.Port()) }, "127.0.0.6");
+    CLoopbackDiscoveryScope aim(given.Port(), CDiscoveryResponder::kReplyWaitMs);
+    CTestApp t;
+    const std::string routerFile = t.WriteProgramFile("given.txt", CTestApp::RouterDatabase(1));
+    const std::vector<std::string> arguments { "/P", routerFile, "/C", "MCR1", "/S", "127.0.0.6" };
+    ASSERT_TRUE(t.Start(arguments));
+    ASSERT_TRUE(WaitUntil([&] { return t.app->GetSubnetMask() == "127.0.0.6"; }))
+        << "the discovery ended and the mask given was taken";
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "") << "nobody answered";
+    EXPECT_TRUE(t.messages.Texts().empty());
+    t.app->ExitInstance();
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile(MaskLine("127.0.0.6")));
+
+    t.NextRun();
+    ASSERT_TRUE(t.Start(arguments));
+    ASSERT_TRUE(WaitUntil([&] { return t.Doc().GetTarget1(nullptr) == "127.0.0.1"; }))
+        << "the next run asks the stored address and finds the router's target";
+    EXPECT_EQ(given.Stop().size(), 1u);
+}
+
 // The settings file at its edges: what the run takes from it, the file its exit writes, and what
 // the next run takes from that file. Nothing read is lost, and an unchanged run writes back
 // what it read.
@@ -264,7 +290,19 @@ TEST(SettingsScenario, TheSettingsFileAtItsEdgesKeepsWhatItHoldsThroughTwoRuns)
         { "shortSectioned", "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:@1\r\n", "255.255.255.255",
             "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("255.255.255.255") + defaultExport) },
     };
-    for (const Case& c : cases) {
+    // A path as long as the system allows, in folders of the longest names.
+    std::string longPath;
+    while (longPath.size() + 256 < 4000)
+        longPath += "/" + std::string(255, 'd');
+    const std::string longSettings
+        = "[START_INI]\r\n[DORVANTE_INI]\r\nYORB_EXPORT:   @" + longPath + "\r\n[END_INI]\r\n";
+    const Case longCase { "longPath", longSettings.c_str(), "", longPath.c_str(),
+        SettingsFile(ExportLine(longPath) + MaskLine("")) };
+    for (const Case& c : [&] {
+             std::vector<Case> all(std::begin(cases), std::end(cases));
+             all.push_back(longCase);
+             return all;
+         }()) {
         SCOPED_TRACE(c.name);
         CTestApp t;
         const auto expand = [&](std::string text) {
@@ -544,6 +582,37 @@ TEST(SettingsScenario, TheSystemModelReadSetsTheRelayTypeInThisRunAndTheNext)
             t.app->ExitInstance();
             t.NextRun();
         }
+    }
+}
+
+// An address control shows what its address text reads as; closed with OK while it still shows
+// that, the text stays as it was: a stored query address that is no address (none stored, or a
+// number too large) is neither replaced by what the control made of it nor written so at exit,
+// and no first target appears where there was none.
+TEST(SettingsScenario, AnAddressLeftAsShownKeepsItsTextOnOk)
+{
+    for (const char* stored : { "", "383.0.0.1", "127.0.0.5" }) {
+        SCOPED_TRACE(stored);
+        CDiscoveryResponder responder({ Answer("FIRST") }, "127.0.0.5");
+        CLoopbackDiscoveryScope aim(responder.Port(), CDiscoveryResponder::kReplyWaitMs);
+        CTestApp t;
+        t.WriteProgramFile("Dorvante.ini", SettingsFile(MaskLine(stored) + ExportLine("/x.txt")));
+        ASSERT_TRUE(t.Start());
+        RunSelectTarget(t, "", true);
+        EXPECT_EQ(t.app->GetSubnetMask(), stored);
+        EXPECT_EQ(t.Doc().GetSubnetMask(), stored);
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), SettingsFile(MaskLine(stored) + ExportLine("/x.txt")));
+    }
+    for (const char* target : { "", "10.300", "127.0.0.1" }) {
+        SCOPED_TRACE(target);
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        t.Doc().SetTarget1(target, 7001);
+        ASSERT_TRUE(mainwindow::RunDialog(t, F::ID_TARGET_IP_ADDRESS, [](QDialog&) {}));
+        int port = 0;
+        EXPECT_EQ(t.Doc().GetTarget1(&port), target);
+        EXPECT_EQ(port, 7001);
     }
 }
 
