@@ -29,6 +29,7 @@
 #include "editors/DebugControlsDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/IPAddressCtrl.h"
+#include "res/StringTable.h"
 #include "support/core/Fixture.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/TestReply.h"
@@ -434,7 +435,9 @@ TEST(SettingsScenario, EachDialogsSettingReachesTheSavedAndSentLinesAndTheNextRu
                         tree->viewport(), Qt::LeftButton, {}, dialog.ImageRect(option).center());
                 }
             },
-            { "GENERAL     ,00000002", "ROUTER      ,00000001" }, { "GENERAL     ,00000003" } },
+            // The options without a name (PANEL bit 31) keep their flags.
+            { "GENERAL     ,00000002", "ROUTER      ,00000001", "PANEL       ,800000FF" },
+            { "GENERAL     ,00000003" } },
         { "identification", F::ID_SYSTEM_INFO,
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("systemName"))->setText(QStringLiteral("Studio c"));
@@ -614,6 +617,39 @@ TEST(SettingsScenario, AnAddressLeftAsShownKeepsItsTextOnOk)
         EXPECT_EQ(t.Doc().GetTarget1(&port), target);
         EXPECT_EQ(port, 7001);
     }
+}
+
+// The export named in Select Router Configuration is the one imported, the one Verify Router
+// Configuration reads again, and, stored at exit, the one the next run imports and verifies.
+TEST(SettingsScenario, TheExportNamedIsImportedVerifiedAndImportedAgainNextRun)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(1, "OTHER"));
+    const std::string named = t.WriteProgramFile("named.txt", CTestApp::RouterDatabase(2, "MCR2"));
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "OTHER") << "the export beside the program";
+    ASSERT_TRUE(mainwindow::RunDialog(t, F::ID_SELECT_ROUTER_CONFIG, [&](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(named));
+    }));
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 2);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR2");
+    mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
+    t.WriteProgramFile("named.txt", CTestApp::RouterDatabase(3, "MCR2"));
+    mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
+    EXPECT_EQ(t.messages.Texts(),
+        (std::vector<std::string> {
+            strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
+    t.app->ExitInstance();
+
+    t.NextRun();
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 3);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR2");
+    mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { strings::Get(IDS_ROUTER_CONFIG_CURRENT) });
 }
 
 } // namespace
