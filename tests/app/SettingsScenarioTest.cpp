@@ -140,7 +140,12 @@ TEST(SettingsScenario, TheSubnetMaskIsWhereEveryDiscoveryGoesNowAndAfterARestart
         ASSERT_TRUE(t.Start());
         EXPECT_TRUE(t.messages.Texts().empty());
 
-        CSelectTargetSeen seen = RunSelectTarget(t, "127.0.0.6", true);
+        // An address typed and refreshed, then cancelled, is not kept.
+        CSelectTargetSeen seen = RunSelectTarget(t, "127.0.0.6", false);
+        EXPECT_EQ(seen.listed, Names { "CHOSEN" });
+        EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.5");
+
+        seen = RunSelectTarget(t, "127.0.0.6", true);
         EXPECT_EQ(seen.shownMask, "127.0.0.5");
         EXPECT_EQ(seen.listed, Names { "CHOSEN" }) << "the refresh asks the address typed";
         EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.6");
@@ -161,8 +166,8 @@ TEST(SettingsScenario, TheSubnetMaskIsWhereEveryDiscoveryGoesNowAndAfterARestart
         seen = RunSelectTarget(t, "", false);
         EXPECT_EQ(seen.shownMask, "127.0.0.6");
         EXPECT_EQ(seen.listed, Names { "CHOSEN" });
-        EXPECT_EQ(first.Stop().size(), 1u) << "only the first discovery asked the address read";
-        EXPECT_EQ(chosen.Stop().size(), 3u);
+        EXPECT_EQ(first.Stop().size(), 2u) << "only the discoveries before OK asked the address read";
+        EXPECT_EQ(chosen.Stop().size(), 4u);
         EXPECT_TRUE(t.messages.Texts().empty());
     }
 }
@@ -421,6 +426,10 @@ TEST(SettingsScenario, EachDialogsSettingReachesTheSavedAndSentLinesAndTheNextRu
             { "TRANS_SPEED_FAST:@45", "AUX_OUT_XPOINT_SEL:@KM2", "CLEANSWITCH_ENABLED:@NO",
                 "QT8Z_KEYER_MODE:@1", "SYSLOG_SERVER_ID:@LOG HOST" },
             {} },
+        { "miscWithBlanks", F::ID_MISC_PARAMETERS,
+            [](QDialog& d) { dialogdriver::Type(Grid(d), 8, 1, QStringLiteral("  log  host ")); },
+            // Blanks around a value would not read back: the value is stored without them.
+            { "SYSLOG_SERVER_ID:@LOG  HOST" }, {} },
         { "debugFlags", F::ID_DEBUG_CONTROLS,
             [](QDialog& d) {
                 auto& dialog = static_cast<CDebugControlsDlg&>(d);
