@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/DorvanteApp.h"
@@ -31,6 +32,7 @@
 #include "platform/IPAddressCtrl.h"
 #include "res/StringTable.h"
 #include "support/core/Fixture.h"
+#include "support/core/OrdinaryUser.h"
 #include "support/core/SmallMacroFormat.h"
 #include "support/core/TestReply.h"
 #include "support/ui/DialogDriver.h"
@@ -659,6 +661,27 @@ TEST(SettingsScenario, TheExportNamedIsImportedVerifiedAndImportedAgainNextRun)
     EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR2");
     mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
     EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { strings::Get(IDS_ROUTER_CONFIG_CURRENT) });
+}
+
+// A settings file the user made read-only is left as it is at exit, without a word, and the next
+// run reads what it held.
+TEST(SettingsScenario, AReadOnlySettingsFileIsLeftAsItIs)
+{
+    CTestApp t;
+    const std::string old = SettingsFile(MaskLine("127.0.0.5") + ExportLine("/x.txt"));
+    const std::string path = t.WriteProgramFile("Dorvante.ini", old);
+    ::chmod(path.c_str(), 0444);
+    ASSERT_TRUE(t.Start());
+    t.Doc().SetSubnetMask("127.0.0.6");
+    {
+        COrdinaryUser user;
+        t.app->ExitInstance();
+    }
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), old);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    t.NextRun();
+    ASSERT_TRUE(t.Start());
+    EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.5");
 }
 
 } // namespace
