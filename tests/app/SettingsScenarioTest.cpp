@@ -291,6 +291,9 @@ TEST(SettingsScenario, TheSettingsFileAtItsEdgesKeepsWhatItHoldsThroughTwoRuns)
             "[START_INI]\r\n[DORVANTE_INI]\r\nsubnet_mask:   @127.0.0.5\r\nYORB_EXPORT:   "
             "@/x.txt\r\n[END_INI]\r\n",
             "", "/x.txt", SettingsFile(ExportLine("/x.txt") + MaskLine("")), 2 },
+        { "utf8Mark",
+            "\xEF\xBB\xBF#\r\n[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:   @127.0.0.5\r\n[END_INI]\r\n",
+            "127.0.0.5", "$DIR/YORBEXPORT.TXT", SettingsFile(MaskLine("127.0.0.5") + defaultExport) },
         { "oldForm", "[NETWORKING] FILE_FORMAT: @127.0.0.5\r\n", "127.0.0.5", "$DIR/YORBEXPORT.TXT",
             SettingsFile(MaskLine("127.0.0.5") + defaultExport) },
         { "oldFormTooLong", "[NETWORKING] FILE_FORMAT: @127.0.0.5                          \r\n", "",
