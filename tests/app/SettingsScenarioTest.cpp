@@ -435,6 +435,12 @@ TEST(SettingsScenario, EachDialogsSettingReachesTheSavedAndSentLinesAndTheNextRu
             [](QDialog& d) { dialogdriver::Type(Grid(d), 8, 1, QStringLiteral("  log  host ")); },
             // Blanks around a value would not read back: the value is stored without them.
             { "SYSLOG_SERVER_ID:@LOG  HOST" }, {} },
+        { "identificationWithBlanks", F::ID_SYSTEM_INFO,
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("systemName"))
+                    ->setText(QStringLiteral("  Studio  c "));
+            },
+            { "SYSTEM_NAME:   @STUDIO  C" }, {} },
         { "debugFlags", F::ID_DEBUG_CONTROLS,
             [](QDialog& d) {
                 auto& dialog = static_cast<CDebugControlsDlg&>(d);
