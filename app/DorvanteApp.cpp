@@ -228,8 +228,11 @@ void CDorvanteApp::OnTargetIPAddress()
     int port = 0;
     const std::string address = m_pDocument->GetTarget1(&port);
     CTargetIPDlg dialog(m_pMainFrame.get());
-    dialog.m_dwAddress = dotted::ToNumber(dotted::Parse(address));
-    if (dialog.exec() == QDialog::Accepted)
+    const uint32_t shown = dotted::ToNumber(dotted::Parse(address));
+    dialog.m_dwAddress = shown;
+    // An address left as the dialog showed it keeps its text: an empty first target stays empty
+    // (and the transfers stay greyed) rather than becoming 0.0.0.0.
+    if (dialog.exec() == QDialog::Accepted && dialog.m_dwAddress != shown)
         m_pDocument->SetTarget1(dotted::Format(dotted::FromNumber(dialog.m_dwAddress)), port);
 }
 

@@ -122,7 +122,8 @@ void CSelectTargetDlg::OnInitDialog()
 {
     EmptyList();
     StartDiscovery(this);
-    m_subnetMask->SetFields(dotted::Parse(m_strQueryAddress));
+    m_shownMask = dotted::Parse(m_strQueryAddress);
+    m_subnetMask->SetFields(m_shownMask);
 }
 
 void CSelectTargetDlg::OnRefresh()
@@ -265,7 +266,11 @@ void CSelectTargetDlg::OnOK()
 {
     m_pDocument->SetTarget1(m_strChassisAddress, m_nChassisPort);
     m_pDocument->SetTarget2(m_strCardAddress, m_nCardPort);
-    m_strQueryAddress = m_subnetMask->GetAddressText();
+    // A query address that the control still shows as it read it keeps its text: what the
+    // control made of a text that is no address (none, or a number too large) is not stored in
+    // its place.
+    m_strQueryAddress = m_subnetMask->GetFields() == m_shownMask ? m_pDocument->GetSubnetMask()
+                                                                 : m_subnetMask->GetAddressText();
     m_pDocument->SetSubnetMask(m_strQueryAddress);
     DeleteEntries();
     CModalDialog::OnOK();

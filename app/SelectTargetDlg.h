@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/NMSLauncher.h"
+#include "config/DottedAddress.h"
 #include "config/TargetInfo.h"
 #include "platform/ModalDialog.h"
 
@@ -83,6 +84,7 @@ private:
     std::string m_strCardAddress;
     int m_nCardPort = 0;
     std::string m_strQueryAddress;
+    dotted::Fields m_shownMask {}; // what the Subnet Mask control showed when the dialog opened
 
     QListWidget* m_list = nullptr;
     QPushButton* m_refresh = nullptr;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "config/DocumentData.h"
 #include "platform/DialogKit.h"
 #include "platform/FilePrompt.h"
@@ -27,6 +29,7 @@ CSelectYorbExportDlg::CSelectYorbExportDlg(const std::string& routerConfigPath, 
     m_pPath->setMinimumWidth(420);
     QPushButton* browse = kit::Button(this, QStringLiteral("Browse"), "browseButton");
     connect(browse, &QPushButton::clicked, this, &CSelectYorbExportDlg::OnBrowse);
+    connect(m_pPath, &QLineEdit::textEdited, this, &CSelectYorbExportDlg::DropLineBreaks);
     auto* row = new QHBoxLayout;
     row->addWidget(m_pPath, 1);
     row->addWidget(browse);
@@ -65,6 +68,20 @@ std::string CSelectYorbExportDlg::ShownPath() const
     // read would not come back the same from its characters.
     const QString shown = m_pPath->text();
     return shown == text::PathToQt(m_strPath) ? m_strPath : text::PathFromQt(shown);
+}
+
+void CSelectYorbExportDlg::DropLineBreaks(const QString& edited)
+{
+    const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    QString oneLine = edited;
+    oneLine.removeIf(isBreak);
+    if (oneLine.size() == edited.size())
+        return;
+    const QString beforeCursor = edited.left(m_pPath->cursorPosition());
+    const auto breaksBeforeCursor = std::count_if(beforeCursor.begin(), beforeCursor.end(), isBreak);
+    const int cursor = m_pPath->cursorPosition() - int(breaksBeforeCursor);
+    m_pPath->setText(oneLine);
+    m_pPath->setCursorPosition(cursor);
 }
 
 void CSelectYorbExportDlg::OnOK()

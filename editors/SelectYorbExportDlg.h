@@ -32,6 +32,9 @@ protected:
 private:
     // The path the edit shows, in the file system's bytes.
     std::string ShownPath() const;
+    // The path is one line of the settings file: an edit of the user's (a paste of a copied
+    // line, mostly) loses the line breaks it brought.
+    void DropLineBreaks(const QString& edited);
 
     std::string m_strPath;
     std::string m_strProgramDir;

@@ -18,16 +18,23 @@ bool IsLoopback(const sockaddr_in& a)
 } // namespace
 
 CDiscoveryResponder::CDiscoveryResponder(std::vector<Datagram> script)
+    : CDiscoveryResponder(std::move(script), "127.0.0.1")
+{
+}
+
+CDiscoveryResponder::CDiscoveryResponder(std::vector<Datagram> script, const std::string& address, int port)
     : m_script(std::move(script))
 {
-    m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in local {};
     local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = htons(uint16_t(port));
+    if (::inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 || !IsLoopback(local))
+        throw std::runtime_error("the discovery responder listens on loopback addresses only");
+    m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     socklen_t size = sizeof local;
     if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0
         || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &size) != 0)
-        throw std::runtime_error("the discovery responder cannot listen on 127.0.0.1");
+        throw std::runtime_error("the discovery responder cannot listen on " + address);
     m_port = ntohs(local.sin_port);
     m_thread = std::thread([this] { Run(); });
 }

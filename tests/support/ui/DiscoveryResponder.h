@@ -10,7 +10,8 @@
 
 #include "support/core/TestReply.h"
 
-// A fake set of targets on the loopback address. It listens on 127.0.0.1 on a port of its own
+// A fake set of targets on the loopback address. It listens on 127.0.0.1 (or another loopback
+// address) on a port of its own
 // and answers every discovery query with a script of datagrams, sent back to the querying
 // socket, which is always on the loopback address too. It never sends anywhere else.
 class CDiscoveryResponder {
@@ -28,6 +29,9 @@ public:
     static constexpr int kReplyWaitMs = 400;
 
     explicit CDiscoveryResponder(std::vector<Datagram> script = {});
+    // Listens on another loopback address (127.x.y.z), at port when not 0: a target set that
+    // answers only the queries sent to that address.
+    CDiscoveryResponder(std::vector<Datagram> script, const std::string& address, int port = 0);
     ~CDiscoveryResponder();
     CDiscoveryResponder(const CDiscoveryResponder&) = delete;
     CDiscoveryResponder& operator=(const CDiscoveryResponder&) = delete;
