@@ -1,0 +1,97 @@
+// Faults of one kind looked for where the same kind of work is done elsewhere, through the main
+// window: Synchronize Names With Yorb over a router source without a name, as an emptied name
+// elsewhere.
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DorvanteApp.h"
+#include "app/DorvanteDoc.h"
+#include "app/MainFrame.h"
+#include "config/AsciiText.h"
+#include "editors/RouterSourcesTreeDlg.h"
+#include "editors/controls/ZVListCtrl.h"
+#include "support/core/ConfigText.h"
+#include "support/core/SmallMacroFormat.h"
+#include "support/core/SourceLines.h"
+#include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
+#include "support/ui/MainWindowDriver.h"
+#include "support/ui/TestApp.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
+const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
+const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
+
+std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
+{
+    std::string line = Src(name, shortName, { level });
+    return line.substr(0, line.size() - 9) + ascii::Format("%-4d,-1  ", uid8);
+}
+
+const char* const kBlankNameRouter = "[DATASTORE]\n"
+                                     "Version_0\n"
+                                     "[GROUP_NAMES_TABLE]\n"
+                                     "1,CAMERAS,2\n"
+                                     "[LEVEL_TABLE]\n"
+                                     "1,VIDEO,0,SDI,1,0\n"
+                                     "[PHYS_SRC_TABLE]\n"
+                                     "Version_0\n"
+                                     "1,CAM 1,C1,1,0,T, , , , , , , , , , , , , , , \n"
+                                     "2, ,BL,1,0,T, , , , , , , , , , , , , , , \n"
+                                     "[REVISION]\n"
+                                     "7\n"
+                                     "[END_INI]\n";
+
+} // namespace
+
+// Synchronize Names With Yorb over a custom-named source whose router source is named by blanks
+// only: such a router source gives no name, so the source keeps its own name, short name and
+// custom mark, its attributes and machine control stay with it and its relay stays claimed, and
+// no message speaks of an emptied name. The other custom source takes its router source's name.
+TEST(SiblingFaultsScenario, SynchronizeLeavesASourceWhoseRouterSourceHasNoName)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    const Lines attributes = { "MY A    ,AES ,MONO    ,-01,5  ,N  ,000F" };
+    const Lines machines = { MachineLine("MY A", "MA", "7") };
+    mainwindow::Open(t, "custom.confqtp",
+        ConfigText(Section(kSources, { SrcWithUid("MY A", "MA", 2, 5000), SrcWithUid("MY B", "MB", 1, 5000) })
+            + Section(kAttributes, attributes) + Section(kMachines, machines)));
+    // Imported after the file was read: the names stay custom until Synchronize.
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("router.txt", kBlankNameRouter), ""));
+    bool ran = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CRouterSourcesTreeDlg*>(widget);
+        ASSERT_TRUE(dialog);
+        griddriver::Flush();
+        dialogdriver::Button(*dialog, "synchronizeButton")->click();
+        griddriver::Flush();
+        QStringList names;
+        for (int row = 0; row < dialog->Grid()->GetItemCount(); ++row)
+            names << dialog->Grid()->GetItemText(row, CRouterSourcesTreeDlg::kColName);
+        EXPECT_EQ(names, (QStringList { "MY A", "CAM 1", "" }));
+        EXPECT_EQ(t.messages.Texts(), std::vector<std::string> {});
+        ran = true;
+        dialogdriver::Ok(*dialog);
+    });
+    t.app->GetMainFrame()->OpenRouterSourcesTree();
+    griddriver::Flush();
+    ASSERT_TRUE(ran);
+
+    const std::string saved = mainwindow::SaveAs(t, "synchronized.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources),
+        (Lines { SrcWithUid("MY A", "MA", 2, 5000), SrcWithUid("CAM 1", "C1", 1, 1) }));
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines), machines);
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(6)) << "relay 7";
+}
