@@ -1,6 +1,8 @@
 // Faults of one kind looked for where the same kind of work is done elsewhere, through the main
 // window: Synchronize Names With Yorb over a router source without a name, as an emptied name
-// elsewhere.
+// elsewhere; Properties of the audio-only editor pressed while a name is being typed, as in the
+// router sources editors.
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 
@@ -13,6 +15,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/AsciiText.h"
+#include "editors/AudioOnlySrcDlg.h"
 #include "editors/RouterSourcesTreeDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
@@ -94,4 +97,52 @@ TEST(SiblingFaultsScenario, SynchronizeLeavesASourceWhoseRouterSourceHasNoName)
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
     EXPECT_EQ(WrittenSectionLines(saved, kMachines), machines);
     EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(6)) << "relay 7";
+}
+
+namespace {
+
+// An audio-only line: name, input group and L1, the other levels unset.
+std::string AudioLine(const char* name, const char* group, const char* l1)
+{
+    std::string line = ascii::Format("%-8s,%-4s,%-4s,%-4s", name, group, l1, "");
+    for (int level = 3; level <= 16; ++level)
+        line += ",    ";
+    return line;
+}
+
+} // namespace
+
+// Alt+P in the audio-only editor presses Properties a moment later without taking the focus, so
+// the button's click comes while a new name is still being typed into the selected row: the
+// typed name is the row's before the properties open, so the tally chosen there is saved under
+// it, beside the renamed source.
+TEST(SiblingFaultsScenario, AudioOnlyPropertiesTakeTheNameBeingTyped)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    mainwindow::Open(t, "audio.confqtp",
+        ConfigText(Section("[AUDIO_ONLY_SOURCE_DEFINITIONS_START]", { AudioLine("MIC    1", "PGM", "5") })));
+    std::string shown;
+    EXPECT_TRUE(mainwindow::OkDialog(t, CMainFrame::ID_AUDIO_ONLY_SOURCES, [&](QDialog& d) {
+        CZVListCtrl* grid = d.findChild<CZVListCtrl*>();
+        griddriver::ClickCell(grid, 0, 0);
+        griddriver::ClickCell(grid, 0, CAudioOnlySrcDlg::kColName);
+        griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
+        griddriver::TypeText(QStringLiteral("VOX1"));
+        dialogdriver::OnNextModal([&](QWidget* w) {
+            auto& properties = *static_cast<QDialog*>(w);
+            griddriver::Flush();
+            shown = properties.findChild<QComboBox*>("source")->currentText().toStdString();
+            dialogdriver::Choose(properties, "pgmRelay", QStringLiteral("7"));
+            properties.accept();
+        });
+        dialogdriver::Button(d, "propertiesButton")->click();
+        griddriver::Flush();
+    }));
+    EXPECT_EQ(shown, "VOX    1");
+    const std::string saved = mainwindow::SaveAs(t, "after.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, "[AUDIO_ONLY_SOURCE_DEFINITIONS_START]")[0],
+        AudioLine("VOX    1", "PGM", "5"));
+    EXPECT_EQ(WrittenSectionLines(saved, "[DEVICE_TALLY_DEFINITONS_START]"),
+        (Lines { "VOX    1,7       ,        ,        ,        ,        " }));
 }
