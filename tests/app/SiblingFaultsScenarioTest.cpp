@@ -1,9 +1,10 @@
 // Faults of one kind looked for where the same kind of work is done elsewhere, through the main
 // window: Synchronize Names With Yorb over a router source without a name, as an emptied name
-// elsewhere; Properties of the audio-only editor pressed while a name is being typed, as in the
-// router sources editors.
+// elsewhere; Properties and Verify of the audio editors pressed while a cell is being typed into,
+// as in the router sources editors.
 #include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -145,4 +146,51 @@ TEST(SiblingFaultsScenario, AudioOnlyPropertiesTakeTheNameBeingTyped)
         AudioLine("VOX    1", "PGM", "5"));
     EXPECT_EQ(WrittenSectionLines(saved, "[DEVICE_TALLY_DEFINITONS_START]"),
         (Lines { "VOX    1,7       ,        ,        ,        ,        " }));
+}
+
+namespace {
+
+// The lines of the message list once Verify is pressed.
+QStringList Verified(QDialog& d)
+{
+    dialogdriver::Button(d, "verifyButton")->click();
+    griddriver::Flush();
+    QStringList lines;
+    auto* list = d.findChild<QListWidget*>("messageList");
+    for (int i = 0; list && i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+// Verify in both audio editors pressed (by Alt+V, which takes no focus) while a level is still
+// being typed: the typed level is checked, as it is once the cell is left.
+TEST(SiblingFaultsScenario, AudioVerifyChecksTheLevelBeingTyped)
+{
+    for (const int command :
+        { int(CMainFrame::ID_AUDIO_ONLY_SOURCES), int(CMainFrame::ID_AUDIO_MONITOR_SOURCES) }) {
+        SCOPED_TRACE(command);
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "audio.confqtp",
+            ConfigText(Section("[AUDIO_ONLY_SOURCE_DEFINITIONS_START]",
+                { AudioLine("MIC    1", "PGM", "5"), AudioLine("MIC    2", "PGM", "") })));
+        QStringList typing;
+        QStringList typed;
+        mainwindow::RunDialog(
+            t, command,
+            [&](QDialog& d) {
+                CZVListCtrl* grid = d.findChild<CZVListCtrl*>();
+                griddriver::ClickCell(grid, 1, CAudioOnlySrcDlg::kColFirstLevel);
+                griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
+                griddriver::TypeText(QStringLiteral("5"));
+                typing = Verified(d);
+                griddriver::PressKey(grid, Qt::Key_Return);
+                typed = Verified(d);
+            },
+            false);
+        EXPECT_FALSE(typed.isEmpty());
+        EXPECT_EQ(typing, typed);
+    }
 }
