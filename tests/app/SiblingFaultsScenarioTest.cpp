@@ -1,7 +1,7 @@
 // Faults of one kind looked for where the same kind of work is done elsewhere, through the main
-// window: Synchronize Names With Yorb over a router source without a name, as an emptied name
-// elsewhere; Properties and Verify of the audio editors pressed while a cell is being typed into,
-// as in the router sources editors.
+// window: Synchronize Names With Yorb and a file opened with a router database over a router source
+// without a name, as an emptied name elsewhere; Properties and Verify of the audio editors pressed while a
+// cell is being typed into, as in the router sources editors.
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
@@ -193,4 +193,28 @@ TEST(SiblingFaultsScenario, AudioVerifyChecksTheLevelBeingTyped)
         EXPECT_FALSE(typed.isEmpty());
         EXPECT_EQ(typing, typed);
     }
+}
+
+// A file opened while a router database is held whose source carries, as its router source, one
+// named by blanks only: the source keeps its names, as Synchronize leaves them, so its attributes
+// and machine control stay with it and its relay stays claimed; the other source keeps the name
+// its router source gives.
+TEST(SiblingFaultsScenario, OpenWithARouterSourceWithoutANameKeepsTheSourcesName)
+{
+    CTestApp t;
+    t.WriteProgramFile("MacroFmt.txt", kSmallMacroFormat);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(t.app->LoadRouterConfig(t.WriteProgramFile("router.txt", kBlankNameRouter), ""));
+    const Lines sources = { SrcWithUid("MY A", "MA", 2, 2), SrcWithUid("CAM    1", "C  1", 1, 1) };
+    const Lines attributes = { "MY A    ,AES ,MONO    ,-01,5  ,N  ,000F" };
+    const Lines machines = { MachineLine("MY A", "MA", "7") };
+    mainwindow::Open(t, "indexed.confqtp",
+        ConfigText(
+            Section(kSources, sources) + Section(kAttributes, attributes) + Section(kMachines, machines)));
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string> {});
+    const std::string saved = mainwindow::SaveAs(t, "opened.confqtp");
+    EXPECT_EQ(WrittenSectionLines(saved, kSources), sources);
+    EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
+    EXPECT_EQ(WrittenSectionLines(saved, kMachines), machines);
+    EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(6)) << "relay 7";
 }
