@@ -648,3 +648,37 @@ TEST_F(KeyLettersScenario, EasConfigurationTabOrderFollowsTheGroups)
         },
         false));
 }
+
+// A key held with Alt in the plain edit fields of Number of Source Inputs and Select Yorb Export
+// types nothing: the count is stored as it was, and the path stays as typed.
+TEST_F(KeyLettersScenario, AltKeysTypeNothingIntoPlainEditFields)
+{
+    const int inputs = t.Doc().GetSourceInputs();
+    dialogdriver::OnNextModal([&](QWidget* w) {
+        auto& d = *static_cast<QDialog*>(w);
+        auto* field = d.findChild<QLineEdit*>("sourceInputs");
+        ASSERT_NE(field, nullptr);
+        field->setFocus(Qt::TabFocusReason);
+        field->end(false);
+        griddriver::Flush();
+        Press(Qt::Key_5, Qt::AltModifier);
+        Press(Qt::Key_9, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(field->text(), QString::number(inputs));
+        dialogdriver::Ok(d);
+    });
+    EXPECT_TRUE(t.app->OnSourceInputs());
+    EXPECT_EQ(t.Doc().GetSourceInputs(), inputs);
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_SELECT_ROUTER_CONFIG,
+        [&](QDialog& d) {
+            auto* field = d.findChild<QLineEdit*>("pathEdit");
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(QStringLiteral("/tmp/x"));
+            griddriver::Flush();
+            Press(Qt::Key_1, Qt::AltModifier);
+            Press(Qt::Key_Y, Qt::AltModifier);
+            EXPECT_EQ(field->text(), QStringLiteral("/tmp/x"));
+        },
+        false));
+}
