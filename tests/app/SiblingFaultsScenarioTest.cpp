@@ -1,7 +1,8 @@
 // Faults of one kind looked for where the same kind of work is done elsewhere, through the main
-// window: Synchronize Names With Yorb and a file opened with a router database over a router source
-// without a name, as an emptied name elsewhere; Properties and Verify of the audio editors pressed while a
-// cell is being typed into, as in the router sources editors.
+// window: Synchronize Names With Yorb and a file opened with a router database over a router
+// source without a name, as an emptied name elsewhere; Properties and Verify of the audio editors
+// pressed while a cell is being typed into, as in the router sources editors; kept records whose
+// names begin with a line-start mark, as saved records are written.
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
@@ -217,4 +218,36 @@ TEST(SiblingFaultsScenario, OpenWithARouterSourceWithoutANameKeepsTheSourcesName
     EXPECT_EQ(WrittenSectionLines(saved, kAttributes), attributes);
     EXPECT_EQ(WrittenSectionLines(saved, kMachines), machines);
     EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(6)) << "relay 7";
+}
+
+// Records whose names begin with a character that begins a comment or a section, read from a file
+// in quotes, in a section that the next file lacks, or across a Retrieve without a first target
+// (which reads no file): they are kept with their relays, as every kept record is, and saved as
+// they were.
+TEST(SiblingFaultsScenario, KeptRecordsWhoseNamesBeginWithLineStartMarks)
+{
+    const char* const kMisc = "[MISC_RELAY_DEFINITONS_START]";
+    for (const bool retrieve : { false, true }) {
+        SCOPED_TRACE(retrieve ? "retrieve without a first target" : "a file without the section");
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        mainwindow::Open(t, "marks.confqtp",
+            ConfigText(Section(kMisc,
+                { "\"#FAN\"  ,4       ,LATCH   ,        ,        ,        ",
+                    "\"[LAMP\" ,5       ,LATCH   ,        ,        ,        ",
+                    "PUMP    ,6       ,LATCH   ,        ,        ,        " })));
+        const std::string first = mainwindow::SaveAs(t, "first.confqtp");
+        if (retrieve) {
+            t.Doc().SetTarget2("127.0.0.1", CDorvanteDoc::kDefaultPort1);
+            mainwindow::Trigger(t, CMainFrame::ID_RETRIEVE_CONFIG);
+        } else {
+            mainwindow::Open(
+                t, "sources.confqtp", ConfigText(Section(kSources, { Src("CAM    1", "C  1", { 1 }) })));
+        }
+        EXPECT_EQ(t.messages.Texts(), std::vector<std::string> {});
+        const std::string kept = mainwindow::SaveAs(t, "kept.confqtp");
+        EXPECT_EQ(WrittenSectionLines(kept, kMisc), WrittenSectionLines(first, kMisc));
+        for (int relay : { 4, 5, 6 })
+            EXPECT_TRUE(t.Doc().m_relays.IsRelayUsed(relay - 1)) << relay;
+    }
 }
