@@ -682,3 +682,55 @@ TEST_F(KeyLettersScenario, AltKeysTypeNothingIntoPlainEditFields)
         },
         false));
 }
+
+// A digit held with Alt in the relay and opto lists of the source property sheet chooses nothing:
+// each list keeps its entry, and the saved records are as they were.
+TEST_F(KeyLettersScenario, AltDigitsChooseNoRelayInTheSheetsLists)
+{
+    for (const int page : { 1, 2 }) {
+        SCOPED_TRACE(page);
+        InFirstSourceSheet(t, page, [page](QDialog& sheet) {
+            for (const char* name : page == 1 ? std::vector { "pgmRelay1", "pstRelay2" }
+                                              : std::vector { "relay1", "relay2", "opto1" }) {
+                SCOPED_TRACE(name);
+                auto* list = sheet.findChild<QComboBox*>(name);
+                ASSERT_NE(list, nullptr);
+                list->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const QString shown = list->currentText();
+                Press(Qt::Key_7, Qt::AltModifier);
+                EXPECT_EQ(list->currentText(), shown);
+            }
+        });
+    }
+    EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
+
+// A digit held with Alt in Replicate's count types nothing into it.
+TEST_F(KeyLettersScenario, AltDigitsLeaveTheReplicateCountAsItWas)
+{
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_SOURCE_TABLE,
+        [&](QDialog& sources) {
+            // CAM2, whose next name no source bears.
+            griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 1, CRouterSourcesDlg::kColNumber);
+            bool ran = false;
+            dialogdriver::OnNextModal([&](QWidget* w) {
+                auto* replicate = qobject_cast<CReplicateDlg*>(w);
+                ASSERT_NE(replicate, nullptr);
+                auto* count = replicate->findChild<QSpinBox*>("count");
+                ASSERT_NE(count, nullptr);
+                count->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const QString shown = count->text();
+                Press(Qt::Key_5, Qt::AltModifier);
+                EXPECT_EQ(count->text(), shown);
+                ran = true;
+                replicate->reject();
+            });
+            dialogdriver::Button(sources, "replicateButton")->click();
+            griddriver::Flush();
+            EXPECT_TRUE(ran);
+        },
+        false));
+}
