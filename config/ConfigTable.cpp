@@ -260,11 +260,16 @@ void CConfigTable::WriteSection(CTextWriter& out)
             if (headerPerRecord && headerWritten)
                 out.Printf("\n#\n%s\n#\n", GetSectionHeader().c_str());
             headerWritten = true;
-            const size_t start = out.Bytes().size();
-            r->WriteRecord(out);
-            out.KeepRecordLine(start);
+            WriteRecordLines(*r, out);
         }
     out.Printf("\n");
+}
+
+void CConfigTable::WriteRecordLines(CConfigRecord& record, CTextWriter& out)
+{
+    const size_t start = out.Bytes().size();
+    record.WriteRecord(out);
+    out.KeepRecordLine(start);
 }
 
 void CConfigTable::Serialize(CArchive& ar)

@@ -113,6 +113,9 @@ public:
     // The header block, each record's lines and an empty line; a whole section writes a header
     // block before each of its records.
     void WriteSection(CTextWriter& out);
+    // Writes one record as its section holds it: a line that would begin with a mark the reader
+    // takes for a comment or a section begins with one of its padding blanks instead.
+    static void WriteRecordLines(CConfigRecord& record, CTextWriter& out);
 
     const CRecordArray& Records() const { return m_records; }
 

@@ -195,6 +195,10 @@ bool CRouterSrcRec::SynchroniseNames(
         m_nUid8 = kCustomName;
         return true;
     }
+    // A router source named by blanks only gives no name, and no source is left without one: the
+    // source keeps its names, and what hangs on them stays with it.
+    if (newLong.empty())
+        return true;
     Record(changes, CSrcNameChange::kRenamed, newLong, newShort);
     m_strName = std::move(newLong);
     m_strShortName = std::move(newShort);

@@ -414,9 +414,10 @@ void CSystemConfigFile::TakeHeldLines()
         if (table.GetSize() == 0)
             continue;
         CTextWriter lines;
+        // As the section is saved, so that every record reads back from its line.
         for (const auto& record : table.Records())
             if (record)
-                record->WriteRecord(lines);
+                CConfigTable::WriteRecordLines(*record, lines);
         m_heldLines.emplace_back(id, lines.Bytes());
     }
     m_bHeldLinesTaken = true;

@@ -108,6 +108,8 @@ std::vector<CAudioLevelRow> CAudioLevelMessageList::ReadRows() const
 
 void CAudioLevelMessageList::Verify(const CConfigTable& other)
 {
+    // A level still being typed (Alt+V presses Verify without taking the focus) is checked too.
+    m_pGrid->EndEdit();
     Show(m_check.Verify(ReadRows(), other));
 }
 

@@ -157,6 +157,9 @@ void CAudioOnlySrcDlg::OnVerify()
 
 void CAudioOnlySrcDlg::OnProperties()
 {
+    // A name still being typed (Alt+P presses the button without taking the focus) is the row's
+    // before the properties copy the records that bear it.
+    m_pGrid->EndEdit();
     if (!m_pProperties->isEnabled())
         return;
     CAudioOnlyPropDlg properties(this);

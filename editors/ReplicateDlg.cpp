@@ -32,6 +32,7 @@ public:
     {
         // The count is read with QString::toInt: the box writes it the same way.
         setLocale(kit::NumberLocale());
+        kit::TakeAltKeysAsCommands(this); // Alt+5 types no digit, as in the kit's spin boxes
         // After the spin has taken the text's value: a count above the range, or a text that is
         // no count, shows the range's end.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

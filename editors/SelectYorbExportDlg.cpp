@@ -26,6 +26,7 @@ CSelectYorbExportDlg::CSelectYorbExportDlg(const std::string& routerConfigPath, 
 {
     setWindowTitle(QStringLiteral("Select Yorb Export"));
     m_pPath->setObjectName(QStringLiteral("pathEdit"));
+    kit::TakeAltKeysAsCommands(m_pPath); // a key held with Alt types nothing into the path
     m_pPath->setMinimumWidth(420);
     QPushButton* browse = kit::Button(this, QStringLiteral("Browse"), "browseButton");
     connect(browse, &QPushButton::clicked, this, &CSelectYorbExportDlg::OnBrowse);

@@ -18,6 +18,7 @@ CSourceInputsDlg::CSourceInputsDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Number of Source Inputs"));
     m_pInputs->setObjectName(QStringLiteral("sourceInputs"));
+    kit::TakeAltKeysAsCommands(m_pInputs); // Alt+5 types no digit into the count
     QDialogButtonBox* buttons = kit::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(

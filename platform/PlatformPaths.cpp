@@ -26,13 +26,21 @@ std::string CPlatformPaths::ProgramDir()
 
 namespace {
 
+// The home folder. A relative one (HOME=home) names no folder of the user's either, and counts as
+// none, as an unset one does: the root folder stands for it, as the toolkit has it then.
+QString HomeFolder()
+{
+    const QString home = QDir::homePath();
+    return QDir::isRelativePath(home) ? QDir::rootPath() : home;
+}
+
 // The user's folder of a kind. A relative folder in the environment (XDG_CACHE_HOME=cache) is
 // no valid one and names no folder of the user's: what the program keeps there would land in
 // whatever folder it was started from. The folder of that kind in the home folder is taken then.
 QString UserFolder(QStandardPaths::StandardLocation type, const QString& inHome)
 {
     const QString folder = QStandardPaths::writableLocation(type);
-    return QDir::isRelativePath(folder) ? QDir::homePath() + inHome : folder;
+    return QDir::isRelativePath(folder) ? HomeFolder() + inHome : folder;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "config/RelayTable.h"
+#include "platform/DialogKit.h"
 #include "platform/TextBoundary.h"
 
 CRelayChoiceCombo::CRelayChoiceCombo(Kind kind, QWidget* parent)
@@ -12,6 +13,8 @@ CRelayChoiceCombo::CRelayChoiceCombo(Kind kind, QWidget* parent)
     , m_kind(kind)
 {
     connect(this, &QComboBox::activated, this, &CRelayChoiceCombo::OnActivated);
+    // Alt+7 chooses no relay: a key held with Alt is a command, as in every box of the dialogs.
+    kit::TakeAltKeysAsCommands(this);
 }
 
 void CRelayChoiceCombo::Fill(const std::string& numberText)

@@ -157,10 +157,11 @@ std::vector<CRouterSourceTreeTables::CSyncedName> CRouterSourceTreeTables::Synch
             continue;
         const std::string oldName = source->GetName();
         const std::string newName = CRouterSrcRec::LongNameOf(*routerSource);
+        // A router source of blanks gives no name, and a source may not be without one: the
+        // source stays as it is, with its name and what hangs on it, as for no router source.
         if (newName.empty())
-            source->SetName({}); // nothing is renamed to the empty name
-        else
-            renames.push_back({ source, newName });
+            continue;
+        renames.push_back({ source, newName });
         source->SetShortName(CRouterSrcRec::ShortNameOf(*routerSource));
         source->m_nUid8 = routerSource->GetKey();
         source->SetKey(routerSource->GetKey());

@@ -7,6 +7,7 @@
 // umask; the program started from another folder; the home, settings, cache and temporary
 // folders missing, relative or unwritable; the program's own folder wherever it lies.
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -684,6 +685,27 @@ TEST(EnvironmentScenario, TheRecentFileListIsKeptInTheUsersSettingsFolder)
         EXPECT_EQ(Entries(root / "locked"), std::vector<std::string> {});
         EXPECT_EQ(Entries(started), std::vector<std::string> {});
     }
+}
+
+// A home folder given relative to the current one names no folder of the user's, as a relative
+// settings or cache folder does not: it counts as none, as an unset one does, so the settings and
+// the transfer files are never looked for under the folder the program was started from.
+TEST(EnvironmentScenario, ARelativeHomeFolderCountsAsNone)
+{
+    QTemporaryDir place;
+    const fs::path started = fs::path(place.path().toStdString()) / "started";
+    fs::create_directories(started);
+    CCurrentFolderScope back;
+    fs::current_path(started);
+    CVariableScope home("HOME", std::string("home"));
+    CVariableScope config("XDG_CONFIG_HOME", std::nullopt);
+    const QString relative = QDir::cleanPath(text::PathToQt(CPlatformPaths::UserConfigDir()));
+    {
+        CVariableScope none("HOME", std::nullopt);
+        EXPECT_EQ(relative, QDir::cleanPath(text::PathToQt(CPlatformPaths::UserConfigDir())));
+    }
+    EXPECT_FALSE(QDir::isRelativePath(relative)) << relative.toStdString();
+    EXPECT_EQ(Entries(started), std::vector<std::string> {});
 }
 
 namespace {

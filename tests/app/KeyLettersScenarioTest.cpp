@@ -648,3 +648,89 @@ TEST_F(KeyLettersScenario, EasConfigurationTabOrderFollowsTheGroups)
         },
         false));
 }
+
+// A key held with Alt in the plain edit fields of Number of Source Inputs and Select Yorb Export
+// types nothing: the count is stored as it was, and the path stays as typed.
+TEST_F(KeyLettersScenario, AltKeysTypeNothingIntoPlainEditFields)
+{
+    const int inputs = t.Doc().GetSourceInputs();
+    dialogdriver::OnNextModal([&](QWidget* w) {
+        auto& d = *static_cast<QDialog*>(w);
+        auto* field = d.findChild<QLineEdit*>("sourceInputs");
+        ASSERT_NE(field, nullptr);
+        field->setFocus(Qt::TabFocusReason);
+        field->end(false);
+        griddriver::Flush();
+        Press(Qt::Key_5, Qt::AltModifier);
+        Press(Qt::Key_9, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(field->text(), QString::number(inputs));
+        dialogdriver::Ok(d);
+    });
+    EXPECT_TRUE(t.app->OnSourceInputs());
+    EXPECT_EQ(t.Doc().GetSourceInputs(), inputs);
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_SELECT_ROUTER_CONFIG,
+        [&](QDialog& d) {
+            auto* field = d.findChild<QLineEdit*>("pathEdit");
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(QStringLiteral("/tmp/x"));
+            griddriver::Flush();
+            Press(Qt::Key_1, Qt::AltModifier);
+            Press(Qt::Key_Y, Qt::AltModifier);
+            EXPECT_EQ(field->text(), QStringLiteral("/tmp/x"));
+        },
+        false));
+}
+
+// A digit held with Alt in the relay and opto lists of the source property sheet chooses nothing:
+// each list keeps its entry, and the saved records are as they were.
+TEST_F(KeyLettersScenario, AltDigitsChooseNoRelayInTheSheetsLists)
+{
+    for (const int page : { 1, 2 }) {
+        SCOPED_TRACE(page);
+        InFirstSourceSheet(t, page, [page](QDialog& sheet) {
+            for (const char* name : page == 1 ? std::vector { "pgmRelay1", "pstRelay2" }
+                                              : std::vector { "relay1", "relay2", "opto1" }) {
+                SCOPED_TRACE(name);
+                auto* list = sheet.findChild<QComboBox*>(name);
+                ASSERT_NE(list, nullptr);
+                list->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const QString shown = list->currentText();
+                Press(Qt::Key_7, Qt::AltModifier);
+                EXPECT_EQ(list->currentText(), shown);
+            }
+        });
+    }
+    EXPECT_EQ(Edited(mainwindow::SaveAs(t, "after.confqtp")), Edited(before));
+}
+
+// A digit held with Alt in Replicate's count types nothing into it.
+TEST_F(KeyLettersScenario, AltDigitsLeaveTheReplicateCountAsItWas)
+{
+    EXPECT_TRUE(mainwindow::RunDialog(
+        t, F::ID_SOURCE_TABLE,
+        [&](QDialog& sources) {
+            // CAM2, whose next name no source bears.
+            griddriver::ClickCell(sources.findChild<CZVListCtrl*>(), 1, CRouterSourcesDlg::kColNumber);
+            bool ran = false;
+            dialogdriver::OnNextModal([&](QWidget* w) {
+                auto* replicate = qobject_cast<CReplicateDlg*>(w);
+                ASSERT_NE(replicate, nullptr);
+                auto* count = replicate->findChild<QSpinBox*>("count");
+                ASSERT_NE(count, nullptr);
+                count->setFocus(Qt::TabFocusReason);
+                griddriver::Flush();
+                const QString shown = count->text();
+                Press(Qt::Key_5, Qt::AltModifier);
+                EXPECT_EQ(count->text(), shown);
+                ran = true;
+                replicate->reject();
+            });
+            dialogdriver::Button(sources, "replicateButton")->click();
+            griddriver::Flush();
+            EXPECT_TRUE(ran);
+        },
+        false));
+}
