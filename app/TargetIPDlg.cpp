@@ -17,7 +17,8 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
     auto* prompt = kit::Label(this,
         QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "),
         "prompt");
-    prompt->setWordWrap(true);
+    // On one line: a prompt that wraps takes more lines as the dialog narrows, more height than
+    // the dialog's least size leaves it, and the address fields under it would be squeezed.
     auto* box = new QGroupBox(QStringLiteral("Target Ethernet Address"), this);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(m_address);
