@@ -17,8 +17,7 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
     auto* prompt = kit::Label(this,
         QStringLiteral("Enter the IP address used to communicate with the Master Control Processor.  "),
         "prompt");
-    // On one line: a prompt that wraps takes more lines as the dialog narrows, more height than
-    // the dialog's least size leaves it, and the address fields under it would be squeezed.
+    prompt->setWordWrap(true);
     auto* box = new QGroupBox(QStringLiteral("Target Ethernet Address"), this);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(m_address);
@@ -32,6 +31,10 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
 
 void CTargetIPDlg::OnInitDialog()
 {
+    // The dialog opens at the height its wrapped prompt needs at its width; a narrower dialog
+    // would wrap the prompt onto more lines than its least height has room for and squeeze the
+    // address fields under it, so the size it opens at is the least one.
+    setMinimumSize(size().expandedTo(minimumSize()));
     m_address->SetAddress(m_dwAddress);
     m_address->setFocus();
 }
