@@ -49,11 +49,12 @@ void OnNextModal(const std::function<void(QWidget*)>& check)
 
 void WhileModal(const std::function<void()>& act, const std::function<void(QDialog*)>& work)
 {
+    QWidget* const before = QApplication::activeModalWidget(); // a dialog that act runs in
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || dialog == before || !dialog->isVisible())
             return;
         watch.stop();
         (void)QTest::qWaitForWindowExposed(dialog);
