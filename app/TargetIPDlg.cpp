@@ -31,6 +31,10 @@ CTargetIPDlg::CTargetIPDlg(QWidget* parent)
 
 void CTargetIPDlg::OnInitDialog()
 {
+    // The dialog opens at the height its wrapped prompt needs at its width; a narrower dialog
+    // would wrap the prompt onto more lines than its least height has room for and squeeze the
+    // address fields under it, so the size it opens at is the least one.
+    setMinimumSize(size().expandedTo(minimumSize()));
     m_address->SetAddress(m_dwAddress);
     m_address->setFocus();
 }

@@ -11,6 +11,7 @@
 #include "editors/controls/ComboSelect.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/DialogKit.h"
+#include "platform/FontScale.h"
 #include "platform/TextBoundary.h"
 #include "res/StringTable.h"
 
@@ -102,9 +103,11 @@ void CButtonAssignDlg::CreateColumns()
     // heights whether a scroll bar takes part of the width: lay the columns out once more.
     for (const auto& [grid, columns] : grids) {
         grid->LayoutColumns(*columns, TotalUnits(*columns));
-        // Whole pixels per unit, so the columns fill the grid's width exactly.
+        // Whole pixels per unit, so the columns fill the grid's width exactly; more of them under
+        // a larger font, so the headings and names fit.
         const int scrollBar = grid == m_pPanel ? grid->verticalScrollBar()->sizeHint().width() : 0;
-        grid->setFixedWidth(TotalUnits(*columns) * kPixelsPerUnit + 2 * grid->frameWidth() + scrollBar);
+        grid->setFixedWidth(TotalUnits(*columns) * fontscale::Pixels(*this, kPixelsPerUnit)
+            + 2 * grid->frameWidth() + scrollBar);
     }
     m_pPanel->setFixedHeight(m_pPanel->HeightForRows(kPanelVisibleRows));
     m_pKey->setFixedHeight(m_pKey->HeightForRows(CButtonAssignRows::kKeyRows));

@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <cmath>
+
 #include "config/DocumentData.h"
 #include "panelview/DC.h"
 #include "panelview/PainterTarget.h"
@@ -40,10 +42,15 @@ void PreparePrinter(QPrinter& printer)
     printer.setPageOrientation(QPageLayout::Landscape);
 }
 
-CPoint PointOf(const QMouseEvent& event)
+// The pixel of the picture under the pointer. The position is that of the screen pixel's
+// corner, in the view's units; on a screen of more than one pixel per unit the picture's pixel
+// is the one under the screen pixel's centre, as the shapes of the drawing fill the screen
+// pixels whose centres they cover (a centre on the line between two pixels counts to the left
+// and upper one).
+CPoint PointOf(const QMouseEvent& event, qreal pixelRatio)
 {
-    const QPoint p = event.position().toPoint();
-    return { p.x(), p.y() };
+    const QPointF centre = event.position() + QPointF(0.5, 0.5) / pixelRatio;
+    return { int(std::ceil(centre.x())) - 1, int(std::ceil(centre.y())) - 1 };
 }
 
 } // namespace
@@ -210,14 +217,14 @@ void CDorvanteView::OnLButtonDown(unsigned flags, CPoint point)
 void CDorvanteView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(MouseFlags(*event), PointOf(*event));
+        OnLButtonDown(MouseFlags(*event), PointOf(*event, devicePixelRatioF()));
     QWidget::mousePressEvent(event);
 }
 
 void CDorvanteView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        OnLButtonUp(MouseFlags(*event), PointOf(*event));
+        OnLButtonUp(MouseFlags(*event), PointOf(*event, devicePixelRatioF()));
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "panelview/PainterTarget.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <cmath>
@@ -39,6 +40,12 @@ CPainterTarget::CPainterTarget(QPainter& painter)
     : m_painter(painter)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_bScaled = painter.device() && painter.device()->devicePixelRatioF() > 1;
+}
+
+QRectF CPainterTarget::Shape(const QRect& shape) const
+{
+    return m_bScaled ? QRectF(shape).translated(0.5, 0.5) : QRectF(shape);
 }
 
 CPainterTarget::~CPainterTarget() = default;
@@ -53,7 +60,7 @@ void CPainterTarget::UsePen(const CPen& pen)
         qt.setCapStyle(Qt::RoundCap);
         qt.setJoinStyle(pen.join == CPen::kJoinBevel ? Qt::BevelJoin : Qt::RoundJoin);
     } else {
-        qt.setCosmetic(true);
+        qt.setCosmetic(!m_bScaled);
     }
     m_painter.setPen(qt);
     m_pen = pen;
@@ -87,21 +94,21 @@ void CPainterTarget::Execute(const CDrawOp& op, const CBitmap* bitmap)
             return;
         UsePen(op.pen);
         UseBrush(op.brush);
-        m_painter.drawRect(shape);
+        m_painter.drawRect(Shape(shape));
         return;
     case CDrawOp::kRoundRect:
         if (!ShapeRect(op.rect, shape))
             return;
         UsePen(op.pen);
         UseBrush(op.brush);
-        m_painter.drawRoundedRect(shape, op.corner.cx / 2.0, op.corner.cy / 2.0);
+        m_painter.drawRoundedRect(Shape(shape), op.corner.cx / 2.0, op.corner.cy / 2.0);
         return;
     case CDrawOp::kEllipse:
         if (!ShapeRect(op.rect, shape))
             return;
         UsePen(op.pen);
         UseBrush(op.brush);
-        m_painter.drawEllipse(shape);
+        m_painter.drawEllipse(Shape(shape));
         return;
     case CDrawOp::kLine:
         DrawLine(op);
@@ -132,7 +139,8 @@ void CPainterTarget::DrawLine(const CDrawOp& op)
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const int ex = op.from.x + int(std::lround(double(dx) * (steps - 1) / steps));
     const int ey = op.from.y + int(std::lround(double(dy) * (steps - 1) / steps));
-    m_painter.drawLine(op.from.x, op.from.y, ex, ey);
+    const qreal middle = m_bScaled ? 0.5 : 0;
+    m_painter.drawLine(QPointF(op.from.x + middle, op.from.y + middle), QPointF(ex + middle, ey + middle));
 }
 
 void CPainterTarget::DrawText(const CDrawOp& op)

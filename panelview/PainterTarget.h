@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QPen>
 #include <QRect>
+#include <QRectF>
 
 #include "panelview/DrawTarget.h"
 #include "panelview/GdiObjects.h"
@@ -28,8 +29,15 @@ private:
     void UseFont(const CFont& font);
     void DrawLine(const CDrawOp& op);
     void DrawText(const CDrawOp& op);
+    // The shape as the painter takes it: on a device of more than one pixel per unit, through
+    // the middles of its edge pixels, so that a pen one unit wide covers exactly those pixels.
+    QRectF Shape(const QRect& shape) const;
 
     QPainter& m_painter;
+    // The device has more than one pixel per unit (a screen with a scale factor): a one-pixel
+    // pen is one unit wide there, not one of the device's pixels, so that every pixel of the
+    // picture, the edges of its shapes too, covers the device's pixels under it.
+    bool m_bScaled = false;
     // What the painter holds, so that it is set only when it changes.
     bool m_bHavePen = false;
     CPen m_pen;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/FontScale.h"
+
 namespace {
 
 // The window icon, the minimise, maximise and close buttons and the margins between them.
@@ -28,6 +30,15 @@ int CModalDialog::TitleBarWidth() const
 void CModalDialog::FitTitle()
 {
     setMinimumWidth(std::max(minimumWidth(), TitleBarWidth()));
+}
+
+void CModalDialog::setVisible(bool visible)
+{
+    if (visible && !m_bFittedToFont) {
+        m_bFittedToFont = true;
+        fontscale::FitToFont(*this);
+    }
+    QDialog::setVisible(visible);
 }
 
 void CModalDialog::showEvent(QShowEvent* event)

@@ -16,6 +16,9 @@ public:
     explicit CModalDialog(QWidget* parent = nullptr);
 
     void accept() override { OnOK(); }
+    // Before the first show, the pixel sizes of the dialog's lists, trees and fields grow with a
+    // font larger than the one they were chosen for.
+    void setVisible(bool visible) override;
     void reject() override { OnCancel(); }
 
     // The width at which the window title shows whole in a title bar: the title in a bold
@@ -36,4 +39,7 @@ protected:
     static bool ClaimAltKeys(QEvent* event, std::span<const int> keys);
     // Keeps the dialog at least as wide as its title needs.
     void FitTitle();
+
+private:
+    bool m_bFittedToFont = false;
 };

@@ -20,16 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -47,6 +44,7 @@
 #include "platform/PlatformPaths.h"
 #include "platform/RecentFileList.h"
 #include "platform/TextBoundary.h"
+#include "support/core/ChildProgram.h"
 #include "support/core/ConfigText.h"
 #include "support/core/FolderCleanup.h"
 #include "support/core/OrdinaryUser.h"
@@ -714,47 +712,6 @@ namespace {
 // the program folder it finds to the file the variable names.
 const char* const kProgramDirOut = "DORVANTE_TEST_PROGRAM_DIR_OUT";
 
-// The path of the running executable, as the system has it.
-std::string OwnExecutable()
-{
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    path.resize(n > 0 ? size_t(n) : 0);
-    return path;
-}
-
-// Runs program with the arguments in folder, the variable set to value besides this
-// environment, and waits for it; its exit status, -1 when it could not be started.
-int RunIn(const std::string& program, std::vector<std::string> arguments, const std::string& folder,
-    const std::string& variable)
-{
-    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment { variable };
-    for (char** e = environ; *e; ++e)
-        environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : environment)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 } // namespace
 
 // The program's folder, where it looks for its settings, its macro formats and the router
@@ -772,7 +729,7 @@ TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFro
         return;
     }
     // Beside the program, so that a copy is a link to the same file.
-    const std::string executable = OwnExecutable();
+    const std::string executable = childprogram::OwnExecutable();
     QTemporaryDir place(
         QFile::decodeName(QByteArray::fromStdString(fs::path(executable).parent_path().string()))
         + QStringLiteral("/environment-XXXXXX"));
@@ -790,8 +747,9 @@ TEST(EnvironmentScenario, TheProgramFolderIsTheExecutablesWhereverItIsStartedFro
             GTEST_SKIP() << "the program cannot be linked into a folder of the test";
         const std::string out = root + "/program-dir";
         fs::remove(out);
-        ASSERT_EQ(RunIn(copy, { "--gtest_filter=EnvironmentScenario.TheProgramFolderIsTheExecutables*" },
-                      started, std::string(kProgramDirOut) + "=" + out),
+        ASSERT_EQ(childprogram::Run(copy,
+                      { "--gtest_filter=EnvironmentScenario.TheProgramFolderIsTheExecutables*" }, started,
+                      { std::string(kProgramDirOut) + "=" + out }),
             0);
         std::string found;
         ASSERT_EQ(fileio::ReadWhole(out, found), fileio::ReadResult::Ok);

@@ -181,24 +181,7 @@ protected:
     // closes the dialog with Cancel unless work closed it.
     void WithModal(const std::function<void()>& act, const std::function<void(QDialog*)>& work)
     {
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            watch.stop();
-            (void)QTest::qWaitForWindowExposed(dialog);
-            Flush();
-            work(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        watch.start();
-        act();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        watch.stop();
+        dialogdriver::WhileModal(act, work);
     }
 
     // As WithModal, for a dialog of class Dlg: work gets it, and a dialog of another class

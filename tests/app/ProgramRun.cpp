@@ -33,14 +33,9 @@ using F = CMainFrame;
 
 constexpr int kSourcesTree = CProgramRun::kSourcesTree;
 
-struct Editor {
-    const char* name;
-    int command;
-};
-
 // Every editor of the main window. Relay Properties sets the relay hardware type as it opens, so
 // it comes last; Target IP Address is only looked at (Open and Retrieve keep the addresses).
-const Editor kEditors[] = {
+const std::vector<CEditorCommand> kEditors = {
     { "SourcesTree", kSourcesTree },
     { "SystemInfo", F::ID_SYSTEM_INFO },
     { "SourceTable", F::ID_SOURCE_TABLE },
@@ -74,6 +69,11 @@ const Editor kEditors[] = {
 };
 
 } // namespace
+
+const std::vector<CEditorCommand>& EveryEditor()
+{
+    return kEditors;
+}
 
 std::string Hex(const std::string& bytes)
 {
@@ -136,7 +136,7 @@ void CProgramRun::InEditor(int command, const std::function<void(QDialog&)>& ste
 
 void CProgramRun::EditEveryEditor()
 {
-    for (const Editor& editor : kEditors) {
+    for (const CEditorCommand& editor : kEditors) {
         if (editor.command == F::ID_VIEW_RELAY_TABLE || editor.command == F::ID_TARGET_IP_ADDRESS
             || (editor.command == kSourcesTree && !t.app->GetRouterData()))
             continue;
@@ -184,7 +184,7 @@ std::map<std::string, std::string> CProgramRun::Snapshot()
              << op.bitmapId << "\n";
     parts["view"] = view.str();
 
-    for (const Editor& editor : kEditors) {
+    for (const CEditorCommand& editor : kEditors) {
         if (editor.command == kSourcesTree && !t.app->GetRouterData())
             continue;
         InEditor(editor.command, [&](QDialog& dialog) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "support/ui/FakeSwitcher.h"
@@ -38,6 +39,16 @@ struct CProgramRun {
     CTestApp t;
     CFakeSwitcher switcher;
 };
+
+// An editor of the main window: its name and the command that opens it (CProgramRun::kSourcesTree
+// for the panel view's source select area).
+struct CEditorCommand {
+    const char* name;
+    int command;
+};
+// Every editor of the main window, Relay Properties last (it sets the relay hardware type as it
+// opens).
+const std::vector<CEditorCommand>& EveryEditor();
 
 // The bytes as lines of 32 hexadecimal pairs, each line led by its offset.
 std::string Hex(const std::string& bytes);

@@ -47,6 +47,29 @@ void OnNextModal(const std::function<void(QWidget*)>& check)
     });
 }
 
+void WhileModal(const std::function<void()>& act, const std::function<void(QDialog*)>& work)
+{
+    QWidget* const before = QApplication::activeModalWidget(); // a dialog that act runs in
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == before || !dialog->isVisible())
+            return;
+        watch.stop();
+        (void)QTest::qWaitForWindowExposed(dialog);
+        griddriver::Flush();
+        work(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    watch.start();
+    act();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    watch.stop();
+}
+
 QPushButton* Button(const QDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));

@@ -22,6 +22,10 @@ void Ok(QDialog& dialog);
 void Cancel(QDialog& dialog);
 // Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
 void OnNextModal(const std::function<void(QWidget*)>& check);
+// Runs work on the first modal dialog that opens while act runs (and the events it posts), once
+// it is shown, then closes it with Cancel unless work closed it; nothing when none opens. Act
+// may run inside another modal dialog, which is not the one that opens.
+void WhileModal(const std::function<void()>& act, const std::function<void(QDialog*)>& work);
 QPushButton* Button(const QDialog& dialog, const char* name);
 // The entries a combo box offers, in its order.
 QStringList Entries(const QComboBox* combo);
