@@ -33,10 +33,7 @@ using F = CMainFrame;
 
 constexpr int kSourcesTree = CProgramRun::kSourcesTree;
 
-struct Editor {
-    const char* name;
-    int command;
-};
+using Editor = CProgramEditor;
 
 // Every editor of the main window. Relay Properties sets the relay hardware type as it opens, so
 // it comes last; Target IP Address is only looked at (Open and Retrieve keep the addresses).
@@ -74,6 +71,12 @@ const Editor kEditors[] = {
 };
 
 } // namespace
+
+const std::vector<CProgramEditor>& ProgramEditors()
+{
+    static const std::vector<CProgramEditor> editors(std::begin(kEditors), std::end(kEditors));
+    return editors;
+}
 
 std::string Hex(const std::string& bytes)
 {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "support/ui/FakeSwitcher.h"
@@ -38,6 +39,14 @@ struct CProgramRun {
     CTestApp t;
     CFakeSwitcher switcher;
 };
+
+// An editor of the main window: its name in snapshots and the command that opens it.
+struct CProgramEditor {
+    const char* name;
+    int command;
+};
+// Every editor of the main window, in the order the snapshots open them.
+const std::vector<CProgramEditor>& ProgramEditors();
 
 // The bytes as lines of 32 hexadecimal pairs, each line led by its offset.
 std::string Hex(const std::string& bytes);
