@@ -110,7 +110,9 @@ std::string CConfigRecord::NormalizeName(std::string_view name, int width)
     size_t stemLength = upper.size();
     while (stemLength > 0 && ascii::IsDigit(upper[stemLength - 1]))
         --stemLength;
-    if (stemLength == upper.size())
+    // Without trailing digits nothing is padded; nor is a name of digits alone, whose blanks
+    // would lead the name, and every reader trims leading blanks: the name would not read back.
+    if (stemLength == upper.size() || stemLength == 0)
         return upper;
     // The blanks go between the stem and its trailing digits.
     upper.insert(stemLength, size_t(width) - upper.size(), ' ');

@@ -659,4 +659,46 @@ std::vector<unsigned> Seeds()
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OperationSequenceScenarioTest, ::testing::ValuesIn(Seeds()));
 
+// Short sequences that the seeds once broke, kept on their own.
+
+// A name typed into a name cell, saved, opened and saved again: the second file is the first.
+TEST(OperationSequenceShortTest, NameOfDigitsOnlyReadsBackAfterSave)
+{
+    struct Case {
+        const char* editor;
+        int command;
+        bool newRow; // the editor's New button first
+        const char* grid;
+        int row;
+        int column;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { "key-input button", F::ID_BUTTON_ASSIGNMENTS, false, "keyGrid", 0, 1, "0" },
+        { "source", F::ID_SOURCE_TABLE, true, "sourceGrid", 0, 1, "12" },
+    };
+    for (const Case& c : cases) {
+        CProgramRun run(false, nullptr);
+        run.Trigger(F::ID_FILE_NEW_CONFIG);
+        run.InEditor(c.command, [&](QDialog& dialog) {
+            if (c.newRow)
+                dialog.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+            griddriver::Flush();
+            dialogdriver::Type(dialog.findChild<CZVListCtrl*>(QString::fromLatin1(c.grid)), c.row, c.column,
+                QString::fromLatin1(c.typed));
+            dialogdriver::Ok(dialog);
+        });
+        run.t.files.Answer(run.t.ProgramPath("first.confqtp"));
+        run.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+        run.t.files.Answer(run.t.ProgramPath("first.confqtp"));
+        run.Trigger(F::ID_FILE_OPEN_CONFIG);
+        run.t.files.Answer(run.t.ProgramPath("second.confqtp"));
+        run.Trigger(F::ID_FILE_SAVE_AS_CONFIG);
+        const std::string first = run.t.ReadProgramFile("first.confqtp");
+        EXPECT_NE(first.find(c.typed), std::string::npos) << c.editor;
+        ExpectSameParts({ { c.editor, first } }, { { c.editor, run.t.ReadProgramFile("second.confqtp") } },
+            "saved", "saved after opening it");
+    }
+}
+
 } // namespace

@@ -43,7 +43,9 @@ TEST(ConfigRecord, NormalizeName)
     const Case cases[] = {
         { "cam12", 8, "CAM   12" },
         { "VTR1", 8, "VTR    1" },
-        { "12", 8, "      12" },
+        // Digits alone get no leading blanks: the readers trim them, so they would not read back.
+        { "12", 8, "12" },
+        { " 007 ", 8, "007" },
         { "Studio", 8, "STUDIO" },
         { "longname12", 8, "LONGNAME12" },
         { "p1", 4, "P  1" },
