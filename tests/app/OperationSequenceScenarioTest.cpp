@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -245,8 +247,15 @@ private:
         const std::string first = SaveAs();
         Open(m_openable.back());
         const std::string second = SaveAs();
-        if (run.t.app->GetRouterData())
+        if (run.t.app->GetRouterData()) {
+            // The first open brought the sources in line with the router database; a second
+            // round finds nothing more to change.
+            const std::string viewRead = View();
+            Open(m_openable.back());
+            ExpectSameParts({ { "saved", second }, { "view", viewRead } },
+                { { "saved", SaveAs() }, { "view", View() } }, "second save", "save after opening it");
             return;
+        }
         ExpectSameParts({ { "saved", first }, { "view", view } }, { { "saved", second }, { "view", View() } },
             "first save", "save after opening it");
     }
@@ -373,29 +382,58 @@ private:
             EXPECT_TRUE(dangling.count(name)) << "a reference that no source resolves: " << name;
     }
 
-    // One edit in the dialog, described for the log. Dialogs that open from inside are closed
-    // with OK or Cancel at random.
+    // One edit in the dialog, described for the log. A dialog that opens from inside gets a few
+    // edits of its own and is closed with OK or Cancel at random; one that opens from inside
+    // that is taken as it is.
     std::string EditOnce(QDialog& dialog)
     {
         QTimer inner;
         QDialog* seen = nullptr;
-        const bool innerOk = Chance(70);
+        std::string innerWhat;
         QObject::connect(&inner, &QTimer::timeout, [&] {
             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!modal || modal == &dialog)
                 return;
-            if (modal != seen && innerOk) {
-                seen = modal;
+            if (modal == seen) { // OK left it open
+                modal->reject();
+                return;
+            }
+            seen = modal;
+            // A timer's own slot is not entered again while it runs: a second timer takes what
+            // opens from inside this one.
+            QTimer deeper;
+            QDialog* deeperSeen = nullptr;
+            QObject::connect(&deeper, &QTimer::timeout, [&] {
+                auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!m || m == modal || m == &dialog)
+                    return;
+                if (m == deeperSeen) {
+                    m->reject();
+                } else {
+                    deeperSeen = m;
+                    m_innerOk = true;
+                    m->accept();
+                }
+            });
+            deeper.start(20);
+            const int edits = Pick(4);
+            innerWhat = " [" + modal->windowTitle().toStdString() + ":";
+            for (int i = 0; i < edits && modal->isVisible(); ++i)
+                innerWhat += " " + EditControl(*modal);
+            deeper.stop();
+            if (modal->isVisible() && Chance(70)) {
                 m_innerOk = true;
+                innerWhat += " ok]";
                 modal->accept();
-            } else {
+            } else if (modal->isVisible()) {
+                innerWhat += " cancel]";
                 modal->reject();
             }
         });
         inner.start(20);
         const std::string what = EditControl(dialog);
         inner.stop();
-        return what;
+        return what + innerWhat;
     }
 
     template <class W> std::vector<W*> Usable(QDialog& dialog)
@@ -597,12 +635,18 @@ private:
                 }
             }
         }
+        for (int n = 1; n <= 21; ++n) {
+            EXPECT_TRUE(!Doc().m_relays.IsRelayUsed(n - 1) || relayUsers.count(n))
+                << "relay " << n << " taken in the relay table by no record";
+            EXPECT_TRUE(!Doc().m_relays.IsOptoUsed(n - 1) || optoUsers.count(n))
+                << "opto " << n << " taken in the relay table by no record";
+        }
         std::map<int, std::string> portUsers;
         std::set<std::string> shared;
         auto port = [&](int section, int i, int index) {
             if (index < 0)
                 return;
-            const std::string who = ConfigSectionHeader(section) + " #" + std::to_string(i);
+            const std::string who = ConfigSectionHeader(section);
             if (portUsers.count(index))
                 shared.insert(
                     "port " + std::to_string(index) + " held by " + portUsers[index] + " and " + who);
@@ -617,11 +661,26 @@ private:
         for (int i = 0; i < Config().GetTable(kSectionMachCtrlSerialPort).GetSize(); ++i)
             port(kSectionMachCtrlSerialPort, i,
                 Config().GetRecordAs<CMachCtrlSerialPortRec>(kSectionMachCtrlSerialPort, i)->GetPortIndex());
-        // A file may give one port to two lines (the last one read takes it); an edit must not.
+        // A file may give one port to two lines (the last one read takes it), and a section that a
+        // file lacks keeps its records from the file before; an edit must not share a port.
         for (const std::string& both : shared) {
             EXPECT_TRUE(!edited || m_sharedPorts.count(both)) << both;
         }
         m_sharedPorts = shared;
+        if (std::getenv("DORVANTE_SEQUENCE_TRACE")) {
+            std::ostringstream trace;
+            static auto last = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            trace << std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count() << " ms "
+                  << (m_log.empty() ? std::string() : m_log.back()) << "\n   ports in use:";
+            last = now;
+            for (int i = 0; i < 4; ++i)
+                trace << " " << Doc().m_serialPorts.IsInUse(i) << "/" << Doc().m_serialPorts.GetOwner(i);
+            trace << "  held:";
+            for (const auto& [index, who] : portUsers)
+                trace << " " << index << "=" << who;
+            std::cerr << trace.str() << "\n";
+        }
         View();
     }
 
