@@ -299,7 +299,10 @@ private:
     void Retrieve()
     {
         std::string holding = run.t.ReadProgramFile(kFixtures[Pick(int(std::size(kFixtures)))].first);
-        if (m_saved > 0 && Chance(50))
+        // A file the program saved holds every section; a fixture may lack some, and a section
+        // that a file lacks keeps what the program held before, which differs between the two.
+        const bool whole = m_saved > 0 && Chance(50);
+        if (whole)
             holding = run.t.ReadProgramFile("saved" + std::to_string(Pick(m_saved)) + ".confqtp");
         m_log.push_back("retrieve " + std::to_string(holding.size()) + " bytes");
         Aim();
@@ -313,8 +316,9 @@ private:
         const std::string path
             = run.t.WriteProgramFile("held" + std::to_string(m_held++) + ".confqtp", holding);
         Open(path);
-        ExpectSameParts({ { "saved", retrieved }, { "view", view } },
-            { { "saved", Written() }, { "view", View() } }, "retrieved", "opened");
+        if (whole)
+            ExpectSameParts({ { "saved", retrieved }, { "view", view } },
+                { { "saved", Written() }, { "view", View() } }, "retrieved", "opened");
     }
 
     void Reset()
