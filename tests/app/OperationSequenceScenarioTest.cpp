@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "panelview/DorvanteView.h"
 #include "panelview/PanelFixture.h"
@@ -53,6 +55,7 @@
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -470,7 +473,8 @@ private:
                 && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !e->isReadOnly())
                 edits.push_back(e);
         auto* sheet = qobject_cast<CPropertySheet*>(&dialog);
-        const int kinds = 6;
+        const auto trees = Usable<CMultiTree>(dialog);
+        const int kinds = 7;
         for (int attempt = 0; attempt < 12; ++attempt) {
             switch (Pick(kinds)) {
             case 0:
@@ -524,6 +528,10 @@ private:
                     return "type " + edit->objectName().toStdString() + "='" + text + "'";
                 }
                 break;
+            case 6:
+                if (!trees.empty() && !grids.empty())
+                    return DragFromTree(dialog, trees[size_t(Pick(int(trees.size())))], grids[0]);
+                break;
             case 5:
                 if (sheet && sheet->GetPageCount() > 0) {
                     const int page = Pick(sheet->GetPageCount());
@@ -535,6 +543,27 @@ private:
             }
         }
         return "nothing";
+    }
+
+    // Drags an item of the router database tree (a group or a source, selected first, with
+    // what was selected before when Control is held) onto a cell of the grid.
+    std::string DragFromTree(QDialog& dialog, CMultiTree* tree, CZVListCtrl* grid)
+    {
+        std::vector<QTreeWidgetItem*> items;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            items.push_back(*it);
+        if (items.empty() || grid->GetItemCount() == 0)
+            return "nothing";
+        const QString item = items[size_t(Pick(int(items.size())))]->text(0);
+        const int row = Pick(std::min(grid->GetItemCount(), 20));
+        const int column = Pick(grid->GetColumnCount());
+        treedriver::ClickItem(tree, item, Chance(30) ? Qt::ControlModifier : Qt::NoModifier);
+        treedriver::StartDrag(tree, item);
+        treedriver::DropAt(&dialog, treedriver::CellPoint(&dialog, grid, row, column));
+        griddriver::Flush();
+        std::ostringstream what;
+        what << "drag '" << item.toStdString() << "' to " << row << "," << column;
+        return what.str();
     }
 
     std::string EditGrid(CZVListCtrl* grid)
@@ -553,7 +582,10 @@ private:
         const int column = Pick(grid->GetColumnCount());
         std::ostringstream what;
         what << "cell " << name << " " << row << "," << column;
-        if (Chance(10)) {
+        if (Chance(4)) {
+            griddriver::ClickHeader(grid, column);
+            what << " header";
+        } else if (Chance(10)) {
             const char* text = AnyText();
             QApplication::clipboard()->setText(QString::fromLatin1(text));
             griddriver::ClickCell(grid, row, column);
