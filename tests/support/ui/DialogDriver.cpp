@@ -108,9 +108,14 @@ void Choose(QDialog& dialog, const char* combo, const QString& text)
 {
     auto* box = dialog.findChild<QComboBox*>(combo);
     ASSERT_TRUE(box) << combo;
+    Choose(box, text);
+}
+
+void Choose(QComboBox* box, const QString& text)
+{
     box->showPopup();
     const int index = box->findText(text);
-    ASSERT_GE(index, 0) << combo << " " << text.toStdString();
+    ASSERT_GE(index, 0) << box->objectName().toStdString() << " " << text.toStdString();
     box->setCurrentIndex(index);
     emit box->activated(index);
     box->hidePopup();

@@ -32,6 +32,8 @@ QStringList Entries(const QComboBox* combo);
 // Picks the entry text of the dialog's combo box named combo as a user would: drops the list
 // down (a list that fills itself as it opens does so), chooses, closes it.
 void Choose(QDialog& dialog, const char* combo, const QString& text);
+// The same for a combo box given itself, where several of a dialog's pages bear one name.
+void Choose(QComboBox* combo, const QString& text);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is
