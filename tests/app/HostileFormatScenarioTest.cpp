@@ -1,5 +1,6 @@
 // The program started with a macro format file and a settings file of any content beside it:
-// the readers' own seeds, each driven through every dialog that uses what they hold, a save and
+// the readers' own seeds and the small files that once gave a statement back otherwise than the
+// macro editor offered it, each driven through every dialog that uses what they hold, a save and
 // an open again, the exit and the next start.
 #include <gtest/gtest.h>
 
@@ -40,5 +41,18 @@ TEST(HostileFormatScenario, EachSettingsSeedHoldsThroughEveryDialogAndTheNextRun
         SCOPED_TRACE(entry.path().filename().string());
         hostilepass::Run(
             { .macroFormat = kSmallMacroFormat, .settings = Bytes(entry.path()), .routerExport = {} });
+    }
+}
+
+// Macro format files that offer what a statement line cannot carry back: an action that reads
+// back as the macro's description, and numbers held up to a lowest one wider than the column.
+TEST(HostileFormatScenario, AMacroFormatOfferingWhatTheFileCannotHoldOffersItNot)
+{
+    for (const char* name : { "desc_action.txt", "wide_range_minimum.txt" }) {
+        SCOPED_TRACE(name);
+        hostilepass::Run(
+            { .macroFormat = Bytes(std::filesystem::path(DORVANTE_TEST_DATA) / "macrofmt" / "hostile" / name),
+                .settings = {},
+                .routerExport = {} });
     }
 }
