@@ -9,9 +9,12 @@
 // texts are stored as read; the macro editor checks them against the macro format file.
 class CMacroRec : public CConfigRecord {
 public:
+    // The action of a description record: a line with this action is read as one.
+    static constexpr const char* kDescriptionAction = "DESC";
+
     std::string GetNumberText() const;
     void SetNumberText(const std::string& text);
-    bool IsDescription() const { return m_strAction == "DESC"; }
+    bool IsDescription() const { return m_strAction == kDescriptionAction; }
 
     void Assign(const CMacroRec& src);
     void SetDefaults();

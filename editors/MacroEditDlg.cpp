@@ -252,8 +252,7 @@ void CMacroEditDlg::OnDetailsInfo(uint32_t cellCode, CZVCellInfo& info)
     const std::string fcn = m_pDetails->GetItemBytes(row, kDetailsFunction);
     const CMacroFormat::CParamSpec* spec = CMacroCellRules::Spec(m_format, fcn, field);
     const int kind = spec ? spec->m_nKind : CMacroCellRules::kNone;
-    const bool digits = kind == CMacroCellRules::kNumber || (spec && CMacroCellRules::IsRangeEdited(*spec));
-    if (digits) {
+    if (spec && CMacroCellRules::IsDigitsEdited(*spec, field)) {
         info.type = CZVCellInfo::kEdit;
         info.style = CZVCellInfo::kDefaultEditStyle;
         info.allowed = QStringLiteral("0123456789");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigRecord.h"
+#include "config/MacroRec.h"
 #include "config/SystemConfigTable.h"
 
 namespace {
@@ -60,6 +61,15 @@ bool CMacroCellRules::IsRangeEdited(const CMacroFormat::CParamSpec& spec)
     return spec.m_nKind == kNumberRange && int64_t(spec.m_nMax) - spec.m_nMin + 1 > kMaxRangeChoices;
 }
 
+bool CMacroCellRules::IsDigitsEdited(const CMacroFormat::CParamSpec& spec, int field)
+{
+    if (spec.m_nKind == kNumber)
+        return true;
+    // Typed digits are never below zero, so only a positive lower bound is ever put in the cell.
+    const std::string lowest = std::to_string(std::max<int32_t>(spec.m_nMin, 0));
+    return IsRangeEdited(spec) && lowest.size() <= size_t(CMacroStatements::kFieldWidths[size_t(field)]);
+}
+
 std::vector<std::string> CMacroCellRules::Choices(const CMacroFormat& format,
     const CSystemConfigTable& sources, const CMacroStatement& statement, int field)
 {
@@ -67,6 +77,8 @@ std::vector<std::string> CMacroCellRules::Choices(const CMacroFormat& format,
     switch (field) {
     case CMacroStatement::kAction:
         format.GetTextChoices("ACTION", choices);
+        // A statement of the description record's action would read back as a description.
+        std::erase(choices, std::string(CMacroRec::kDescriptionAction));
         return Fitting(std::move(choices), field);
     case CMacroStatement::kArea:
         format.GetAreaTypes(choices);

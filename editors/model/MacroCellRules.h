@@ -35,6 +35,11 @@ public:
         const CMacroFormat& format, const std::string& fcn, int field);
     // A range cell that is edited as digits: its bounds.
     static bool IsRangeEdited(const CMacroFormat::CParamSpec& spec);
+    // Whether the field's cell takes typed digits: a number without range, or a range edited as
+    // digits whose lowest number fits the field's column. Digits held up to a lower bound wider
+    // than the column would not read back; such a range, like a listed one whose numbers are
+    // all too wide, offers nothing.
+    static bool IsDigitsEdited(const CMacroFormat::CParamSpec& spec, int field);
 
     // The choices of a drop-down cell of a statement, in order: Action an empty entry and the
     // "ACTION" text choices; Area every area type; Function the functions of the row's area;

@@ -222,6 +222,42 @@ TEST(MacroCellRules, KindsAndChoicesComeFromTheFormatAndFitTheirColumns)
     EXPECT_FALSE(CMacroCellRules::IsRangeEdited(*CMacroCellRules::Spec(format, "WAIT", F::kValue)));
 }
 
+// What a statement line cannot carry back is not offered: the description record's action, and
+// digits held up to a lowest number wider than the column (a range that only offers those is
+// a drop-down with nothing in it, as a listed range whose numbers are all too wide).
+TEST(MacroCellRules, NothingIsOfferedThatTheStatementLineCannotCarryBack)
+{
+    CMacroFormat format;
+    format.Parse("[TEXT]\nTYPE=ACTION\nSEL=ON\nSEL=DESC\nSEL=desc\nSEL=OFF\n"
+                 "[FCN]\nTYPE=WIDE\nNAME=n\nVALUE=NUMBER,-100000:100000\nSTATE=NUMBER,50000:99999\n"
+                 "TEXT8=NUMBER,123456789:999999999\n"
+                 "[FCN]\nTYPE=FITS\nNAME=n\nVALUE=NUMBER,5:2000000000\nSTATE=NUMBER,9999:99999\n"
+                 "TEXT8=NUMBER,12345678:999999999\n");
+    const CSystemConfigTable sources(kSectionRouterSrc);
+    using F = CMacroStatement;
+    EXPECT_EQ(CMacroCellRules::Choices(format, sources, S(1, "ON"), F::kAction),
+        (Strings { "", "ON", "desc", "OFF" }));
+    struct Case {
+        const char* fcn;
+        int field;
+        bool digits;
+    };
+    const Case cases[] = {
+        { "WIDE", F::kValue, true },
+        { "WIDE", F::kState, false },
+        { "WIDE", F::kText8, false },
+        { "FITS", F::kValue, true },
+        { "FITS", F::kState, true },
+        { "FITS", F::kText8, true },
+    };
+    for (const Case& c : cases) {
+        const CMacroFormat::CParamSpec* spec = CMacroCellRules::Spec(format, c.fcn, c.field);
+        ASSERT_TRUE(spec) << c.fcn;
+        EXPECT_EQ(CMacroCellRules::IsDigitsEdited(*spec, c.field), c.digits) << c.fcn << " " << c.field;
+        EXPECT_EQ(CMacroCellRules::Choices(format, sources, S(1, "ON", "A", c.fcn), c.field), Strings {});
+    }
+}
+
 TEST(MacroCellRules, AnEmptyFormatOffersOnlyTheEmptyAction)
 {
     const CMacroFormat format;
