@@ -44,6 +44,31 @@ protected:
         h.events.clear();
     }
     QString EditText() const { return h.grid->InPlaceEdit()->text(); }
+    void Paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        h.Key(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // An edit of a cell of column 1: the cell's text, set by the program; what the user does
+    // once the cell's editor is open; the editor's text afterwards.
+    struct EditCase {
+        QString cell;
+        std::function<void()> edit;
+        QString expected;
+    };
+    void ExpectEdits(std::initializer_list<EditCase> cases)
+    {
+        for (const EditCase& c : cases) {
+            h.grid->SetCellText(0, 1, c.cell, false);
+            h.Click(0, 1);
+            c.edit();
+            ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
+            EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
+            h.Key(Qt::Key_Escape);
+            h.Click(1, 3);
+        }
+    }
 
     CGridHarness h;
 };
@@ -602,25 +627,16 @@ TEST_F(GridTest, RefusedCharactersAreNeitherTypedNorPasted)
 TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
 {
     h.grid->SetColumnRefusedChars(1, CZVListCtrl::kCommaFieldRefused, CZVListCtrl::kLineStartRefused);
-    const auto paste = [this](const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        h.Key(Qt::Key_V, Qt::ControlModifier);
-    };
-    struct Case {
-        QString cell; // the cell's text, set by the program
-        std::function<void()> edit; // what the user does once the cell's editor is open
-        QString expected; // the editor's text afterwards
-    };
-    const Case cases[] = {
+    ExpectEdits({
         { "SRCA", [this] { h.Type("#CAM"); }, "CAM" },
         { "SRCA", [this] { h.Type(" [{A#["); }, " A#[" },
-        { "SRCA", [&] { paste("#[{ CAM#123"); }, " CAM#123" },
-        { "SRCA", [&] { paste("  ##CAM"); }, "  CAM" },
-        { "SRCA", [&] { paste("# [ {CAM"); }, "  CAM" },
+        { "SRCA", [this] { Paste("#[{ CAM#123"); }, " CAM#123" },
+        { "SRCA", [this] { Paste("  ##CAM"); }, "  CAM" },
+        { "SRCA", [this] { Paste("# [ {CAM"); }, "  CAM" },
         { "SRCA",
-            [&] {
+            [this] {
                 h.Key(Qt::Key_End);
-                paste("#1");
+                Paste("#1");
             },
             "SRCA#1" },
         // The cursor is moved with End and Left: Home is the grid's own key.
@@ -664,16 +680,7 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
                 h.Type("1");
             },
             "#OLD1" },
-    };
-    for (const Case& c : cases) {
-        h.grid->SetCellText(0, 1, c.cell, false);
-        h.Click(0, 1);
-        c.edit();
-        ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
-        EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
-        h.Key(Qt::Key_Escape);
-        h.Click(1, 3);
-    }
+    });
 }
 
 // A text written into its file line as typed may not come to hold "Version_" (the line would be
@@ -683,21 +690,12 @@ TEST_F(GridTest, ALineStartTextNeverComesToBeginWithACommentOrHeaderCharacter)
 TEST_F(GridTest, ATextNeverComesToHoldTheVersionLineMark)
 {
     h.grid->SetColumnRefusedChars(1, CZVListCtrl::kCommaFieldRefused, {}, CZVListCtrl::kVersionMarkRefused);
-    const auto paste = [this](const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        h.Key(Qt::Key_V, Qt::ControlModifier);
-    };
-    struct Case {
-        QString cell;
-        std::function<void()> edit;
-        QString expected;
-    };
-    const Case cases[] = {
+    ExpectEdits({
         { "SRCA", [this] { h.Type("Version_2"); }, "Version2" },
         { "SRCA", [this] { h.Type("version_"); }, "version_" },
         { "SRCA", [this] { h.Type("VERSION_"); }, "VERSION_" },
-        { "SRCA", [&] { paste("Version_2"); }, "SRCA" },
-        { "SRCA", [&] { paste("Version2"); }, "Version2" },
+        { "SRCA", [this] { Paste("Version_2"); }, "SRCA" },
+        { "SRCA", [this] { Paste("Version2"); }, "Version2" },
         { "VersionX_",
             [this] {
                 h.Key(Qt::Key_End);
@@ -711,16 +709,7 @@ TEST_F(GridTest, ATextNeverComesToHoldTheVersionLineMark)
                 h.Key(Qt::Key_Backspace);
             },
             "Version" },
-    };
-    for (const Case& c : cases) {
-        h.grid->SetCellText(0, 1, c.cell, false);
-        h.Click(0, 1);
-        c.edit();
-        ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible()) << "cell " << c.cell.toStdString();
-        EXPECT_EQ(EditText(), c.expected) << "cell " << c.cell.toStdString();
-        h.Key(Qt::Key_Escape);
-        h.Click(1, 3);
-    }
+    });
 }
 
 // A cell's text becomes one byte per character: a character beyond Latin-1 would be saved as
