@@ -99,7 +99,10 @@ std::string CConfigRecord::ParseText(std::string_view text, const std::string& d
     for (char c : trimmed)
         if (c != '"')
             result += c;
-    return result.empty() ? defaultValue : result;
+    // Blanks that stood between a quote and the field's end are outer blanks too: the writer pads
+    // the field and the next read trims it, so a text kept with them would not come back.
+    const std::string_view unquoted = ascii::TrimView(result);
+    return unquoted.empty() ? defaultValue : std::string(unquoted);
 }
 
 std::string CConfigRecord::NormalizeName(std::string_view name, int width)

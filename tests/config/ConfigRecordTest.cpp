@@ -31,6 +31,11 @@ TEST(ConfigRecord, FieldParsers)
     EXPECT_EQ(CConfigRecord::ParseText("\"\"", "d"), "d");
     EXPECT_EQ(CConfigRecord::ParseText("a\"b\"c", "d"), "abc");
     EXPECT_EQ(CConfigRecord::ParseText("  ", "d"), "d");
+    // Blanks between a quote and the field's end go with the quote: written padded and read
+    // again, the text would lose them.
+    EXPECT_EQ(CConfigRecord::ParseText("MACRO   \"   ", "d"), "MACRO");
+    EXPECT_EQ(CConfigRecord::ParseText("\"  CAM 1 \"", "d"), "CAM 1");
+    EXPECT_EQ(CConfigRecord::ParseText("\"   \"", "d"), "d");
 }
 
 TEST(ConfigRecord, NormalizeName)
