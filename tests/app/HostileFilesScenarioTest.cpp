@@ -71,4 +71,48 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HostileSeed, ::testing::ValuesIn(SeedNames()), [
     return name;
 });
 
+// Small files that a longer fuzzing run left, shrunk to the line that matters, each through the
+// same pass.
+struct ShrunkCase {
+    const char* name;
+    const char* sectionAndLine;
+    bool routerDatabase;
+};
+
+const ShrunkCase kShrunk[] = {
+    // Quotes between a field's blanks: the text read must be the one the saved file gives back,
+    // or the second save differs (an opto's function with blanks before a quote was read with
+    // them and so written with the area of another function).
+    { "OptoFunctionBlanksBeforeAQuote",
+        "[GPI_DEFINITIONS_START]\r\n13  ,PANEL_MISC  ,MACRO   \"   ,2           ,PULSE   \r\n", false },
+    { "OptoFunctionBlanksAfterAQuote",
+        "[GPI_DEFINITIONS_START]\r\n12  ,PANEL_MISC  ,\"   MACRO   ,2           ,PULSE   \r\n", true },
+    // A panel and a machine-control device on one port: the device's line, read last, gives the
+    // port three stop bits, which the panel's line must still be written in a form it reads.
+    { "PanelPortTakenOverWithThreeStopBits",
+        "[CONTROL_PANEL_TYPE_DEFINITIONS_START]\r\n"
+        "ZQTR_PANEL     ,PORT_01 ,2400    ,8       ,ODD     ,1       ,DISABLE ,DISABLE \r\n\r\n"
+        "[MACHINE_CONTROL_SERIAL_PORT_DEFINITIONS_START]\r\n"
+        "PINDRO 1,PORT_01 ,110     ,6       ,SPACE   ,3       ,DISABLE ,ENABLE  \r\n",
+        false },
+};
+
+TEST(HostileShrunkFiles, ComeThroughEveryEditorThePanelsAndTwoSaves)
+{
+    for (const ShrunkCase& c : kShrunk) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes
+            = std::string("#\r\n# shrunk\r\n#\r\n\r\n[CONFIG_DEFINITION_DATA_START]\r\n\r\n")
+            + c.sectionAndLine + "\r\n[END_CONFIG_FILE]\r\n";
+        hostilefile::Options options;
+        options.routerDatabase = c.routerDatabase;
+        options.clickStep = 97;
+        std::vector<std::string> opened;
+        options.openMessages = &opened;
+        const std::vector<std::string> faults = hostilefile::Run(bytes, options);
+        EXPECT_TRUE(opened.empty()) << "the line reads: " << ::testing::PrintToString(opened);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+}
+
 } // namespace

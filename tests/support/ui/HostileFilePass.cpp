@@ -114,9 +114,6 @@ namespace {
                     CancelAfterEditing(command);
             for (int command : kEditors)
                 OpenAndClose(command, false, true);
-            if (m_options.okAfterEditing)
-                for (int command : kEditors)
-                    OpenAndClose(command, true, true);
             ClickAcrossThePanels();
             SaveOpenSave();
             return m_faults;

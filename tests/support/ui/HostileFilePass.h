@@ -14,8 +14,6 @@ struct Options {
     bool routerDatabase = false;
     // Each editor is also edited throughout and cancelled (the slowest step).
     bool cancelAfterEditing = true;
-    // After the plain OKs, each editor is edited throughout and closed with OK too.
-    bool okAfterEditing = false;
     // Steps in pixels between the clicks across the panel view.
     int clickStep = 53;
     // When given, counts the dialogs that opened and were closed.
