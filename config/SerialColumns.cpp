@@ -28,14 +28,19 @@ namespace {
     // The stop-bits column as the line carries it. A blank column reads as -1 in every owning
     // line, and the control panel line admits only 0, 1, 2 and blanks there: -1 is written as
     // the blank column it was read from, so that every line reads back.
-    std::string StopBitsColumn(const CSerialPortTable& ports, int portIndex)
+    std::string StopBitsColumn(const CSerialPortTable& ports, int portIndex, const std::string& admitted)
     {
-        return ports.GetStopBits(portIndex) == -1 ? std::string() : ports.GetStopBitsText(portIndex);
+        const std::string text
+            = ports.GetStopBits(portIndex) == -1 ? std::string() : ports.GetStopBitsText(portIndex);
+        if (!admitted.empty() && text.find_first_not_of(admitted) != std::string::npos)
+            return {};
+        return text;
     }
 
 } // namespace
 
-void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth)
+void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth,
+    const std::string& stopBitsAdmitted)
 {
     // Every text getter answers "" for an index outside the table, so no port (or no table)
     // gives blank columns.
@@ -47,8 +52,8 @@ void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerW
     out.Printf("%-*s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", ownerWidth, owner.c_str(),
         ports.GetPortName(portIndex).c_str(), ports.GetBaudText(portIndex).c_str(),
         ports.GetCharLengthText(portIndex).c_str(), ports.GetParityKeyword(portIndex).c_str(),
-        StopBitsColumn(ports, portIndex).c_str(), ports.GetXonXoffKeyword(portIndex).c_str(),
-        ports.GetRtsCtsKeyword(portIndex).c_str());
+        StopBitsColumn(ports, portIndex, stopBitsAdmitted).c_str(),
+        ports.GetXonXoffKeyword(portIndex).c_str(), ports.GetRtsCtsKeyword(portIndex).c_str());
 }
 
 } // namespace serialcols

@@ -22,7 +22,10 @@ int Claim(const std::string& portName, const std::string& owner, const CSerialSe
 // took over since, or one already free, stays as it is.
 void Release(const std::string& owner, int portIndex);
 // Writes the line: owner (left-aligned in ownerWidth columns), then the port's name and
-// settings, blank columns for no port.
-void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15);
+// settings, blank columns for no port. When stopBitsAdmitted is given, a stop-bits text with a
+// character outside it is written as the blank column, the only other one the line's reader takes
+// (a port that a line of another section took over may carry stop bits this line cannot).
+void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15,
+    const std::string& stopBitsAdmitted = {});
 
 } // namespace serialcols
