@@ -58,18 +58,6 @@ const std::string kPanelDebug = "PANEL       ,800000FF";
 const std::string kLevels = "0000,0001,0002,0003,0004,0005,0006,0020,0009,0015,-001,0003,-001,-001,-001,0012";
 const std::string kSourceMacroHeader = "[ROUTER_SOURCE_MACRO_START]\r\n#\r\n";
 
-std::string EverySectionWith(const std::vector<std::pair<std::string, std::string>>& replaced)
-{
-    std::string bytes = FixtureBytes("config/working/every-section.confqtp");
-    for (const auto& [line, by] : replaced) {
-        const size_t at = bytes.find(line);
-        EXPECT_NE(at, std::string::npos) << line;
-        if (at != std::string::npos)
-            bytes.replace(at, line.size(), by);
-    }
-    return bytes;
-}
-
 class FieldEdgesAgreementScenario : public ::testing::Test {
 protected:
     void SetUp() override

@@ -101,20 +101,6 @@ namespace {
         return closed;
     }
 
-    // The first line where the two texts differ, in both forms; empty when they are equal.
-    std::string FirstDifference(const std::string& a, const std::string& b)
-    {
-        if (a == b)
-            return {};
-        size_t at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at])
-            ++at;
-        const size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
-        const auto line
-            = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
-        return line(a) + "\n  became\n" + line(b);
-    }
-
     // Save As, Open of what was saved, Save As again: the same bytes, and no message on the way.
     std::string SaveOpenSave(CTestApp& t, const char* step)
     {

@@ -44,19 +44,6 @@ constexpr int kSourcesTree = -1;
 const int kEditors[] = { F::ID_SOURCE_TABLE, kSourcesTree, F::ID_ROUTER_OUTPUT_CONFIG, F::ID_DEFAULT_SRC_ATTR,
     F::ID_BUTTON_ASSIGNMENTS };
 
-// The first line where two written files differ, from each; empty when they are the same.
-std::string FirstDifference(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return {};
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at])
-        ++at;
-    const size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
-    auto lineAt = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
-    return "[" + lineAt(a) + "] against [" + lineAt(b) + "]";
-}
-
 // The lines of the saved file's router source section.
 int SourceLines(const std::string& file)
 {

@@ -33,19 +33,6 @@ namespace {
 
 using F = CMainFrame;
 
-// The file that fills every section, with some of its lines replaced.
-std::string EverySectionWith(const std::vector<std::pair<std::string, std::string>>& replaced)
-{
-    std::string bytes = FixtureBytes("config/working/every-section.confqtp");
-    for (const auto& [line, by] : replaced) {
-        const size_t at = bytes.find(line);
-        EXPECT_NE(at, std::string::npos) << line;
-        if (at != std::string::npos)
-            bytes.replace(at, line.size(), by);
-    }
-    return bytes;
-}
-
 // The first of lines that begins with start; "" when none does.
 std::string LineStartingWith(const std::vector<std::string>& lines, const std::string& start)
 {
