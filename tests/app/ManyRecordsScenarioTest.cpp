@@ -42,13 +42,6 @@ const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
 const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
 
-// A source line with the router database index given as UID8 (5000: a custom name).
-std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
-{
-    std::string line = Src(name, shortName, { level });
-    return line.substr(0, line.size() - 9) + ascii::Format("%-4d,-1  ", uid8);
-}
-
 // An attributes line that tells its record apart by its gain.
 std::string Attr(const char* name, int gain)
 {

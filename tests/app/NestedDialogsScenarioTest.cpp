@@ -341,18 +341,6 @@ CZVListCtrl* AudioGrid(QDialog& d)
     return d.findChild<CZVListCtrl*>();
 }
 
-// Verifies and gives the message list's lines.
-QStringList Verified(QDialog& d)
-{
-    dialogdriver::Button(d, "verifyButton")->click();
-    griddriver::Flush();
-    QStringList lines;
-    auto* list = d.findChild<QListWidget*>("messageList");
-    for (int i = 0; list && i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
 // The fourth monitor source moved onto PGM level 5, where MIC 1 listens.
 void MoveMonitorOntoMic1(QDialog& monitor)
 {
@@ -385,14 +373,15 @@ TEST_F(NestedAudioScenario, MonitorSourcesFromTheAudioOnlyEditor)
             F::ID_AUDIO_ONLY_SOURCES,
             [&c, &moved](QDialog& d) {
                 Inner(d, "audioMonitorButton", MoveMonitorOntoMic1, c.innerOk);
-                EXPECT_EQ(Verified(d).contains(QString::fromLatin1(kMonitorClash)), c.innerOk);
+                EXPECT_EQ(dialogdriver::Verified(d).contains(QString::fromLatin1(kMonitorClash)), c.innerOk);
                 Inner(
                     d, "audioMonitorButton",
                     [&c, &moved](QDialog& monitor) {
                         EXPECT_EQ(AudioGrid(monitor)->GetItemText(3, CAudioMonitorSrcDlg::kColGroup),
                             c.innerOk ? QStringLiteral("PGM") : QStringLiteral("PST"));
                         EXPECT_EQ(
-                            Verified(monitor).contains(QString::fromLatin1(kAudioOnlyClash)), c.innerOk);
+                            dialogdriver::Verified(monitor).contains(QString::fromLatin1(kAudioOnlyClash)),
+                            c.innerOk);
                     },
                     false);
             },
@@ -413,7 +402,7 @@ TEST_F(NestedAudioScenario, AudioOnlyWithPropertiesFromTheMonitorEditor)
     Run(
         F::ID_AUDIO_MONITOR_SOURCES,
         [this](QDialog& d) {
-            EXPECT_FALSE(Verified(d).contains(
+            EXPECT_FALSE(dialogdriver::Verified(d).contains(
                 QString::fromLatin1("PST: level 4 is also used by an Audio Only Source.")));
             Inner(
                 d, "audioOnlyButton",
@@ -431,7 +420,7 @@ TEST_F(NestedAudioScenario, AudioOnlyWithPropertiesFromTheMonitorEditor)
                     EXPECT_FALSE(t.Doc().m_relays.IsRelayUsed(6)) << "before the audio-only editor's OK";
                 },
                 true);
-            EXPECT_TRUE(Verified(d).contains(
+            EXPECT_TRUE(dialogdriver::Verified(d).contains(
                 QString::fromLatin1("PST: level 4 is also used by an Audio Only Source.")));
         },
         false);
@@ -728,7 +717,7 @@ TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
     Run(
         F::ID_AUDIO_ONLY_SOURCES,
         [&](QDialog& d) {
-            ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kMonitorClash)));
+            ASSERT_TRUE(dialogdriver::Verified(d).contains(QString::fromLatin1(kMonitorClash)));
             SelectLine(d, QString::fromLatin1(kMonitorClash));
             EXPECT_EQ(SelectedMessage(d).cells, (std::vector { mic1 }));
             Inner(
@@ -754,7 +743,7 @@ TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
     Run(
         F::ID_AUDIO_MONITOR_SOURCES,
         [&](QDialog& d) {
-            ASSERT_TRUE(Verified(d).contains(QString::fromLatin1(kAudioOnlyClash)));
+            ASSERT_TRUE(dialogdriver::Verified(d).contains(QString::fromLatin1(kAudioOnlyClash)));
             SelectLine(d, QString::fromLatin1(kAudioOnlyClash));
             Inner(
                 d, "audioOnlyButton",

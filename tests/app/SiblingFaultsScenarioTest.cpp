@@ -36,12 +36,6 @@ const char* const kSources = "[ROUTER_SOURCE_DEFINITIONS_START]";
 const char* const kAttributes = "[ROUTER_SOURCE_ATTRIBUTES_START]";
 const char* const kMachines = "[MACHINE_CONTROL_DEFINITIONS_START]";
 
-std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
-{
-    std::string line = Src(name, shortName, { level });
-    return line.substr(0, line.size() - 9) + ascii::Format("%-4d,-1  ", uid8);
-}
-
 const char* const kBlankNameRouter = "[DATASTORE]\n"
                                      "Version_0\n"
                                      "[GROUP_NAMES_TABLE]\n"
@@ -149,22 +143,6 @@ TEST(SiblingFaultsScenario, AudioOnlyPropertiesTakeTheNameBeingTyped)
         (Lines { "VOX    1,7       ,        ,        ,        ,        " }));
 }
 
-namespace {
-
-// The lines of the message list once Verify is pressed.
-QStringList Verified(QDialog& d)
-{
-    dialogdriver::Button(d, "verifyButton")->click();
-    griddriver::Flush();
-    QStringList lines;
-    auto* list = d.findChild<QListWidget*>("messageList");
-    for (int i = 0; list && i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
-} // namespace
-
 // Verify in both audio editors pressed (by Alt+V, which takes no focus) while a level is still
 // being typed: the typed level is checked, as it is once the cell is left.
 TEST(SiblingFaultsScenario, AudioVerifyChecksTheLevelBeingTyped)
@@ -186,9 +164,9 @@ TEST(SiblingFaultsScenario, AudioVerifyChecksTheLevelBeingTyped)
                 griddriver::ClickCell(grid, 1, CAudioOnlySrcDlg::kColFirstLevel);
                 griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
                 griddriver::TypeText(QStringLiteral("5"));
-                typing = Verified(d);
+                typing = dialogdriver::Verified(d);
                 griddriver::PressKey(grid, Qt::Key_Return);
-                typed = Verified(d);
+                typed = dialogdriver::Verified(d);
             },
             false);
         EXPECT_FALSE(typed.isEmpty());

@@ -24,6 +24,14 @@ inline std::string Src(const char* name, const char* shortName, std::initializer
     return line + ",-1  ,-1  ";
 }
 
+// A source line of one level with the router database index given as UID8 (5000: a custom
+// name), UID4 -1.
+inline std::string SrcWithUid(const char* name, const char* shortName, int level, int uid8)
+{
+    std::string line = Src(name, shortName, { level });
+    return line.substr(0, line.size() - 9) + ascii::Format("%-4d,-1  ", uid8);
+}
+
 // A relay-mode machine-control line of a VTR whose first function uses the relay, its other nine
 // functions empty.
 inline std::string MachineLine(const char* name, const char* shortName, const char* relay)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +103,17 @@ QStringList Entries(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
     return entries;
+}
+
+QStringList Verified(QDialog& dialog)
+{
+    Button(dialog, "verifyButton")->click();
+    griddriver::Flush();
+    QStringList lines;
+    auto* list = dialog.findChild<QListWidget*>("messageList");
+    for (int i = 0; list && i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
 }
 
 void Choose(QDialog& dialog, const char* combo, const QString& text)

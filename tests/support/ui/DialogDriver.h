@@ -29,6 +29,8 @@ void WhileModal(const std::function<void()>& act, const std::function<void(QDial
 QPushButton* Button(const QDialog& dialog, const char* name);
 // The entries a combo box offers, in its order.
 QStringList Entries(const QComboBox* combo);
+// Presses the dialog's Verify button and gives the lines of its message list.
+QStringList Verified(QDialog& dialog);
 // Picks the entry text of the dialog's combo box named combo as a user would: drops the list
 // down (a list that fills itself as it opens does so), chooses, closes it.
 void Choose(QDialog& dialog, const char* combo, const QString& text);
