@@ -74,19 +74,18 @@ void CSrcMacroDlg::OnInitDialog()
     for (int i = 0; i < CSrcMacroRows::kRowCount; ++i) {
         const int row = m_pGrid->InsertItem(i, QString::number(i + 1));
         const auto* record = i < table.GetSize() ? table.GetAtAs<CRouterSrcMacroRec>(i) : nullptr;
-        if (!record)
+        if (!record) {
+            m_readMacroNumbers.emplace_back();
             continue;
+        }
         const CSrcMacroRow shown = CSrcMacroRows::FromRecord(*record, m_macroChoices);
         m_pGrid->SetCellText(row, kColSource, text::ToQt(shown.source));
         m_pGrid->SetCellText(row, kColBus, text::ToQt(shown.bus));
         m_pGrid->SetCellText(row, kColAction, text::ToQt(shown.action));
         m_pGrid->SetCellText(row, kColState, text::ToQt(shown.state));
         m_pGrid->SetCellText(row, kColMacro, text::ToQt(shown.macro));
-    }
-    // Taken after the cells are filled, whose notifications change nothing.
-    for (int i = 0; i < CSrcMacroRows::kRowCount; ++i) {
-        const auto* record = i < table.GetSize() ? table.GetAtAs<CRouterSrcMacroRec>(i) : nullptr;
-        m_readMacroNumbers.push_back(record ? std::optional(record->m_strMacroNumber) : std::nullopt);
+        // Taken after the row's cells are filled, so that their filling changes nothing.
+        m_readMacroNumbers.push_back(record->m_strMacroNumber);
     }
 }
 

@@ -40,7 +40,9 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     source.SetName(newName);
     // Records hang on a name that several sources may share: those of a name another source
     // still bears stay with it, and a name another source bears already takes nothing more.
-    if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
+    // An emptied name is borne by no source that keeps records.
+    if (NamedByAnother(m_sources, oldName, source)
+        || (!newName.empty() && NamedByAnother(m_sources, newName, source)))
         return;
     if (newName.empty()) {
         // Records without a name belong to no source and no editor reaches them again: the
@@ -54,14 +56,6 @@ void CAudioOnlyTables::RenameSource(CAudioOnlySrcRec& source, const std::string&
     // takes over none of the unnamed records (unassigned buttons, removed blanks).
     for (CSystemConfigTable* table : { &m_attrs, &m_machCtrl, &m_tallies, &m_buttons })
         table->RenameAll(oldName, newName);
-}
-
-bool CAudioOnlyTables::NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const
-{
-    for (const auto& record : m_sources.Records())
-        if (record && record.get() != &source && !name.empty() && record->GetName() == name)
-            return true;
-    return false;
 }
 
 std::string CAudioOnlyTables::PropertiesText(const std::string& name) const

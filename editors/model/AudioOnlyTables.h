@@ -37,8 +37,4 @@ public:
     CSystemConfigTable m_machCtrl { kSectionMachCtrl };
     CSystemConfigTable m_buttons { kSectionAudioOnlyButton };
     CRelayTable m_relays;
-
-private:
-    // Whether a source other than source bears the name (never for an empty name).
-    bool NamedByAnother(const std::string& name, const CAudioOnlySrcRec& source) const;
 };

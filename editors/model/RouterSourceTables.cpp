@@ -75,7 +75,7 @@ void CRouterSourceTables::RenameSource(CRouterSrcRec& source, const std::string&
     // Records hang on a name that several sources may share. Those of a name that another
     // source still bears stay with it, and a name that another source bears already takes
     // nothing more: a name typed onto another source's and put back leaves both as they were.
-    if (NamedByAnother(oldName, source) || NamedByAnother(newName, source))
+    if (NamedByAnother(m_sources, oldName, source) || NamedByAnother(m_sources, newName, source))
         return;
     MoveRecords(oldName, newName);
 }
@@ -92,7 +92,7 @@ void CRouterSourceTables::RenameSources(const std::vector<CRename>& renames)
     for (size_t i = 0; i < renames.size(); ++i) {
         CRouterSrcRec& source = *renames[i].source;
         oldNames.push_back(source.GetName());
-        moved.push_back(!oldNames[i].empty() && !NamedByAnother(oldNames[i], source));
+        moved.push_back(!oldNames[i].empty() && !NamedByAnother(m_sources, oldNames[i], source));
         const std::string passing = std::string(1, '\x01') + std::to_string(i);
         if (moved[i])
             MoveRecords(oldNames[i], passing);
@@ -104,7 +104,7 @@ void CRouterSourceTables::RenameSources(const std::vector<CRename>& renames)
         const std::string& newName = renames[i].newName.empty() ? oldNames[i] : renames[i].newName;
         source.SetName(newName);
         if (moved[i])
-            MoveRecords(passing, NamedByAnother(newName, source) ? oldNames[i] : newName);
+            MoveRecords(passing, NamedByAnother(m_sources, newName, source) ? oldNames[i] : newName);
     }
 }
 
@@ -145,7 +145,7 @@ void CRouterSourceTables::RemoveSource(int index)
     source->SetDeleted(true);
     if (name.empty())
         return; // by an empty name every deleted blank would be hit
-    if (NamedByAnother(name, *source))
+    if (NamedByAnother(m_sources, name, *source))
         return; // the source that still bears the name keeps what hangs on it
     RemoveSourceRecords(name, m_attrs, m_machCtrl, m_tallies, m_relays);
     m_panelButtons.RenameAll(name, {});
@@ -157,14 +157,6 @@ void CRouterSourceTables::RemoveSource(int index)
         if (pair && pair->GetMarrySource() == name)
             m_keyMarry.RemoveAndDelete(i);
     }
-}
-
-bool CRouterSourceTables::NamedByAnother(const std::string& name, const CRouterSrcRec& source) const
-{
-    for (const auto& record : m_sources.Records())
-        if (record && record.get() != &source && !record->IsDeleted() && record->GetName() == name)
-            return true;
-    return false;
 }
 
 std::string CRouterSourceTables::PropertiesText(const std::string& name) const

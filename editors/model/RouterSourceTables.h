@@ -86,8 +86,6 @@ public:
 
 private:
     int PropertiesWeight(const std::string& name) const;
-    // Whether a source other than source, not deleted, bears the name.
-    bool NamedByAnother(const std::string& name, const CRouterSrcRec& source) const;
     // What hangs on oldName in the tables that follow sources takes newName.
     void MoveRecords(const std::string& oldName, const std::string& newName);
     bool m_bWithKeyInputs = false;

@@ -17,3 +17,11 @@ void RemoveSourceRecords(const std::string& name, CSystemConfigTable& attrs, CSy
         tallies.GetAtAs<CDeviceTallyRec>(i)->ReleaseRelays(relays);
     tallies.RemoveByName(name, false);
 }
+
+bool NamedByAnother(const CSystemConfigTable& sources, const std::string& name, const CConfigRecord& source)
+{
+    for (const auto& record : sources.Records())
+        if (record && record.get() != &source && !record->IsDeleted() && record->GetName() == name)
+            return true;
+    return false;
+}

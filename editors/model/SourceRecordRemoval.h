@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CConfigRecord;
 class CRelayTable;
 class CSystemConfigTable;
 
@@ -12,3 +13,7 @@ class CSystemConfigTable;
 // removals left would match it.
 void RemoveSourceRecords(const std::string& name, CSystemConfigTable& attrs, CSystemConfigTable& machCtrl,
     CSystemConfigTable& tallies, CRelayTable& relays);
+
+// Whether a record of sources other than source, and not deleted, bears the name: records hang
+// on names that several sources may share.
+bool NamedByAnother(const CSystemConfigTable& sources, const std::string& name, const CConfigRecord& source);
