@@ -169,10 +169,7 @@ struct CMainWindowFile {
             auto& dialog = *static_cast<QDialog*>(w);
             step(dialog);
             ran = true;
-            if (ok)
-                dialogdriver::Ok(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
+            dialogdriver::End(dialog, ok);
         });
         Trigger(command);
         griddriver::Flush();
@@ -273,9 +270,7 @@ TEST_P(DialogWorkingCopy, PlainOkKeepsWhatRefersToNothing)
     ASSERT_NE(before.find("CAM1    ,PVW ,ON  ,44  ,OFF "), std::string::npos);
     dialogdriver::OnNextModal([](QWidget* w) {
         auto& dialog = *static_cast<QDialog*>(w);
-        dialogdriver::Ok(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
+        dialogdriver::End(dialog, true);
     });
     TriggerAndExpectOnlyRebuiltChanged(before);
 }
@@ -354,9 +349,7 @@ TEST_P(DialogWorkingCopy, CellsVisitedWithoutTypingLeaveAPlainOk)
             }
         }
         griddriver::Flush();
-        dialogdriver::Ok(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
+        dialogdriver::End(dialog, true);
     });
     TriggerAndExpectOnlyRebuiltChanged(before);
 }
@@ -394,9 +387,7 @@ TEST_P(DialogWorkingCopy, InnerDialogsEditedAndCancelledLeaveAPlainOk)
                 }
             }
         }
-        dialogdriver::Ok(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
+        dialogdriver::End(dialog, true);
     });
     TriggerAndExpectOnlyRebuiltChanged(before);
     EXPECT_EQ(t.Doc().IsModified(), c.plainOkMarks);

@@ -300,10 +300,7 @@ void RunSourcesTree(CTestApp& t, const std::function<void(QDialog&)>& step, bool
         auto& dialog = *static_cast<QDialog*>(window);
         step(dialog);
         ran = true;
-        if (ok)
-            dialogdriver::Ok(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
+        dialogdriver::End(dialog, ok);
     });
     t.app->GetMainFrame()->OpenRouterSourcesTree();
     griddriver::Flush();

@@ -147,10 +147,7 @@ protected:
     {
         dialogdriver::OnNextModal([ok](QWidget* w) {
             auto& dialog = *static_cast<QDialog*>(w);
-            if (ok)
-                dialogdriver::Ok(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
+            dialogdriver::End(dialog, ok);
         });
         Trigger(command);
     }

@@ -366,9 +366,7 @@ private:
         dialogdriver::OnNextModal([path](QWidget* w) {
             auto& dialog = *static_cast<QDialog*>(w);
             dialog.findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(path));
-            dialogdriver::Ok(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
+            dialogdriver::End(dialog, true);
         });
         run.Trigger(F::ID_SELECT_ROUTER_CONFIG);
     }

@@ -33,6 +33,14 @@ void Ok(QDialog& dialog)
     griddriver::Flush();
 }
 
+void End(QDialog& dialog, bool ok)
+{
+    if (ok)
+        Ok(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+}
+
 void Cancel(QDialog& dialog)
 {
     Click(dialog, QDialogButtonBox::Cancel);

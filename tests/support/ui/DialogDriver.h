@@ -19,6 +19,9 @@ void Open(QDialog& dialog);
 // Clicks a button of the dialog's OK and Cancel box; Ok and Cancel then run the queued events.
 void Click(QDialog& dialog, QDialogButtonBox::StandardButton which);
 void Ok(QDialog& dialog);
+// Ends the dialog: with OK when ok; a dialog still open then (its OK refused, or ok false) with
+// Cancel.
+void End(QDialog& dialog, bool ok);
 void Cancel(QDialog& dialog);
 // Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
 void OnNextModal(const std::function<void(QWidget*)>& check);
