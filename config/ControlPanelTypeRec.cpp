@@ -58,7 +58,9 @@ int CControlPanelTypeRec::ParseLine(std::string_view line, int, int)
 void CControlPanelTypeRec::WriteRecord(CTextWriter& out)
 {
     const bool standard = m_strName == strings::Get(IDS_PANEL_QT7731);
-    serialcols::Write(out, standard ? strings::Get(IDS_PANEL_AVAILABLE) : m_strName, m_nPortIndex, 15, "012");
+    // The reader takes settings of at most eight characters, and stop bits of 0, 1 and 2.
+    serialcols::Write(
+        out, standard ? strings::Get(IDS_PANEL_AVAILABLE) : m_strName, m_nPortIndex, 15, { 8, "012" });
 }
 
 std::string CControlPanelTypeRec::GetSectionHeader() const

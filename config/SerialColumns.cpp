@@ -25,22 +25,28 @@ void Release(const std::string& owner, int portIndex)
 
 namespace {
 
+    // A setting's text as the line carries it: the blank column when limits refuse it.
+    std::string Column(std::string text, const Limits& limits)
+    {
+        return limits.width != 0 && text.size() > limits.width ? std::string() : text;
+    }
+
     // The stop-bits column as the line carries it. A blank column reads as -1 in every owning
-    // line, and the control panel line admits only 0, 1, 2 and blanks there: -1 is written as
-    // the blank column it was read from, so that every line reads back.
-    std::string StopBitsColumn(const CSerialPortTable& ports, int portIndex, const std::string& admitted)
+    // line, and -1 is written as the blank column it was read from, so that every line reads
+    // back.
+    std::string StopBitsColumn(const CSerialPortTable& ports, int portIndex, const Limits& limits)
     {
         const std::string text
             = ports.GetStopBits(portIndex) == -1 ? std::string() : ports.GetStopBitsText(portIndex);
-        if (!admitted.empty() && text.find_first_not_of(admitted) != std::string::npos)
+        if (!limits.stopBitsAdmitted.empty()
+            && text.find_first_not_of(limits.stopBitsAdmitted) != std::string::npos)
             return {};
-        return text;
+        return Column(text, limits);
     }
 
 } // namespace
 
-void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth,
-    const std::string& stopBitsAdmitted)
+void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth, const Limits& limits)
 {
     // Every text getter answers "" for an index outside the table, so no port (or no table)
     // gives blank columns.
@@ -50,10 +56,11 @@ void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerW
     if (!table)
         portIndex = -1;
     out.Printf("%-*s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s,%-8s\n", ownerWidth, owner.c_str(),
-        ports.GetPortName(portIndex).c_str(), ports.GetBaudText(portIndex).c_str(),
-        ports.GetCharLengthText(portIndex).c_str(), ports.GetParityKeyword(portIndex).c_str(),
-        StopBitsColumn(ports, portIndex, stopBitsAdmitted).c_str(),
-        ports.GetXonXoffKeyword(portIndex).c_str(), ports.GetRtsCtsKeyword(portIndex).c_str());
+        ports.GetPortName(portIndex).c_str(), Column(ports.GetBaudText(portIndex), limits).c_str(),
+        Column(ports.GetCharLengthText(portIndex), limits).c_str(),
+        Column(ports.GetParityKeyword(portIndex), limits).c_str(),
+        StopBitsColumn(ports, portIndex, limits).c_str(), ports.GetXonXoffKeyword(portIndex).c_str(),
+        ports.GetRtsCtsKeyword(portIndex).c_str());
 }
 
 } // namespace serialcols

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "config/SerialPortTable.h"
@@ -21,11 +22,19 @@ int Claim(const std::string& portName, const std::string& owner, const CSerialSe
 // settings, as though no line had named it, when owner still holds it: a port that another line
 // took over since, or one already free, stays as it is.
 void Release(const std::string& owner, int portIndex);
+// What a line whose reader limits its settings columns takes back: a port that a line of
+// another section took over may carry settings this line cannot, and those are written as the
+// blank column, the only other one such a reader takes (the line read last sets the port again).
+struct Limits {
+    // The widest setting text the reader takes; 0 for no limit.
+    size_t width = 0;
+    // The characters a stop-bits text may hold; empty for any.
+    std::string stopBitsAdmitted;
+};
+
 // Writes the line: owner (left-aligned in ownerWidth columns), then the port's name and
-// settings, blank columns for no port. When stopBitsAdmitted is given, a stop-bits text with a
-// character outside it is written as the blank column, the only other one the line's reader takes
-// (a port that a line of another section took over may carry stop bits this line cannot).
+// settings, blank columns for no port and for settings outside limits.
 void Write(CTextWriter& out, const std::string& owner, int portIndex, int ownerWidth = 15,
-    const std::string& stopBitsAdmitted = {});
+    const Limits& limits = {});
 
 } // namespace serialcols

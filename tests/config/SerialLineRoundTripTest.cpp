@@ -117,4 +117,46 @@ TEST(SerialLineRoundTrip, EveryWrittenLineReadsBackToTheSameSettings)
     }
 }
 
+// A port that a panel line holds can be taken over by a router or device line read after it,
+// whose columns have no width. The panel line must still be written in a form its own reader
+// takes, or the saved file loses the panel: settings it cannot carry go as blank columns, and
+// the ones it can carry stay.
+TEST(SerialLineRoundTrip, PanelLineOfAPortTakenOverWithWiderSettingsReadsBack)
+{
+    const std::string panelLine
+        = "ZQTR_PANEL     ,PORT_01 ,2400    ,8       ,ODD     ,1       ,DISABLE ,DISABLE ";
+    struct Case {
+        Line taker;
+        std::string line;
+        std::string written; // the panel line then
+    };
+    const std::string blank = "        ";
+    const Case cases[] = {
+        { Line::RouterSerial, "ROUTER,PORT_01,123456789,-12345678,NONE,2,DISABLE,ENABLE",
+            "ZQTR_PANEL     ,PORT_01 ," + blank + "," + blank + ",NONE    ,2       ,DISABLE ,ENABLE  " },
+        { Line::RouterSerial, "ROUTER,PORT_01,19200,7,EVENPARITY,0,ENABLE,ENABLE",
+            "ZQTR_PANEL     ,PORT_01 ,19200   ,7       ," + blank + ",0       ,ENABLE  ,ENABLE  " },
+        { Line::MachCtrlDevice, "PINDRO 1,PORT_01,110,6,SPACE,3,DISABLE,ENABLE",
+            "ZQTR_PANEL     ,PORT_01 ,110     ,6       ,SPACE   ," + blank + ",DISABLE ,ENABLE  " },
+        // Settings that fit are written as the port holds them, eight characters included.
+        { Line::RouterSerial, "ROUTER,PORT_01,12345678,8,NONE,1,DISABLE,DISABLE",
+            "ZQTR_PANEL     ,PORT_01 ,12345678,8       ,NONE    ,1       ,DISABLE ,DISABLE " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("taken over by: [" + c.line + "]");
+        CTestContext ctx;
+        CDocumentTables tables(ctx.context);
+        CControlPanelTypeRec panel;
+        ASSERT_EQ(panel.ParseLine(panelLine, 0, 0), 1);
+        ASSERT_EQ(NewRecord(c.taker)->ParseLine(c.line, 0, 0), 1);
+
+        CTextWriter out;
+        panel.WriteRecord(out);
+        EXPECT_EQ(out.Bytes(), c.written + "\r\n");
+        CControlPanelTypeRec reread;
+        EXPECT_EQ(reread.ParseLine(out.Bytes(), 0, 0), 1) << "the panel's reader rejects its own line";
+        EXPECT_EQ(reread.m_nPortIndex, 0);
+    }
+}
+
 } // namespace
