@@ -207,6 +207,11 @@ TEST(SystemConfigFile, ArchiveCopyAndComparison)
     loaded.Serialize(in);
     EXPECT_TRUE(loaded.IsEqual(config));
     EXPECT_EQ(WrittenConfig(loaded), WrittenConfig(config));
+    CSystemConfigFile whole;
+    whole.Assign(config);
+    for (int id = 0; id < kSectionCount; ++id)
+        EXPECT_EQ(whole.GetTable(id).GetSize(), config.GetTable(id).GetSize()) << id;
+    EXPECT_EQ(WrittenConfig(whole), WrittenConfig(config)) << "a copy holds every table";
 
     // The first table archived is the level mapping: its count, then its element type.
     ASSERT_GE(bytes.size(), 8u);
