@@ -44,6 +44,9 @@ TEST(RouterSrcAttrLine, Cases)
         { "CAM1    ,EMB ,STEREO  ,000,F  ,   ,00FF", false },
         { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ", false },
         { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FFFF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF" },
+        // Key enables are kept as the column gives them, all three digits.
+        { "CAM1    ,EMB ,STEREO  ,000,1F ,N  ,00FF", true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.m_nKeyEnables, 0x1Fu); } },
         { ",EMB ,STEREO  ,000,F  ,N  ,00FF", false },
     });
 }

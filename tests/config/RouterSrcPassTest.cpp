@@ -285,3 +285,39 @@ TEST_F(RouterPass, ASourceNeverSynchronisedKeepsItsOwnNames)
             EXPECT_NE(change.m_nKind, CSrcNameChange::kRenamed);
     }
 }
+
+// A source that carries a router source's names (UID8 set) is looked up by UID8, whatever
+// router input its first level names, and takes both names when either differs.
+TEST_F(RouterPass, ASynchronisedSourceTakesTheNamesOfItsUid8Source)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* shortName;
+        int firstLevel;
+    };
+    const Case cases[] = {
+        { "first level names another router source", "CAM    1", "C  1", 1 },
+        { "only the short name differs", "VTR    1", "VT1", 12 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRouterSrcRec source;
+        source.m_strName = c.name;
+        source.m_strShortName = c.shortName;
+        source.m_nUid8 = 12;
+        source.m_nLevels[0] = c.firstLevel;
+        source.m_nLevels[1] = 12;
+        CSrcNameChangeList changes;
+        EXPECT_TRUE(source.UpdateReferences(&router, &changes));
+        EXPECT_EQ(source.m_strName, "VTR    1");
+        EXPECT_EQ(source.m_strShortName, "TP 1");
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kRenamed);
+        EXPECT_EQ(changes[0].m_nSourceNumber, 12);
+        EXPECT_EQ(changes[0].m_strOldLong, c.name);
+        EXPECT_EQ(changes[0].m_strOldShort, c.shortName);
+        EXPECT_EQ(source.m_nLevels[0], c.firstLevel) << "its router source has an input on physical level 0";
+        EXPECT_EQ(source.m_nLevels[1], 12);
+    }
+}
