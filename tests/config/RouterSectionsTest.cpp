@@ -183,6 +183,11 @@ TEST(RouterSrcIndexLine, Cases)
                 EXPECT_EQ(r.m_nIndex4, 5000);
             } },
         { ",C1  ,3   ,4", true, "        ,C1  ,3   ,4   ", [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
+        { "CAM1    ,C1  ,    ,    ", true, "CAM1    ,C1  ,0   ,0   ",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nIndex8, 0) << "a blank index reads as 0";
+                EXPECT_EQ(r.m_nIndex4, 0);
+            } },
         { "CAM1    ,C1  ,12  ", false },
         { ",C1  ,3   ", false },
     });

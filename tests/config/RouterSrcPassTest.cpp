@@ -321,3 +321,21 @@ TEST_F(RouterPass, ASynchronisedSourceTakesTheNamesOfItsUid8Source)
         EXPECT_EQ(source.m_nLevels[1], 12);
     }
 }
+
+// Each level is checked against the router source that it names, not the one the names came
+// from.
+TEST_F(RouterPass, EachLevelIsCheckedAgainstTheRouterSourceItNames)
+{
+    CRouterSrcRec source;
+    source.m_strName = "VTR    1";
+    source.m_strShortName = "TP 1";
+    source.m_nUid8 = 12;
+    source.m_nLevels[0] = 12;
+    source.m_nLevels[1] = 3;
+    CSrcNameChangeList changes;
+    EXPECT_TRUE(source.UpdateReferences(&router, &changes));
+    EXPECT_EQ(source.m_nLevels[0], 12);
+    EXPECT_EQ(source.m_nLevels[1], -1) << "router source 3 has no input on physical level 1";
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kLevelDropped);
+}

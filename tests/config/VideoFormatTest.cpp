@@ -248,6 +248,7 @@ TEST(VideoFormat, SubsectionLineCases)
         { "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
             "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    " },
         { "BLACK,BK,1,2", "" },
+        { ",BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ", "" },
     });
     ExpectLineCases<CButtonAssignmentsRec>({
         { "CAM1,C1,1,y", "CAM1    ,C1  ,1 ,Y" },
