@@ -28,6 +28,8 @@ TEST(RouterSrcAttrLine, Cases)
             } },
         { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr,
             [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
+        { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,000F", true, nullptr,
+            [](const R& r) { EXPECT_TRUE(r.IsNonDefault()) << "only the processing enables differ"; } },
         { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF",
             [](const R& r) { EXPECT_EQ(r.m_nSrcType, 0); } },
         { "CAM1    ,     ,STEREO  ,000,F  ,N  ,00FF", false },

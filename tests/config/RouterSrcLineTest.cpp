@@ -34,6 +34,12 @@ TEST(RouterSrcLine, Cases)
                 EXPECT_EQ(r.m_nUid8, -1);
                 EXPECT_EQ(r.m_nKey, 5001) << "the key keeps the value read";
             } },
+        { SourceLine(twoLevels, ",    ,    "), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_nUid8, -1) << "blank UID columns mean none";
+                EXPECT_EQ(r.m_nUid4, -1);
+                EXPECT_EQ(r.m_nKey, -1);
+            } },
         { SourceLine(twoLevels, ",5000,5000"), true, nullptr,
             [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
         { SourceLine(twoLevels, ",7   ,5001"), true, SourceLine(twoLevels, ",7   ,-1  ").c_str(),

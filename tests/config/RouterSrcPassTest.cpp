@@ -339,3 +339,24 @@ TEST_F(RouterPass, EachLevelIsCheckedAgainstTheRouterSourceItNames)
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kLevelDropped);
 }
+
+// The renames reach the reference signal of every one of the six video formats.
+TEST_F(RouterPass, EveryVideoFormatFollowsTheRenames)
+{
+    std::string sections
+        = "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+          "VTR1    ,VT1 ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,12  ,12  \n";
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
+        sections += ConfigSectionHeader(id)
+            + "\n{REF_SIGNAL}\n"
+              "VTR1    ,VT1 ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+              "\n";
+    ctx.context.routerData = &router;
+    ASSERT_TRUE(ParseConfig(config, ConfigText(sections)));
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id) {
+        const auto* format = config.GetTable(id).GetAtAs<CQT730VideoFormatRec>(0);
+        ASSERT_NE(format, nullptr) << id;
+        EXPECT_EQ(WrittenLines(format->m_refSignal).substr(0, 14), "VTR    1,TP 1,") << id;
+    }
+}
