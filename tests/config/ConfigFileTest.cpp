@@ -162,6 +162,42 @@ TEST(ConfigFile, LoadFailuresLeaveTablesAlone)
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(f.alpha.GetSize(), 1);
     EXPECT_EQ(f.m_strPath, path);
+    const std::string other = TempPath("missing.conf");
+    EXPECT_FALSE(f.Load(other, kStart, kEnd));
+    EXPECT_EQ(f.m_strPath, other) << "the path of a file that cannot be read is remembered too";
+}
+
+// A file that is to replace what is held is read, after the caller's preparation, only when the
+// read would take a section: one before the end tag, after the start tag.
+TEST(ConfigFile, ReplacingReadsOnlyAFileWithAKnownSectionBeforeTheEndTag)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        { "a known section", "[START]\n[OTHER]\nX,1\n[ALPHA]\nB,2\n[END]\n", true },
+        { "a known section only after the end tag", "[START]\n[OTHER]\nX,1\n[END]\n[ALPHA]\nB,2\n", false },
+        { "no start tag", "[ALPHA]\nB,2\n[END]\n", false },
+    };
+    const std::string path = TempPath("replacing.conf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestContext ctx;
+        CTestFile f;
+        f.alpha.Add(CTestRecord());
+        {
+            std::ofstream(path, std::ios::binary) << c.text;
+        }
+        bool prepared = false;
+        EXPECT_EQ(f.LoadReplacing(path, kStart, kEnd, [&] { prepared = true; }), c.read);
+        EXPECT_EQ(prepared, c.read);
+        ASSERT_EQ(f.alpha.GetSize(), 1);
+        EXPECT_EQ(f.alpha.GetAt(0)->m_strName, c.read ? "B" : "");
+        EXPECT_EQ(f.m_strPath, path);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(ConfigFile, WritesTheExactFrame)

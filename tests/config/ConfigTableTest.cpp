@@ -34,6 +34,7 @@ TEST(ConfigTable, LookupsAndChanges)
     t.Add(Rec("A", 3));
     EXPECT_EQ(t.IndexOfName("A"), 0);
     EXPECT_EQ(t.IndexOfNameFrom(1, "A"), 2);
+    EXPECT_EQ(t.IndexOfNameFrom(-3, "A"), 0) << "every record is at or after a negative start";
     EXPECT_EQ(t.IndexOfName("a"), -1);
     EXPECT_EQ(t.GetByKey(2)->m_strName, "B");
     EXPECT_EQ(t.GetKeyAt(9), -1);
@@ -72,6 +73,19 @@ TEST(ConfigTable, RemoveByNameMarksOrDeletes)
     t.RemoveByName("", true); // hits every marked record, whose name is now empty
     EXPECT_EQ(t.GetSize(), 1);
     EXPECT_EQ(t.GetAt(0)->m_strName, "B");
+}
+
+TEST(ConfigTable, PurgeDeletedTakesOnlyMarkedRecords)
+{
+    CTestTable t;
+    for (const char* n : { "A", "", "B" })
+        t.Add(Rec(n, 0));
+    t.RemoveByName("A", false);
+    t.PurgeDeleted();
+    ASSERT_EQ(t.GetSize(), 2) << "a record without a name but without the mark stays";
+    EXPECT_EQ(t.GetAt(0)->m_strName, "");
+    EXPECT_FALSE(t.GetAt(0)->IsDeleted());
+    EXPECT_EQ(t.GetAt(1)->m_strName, "B");
 }
 
 TEST(ConfigTable, TypedAssignmentNeverCopiesMarkOrAux)

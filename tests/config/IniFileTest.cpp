@@ -236,6 +236,7 @@ TEST(IniFile, RecordLines)
         { "YORB_EXPORT:@C:\\Program Files\\export.txt", true, "YORB_EXPORT",
             "C:\\Program Files\\export.txt" },
         { "SUBNET_MASK: @\"127.0.0.5\" \r", true, "SUBNET_MASK", "127.0.0.5" },
+        { "SUBNET_MASK:@127.\"0\".0.6", true, "SUBNET_MASK", "127.0.0.6" },
         // Quotes around a path go; quotes inside one are part of its folder or file name.
         { "YORB_EXPORT:   @\"/srv/My Exports/export.txt\" \r", true, "YORB_EXPORT",
             "/srv/My Exports/export.txt" },

@@ -258,3 +258,70 @@ TEST(RouterDataFile, AssignCopiesTablesAndRouterName)
     EXPECT_EQ(copy.m_nOptionWord1, CRouterDataFile::kAllSections);
     EXPECT_TRUE(copy.IsLoaded());
 }
+
+TEST(RouterDataFile, LevelLinesKeepEachColumnInItsField)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(ParseAll(f, "[DATASTORE]\n[LEVEL_TABLE]\n2, \"AES\" ,5, A IN ,1,3\r\n[END_INI]\n"));
+    const CLevelRec* level = f.GetLevel(2);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->m_strName, "AES");
+    EXPECT_EQ(level->m_nAttr, 5);
+    EXPECT_EQ(level->m_strInput, "A IN");
+    EXPECT_EQ(level->m_nRouter, 1);
+    EXPECT_EQ(level->m_nFollow, 3) << "the last column ends at the carriage return";
+}
+
+TEST(RouterDataFile, TheRevisionIsTheFirstRevisionLine)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(ParseAll(f, "[DATASTORE]\n[REVISION]\n7\n9\n[END_INI]\n"));
+    EXPECT_EQ(Keys(f.m_revision), (std::vector<int> { 7, 9 }));
+    EXPECT_EQ(f.GetRevision(), 7);
+}
+
+// Each section has its own bit in the read mask: with only that bit set, only that section is read.
+TEST(RouterDataFile, EachReadMaskBitSelectsItsSection)
+{
+    std::string levelColumns = "T";
+    for (int i = 1; i < 16; ++i)
+        levelColumns += ", ";
+    const std::string text = "[DATASTORE]\n"
+                             "[GROUP_NAMES_TABLE]\n1,G,2\n"
+                             "[GROUP_NAMES4_TABLE]\n1,G4,2\n"
+                             "[SRC_NAME_EXTENSION]\n1,A,D\n"
+                             "[DST_NAME_EXTENSION]\n1,A,D\n"
+                             "[LEVEL_TABLE]\n9,L,0,X,1,0\n"
+                             "[PHYS_DST_TABLE]\n1,N,S,0,0,"
+        + levelColumns + "\n[PHYS_SRC_TABLE]\n1,N,S,0,0," + levelColumns
+        + "\n[RZ_7]\nRZ,127.0.0.1,5580\n"
+          "[REVISION]\n4\n"
+          "[FORMAT]\n2\n"
+          "[END_INI]\n";
+    // Whether a table holds what the text gave it (the level table always holds its defaults).
+    const auto read = [](const CRouterDataFile& f, int id) {
+        return id == CRouterDataTable::kLevels ? f.GetLevel(9) != nullptr : f.GetTable(id)->GetSize() > 0;
+    };
+    const std::pair<int, uint32_t> bits[] = {
+        { CRouterDataTable::kGroupNames, 1 },
+        { CRouterDataTable::kSrcNameExtension, 2 },
+        { CRouterDataTable::kDstNameExtension, 4 },
+        { CRouterDataTable::kGroupNames4, 8 },
+        { CRouterDataTable::kLevels, 16 },
+        { CRouterDataTable::kPhysDst, 32 },
+        { CRouterDataTable::kPhysSrc, 64 },
+        { CRouterDataTable::kControllers, 128 },
+        { CRouterDataTable::kFormat, 256 },
+        { CRouterDataTable::kRevision, 512 },
+    };
+    for (const auto& [section, bit] : bits) {
+        CTestContext ctx;
+        CRouterDataFile f;
+        EXPECT_TRUE(ParseAll(f, text, bit)) << bit;
+        EXPECT_TRUE(ctx.messages.m_shown.empty()) << bit;
+        for (int id = 0; id < CRouterDataTable::kKindCount; ++id)
+            EXPECT_EQ(read(f, id), id == section) << "bit " << bit << ", section " << id;
+    }
+}

@@ -28,6 +28,8 @@ TEST(RouterSrcAttrLine, Cases)
             } },
         { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,00FF", true, nullptr,
             [](const R& r) { EXPECT_FALSE(r.IsNonDefault()); } },
+        { "CAM2    ,EMB ,STEREO  ,000,F  ,N  ,000F", true, nullptr,
+            [](const R& r) { EXPECT_TRUE(r.IsNonDefault()) << "only the processing enables differ"; } },
         { "CAM1    ,    ,STEREO  ,000,F  ,N  ,00FF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF",
             [](const R& r) { EXPECT_EQ(r.m_nSrcType, 0); } },
         { "CAM1    ,     ,STEREO  ,000,F  ,N  ,00FF", false },
@@ -44,6 +46,9 @@ TEST(RouterSrcAttrLine, Cases)
         { "CAM1    ,EMB ,STEREO  ,000,F  ,   ,00FF", false },
         { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ", false },
         { "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FFFF", true, "CAM1    ,EMB ,STEREO  ,000,F  ,N  ,00FF" },
+        // Key enables are kept as the column gives them, all three digits.
+        { "CAM1    ,EMB ,STEREO  ,000,1F ,N  ,00FF", true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.m_nKeyEnables, 0x1Fu); } },
         { ",EMB ,STEREO  ,000,F  ,N  ,00FF", false },
     });
 }
@@ -180,6 +185,11 @@ TEST(RouterSrcIndexLine, Cases)
                 EXPECT_EQ(r.m_nIndex4, 5000);
             } },
         { ",C1  ,3   ,4", true, "        ,C1  ,3   ,4   ", [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
+        { "CAM1    ,C1  ,    ,    ", true, "CAM1    ,C1  ,0   ,0   ",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nIndex8, 0) << "a blank index reads as 0";
+                EXPECT_EQ(r.m_nIndex4, 0);
+            } },
         { "CAM1    ,C1  ,12  ", false },
         { ",C1  ,3   ", false },
     });

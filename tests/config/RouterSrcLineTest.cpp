@@ -2,6 +2,7 @@
 
 #include "config/PhysSrcRec.h"
 #include "config/RouterSrcRec.h"
+#include "config/SystemConfigTable.h"
 #include "config/TextWriter.h"
 #include "support/core/LineCases.h"
 
@@ -32,6 +33,12 @@ TEST(RouterSrcLine, Cases)
             [](const R& r) {
                 EXPECT_EQ(r.m_nUid8, -1);
                 EXPECT_EQ(r.m_nKey, 5001) << "the key keeps the value read";
+            } },
+        { SourceLine(twoLevels, ",    ,    "), true, SourceLine(twoLevels, ",-1  ,-1  ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_nUid8, -1) << "blank UID columns mean none";
+                EXPECT_EQ(r.m_nUid4, -1);
+                EXPECT_EQ(r.m_nKey, -1);
             } },
         { SourceLine(twoLevels, ",5000,5000"), true, nullptr,
             [](const R& r) { EXPECT_EQ(r.m_nUid8, 5000); } },
@@ -72,7 +79,19 @@ TEST(RouterSrcLine, FromARouterSource)
     EXPECT_EQ(r.m_strName, "Vtr1");
     EXPECT_EQ(r.m_strShortName, "tp1");
     EXPECT_EQ(r.m_nUid8, 12);
+    EXPECT_EQ(r.m_nUid4, 12);
+    EXPECT_EQ(r.m_nKey, 12);
     EXPECT_EQ(r.m_nLevels[15], 12);
+
+    // A table's copy carries both router-database indexes.
+    CSystemConfigTable table;
+    table.SetElementType(kSectionRouterSrc);
+    r.m_nUid4 = 40;
+    table.Add(r);
+    const auto* copy = table.GetAtAs<CRouterSrcRec>(0);
+    EXPECT_EQ(copy->m_nUid8, 12);
+    EXPECT_EQ(copy->m_nUid4, 40);
+    EXPECT_EQ(copy->m_nKey, 12);
 }
 
 // A router source whose index a level column cannot hold gives a source without inputs: its

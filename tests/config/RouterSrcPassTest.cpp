@@ -285,3 +285,78 @@ TEST_F(RouterPass, ASourceNeverSynchronisedKeepsItsOwnNames)
             EXPECT_NE(change.m_nKind, CSrcNameChange::kRenamed);
     }
 }
+
+// A source that carries a router source's names (UID8 set) is looked up by UID8, whatever
+// router input its first level names, and takes both names when either differs.
+TEST_F(RouterPass, ASynchronisedSourceTakesTheNamesOfItsUid8Source)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* shortName;
+        int firstLevel;
+    };
+    const Case cases[] = {
+        { "first level names another router source", "CAM    1", "C  1", 1 },
+        { "only the short name differs", "VTR    1", "VT1", 12 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRouterSrcRec source;
+        source.m_strName = c.name;
+        source.m_strShortName = c.shortName;
+        source.m_nUid8 = 12;
+        source.m_nLevels[0] = c.firstLevel;
+        source.m_nLevels[1] = 12;
+        CSrcNameChangeList changes;
+        EXPECT_TRUE(source.UpdateReferences(&router, &changes));
+        EXPECT_EQ(source.m_strName, "VTR    1");
+        EXPECT_EQ(source.m_strShortName, "TP 1");
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kRenamed);
+        EXPECT_EQ(changes[0].m_nSourceNumber, 12);
+        EXPECT_EQ(changes[0].m_strOldLong, c.name);
+        EXPECT_EQ(changes[0].m_strOldShort, c.shortName);
+        EXPECT_EQ(source.m_nLevels[0], c.firstLevel) << "its router source has an input on physical level 0";
+        EXPECT_EQ(source.m_nLevels[1], 12);
+    }
+}
+
+// Each level is checked against the router source that it names, not the one the names came
+// from.
+TEST_F(RouterPass, EachLevelIsCheckedAgainstTheRouterSourceItNames)
+{
+    CRouterSrcRec source;
+    source.m_strName = "VTR    1";
+    source.m_strShortName = "TP 1";
+    source.m_nUid8 = 12;
+    source.m_nLevels[0] = 12;
+    source.m_nLevels[1] = 3;
+    CSrcNameChangeList changes;
+    EXPECT_TRUE(source.UpdateReferences(&router, &changes));
+    EXPECT_EQ(source.m_nLevels[0], 12);
+    EXPECT_EQ(source.m_nLevels[1], -1) << "router source 3 has no input on physical level 1";
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kLevelDropped);
+}
+
+// The renames reach the reference signal of every one of the six video formats.
+TEST_F(RouterPass, EveryVideoFormatFollowsTheRenames)
+{
+    std::string sections
+        = "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+          "VTR1    ,VT1 ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,"
+          "    ,    ,12  ,12  \n";
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
+        sections += ConfigSectionHeader(id)
+            + "\n{REF_SIGNAL}\n"
+              "VTR1    ,VT1 ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+              "\n";
+    ctx.context.routerData = &router;
+    ASSERT_TRUE(ParseConfig(config, ConfigText(sections)));
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id) {
+        const auto* format = config.GetTable(id).GetAtAs<CQT730VideoFormatRec>(0);
+        ASSERT_NE(format, nullptr) << id;
+        EXPECT_EQ(WrittenLines(format->m_refSignal).substr(0, 14), "VTR    1,TP 1,") << id;
+    }
+}

@@ -207,6 +207,11 @@ TEST(SystemConfigFile, ArchiveCopyAndComparison)
     loaded.Serialize(in);
     EXPECT_TRUE(loaded.IsEqual(config));
     EXPECT_EQ(WrittenConfig(loaded), WrittenConfig(config));
+    CSystemConfigFile whole;
+    whole.Assign(config);
+    for (int id = 0; id < kSectionCount; ++id)
+        EXPECT_EQ(whole.GetTable(id).GetSize(), config.GetTable(id).GetSize()) << id;
+    EXPECT_EQ(WrittenConfig(whole), WrittenConfig(config)) << "a copy holds every table";
 
     // The first table archived is the level mapping: its count, then its element type.
     ASSERT_GE(bytes.size(), 8u);
@@ -341,6 +346,8 @@ TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
             CRelayTable::kTypeEightEither },
         { "", "[GPI_DEFINITIONS_START]\n3   ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
             CRelayTable::kTypeRelaysOptos },
+        { "", "[GPI_DEFINITIONS_START]\n21  ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
+            CRelayTable::kTypeRelaysOptos },
         { "", "", CRelayTable::kTypeAllRelays },
     };
     for (const Case& c : cases) {
@@ -403,11 +410,15 @@ TEST(SystemConfigFile, ReadKeepsAbsentSectionsButNotVideoFormatsOrRelayClaims)
     EXPECT_FALSE(ParseConfig(config, "no start tag here\n"));
     EXPECT_FALSE(doc.relays.IsRelayUsed(4)) << "freed although the file was refused";
 
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
+        config.GetTable(id).GetAtAs<CQT730VideoFormatRec>(0)->m_refSignal.GetAt(0)->m_strName = "EARLIER";
     ASSERT_TRUE(ParseConfig(config,
         ConfigText("[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]\n"
                    "VLM_RQLS       ,        ,        ,        ,        ,        ,        ,        \n")));
     EXPECT_EQ(config.GetTable(kSectionAudioOnlySrc).GetAt(10)->m_strName, "FIRSTRD");
     EXPECT_EQ(WrittenLines(config.GetTable(kSectionVideoFormatSD525)), defaultFormat);
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
+        EXPECT_EQ(WrittenLines(config.GetTable(id)), defaultFormat) << "every format starts afresh: " << id;
 }
 
 // Without force, a video-format table that holds records keeps them and only its first record

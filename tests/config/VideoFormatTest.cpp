@@ -248,6 +248,7 @@ TEST(VideoFormat, SubsectionLineCases)
         { "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
             "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    " },
         { "BLACK,BK,1,2", "" },
+        { ",BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ", "" },
     });
     ExpectLineCases<CButtonAssignmentsRec>({
         { "CAM1,C1,1,y", "CAM1    ,C1  ,1 ,Y" },
@@ -317,6 +318,17 @@ TEST(VideoFormat, CopiesAndArchives)
     format->m_outputs.AssignSystemTable(outputs);
     EXPECT_EQ(format->m_outputs.GetAtAs<COutputsRec>(0)->GetLevelText(0), "77");
     EXPECT_EQ(format->m_outputs.GetSectionHeader(), "{OUTPUTS}");
+
+    // The copy out of a subsection drops marked records; the copy back takes every record.
+    const int count = format->m_outputs.GetSize();
+    format->m_outputs.RemoveByName("PROGRAM", false);
+    outputs.AssignSubsection(format->m_outputs);
+    EXPECT_EQ(outputs.GetSize(), count - 1);
+    EXPECT_EQ(outputs.IndexOfName(""), -1);
+    outputs.RemoveByName("PRESET", false);
+    format->m_outputs.AssignSystemTable(outputs);
+    ASSERT_EQ(format->m_outputs.GetSize(), count - 1);
+    EXPECT_TRUE(format->m_outputs.GetAt(0)->m_strName.empty()) << "the marked PRESET comes back";
 }
 
 TEST(VideoFormat, DefaultFormatsAreCopiesThatEachConfigurationOwns)
