@@ -19,8 +19,12 @@ TEST(AudioOnlySrcLine, Cases)
                 EXPECT_TRUE(r.UsesInputLevel("EXT1", 4)) << "any level column counts";
                 EXPECT_FALSE(r.UsesInputLevel("EXT1", 5));
                 EXPECT_FALSE(r.UsesInputLevel("EXT2", 3));
+                EXPECT_FALSE(r.UsesInputLevel("EXT", 3)) << "the connector is compared whole";
                 EXPECT_EQ(r.GetLevelText(2), "");
             } },
+        // Only -1 is no level: any other number is kept and written back.
+        { "EXTA    ,EXT1," + LevelColumns({ { 3, "-2" } }), true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.GetLevelText(3), "-2"); } },
         { ",PGME," + LevelColumns({ { 7, "7" } }) + "\r", true,
             ("        ,PGME," + LevelColumns({ { 7, "7" } })).c_str(),
             [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
@@ -52,6 +56,10 @@ TEST(AudioModeLine, Cases)
         { "STEREO  ,," + levels, false },
         { "STEREO  ,     ," + levels, false },
         { "STEREO  ,    ," + LevelColumns().substr(0, 70), false },
+        // Of the last column only the first four characters are read.
+        { "STEREO  ,    ," + LevelColumns().substr(0, 75) + "12345", true,
+            ("STEREO  ,    ," + LevelColumns().substr(0, 75) + "1234").c_str(),
+            [](const R& r) { EXPECT_EQ(r.m_nLevels[15], 1234); } },
     });
     CAudioMonitorModeRec monitor;
     EXPECT_EQ(monitor.ParseLine("MONO,    ," + LevelColumns({ { 0, "0" } }), 0, 0), 1);
@@ -77,6 +85,8 @@ TEST(AudioOnlySrcAttrLine, Cases)
             } },
         { "EXTA    ,EMB ,MONO    ,000,F  ,y  ,000F", true, "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F" },
         { "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F00", true, "EXTA    ,EMB ,MONO    ,000,F  ,N  ,000F" },
+        { "EXTA    ,EMB ,MONO    ,000,F  ,N  ,FFFF", true, nullptr,
+            [](const R& r) { EXPECT_EQ(r.GetProcessingLevelCount(), 16); } },
         { "EXTA    ,EMB ,MONO    ,0000,F  ,N  ,000F", false },
         { "EXTA    ,EMB ,MONO    ,000,F  ,N  ", false },
     });
@@ -84,6 +94,44 @@ TEST(AudioOnlySrcAttrLine, Cases)
     r.m_nSrcType = 2;
     EXPECT_EQ(r.GetSrcTypeText(), "AES");
     EXPECT_TRUE(r.IsNonDefault());
+}
+
+TEST(AudioOnlySrcAttr, EachOfTheSixAttributesMakesARecordNonDefault)
+{
+    using R = CAudioOnlySrcAttrRec;
+    R named;
+    named.m_strName = "EXTA";
+    EXPECT_FALSE(named.IsNonDefault()) << "the name is no attribute";
+    const std::pair<const char*, void (*)(R&)> changes[] = {
+        { "source type", [](R& r) { r.m_nSrcType = 1; } },
+        { "mode", [](R& r) { r.m_nAudioMode = 0; } },
+        { "level", [](R& r) { r.m_nLevelDb = -3; } },
+        { "key enables", [](R& r) { r.m_nKeyEnables = 7; } },
+        { "phase reverse", [](R& r) { r.m_bPhaseReverse = 1; } },
+        { "processing enables", [](R& r) { r.m_nLevelEnables = 3; } },
+    };
+    for (const auto& [what, change] : changes) {
+        R r = named;
+        change(r);
+        EXPECT_TRUE(r.IsNonDefault()) << what;
+    }
+}
+
+TEST(AudioLevelText, BlankIsNoLevelAndIndexesPastTheSixteenthAreIgnored)
+{
+    CAudioOnlySrcRec source;
+    CAudioSrcModeRec mode;
+    source.SetLevelText(2, " 5 ");
+    EXPECT_EQ(source.m_nLevels[2], 5);
+    source.SetLevelText(2, "   ");
+    EXPECT_EQ(source.m_nLevels[2], -1);
+    source.SetLevelText(16, "3");
+    EXPECT_EQ(source.GetLevelText(16), "");
+    mode.SetLevelText(0, "17");
+    EXPECT_EQ(mode.GetLevelText(0), "17");
+    mode.SetLevelText(0, "");
+    EXPECT_EQ(mode.m_nLevels[0], -1);
+    EXPECT_EQ(mode.GetLevelText(0), "");
 }
 
 TEST(AudioOnlyButtonLine, Cases)

@@ -52,6 +52,20 @@ TEST(DebugControlRec, OptionsFollowTheGroup)
     EXPECT_EQ(out.Bytes(), "MACHINE     ,00000001\r\n");
 }
 
+TEST(DebugControlRec, EachGroupHasItsTitle)
+{
+    const std::pair<const char*, const char*> titles[] = {
+        { "PANEL", "Panel Debug Options" },
+        { "GENERAL", "General Debug Options" },
+        { "TRANS", "Transition Debug Options" },
+        { "MACHINE", "Machine Debug Options" },
+        { "ROUTER", "Router Debug Options" },
+        { "SYSLOG", "System Log Debug Options" },
+    };
+    for (const auto& [group, title] : titles)
+        EXPECT_EQ(CDebugControlRec(group).GetGroupTitle(), title) << group;
+}
+
 TEST(DebugControlRec, ArchiveTakesTheGroupFromTheName)
 {
     CDebugControlRec r("SYSLOG");

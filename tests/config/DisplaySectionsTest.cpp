@@ -22,6 +22,8 @@ TEST(MonitorTextRec, LineCases)
         { "MSG_INFO,NO,0,0,0,PURPLE,SAGE_AUTO_BG,NO",
             "MSG_INFO  ,NO  ,   0,   0,   0,NONE        ,NONE        ,NO" },
         { "CLOCK,NO,1,1,1,RED,RED,NO", "RTR_PGM   ,NO  ,   1,   1,   1,RED         ,RED         ,NO" },
+        { "MSG_INFO,NO,    ,    ,    ,WHITE,NONE,NO",
+            "MSG_INFO  ,NO  ,   0,   0,   0,WHITE       ,NONE        ,NO" },
         { "SYSNAME,YES,1,10,31,TIMEKEY_FG,TIMEKEY_BG", "" },
         { "SYSNAME,YES,1,10,31,TIMEKEY_FG,,NO", "" },
         { "SYSNAME,YES,1,10,31,TIMEKEY_FG,TIMEKEY_BG," + std::string(252, 'x'), "" },
@@ -61,6 +63,10 @@ TEST(MonitorTextRec, DefaultsAndFitting)
     EXPECT_EQ(r.GetBgColorText(), "NONE");
     r.SetItemName("Time Display Line 2");
     EXPECT_EQ(r.GetItemText(), "TDISP_2");
+    // The record takes the item text as its name, also when it names no item.
+    r.SetItemText("CLOCK");
+    EXPECT_EQ(r.GetItemText(), "TDISP_2");
+    EXPECT_EQ(r.GetName(), "CLOCK");
 }
 
 TEST(EASDisplayConfigRec, LineCases)
@@ -71,6 +77,8 @@ TEST(EASDisplayConfigRec, LineCases)
         { "EAS_NOTIFY,YES,3,7,40,SAGE_AUTO_BG,BLACK,YES",
             "EAS_NOTIFY,YES ,   1,   3,  40,SAGE_AUTO_BG,BLACK       ,YES" },
         { "EAS_CRAWL,NO,6,-2,5,RED,PINK,NO", "EAS_CRAWL ,NO  ,   8,   1,   5,RED         ,NONE        ,NO" },
+        { "EAS_CRAWL,NO,4,1,5,RED,RED,NO", "EAS_CRAWL ,NO  ,   1,   1,   5,RED         ,RED         ,NO" },
+        { "EAS_CRAWL,NO,5,1,5,RED,RED,NO", "EAS_CRAWL ,NO  ,   8,   1,   5,RED         ,RED         ,NO" },
         { "EAS_CRAWL,NO,0,0,0,RED,RED,NO", "EAS_CRAWL ,NO  ,   1,   1,   0,RED         ,RED         ,NO" },
         { "EAS_OTHER,NO,1,2,1,RED,RED,NO", "          ,NO  ,   1,   2,   1,RED         ,RED         ,NO" },
         { "EAS_CRAWL,NO,1,2,1,RED,RED", "" },

@@ -131,10 +131,14 @@ TEST(KeypadData, SourcesGiveGroupsAndNameLists)
     EXPECT_EQ(keypad.FindShortName(""), -1);
     EXPECT_EQ(keypad.FindFreeNameSlot(), 2);
 
-    // A source without names adds no group.
+    // A source without names adds no group; one name is enough for a group.
     keypad.AddSourceNames("", "");
     EXPECT_EQ(keypad.m_pairs.GetCount(), 2);
     EXPECT_EQ(ShortList(keypad).size(), 2u);
+    keypad.AddSourceNames("SAT1", "");
+    ASSERT_EQ(keypad.m_pairs.GetCount(), 3);
+    EXPECT_EQ(keypad.m_pairs.GetLongAt(2), "SAT");
+    EXPECT_EQ(keypad.m_pairs.GetShortAt(2), "");
 
     // Reset empties keys and groups; the lists are kept until they are cleared.
     keypad.Reset();
@@ -301,6 +305,14 @@ TEST(KeypadData, LoadedKeyOfAnUnknownGroupLosesItsAssignedNames)
     EXPECT_EQ(back.GetKeyLongNorm(2), "VTR");
     EXPECT_EQ(back.GetKeyShort4(2), "VT  ");
     EXPECT_EQ(back.GetKeyUnit(2), 5);
+
+    // The long name decides: a group with the key's short name but another long name is no
+    // match.
+    CKeypadData sameShort;
+    sameShort.AddSourceNames("VTX1", "VT1");
+    LoadBytes(sameShort, bytes);
+    EXPECT_EQ(sameShort.GetKeyLongName(2), "");
+    EXPECT_EQ(sameShort.GetKeyShortName(2), "");
 
     auto truncated = bytes;
     truncated.resize(bytes.size() - 3);

@@ -75,6 +75,8 @@ TEST(FlashVersionDataRec, LineCases)
         { "SYSTEM_MODEL:@QT730 card", "SYSTEM_MODEL:  @QT730 card" },
         { "FILE_DATE:@01/01/2001", "FILE_DATE:     @03/07/2026" },
         { "FILE2_FORMAT:@00.05", "" },
+        // The label ends at the first digit: a known label followed by a digit has no value.
+        { "FILE_REVISION2:@05", "FILE_REVISION: @" },
         { "VIDEO_STANDARD:@SD_525", "" },
         { "file_format:@00.05", "" },
     });

@@ -110,6 +110,19 @@ TEST_F(MachineControl, RelayQueriesAndReleases)
     EXPECT_EQ(r.m_nCommands[2], 0);
     r.SetInterfaceText("Ethernet");
     EXPECT_EQ(r.GetInterfaceName(), "Ethernet");
+
+    // A point that the editors put in two slots is released from the first of them only.
+    CMachCtrlRec twice("VTR2", "V2");
+    twice.SetRelayText(0, "7");
+    twice.SetRelayText(2, "7");
+    twice.SetOptoText(1, "8");
+    twice.SetOptoText(4, "8");
+    twice.ReleaseRelay(7, relays);
+    twice.ReleaseOpto(8, relays);
+    EXPECT_EQ(twice.GetRelayText(0), "");
+    EXPECT_EQ(twice.GetRelayText(2), "7");
+    EXPECT_EQ(twice.GetOptoText(1), "");
+    EXPECT_EQ(twice.GetOptoText(4), "8");
 }
 
 // A record carries nothing beyond its defaults only as a VTR or audio-only machine on relays

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "config/AsciiText.h"
 #include "config/FileIo.h"
 #include "support/core/ByteMutations.h"
+#include "support/core/FolderCleanup.h"
 
 namespace {
 
@@ -264,6 +268,21 @@ TEST(MacroFormat, MissingFileLeavesEverythingEmpty)
     EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "" }));
     EXPECT_EQ(f.FindFunction("DONE"), nullptr);
     EXPECT_EQ(f.FindTextIndex("ACTION"), -1);
+}
+
+TEST(MacroFormat, AnEmptyPathReadsTheFallbackFileOfTheCurrentFolder)
+{
+    char dir[] = "/tmp/macrofmt-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const CFolderCleanup cleanup(dir);
+    std::ofstream(std::string(dir) + "/" + CMacroFormat::kFallbackFileName)
+        << "[TEXT]\nTYPE=ACTION\nSEL=ON\n";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    CMacroFormat f;
+    f.Load("");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(TextChoices(f, "ACTION"), (Strings { "", "ON" }));
 }
 
 TEST(MacroFormat, ParameterKinds)

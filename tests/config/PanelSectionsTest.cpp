@@ -37,6 +37,11 @@ TEST(ControlPanelTypeLine, Cases)
                 EXPECT_EQ(ports.GetCharLengthText(2), "0");
                 EXPECT_EQ(ports.GetStopBitsText(2), "-1");
             } },
+        // An empty number column is -1, which the text getters write as a number.
+        { "ZQTR_PANEL,PORT_04,,8,NONE,1,DISABLE,DISABLE", false },
+        { "ZQTR_PANEL,PORT_04,  ,8,NONE,1,DISABLE,DISABLE", true,
+            "ZQTR_PANEL     ,PORT_04 ,-1      ,8       ,NONE    ,1       ,DISABLE ,DISABLE ",
+            [&](const R&) { EXPECT_EQ(ports.GetBaudText(3), "-1"); } },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,3,DISABLE,DISABLE", false },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,YES,DISABLE", false },
         { "ZQTR_PANEL,PORT_02,9600,8,NONE,1,DISABLE", false },
@@ -50,6 +55,18 @@ TEST(ControlPanelTypeLine, Cases)
     CTextWriter out;
     standard.WriteRecord(out);
     EXPECT_EQ(out.Bytes().substr(0, 16), "AVAILABLE_PANEL,");
+
+    // Stop bits that the panel line's stop column does not admit (set in the serial port
+    // setup) are written blank, so that the line still reads back.
+    ports.SetStopBits(1, 3);
+    CControlPanelTypeRec dln("DLN_PANEL", 1);
+    CTextWriter dlnOut;
+    dln.WriteRecord(dlnOut);
+    EXPECT_EQ(
+        dlnOut.Bytes(), "DLN_PANEL      ,PORT_02 ,38400   ,8       ,NONE    ,        ,DISABLE ,DISABLE \r\n");
+    CControlPanelTypeRec back;
+    EXPECT_EQ(back.ParseLine(dlnOut.Bytes(), 0, 0), 1);
+    EXPECT_EQ(back.GetPortIndex(), 1);
 }
 
 TEST(PanelButtonLine, Cases)
@@ -63,6 +80,7 @@ TEST(PanelButtonLine, Cases)
             } },
         { "CAM1,C1,15,Y\r", true, "CAM1    ,C1  ,15,Y", [](const R& r) { EXPECT_EQ(r.m_nAssignMode, 1); } },
         { ",    ,3 ,N", true, "        ,    ,3 ,N" },
+        { ",    ,3 ,A", true, "        ,    ,3 ,A", [](const R& r) { EXPECT_EQ(r.m_nAssignMode, 2); } },
         { "CAM1    ,C1  ,0 ,a", false },
         { "CAM1    ,C1  ,0 ,NY", true, "CAM1    ,C1  ,0 ,N" },
         { "CAM10000X,C1  ,0 ,N", false },
@@ -150,7 +168,12 @@ TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
                 EXPECT_EQ(r.m_nUnit, 10);
                 EXPECT_EQ(keypad.GetKeyUnit(0), 10);
             } },
-        { ",CAM@,FFFFFFFF\r", true, "        ,CAM ,FFFFFFFF", [](const R& r) { EXPECT_EQ(r.m_nUnit, -1); } },
+        { ",CAM@,FFFFFFFF\r", true, "        ,CAM ,FFFFFFFF",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nUnit, -1);
+                EXPECT_EQ(r.m_strShortName, "CAM") << "at-signs are removed";
+            } },
+        { "CAM     ,CM  ,   ", true, "CAM     ,CM  ,0", [](const R& r) { EXPECT_EQ(r.m_nUnit, 0); } },
         { "VTR     ,VT  ", false },
         // The unit column has no width; it holds at most 251 characters.
         { "CAM     ,CM  ," + std::string(250, '0') + "7\r", true, "CAM     ,CM  ,7" },

@@ -40,6 +40,8 @@ TEST_F(ReadingRelays, DeviceTallyLineCases)
         { "VTR4,,LATCH,7,LATCH,", "" },
         { "VTR5,7,LATCH,7", "" },
         { "LONGNAME9,7,LATCH,8,LATCH,", "" },
+        // Of the fifth column only its first eight characters are read.
+        { "VTR6,8,LATCH,9,PULSE   X", "VTR6    ,8       ,LATCH   ,9       ,PULSE   ,        " },
     });
     for (int n : { 1, 2, 3, 4, 5, 6 })
         EXPECT_TRUE(relays.IsRelayUsed(n - 1)) << n;
@@ -62,13 +64,22 @@ TEST_F(ReadingRelays, DeviceTallySameRelayTwice)
     r.SetPgmTypeText("");
     r.SetPstTypeText("");
     EXPECT_FALSE(r.IsAssigned());
+
+    // Given both relays the same number (as an editor may), the program tally is named, and
+    // releasing the number clears both.
+    CDeviceTallyRec both("CAM2", 6, "LATCH", 6, "PULSE");
+    EXPECT_EQ(both.GetRelayUsage(6), 130);
+    both.ReleaseRelay(6, relays);
+    EXPECT_EQ(both.m_nPgmRelay, -1);
+    EXPECT_EQ(both.m_nPstRelay, -1);
 }
 
 TEST_F(ReadingRelays, DeviceTallyFollowsSources)
 {
     CDeviceTallyRec kept("CAM1", 1, "LATCH", 2, "PULSE");
-    CDeviceTallyRec removed("CAM2", 3, "LATCH", -1, "");
+    CDeviceTallyRec removed("CAM2", 3, "LATCH", 4, "PULSE");
     relays.ClaimRelay(3);
+    relays.ClaimRelay(4);
     CSrcNameChangeList changes(3);
     changes[0] = { 1, "CAM9", "CAM1", "C9", "C1", CSrcNameChange::kRenamed };
     changes[1] = { 1, "CAM10", "CAM9", "C10", "C9", CSrcNameChange::kRenamed };
@@ -77,6 +88,7 @@ TEST_F(ReadingRelays, DeviceTallyFollowsSources)
     EXPECT_EQ(kept.GetName(), "CAM10");
     EXPECT_FALSE(removed.UpdateReferences(nullptr, &changes));
     EXPECT_FALSE(relays.IsRelayUsed(2));
+    EXPECT_FALSE(relays.IsRelayUsed(3));
     EXPECT_TRUE(removed.UpdateReferences(nullptr, nullptr));
 }
 
@@ -131,6 +143,8 @@ TEST_F(ReadingRelays, MiscRelayKeepsItsPosition)
 {
     CMiscRelayRec empty;
     EXPECT_FALSE(empty.IsAssigned());
+    EXPECT_TRUE(CMiscRelayRec("LAMP", -1, "LATCH").IsAssigned()) << "an action alone is an assignment";
+    EXPECT_TRUE(CMiscRelayRec("LAMP", 4, "").IsAssigned());
     CTextWriter out;
     empty.WriteRecord(out);
     CMiscRelayRec back;
