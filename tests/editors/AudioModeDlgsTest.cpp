@@ -74,6 +74,8 @@ template <class Dialog> void ShowsFourModesAndKeepsWhatItDoesNotShow(int section
     e.Type(0, 6, "9");
     EXPECT_EQ(e.Cell(0, 5), "");
     EXPECT_EQ(e.Cell(0, 6), "");
+    e.Type(0, 7, "12"); // one digit only
+    EXPECT_EQ(e.Cell(0, 7), "1");
     // Clearing a level turns it off.
     e.Type(1, 3, "");
     e.Type(1, 4, "6");

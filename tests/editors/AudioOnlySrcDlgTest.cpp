@@ -95,6 +95,9 @@ TEST(AudioOnlySrcDlg, WhichCellsCanBeEdited)
     for (const Case& c : cases)
         EXPECT_EQ(e.Editable(c.row, c.column), c.editable) << c.row << "," << c.column;
     EXPECT_EQ(e.Choices(0, 2), (QStringList { "PVWE", "PGM", "PST", "PVW", "EXT1", "EXT2", "EXT3", "MP3" }));
+    // A level takes two digits.
+    e.Edit(0, 3, QStringLiteral("123"));
+    EXPECT_EQ(e.Cell(0, 3), "12");
 }
 
 TEST(AudioOnlySrcDlg, EditsReachTheTablesOnOkOnly)

@@ -110,6 +110,26 @@ TEST(ButtonAssignDlg, OpensWithTheThreeButtonTables)
     dialogdriver::Grab(e.dialog, "button_assign");
 }
 
+// Column widths in units of the grid's width: 12 and 55 in every grid, then the assignment
+// column 43 in the Panel grid and 34 in the other two.
+TEST(ButtonAssignDlg, ColumnsTakeTheirShareOfTheGridsWidth)
+{
+    CButtonsEditor e;
+    const std::pair<CZVListCtrl*, int> grids[] = {
+        { e.PanelGrid(), 43 },
+        { e.KeyGrid(), 34 },
+        { e.AudioOnlyGrid(), 34 },
+    };
+    for (const auto& [grid, assignmentUnits] : grids) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const int unit = grid->columnWidth(0) / 12;
+        ASSERT_GT(unit, 0);
+        EXPECT_EQ(grid->columnWidth(0), 12 * unit);
+        EXPECT_EQ(grid->columnWidth(D::kColName), 55 * unit);
+        EXPECT_EQ(grid->columnWidth(D::kColAssignment), assignmentUnits * unit);
+    }
+}
+
 TEST(ButtonAssignDlg, DropDownsOfferTheSourcesAndAssignments)
 {
     CButtonsEditor e;
@@ -184,6 +204,20 @@ TEST(ButtonAssignDlg, ThePanelPresetSelectsItsRow)
     EXPECT_EQ(e.PanelGrid()->CurrentRow(), 1);
     EXPECT_TRUE(e.PanelGrid()->IsRowSelected(1));
     EXPECT_EQ(e.PanelGrid()->GetSelectedCount(), 1);
+    // The row is selected by its label: no cell editor opens on it.
+    EXPECT_EQ(e.PanelGrid()->CurrentColumn(), 0);
+    EXPECT_TRUE(e.PanelGrid()->IsFullRowSelect());
+}
+
+// OK takes a key name that is still being typed, its editor open.
+TEST(ButtonAssignDlg, OkTakesTheKeyNameStillBeingTyped)
+{
+    CButtonsEditor e;
+    ClickCell(e.KeyGrid(), 2, D::kColName);
+    griddriver::TypeText(QStringLiteral("vtr3"));
+    e.Ok();
+    ASSERT_EQ(e.Key().GetSize(), 4);
+    EXPECT_EQ(e.KeyAt(2)->GetName(), "VTR    3");
 }
 
 TEST(ButtonAssignDlg, TheMenuCommandOpensTheDialogAndOkRewritesTheTables)

@@ -64,9 +64,11 @@ TEST(KeyMarryDlg, OpensWith25RowsAndSortedSourceChoices)
     EXPECT_EQ(e.Grid()->GetHeaderText(D::kColKeySignal), QStringLiteral("Key Signal"));
     EXPECT_EQ(e.Grid()->GetItemText(1, D::kColKeyVideo), QStringLiteral("VTR    1"));
     EXPECT_EQ(e.Grid()->GetItemText(2, D::kColKeyVideo), QStringLiteral("KEYONLY"));
-    EXPECT_EQ(Choices(e.Grid(), 5, D::kColKeySignal),
-        (QStringList {
-            QString(), QStringLiteral("CAM    1"), QStringLiteral("STUDIO"), QStringLiteral("VTR    1") }));
+    // Both columns offer the sources in alphabetical order (the table holds them otherwise).
+    const QStringList sorted { QString(), QStringLiteral("CAM    1"), QStringLiteral("STUDIO"),
+        QStringLiteral("VTR    1") };
+    EXPECT_EQ(Choices(e.Grid(), 5, D::kColKeyVideo), sorted);
+    EXPECT_EQ(Choices(e.Grid(), 5, D::kColKeySignal), sorted);
     dialogdriver::Grab(e.dialog, "key_marry");
 }
 

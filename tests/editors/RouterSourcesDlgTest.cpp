@@ -470,6 +470,21 @@ TEST(RouterSourcesDlg, KeysRunNewAndDelete)
     }
 }
 
+// Delete deletes rows only from the grid: on a button of the dialog it leaves them alone.
+TEST(RouterSourcesDlg, DeleteOutsideTheGridDeletesNothing)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    QPushButton* properties = e.Button("propertiesButton");
+    ASSERT_TRUE(e.Button("deleteButton")->isEnabled());
+    properties->setFocus();
+    ASSERT_FALSE(e.Grid()->hasFocus());
+    QTest::keyClick(properties, Qt::Key_Delete);
+    griddriver::Flush();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 3);
+    EXPECT_EQ(e.Cell(0, 1), "CAM    1");
+}
+
 // Alt+N, Alt+P and Alt+R act at once, and once, wherever the focus is: in the grid, in a cell
 // editor or on a button.
 TEST(RouterSourcesDlg, AltKeysRunNewPropertiesAndReplicateAtOnce)

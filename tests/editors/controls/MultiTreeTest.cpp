@@ -270,6 +270,9 @@ TEST_F(MultiTreeTest, ShiftDownExtendsFromTheCaret)
     QTest::keyClick(&tree, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(Selected(), QStringList { "F" });
     EXPECT_EQ(tree.Caret(), Item("E"));
+    // The plain Down let go of the anchor: the next Shift range runs from F, where Ctrl+Up began.
+    QTest::keyClick(&tree, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "D", "E", "F" }));
 }
 
 TEST_F(MultiTreeTest, FocusingAnItemDoesNotSelectItAndParentsCanRefuse)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "editors/controls/InPlaceCombo.h"
@@ -173,6 +174,28 @@ TEST_F(GridTest, EndEditCommitsTheVisibleEditor)
     EXPECT_EQ(h.Cell(1, 3), "8");
 }
 
+// Column 0 holds the row labels: an editor opened on it commits nothing, whatever was typed.
+TEST_F(GridTest, AnEditOfTheLabelColumnIsNeverCommitted)
+{
+    h.grid->SetColumnType(0, CZVCellInfo::kEdit, 0, 8);
+    h.Click(1, 0);
+    ASSERT_TRUE(h.grid->InPlaceEdit()->isVisible());
+    h.Type("X");
+    h.grid->EndEdit();
+    EXPECT_EQ(h.Cell(1, 0), "2");
+    EXPECT_EQ(h.events, QStringList { "CurrentCellChanged 1,0" }); // and no change of a cell
+}
+
+// Setting a column's type turns whole-row selection back on, also after a click opened an
+// editor.
+TEST_F(GridTest, SettingAColumnTypeTurnsWholeRowSelectionOn)
+{
+    h.Click(0, 1);
+    ASSERT_FALSE(h.grid->IsFullRowSelect());
+    h.grid->SetColumnType(4, CZVCellInfo::kReadOnly);
+    EXPECT_TRUE(h.grid->IsFullRowSelect());
+}
+
 TEST_F(GridTest, ClosingTheDialogWithAnOpenEditorIsSafe)
 {
     auto* dialog = new CGridHarness;
@@ -234,6 +257,34 @@ const LimitCase kTypingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridTyping, ::testing::ValuesIn(kTypingCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Right and Left look for an editable cell over at most one row's worth of cells, and without
+// one go to the cell reached.
+TEST_F(GridTest, RightAndLeftSearchOneRowsWorthOfCells)
+{
+    for (int c = 1; c <= 3; ++c)
+        h.grid->SetColumnType(c, CZVCellInfo::kReadOnly);
+    h.Click(0, 0);
+    h.grid->NextCell();
+    griddriver::Flush();
+    EXPECT_EQ(h.grid->CurrentRow(), 1);
+    EXPECT_EQ(h.grid->CurrentColumn(), 0);
+    h.grid->QueueNavigation(Qt::Key_Left);
+    griddriver::Flush();
+    EXPECT_EQ(h.grid->CurrentRow(), 0);
+    EXPECT_EQ(h.grid->CurrentColumn(), 0);
+}
+
+// A text the bounds replaced is the one Escape goes back to.
+TEST_F(GridTest, EscapeReturnsToTheTextTheBoundsPutIn)
+{
+    h.grid->SetColumnMax(3, 99);
+    h.Click(0, 3);
+    h.Type("150");
+    ASSERT_EQ(EditText(), "99");
+    h.Key(Qt::Key_Escape);
+    EXPECT_EQ(EditText(), "99");
+}
 
 TEST_F(GridTest, AllowedCharactersPassOtherCharacters)
 {
@@ -355,6 +406,30 @@ TEST_F(GridTest, ChoiceAfterEscapeIsTheNewValue)
     EXPECT_EQ(h.Cell(0, 2), "PST");
 }
 
+// Escape after a choice in a combo whose cell was empty leaves the cell empty, although a choice
+// is still selected behind the emptied field.
+TEST_F(GridTest, EscapeAfterAChoiceInAnEmptyComboKeepsTheCellEmpty)
+{
+    h.grid->SetCellText(0, 2, QString(), false);
+    h.Click(0, 2);
+    h.Key(Qt::Key_Down);
+    ASSERT_EQ(h.grid->InPlaceCombo()->currentText(), "PGM");
+    h.Key(Qt::Key_Escape);
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 2), "");
+}
+
+// A list-only drop-down takes no typing, even where its column names allowed characters.
+TEST_F(GridTest, ListOnlyComboTakesNoTypingWhateverItsAllowedCharacters)
+{
+    h.grid->SetColumnType(2, CZVCellInfo::kDropDown, 0x54B10003, 3, QStringLiteral("0123456789"));
+    h.Click(0, 2);
+    h.Type("12");
+    EXPECT_EQ(h.grid->InPlaceCombo()->currentText(), "PGM");
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(h.Cell(0, 2), "PGM");
+}
+
 TEST(GridCombo, DroppedRectangleGrowsWithTheChoicesUpToElevenRows)
 {
     const QRect cell(10, 44, 80, 22);
@@ -436,6 +511,11 @@ TEST(GridLarge, PageDownGoesToTheBottomRowThenAPageOn)
     EXPECT_EQ(h.grid->CurrentRow(), 2 * perPage - 2);
     h.Key(Qt::Key_PageUp);
     EXPECT_EQ(h.grid->CurrentRow(), h.grid->GetTopIndex());
+    // From the top row Page Up goes a page up.
+    const int top = h.grid->CurrentRow();
+    ASSERT_GT(perPage, 1);
+    h.Key(Qt::Key_PageUp);
+    EXPECT_EQ(h.grid->CurrentRow(), std::max(0, top + 1 - perPage));
 }
 
 TEST_F(GridTest, ColoursAreBgrValuesAndListedInTheOrderSet)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/DeviceTallyRec.h"
+#include "config/MachCtrlRec.h"
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/TextWriter.h"
@@ -80,6 +82,58 @@ TEST(RouterSourceTables, SortsNamesCaseBlindAndLevelsAsNumbers)
     EXPECT_GT(tables.Compare(2, 0, 1), 0); // "V" after "c"
     EXPECT_LT(tables.Compare(3, 0, 1), 0); // 9 before 10
     EXPECT_EQ(tables.Compare(5, 0, 1), 0); // equal levels keep their order
+
+    // Letter case does not count, even where the letter codes would order the names otherwise.
+    tables.m_sources.Add(Source("alpha", "a", 1, 1));
+    tables.m_sources.Add(Source("BETA", "B", 1, 1));
+    EXPECT_LT(tables.Compare(1, 2, 3), 0); // "alpha" before "BETA"
+    EXPECT_LT(tables.Compare(2, 2, 3), 0); // "a" before "B"
+}
+
+// The Properties column sorts by weight: attributes 4, machine control 2, device tally 1, the
+// heavier source first.
+TEST(RouterSourceTables, SortsByPropertiesTheHeavierSourceFirst)
+{
+    struct Case {
+        const char* name;
+        bool attrs[2], machCtrl[2], tally[2]; // of source 0 and source 1
+    };
+    const Case cases[] = {
+        { "AttributesBeforeMachineControl", { true, false }, { false, true }, { false, false } },
+        { "MachineControlBeforeTally", { false, false }, { true, false }, { false, true } },
+        { "AttributesBeforeMachineControlAndTally", { true, false }, { false, true }, { false, true } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRouterSourceTables tables;
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = i == 0 ? "CAM 1" : "CAM 2";
+            tables.m_sources.Add(Source(name, "C", 1, 1));
+            if (c.attrs[i])
+                tables.m_attrs.Add(CRouterSrcAttrRec(name, 1, "MONO", -3, 15, 8));
+            if (c.machCtrl[i])
+                tables.m_machCtrl.Add(CMachCtrlRec(name, "C"));
+            if (c.tally[i])
+                tables.m_tallies.Add(CDeviceTallyRec(name, 3, "LATCH", -1, ""));
+        }
+        EXPECT_LT(tables.Compare(11, 0, 1), 0);
+        EXPECT_GT(tables.Compare(11, 1, 0), 0);
+    }
+}
+
+// A new short name reaches every machine-control record that bears the source's long name.
+TEST(RouterSourceTables, ShortNameReachesEveryMachineControlRecordOfTheSource)
+{
+    CRouterSourceTables tables;
+    tables.m_sources.Add(Source("CAM 1", "C1", 1, -1));
+    tables.m_machCtrl.Add(CMachCtrlRec("CAM 1", "C1"));
+    tables.m_machCtrl.Add(CMachCtrlRec("VTR 1", "V1"));
+    tables.m_machCtrl.Add(CMachCtrlRec("CAM 1", "C1"));
+    tables.SetShortName(*tables.Source(0), "CM 1");
+    EXPECT_EQ(tables.Source(0)->GetShortName(), "CM 1");
+    const char* expected[] = { "CM 1", "V1", "CM 1" };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tables.m_machCtrl.GetAtAs<CMachCtrlRec>(i)->m_strShortName, expected[i]) << i;
 }
 
 // Several sources renamed at once: the attributes of each source follow it to its new name,

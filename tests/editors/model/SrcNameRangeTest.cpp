@@ -21,6 +21,8 @@ TEST(SrcNameRange, RangesAndNames)
         { "CAM    1", "C  1", true, 2, 9, "CAM    2", "C  2", "CAM    9", "C  9" },
         { "CAM1", "CM12", true, 13, 99, "CAM13", "CM13", "CAM99", "CM99" },
         { "ABCDEFG1", "A1", true, 2, 9, "ABCDEFG2", "A2", "ABCDEFG9", "A9" },
+        { "ABCDEFG8", "A8", true, 9, 9, "ABCDEFG9", "A9", "ABCDEFG9", "A9" },
+        { "CAM5", "5", true, 6, 9999, "CAM6", "6", "CAM9999", "9999" },
         { "ABCDEFG9", "A1", false, 10, 9, "", "", "", "" },
         { "STUDIO", "S1", false, 0, 0, "", "", "", "" },
         { "CAM1", "CAM", false, 0, 0, "", "", "", "" },
