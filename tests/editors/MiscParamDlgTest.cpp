@@ -128,6 +128,7 @@ TEST(MiscParamDlg, ValueEditorsHoldTheirCharactersLimitsAndBounds)
     };
     const Case cases[] = {
         { kAudioChannels, "12g4f", "124f", "124F", "AUDIO_CHANNELS" },
+        { kAudioChannels, "0123f", "0123", "0123", "AUDIO_CHANNELS" },
         { kDimAdjust, "-50", "-45", "-45", "AUDIO_DIM_ADJUST" },
         { kDimAdjust, "7", "0", "0", "AUDIO_DIM_ADJUST" },
         { kResetMask, "ab", "a", "A", "KEY_LEVEL_RESET_MASK" },

@@ -91,7 +91,12 @@ TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
         { "AUDIO_CHANNELS", "00ff", "00ff", "00FF" },
         { "AUDIO_DIM_ADJUST", "-015", "-15", "-15" },
         { "AUDIO_DIM_ADJUST", "-50", "-50", "-50" },
+        { "AUDIO_DIM_ADJUST", "-045", "-45", "-45" },
+        { "AUDIO_DIM_ADJUST", "00", "0", "0" },
+        { "AUDIO_DIM_ADJUST", "01", "01", "01" },
         { "VIDEO_MIX_POSITION", "08", "8", "8" },
+        { "VIDEO_MIX_POSITION", "03", "3", "3" },
+        { "VIDEO_MIX_POSITION", "02", "02", "02" },
         { "VIDEO_MIX_POSITION", "9", "9", "9" },
         { "KEY_LEVEL_RESET_MASK", "0F", "0F", "0F" },
         { "TRANS_SPEED_SLOW", "500", "360", "360" },
@@ -108,6 +113,9 @@ TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
         { "INDIVIDUAL_RATIOS", "yes", "Yes", "YES" },
         { "VIDEO_STANDARD", "HD_720P", "HD_720P", "HD_720P" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "3", "3", "3" },
+        { "STARTUP_CONFIG_MACRO_NUMBER", "5", "5", "5" }, // the highest macro
+        { "STARTUP_CONFIG_MACRO_NUMBER", "6", "", "" },
+        { "STARTUP_CONFIG_MACRO_NUMBER", "0", "", "" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "7", "", "" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "NOT CONFIGURED", "", "" },
         { "DEFAULT_AUTO_ENABLE", "on", "On", "ON" },
@@ -203,26 +211,29 @@ TEST(MonitorTextRows, VerifyReportsEachRepeatedStartOfAnActiveItem)
 TEST(MonitorTextRows, ApplyFitsColumnAndLengthAndKeepsUnknownNames)
 {
     struct Case {
+        const char* line;
         const char* column;
         const char* length;
+        int storedLine; // as typed, unchanged
         int storedColumn;
         int storedLength;
     };
     const Case cases[] = {
-        { "35", "10", 35, 6 },
-        { "45", "2", 40, 1 },
-        { "ab", "", 0, 0 },
-        { "1", "40", 1, 40 },
+        { "8", "35", "10", 8, 35, 6 },
+        { "1", "45", "2", 1, 40, 1 },
+        { "x", "ab", "", 0, 0, 0 },
+        { "", "1", "40", 0, 1, 40 },
     };
     for (const Case& c : cases) {
         CMonitorTextRec record = CMonitorTextRec::Defaults()[1];
         CMonitorTextRows::Apply(
-            { "Error Messages", "No", "x", c.column, c.length, "Transparent Black", "Bogus", "Yes" }, record);
+            { "Error Messages", "No", c.line, c.column, c.length, "Transparent Black", "Bogus", "Yes" },
+            record);
+        EXPECT_EQ(record.m_nLine, c.storedLine) << c.line;
         EXPECT_EQ(record.m_nColumn, c.storedColumn) << c.column;
         EXPECT_EQ(record.m_nLength, c.storedLength) << c.length;
         EXPECT_EQ(record.GetItemName(), "Error Messages");
         EXPECT_EQ(record.m_nActive, 0);
-        EXPECT_EQ(record.m_nLine, 0);
         EXPECT_EQ(record.GetFgColorName(), "Transparent Black") << "a stored name of the list";
         EXPECT_EQ(record.GetBgColorName(), "Transparent Black") << "unknown name: unchanged";
         EXPECT_EQ(record.m_nBlink, 1);

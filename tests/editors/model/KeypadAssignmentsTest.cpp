@@ -56,6 +56,11 @@ TEST(KeypadAssignments, StoringAGroupTakesThePairsNames)
     K::StoreGroup(keypad, 3, "");
     EXPECT_EQ(keypad.GetKeyShortName(3), "");
     EXPECT_EQ(keypad.GetKeyLongName(3), "VTR");
+    // A group without a long name gives its short name only.
+    ASSERT_TRUE(keypad.m_pairs.Add("", "CM"));
+    K::StoreGroup(keypad, 3, "CM");
+    EXPECT_EQ(keypad.GetKeyShortName(3), "CM");
+    EXPECT_EQ(keypad.GetKeyLongName(3), "VTR");
 }
 
 TEST(KeypadAssignments, DigitsReadAsHexadecimalAndTheEmptyEntryAsNone)

@@ -126,6 +126,7 @@ TEST(MacroStatements, FindFreeMacroNumberFillsTheFirstGap)
         { { 1, 1, 2, 2, 5, 5 }, 3, 4 },
         { { 1, 1, 2 }, 3, 3 },
         { { 3, 3 }, 1, 0 },
+        { { 2, 2, 4 }, 1, 0 },
         { { 0, 0, 1 }, 2, 3 },
         { { 2147483647 }, 1, 0 },
         // Out of ascending order: the next number is taken further down.
@@ -135,6 +136,7 @@ TEST(MacroStatements, FindFreeMacroNumberFillsTheFirstGap)
         { { 1, 3, 2, 4 }, 5, 4 },
         // Out of order, but no macro bears the next number.
         { { 1, 4, 3 }, 2, 1 },
+        { { 2, 1 }, 3, 2 },
     };
     for (const Case& c : cases) {
         const auto [number, row] = CMacroStatements::FindFreeMacroNumber(c.numbers);
@@ -171,7 +173,7 @@ TEST(MacroStatements, SplitAndRebuildKeepEveryMacroAndItsDescription)
 
     // A list entry that lost its statements writes nothing; statements without an entry get an
     // empty description.
-    CMacroStatements::Rebuild({ Done(4) }, { { 3, "gone" } }, table);
+    CMacroStatements::Rebuild({ Done(4) }, { { 3, "gone" }, { 5, "other" } }, table);
     EXPECT_EQ(Lines(table), (Strings { "4|DESC||||", "4||CONTROL|DONE||" }));
 }
 

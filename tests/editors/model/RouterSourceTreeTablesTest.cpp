@@ -95,6 +95,7 @@ TEST(RouterSourceTreeTables, LevelsShowRouterSourcesOnlyWhereTheyHaveAnInput)
     // VTR 1 (3) exists on physical level 0 only.
     CRouterSrcRec vtr(f.Router("VTR    1"));
     EXPECT_EQ(f.treeTables.LevelText(vtr, 0), "VTR    1");
+    EXPECT_EQ(f.treeTables.LevelText(vtr, 1), "VTR    1") << "logical level 2: physical level 0";
     EXPECT_EQ(f.treeTables.LevelText(vtr, 2), "") << "unmapped level";
     EXPECT_EQ(f.treeTables.LevelText(vtr, 4), "") << "physical level 4: no input there";
     EXPECT_EQ(f.treeTables.LevelTextOfName("AUDIO", 0), "") << "audio only, video level";

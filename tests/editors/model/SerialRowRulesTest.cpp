@@ -136,7 +136,7 @@ TEST(SerialRowRules, DeviceChangesReleaseOrTakeOwnership)
         CSerialDeviceRules rules;
         const char* device;
         bool released;
-        const char* owner; // of port 1 afterwards
+        const char* owner; // of the row's port afterwards
     };
     const Case cases[] = {
         { "router releases", RouterRules(), "VLM_RQLS", true, "" },
@@ -149,21 +149,24 @@ TEST(SerialRowRules, DeviceChangesReleaseOrTakeOwnership)
         { "machine owns any text", MachineRules(), "", false, "" },
         { "machine owns", MachineRules(), "FLAREQ 1", false, "FLAREQ 1" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CSerialPortTable ports;
-        ports.SetInUse(1, true);
-        ports.SetOwner(1, "OLD");
-        CSerialRowRules rules(ports, c.rules);
-        int port = 1;
-        EXPECT_EQ(rules.DeviceChanged(c.device, port), c.released);
-        EXPECT_EQ(port, c.released ? -1 : 1);
-        EXPECT_EQ(ports.IsInUse(1), c.released ? 0 : 1);
-        EXPECT_EQ(ports.GetOwner(1), c.owner);
-        // A row without a port claims nothing, whatever the type.
-        int none = -1;
-        rules.DeviceChanged(c.device, none);
-        EXPECT_EQ(none, -1);
-        EXPECT_EQ(ports.IsInUse(0), 0);
+    // The row's port is the first local port, or the last.
+    for (const int held : { 0, 3 }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", port " << held + 1);
+            CSerialPortTable ports;
+            ports.SetInUse(held, true);
+            ports.SetOwner(held, "OLD");
+            CSerialRowRules rules(ports, c.rules);
+            int port = held;
+            EXPECT_EQ(rules.DeviceChanged(c.device, port), c.released);
+            EXPECT_EQ(port, c.released ? -1 : held);
+            EXPECT_EQ(ports.IsInUse(held), c.released ? 0 : 1);
+            EXPECT_EQ(ports.GetOwner(held), c.owner);
+            // A row without a port claims nothing, whatever the type.
+            int none = -1;
+            rules.DeviceChanged(c.device, none);
+            EXPECT_EQ(none, -1);
+            EXPECT_EQ(ports.IsInUse(1), 0);
+        }
     }
 }
