@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "panelview/DC.h"
 #include "panelview/PanelFixture.h"
+#include "panelview/RecordingTarget.h"
 
 namespace {
 
@@ -238,7 +240,15 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
     // The source table button of the QT7731 picture, then its first source button.
     const CRect table = view.SourceSel().GetSourceTableButton();
     ASSERT_FALSE(table.IsRectEmpty());
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(table.left + 2, table.top + 2));
+    // Held down, the button looks pressed; released, normal again.
+    auto look = [&] {
+        const CDrawOp* text = FindText(Record(view, 1000, 700), "Open Source Table");
+        return text ? text->bkColor : 0;
+    };
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(table.left + 2, table.top + 2));
+    EXPECT_EQ(look(), RGB(180, 180, 180));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(table.left + 2, table.top + 2));
+    EXPECT_EQ(look(), RGB(230, 230, 230));
     const CRect pvw = view.SourceSel().GetPvwRow();
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(pvw.left + 1, pvw.top + 1));
     QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(pvw.left + 1, pvw.top + 1));
@@ -331,6 +341,47 @@ TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
     nextModal(&seen);
     view.OnFilePrint();
     EXPECT_EQ(seen, "print");
+}
+
+// The picture is each area's own drawing, one after the other in the view's order, all in one
+// context: an area that left a pen, a brush, a font or a colour of its own behind would change
+// the drawing of the areas after it.
+TEST_F(DorvanteViewTest, ThePictureIsTheAreasDrawingsInTheirOrder)
+{
+    f.AddPanelButton("CAM1");
+    f.AddSource("CAM1", "C1");
+    for (const char* type : { "QT7731_PANEL", "ZQTR_PANEL", "917b" }) {
+        SCOPED_TRACE(type);
+        f.doc.m_strPanelType = type;
+        const std::vector<CDrawOp> whole = Record(view, 1000, 700);
+        std::vector<CDrawOp> parts;
+        for (CPanelArea* area : std::initializer_list<CPanelArea*> { &view.SourceSel(), &view.TakeArea(),
+                 &view.MachineCtrlArea(), &view.BreakawayArea(), &view.LCDArea(), &view.ChannelSelArea(),
+                 &view.KeyerArea(), &view.TransitionArea(), &view.Keypad(), &view.AutomationSel(),
+                 &view.UtilityArea(), &view.Utility2Area(), &view.AudioSelect() }) {
+            const std::vector<CDrawOp> ops = Record(*area);
+            parts.insert(parts.end(), ops.begin(), ops.end());
+        }
+        // The last area, too, leaves the context as it found it.
+        CRecordingTarget target;
+        CDC dc(target);
+        view.OnDraw(dc, CRect(0, 0, 1000, 700));
+        EXPECT_EQ(dc.GetCurrentPen(), CPen());
+        EXPECT_EQ(dc.GetCurrentBrush(), CBrush());
+        EXPECT_EQ(dc.GetCurrentFont(), CDC::DefaultFont());
+        EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+        EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
+        EXPECT_EQ(dc.GetBkMode(), CDC::kOpaque);
+        ASSERT_EQ(whole.size(), parts.size());
+        for (size_t i = 0; i < whole.size(); ++i) {
+            const CDrawOp& a = whole[i];
+            const CDrawOp& b = parts[i];
+            EXPECT_TRUE(a.kind == b.kind && a.rect == b.rect && a.text == b.text && a.pen == b.pen
+                && a.brush == b.brush && a.font == b.font && a.textColor == b.textColor
+                && a.bkColor == b.bkColor && a.from == b.from && a.to == b.to && a.bitmapId == b.bitmapId)
+                << "operation " << i << ": " << a.text << " / " << b.text;
+        }
+    }
 }
 
 TEST_F(DorvanteViewTest, AreasDrawInTheirOrder)

@@ -187,6 +187,13 @@ TEST(Labeler, FitsOnlyTextNarrowerAndLowerThanTheRectangle)
     // An empty text fits whenever the font is lower than the rectangle.
     EXPECT_TRUE(CLabeler::DrawFitText(dc, CRect(0, 0, 1, 17), ""));
     EXPECT_FALSE(CLabeler::DrawFitText(dc, CRect(0, 0, 1, 16), ""));
+
+    // A cell of odd height goes up by half its height, truncated: 15 high, centred on 40, at 33.
+    target.Clear();
+    dc.SelectFont(CFont("System", 15));
+    ASSERT_EQ(dc.GetTextExtent("PVW").cy, 15);
+    ASSERT_TRUE(CLabeler::DrawFitText(dc, CRect(10, 20, 110, 60), "PVW"));
+    EXPECT_EQ(target.Ops()[0].rect.top, 33);
 }
 
 TEST(Labeler, TwoLinesSitAboveAndBelowTheMiddleOrNotAtAll)
@@ -266,6 +273,14 @@ TEST(Labeler, WrapTextPacksWordsIntoLinesNarrowerThanTheRectangle)
     EXPECT_EQ(CLabeler::WrapText(dc, CRect(0, 0, width, 40), "ab cd ef", lines, 3, false), 2);
     EXPECT_EQ(lines[0], "ab cd");
     EXPECT_EQ(lines[1], "ef");
+
+    // Words joined exactly as wide as the rectangle are not narrower: each stays a line.
+    const int exact = dc.GetTextExtent("ab ab").cx;
+    EXPECT_EQ(CLabeler::WrapText(dc, CRect(0, 0, exact, 40), "ab ab", lines, 3, false), 2);
+    EXPECT_EQ(lines[0], "ab");
+    EXPECT_EQ(lines[1], "ab");
+    EXPECT_EQ(CLabeler::WrapText(dc, CRect(0, 0, exact + 1, 40), "ab ab", lines, 3, false), 1);
+    EXPECT_EQ(lines[0], "ab ab");
 }
 
 TEST(Labeler, BitmapsAreCopiedCentredAndCutToTheRectangleLessSix)
@@ -293,6 +308,14 @@ TEST(Labeler, BitmapsAreCopiedCentredAndCutToTheRectangleLessSix)
     EXPECT_EQ(target.Ops()[0].rect, CRect(3, 10, 57, 110));
     EXPECT_EQ(target.Ops()[1].rect, CRect(61, 23, 261, 78));
     EXPECT_EQ(target.Ops()[1].from, CPoint(0, 0));
+
+    // A bitmap exactly as large as the rectangle is not larger: it is copied whole.
+    target.Clear();
+    ASSERT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(10, 20, 42, 52), 170));
+    ASSERT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(0, 0, 200, 100), 205));
+    ASSERT_EQ(target.Ops().size(), 2u);
+    EXPECT_EQ(target.Ops()[0].rect, CRect(10, 20, 42, 52));
+    EXPECT_EQ(target.Ops()[1].rect, CRect(0, 0, 200, 100));
 
     // Opaque: the block's pixels are the bitmap's top-left pixels.
     ImageDC d(60, 60);
@@ -331,6 +354,25 @@ TEST(LabelRule, SplitsANameOverTwoLines)
         const CLabelRule::Lines lines = CLabelRule::Split(c.name);
         EXPECT_EQ(lines.first, c.first) << c.name;
         EXPECT_EQ(lines.second, c.second) << c.name;
+    }
+}
+
+// Each of the characters "_;,.- :" and the digits ends the first line; other punctuation
+// is part of the name. The rest keeps the separator, except a blank or an underscore.
+TEST(LabelRule, EndsTheFirstLineAtEverySeparatorAndNoOtherCharacter)
+{
+    for (const char separator : std::string("_;,.- :1234567890")) {
+        const std::string name = std::string("AB") + separator + "CD";
+        const CLabelRule::Lines lines = CLabelRule::Split(name);
+        EXPECT_EQ(lines.first, "AB") << name;
+        const bool dropped = separator == ' ' || separator == '_';
+        EXPECT_EQ(lines.second, dropped ? std::string("CD") : separator + std::string("CD")) << name;
+    }
+    for (const char other : std::string("/#&+()'*")) {
+        const std::string name = std::string("AB") + other + "CD";
+        const CLabelRule::Lines lines = CLabelRule::Split(name);
+        EXPECT_EQ(lines.first, name) << name;
+        EXPECT_EQ(lines.second, "") << name;
     }
 }
 

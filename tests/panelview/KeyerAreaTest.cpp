@@ -163,6 +163,22 @@ TEST_F(KeyerArea, SevenTypeTitleIsDrawnOnlyInAFontLowerThanItsBand)
     EXPECT_EQ(FindText(Record(Area(), CFont("System", 17)), "Keyer"), nullptr);
 }
 
+TEST_F(KeyerArea, SevenTypeTitleIsDrawnOnlyInABandWiderThanItself)
+{
+    // The band is 2 uw wide; "Keyer" is 34 pixels wide in a font 14 high.
+    Layout("ZQTR_PANEL");
+    const CFont font("System", 14);
+    const CRect outer = Area().GetOuterRect();
+    Area().SetRects(outer, CRect(0, 0, 17, 51));
+    const std::vector<CDrawOp> exact = Record(Area(), font);
+    Area().SetRects(outer, CRect(0, 0, 18, 51));
+    const std::vector<CDrawOp> wider = Record(Area(), font);
+    const CDrawOp* title = FindText(wider, "Keyer");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->rect.Width(), 34);
+    EXPECT_EQ(FindText(exact, "Keyer"), nullptr);
+}
+
 TEST_F(KeyerArea, OtherPanelTypesDrawNothing)
 {
     Layout("QT7731_PANEL");

@@ -59,6 +59,40 @@ TEST_F(Keypad, SevenTypesShowSixteenKeysTheRedBoxTheTitleAndTheFrame)
         EXPECT_EQ(op.pen.join, CPen::kJoinBevel);
 }
 
+// An odd unit at an odd position, in a font of odd height, where (L + R) / 2, (3 uh) / 2,
+// uh / 10 and cy / 2 truncate: the area at (101, 203, 1002, 611), uw = 37, uh = 53, frame line
+// at 187.
+TEST_F(Keypad, KeysBoxTitleAndFrameAtAnOddUnit)
+{
+    Layout("RWK_AUTO_PANEL");
+    Area().SetRects(CRect(101, 203, 1002, 611), CRect(0, 0, 37, 53));
+    doc.m_nFrameLineY = 187;
+    const CFont odd("System", 15);
+    const std::vector<CDrawOp> ops = Record(Area(), odd);
+
+    std::vector<CRect> buttons;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back(CRect(119 + 37 * c, 282 + 53 * r, 156 + 37 * c, 335 + 53 * r));
+    buttons.push_back(CRect(211, 572, 248, 611));
+    EXPECT_EQ(Rects(ops, CDrawOp::kRoundRect), buttons);
+    EXPECT_EQ(Rects(ops, CDrawOp::kRectangle), std::vector<CRect> { CRect(138, 229, 193, 277) });
+
+    const CDrawOp* title = FindText(ops, "Router Select");
+    ASSERT_NE(title, nullptr);
+    const int cx = title->rect.Width();
+    ASSERT_EQ(title->rect.Height(), 15);
+    const int x0 = 551 - cx / 2;
+    EXPECT_TRUE(CentredIn(*title, CRect(x0, 180, x0 + cx + 1, 196)));
+    const LineList frame = {
+        { { x0 - 12, 187 }, { 101, 187 } },
+        { { x0 + cx + 1 + 12, 187 }, { 1002, 187 } },
+        { { 1002, 187 }, { 1002, 594 } },
+        { { 1002, 594 }, { 551, 594 } },
+    };
+    EXPECT_EQ(Lines(ops, 6), frame);
+}
+
 TEST_F(Keypad, KeysShowTheirGroupOverTheirUnit)
 {
     Keys().m_pairs.Add("CAMERA", "CAM");
@@ -213,6 +247,26 @@ TEST_F(LCDArea, AScreenNarrowerThanThePictureShowsItsLeftPartFourPixelsNarrower)
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].rect, CRect(294, 102, 473, 202));
     EXPECT_EQ(pictures[0].from, CPoint(0, 0));
+}
+
+// A unit of 20 x 20 in (0, 0, 290, B): the screen runs from (40, 30) to (240, B - 55), 200
+// wide as the picture, so the picture is not cut across; a screen 99 high cuts it to 95.
+TEST_F(LCDArea, AScreenAsLargeAsThePictureShowsItWhole)
+{
+    doc.m_strPanelType = "QT7731_PANEL";
+    Area().SetRects(CRect(0, 0, 290, 277), CRect(0, 0, 20, 20));
+    std::vector<CDrawOp> ops = Record(Area());
+    ASSERT_EQ(Area().GetScreenRect(), CRect(40, 30, 240, 222));
+    EXPECT_EQ(Rects(ops, CDrawOp::kBitmap), std::vector<CRect> { CRect(40, 76, 240, 176) });
+    // A screen 192 high: knobs d = (90 x 192) / 640 = 27 high, e = 20 wide, from y0 = 113.
+    const std::vector<CRect> knobs
+        = { CRect(260, 113, 280, 140), CRect(260, 59, 280, 86), CRect(260, 167, 280, 194) };
+    EXPECT_EQ(Rects(ops, CDrawOp::kEllipse), knobs);
+
+    Area().SetRects(CRect(0, 0, 290, 184), CRect(0, 0, 20, 20));
+    ops = Record(Area());
+    ASSERT_EQ(Area().GetScreenRect(), CRect(40, 30, 240, 129));
+    EXPECT_EQ(Rects(ops, CDrawOp::kBitmap), std::vector<CRect> { CRect(40, 32, 240, 127) });
 }
 
 TEST_F(LCDArea, ClicksAreOnlyTested)

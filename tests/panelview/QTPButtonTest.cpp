@@ -224,14 +224,20 @@ TEST_F(CKeyFixture, RightPressTellsTheHalfAndLeftNeverPresses)
 {
     QSignalSpy right(key, &CQTPButton::RightPressed);
     QSignalSpy clicked(key, &QAbstractButton::clicked);
-    QTest::mousePress(key, Qt::RightButton, {}, QPoint(60, 10));
-    QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(60, 10));
-    QTest::mousePress(key, Qt::RightButton, {}, QPoint(60, 60));
-    QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(60, 60));
-    ASSERT_EQ(right.count(), 2);
-    EXPECT_EQ(right[0][0].toInt(), 77);
-    EXPECT_EQ(right[0][1].toInt(), 1);
-    EXPECT_EQ(right[1][1].toInt(), 0);
+    // The key is 90 high: rows 0 to 44 are its upper half.
+    const struct {
+        int y;
+        int upper;
+    } presses[] = { { 10, 1 }, { 60, 0 }, { 44, 1 }, { 45, 0 } };
+    for (const auto& press : presses) {
+        QTest::mousePress(key, Qt::RightButton, {}, QPoint(60, press.y));
+        QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(60, press.y));
+    }
+    ASSERT_EQ(right.count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(right[i][0].toInt(), 77);
+        EXPECT_EQ(right[i][1].toInt(), presses[i].upper) << presses[i].y;
+    }
 
     QTest::mousePress(key, Qt::LeftButton, {}, QPoint(60, 45));
     EXPECT_FALSE(key->isDown());

@@ -132,6 +132,51 @@ TEST_F(SourceSelTest, CommandButtonsAndTitle)
     EXPECT_EQ(wide, CRect(100 + uw / 2, 200 + 60 / 7, 100 + uw / 2 + 2 * uw + uw / 10, 200 + 60 / 7 + 40));
     EXPECT_EQ(area.GetFullListButton().left, wide.right + uw / 5);
     EXPECT_EQ(area.GetFullListButton().Width(), wide.Width());
+
+    // A text that fills the default width less a tenth exactly still fits it: at uw = 72,
+    // dw = 151 for "Open Source Table"; at uw = 73 the second button's text and a tenth of the
+    // unit fill the first button's 153 exactly.
+    Place("QT7731_PANEL", 72, 60, 3000);
+    ASSERT_EQ(tw1 + 151 / 10, 151);
+    Draw();
+    EXPECT_EQ(area.GetSourceTableButton().Width(), 151);
+    Place("QT7731_PANEL", 73, 60, 3000);
+    ASSERT_EQ(tw1 + 153 / 10, 151);
+    ASSERT_EQ(tw2 + 73 / 10, 153);
+    Draw();
+    EXPECT_EQ(area.GetSourceTableButton().Width(), 153);
+    EXPECT_EQ(area.GetFullListButton().Width(), 153);
+
+    // In a narrow area the title keeps g / 5 clear of the second button instead of centring.
+    Place("QT7731_PANEL", 30, 30, 300);
+    ops = Draw();
+    title = FindText(ops, "Source Select");
+    ASSERT_TRUE(title);
+    ASSERT_LT(250 - titleWidth / 2, area.GetFullListButton().right + 4);
+    EXPECT_EQ(title->rect.left, area.GetFullListButton().right + 4);
+}
+
+// The command buttons are drawn in the window's default font, whatever font the picture's
+// context holds; the rest of the area uses the context's font.
+TEST_F(SourceSelTest, CommandButtonsUseTheDefaultFont)
+{
+    // Units wide enough for both texts in either font.
+    Place("QT7731_PANEL", 100, 60, 3000);
+    CRecordingTarget target;
+    CDC dc(target);
+    const CFont small("System", 10);
+    dc.SelectFont(small);
+    area.Draw(dc);
+    const auto& ops = target.Ops();
+    for (const char* text : { "Open Source Table", "Open Full Button List" }) {
+        const CDrawOp* op = FindText(ops, text);
+        ASSERT_TRUE(op) << text;
+        EXPECT_EQ(op->font, CDC::DefaultFont()) << text;
+    }
+    const CDrawOp* title = FindText(ops, "Source Select");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->font, small);
+    EXPECT_EQ(dc.GetCurrentFont(), small);
 }
 
 TEST_F(SourceSelTest, AssignmentLabelsFollowThePanelButtonsByIndexUntilTheFirstGap)
@@ -189,6 +234,8 @@ TEST_F(SourceSelTest, ClicksInTheSixteenColumnPicture)
         { 110, 380, { "post:32817" } }, // PST
         { 101, 290, {} }, // left of the label box
         { 110, 229, {} }, // above the button region
+        { 130, 599, { "buttons:B0" } }, // the region's last row
+        { 130, 600, {} }, // below the area
         { 1000, 300, {} }, // outside
     });
 }
