@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +42,4 @@ private:
     CZVListCtrl* m_pGrid;
     std::vector<std::string> m_sourceChoices;
     std::vector<std::string> m_macroChoices;
-    // By row, the macro number of the record shown there, until its Macro cell changes.
-    std::vector<std::optional<std::string>> m_readMacroNumbers;
 };

@@ -60,7 +60,7 @@ void CSrcMacroRows::Rebuild(const std::vector<CSrcMacroRow>& rows, CSystemConfig
         record.SetName(row.source);
         record.m_strBus = row.bus;
         record.SetAction(row.action);
-        record.m_strMacroNumber = row.readMacroNumber ? *row.readMacroNumber : MacroNumberOf(row.macro);
+        record.m_strMacroNumber = MacroNumberOf(row.macro);
         record.SetMacroState(row.state);
         table.Add(record);
     }

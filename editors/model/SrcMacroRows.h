@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,6 @@ struct CSrcMacroRow {
     std::string action;
     std::string state;
     std::string macro; // "number - description"
-    // The macro number as read, while the Macro cell is as it was shown: it is stored again as it
-    // stands, also when no macro has it and the cell therefore shows none.
-    std::optional<std::string> readMacroNumber;
 };
 
 // The source macro table as its editor shows it: a fixed number of rows, each a source, a bus,
@@ -43,6 +39,6 @@ public:
     static CSrcMacroRow FromRecord(
         const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices);
     // Empties table and adds a record for every row whose source is not empty, in row order; a
-    // row's macro number is the one read, when it has one, else the number of its Macro cell.
+    // row's macro number is the number of its Macro cell, empty when the cell names no macro.
     static void Rebuild(const std::vector<CSrcMacroRow>& rows, CSystemConfigTable& table);
 };
