@@ -34,6 +34,11 @@ CSrcMacroDlg::CSrcMacroDlg(CSystemConfigFile& config, CDocumentData& doc, QWidge
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(kit::OkCancel(this));
     connect(m_pGrid, &CZVListCtrl::ChoicesRequested, this, &CSrcMacroDlg::OnChoices);
+    connect(m_pGrid, &CZVListCtrl::CellChanged, this, [this](uint32_t cellCode, const QString&) {
+        const size_t row = size_t(CZVListCtrl::RowOf(cellCode));
+        if (CZVListCtrl::ColumnOf(cellCode) == kColMacro && row < m_readMacroNumbers.size())
+            m_readMacroNumbers[row].reset();
+    });
 }
 
 void CSrcMacroDlg::CreateColumns()
@@ -65,17 +70,26 @@ void CSrcMacroDlg::OnInitDialog()
     CreateColumns();
     m_pGrid->setFocus();
     const CSystemConfigTable& table = m_config.GetTable(kSectionRouterSrcMacro);
+    m_readMacroNumbers.clear();
     for (int i = 0; i < CSrcMacroRows::kRowCount; ++i) {
         const int row = m_pGrid->InsertItem(i, QString::number(i + 1));
         const auto* record = i < table.GetSize() ? table.GetAtAs<CRouterSrcMacroRec>(i) : nullptr;
-        if (!record)
+        if (!record) {
+            m_readMacroNumbers.emplace_back();
             continue;
+        }
         const CSrcMacroRow shown = CSrcMacroRows::FromRecord(*record, m_macroChoices);
         m_pGrid->SetCellText(row, kColSource, text::ToQt(shown.source));
         m_pGrid->SetCellText(row, kColBus, text::ToQt(shown.bus));
         m_pGrid->SetCellText(row, kColAction, text::ToQt(shown.action));
         m_pGrid->SetCellText(row, kColState, text::ToQt(shown.state));
         m_pGrid->SetCellText(row, kColMacro, text::ToQt(shown.macro));
+        // Taken after the row's cells are filled, so that their filling changes nothing. A
+        // number that no macro bears is stored as none, as the cell shows it.
+        if (CSrcMacroRows::NamesAMacro(m_macroChoices, record->m_strMacroNumber))
+            m_readMacroNumbers.push_back(record->m_strMacroNumber);
+        else
+            m_readMacroNumbers.emplace_back();
     }
 }
 
@@ -108,7 +122,8 @@ void CSrcMacroDlg::OnOK()
     for (int row = 0; row < m_pGrid->GetItemCount(); ++row)
         rows.push_back({ m_pGrid->GetItemBytes(row, kColSource), m_pGrid->GetItemBytes(row, kColBus),
             m_pGrid->GetItemBytes(row, kColAction), m_pGrid->GetItemBytes(row, kColState),
-            m_pGrid->GetItemBytes(row, kColMacro) });
+            m_pGrid->GetItemBytes(row, kColMacro),
+            size_t(row) < m_readMacroNumbers.size() ? m_readMacroNumbers[size_t(row)] : std::nullopt });
     CSrcMacroRows::Rebuild(rows, m_config.GetTable(kSectionRouterSrcMacro));
     m_doc.SetModifiedFlag(true);
     CModalDialog::OnOK();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,4 +43,6 @@ private:
     CZVListCtrl* m_pGrid;
     std::vector<std::string> m_sourceChoices;
     std::vector<std::string> m_macroChoices;
+    // By row, the macro number of the record shown there, until its Macro cell changes.
+    std::vector<std::optional<std::string>> m_readMacroNumbers;
 };

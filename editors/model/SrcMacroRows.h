@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct CSrcMacroRow {
     std::string action;
     std::string state;
     std::string macro; // "number - description"
+    // The macro number as read, while the Macro cell is as it was shown and a macro bears the
+    // number: it is stored again as it stands, also in a form the cell cannot show ("0003").
+    std::optional<std::string> readMacroNumber;
 };
 
 // The source macro table as its editor shows it: a fixed number of rows, each a source, a bus,
@@ -35,10 +39,13 @@ public:
     static std::string MacroChoiceOf(const std::vector<std::string>& macroChoices, const std::string& number);
     // The text before the first " - "; "" when there is none.
     static std::string MacroNumberOf(const std::string& macroCell);
+    // Whether a macro of the choices bears number, as the same text or as the same integer
+    // ("0003" and "+3" for macro 3). A record naming no macro stores no number on OK.
+    static bool NamesAMacro(const std::vector<std::string>& macroChoices, const std::string& number);
 
     static CSrcMacroRow FromRecord(
         const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices);
     // Empties table and adds a record for every row whose source is not empty, in row order; a
-    // row's macro number is the number of its Macro cell, empty when the cell names no macro.
+    // row's macro number is the one read, when it has one, else the number of its Macro cell.
     static void Rebuild(const std::vector<CSrcMacroRow>& rows, CSystemConfigTable& table);
 };
