@@ -1,5 +1,8 @@
 #include "editors/model/SrcMacroRows.h"
 
+#include <optional>
+
+#include "config/AsciiText.h"
 #include "config/RouterSrcMacroRec.h"
 #include "config/SystemConfigTable.h"
 #include "editors/model/MacroStatements.h"
@@ -41,6 +44,33 @@ std::string CSrcMacroRows::MacroNumberOf(const std::string& macroCell)
 {
     const size_t separator = macroCell.find(kSeparator);
     return separator == std::string::npos ? std::string() : macroCell.substr(0, separator);
+}
+
+namespace {
+
+// The value of text when it is an integer of an optional sign and at most nine digits.
+std::optional<int> IntegerOf(const std::string& text)
+{
+    const size_t digits = text.find_first_not_of("+-") == 1 ? 1 : 0;
+    if (text.size() <= digits || text.size() - digits > 9
+        || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return std::nullopt;
+    return ascii::AtoI(text);
+}
+
+} // namespace
+
+bool CSrcMacroRows::NamesAMacro(const std::vector<std::string>& macroChoices, const std::string& number)
+{
+    if (number.empty())
+        return false;
+    const std::optional<int> value = IntegerOf(number);
+    for (const std::string& choice : macroChoices) {
+        const std::string bears = MacroNumberOf(choice);
+        if (!bears.empty() && (bears == number || (value && IntegerOf(bears) == value)))
+            return true;
+    }
+    return false;
 }
 
 CSrcMacroRow CSrcMacroRows::FromRecord(

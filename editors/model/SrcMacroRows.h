@@ -15,8 +15,8 @@ struct CSrcMacroRow {
     std::string action;
     std::string state;
     std::string macro; // "number - description"
-    // The macro number as read, while the Macro cell is as it was shown: it is stored again as it
-    // stands, also when no macro has it and the cell therefore shows none.
+    // The macro number as read, while the Macro cell is as it was shown and a macro bears the
+    // number: it is stored again as it stands, also in a form the cell cannot show ("0003").
     std::optional<std::string> readMacroNumber;
 };
 
@@ -39,6 +39,9 @@ public:
     static std::string MacroChoiceOf(const std::vector<std::string>& macroChoices, const std::string& number);
     // The text before the first " - "; "" when there is none.
     static std::string MacroNumberOf(const std::string& macroCell);
+    // Whether a macro of the choices bears number, as the same text or as the same integer
+    // ("0003" and "+3" for macro 3). A record naming no macro stores no number on OK.
+    static bool NamesAMacro(const std::vector<std::string>& macroChoices, const std::string& number);
 
     static CSrcMacroRow FromRecord(
         const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices);

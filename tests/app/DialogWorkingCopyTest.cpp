@@ -260,14 +260,19 @@ std::string ReferencesToNothing()
 }
 
 // References to nothing, read from a file, are kept by a plain OK: the dialog writes back only
-// what it rebuilds by its own rules, as on the file without them.
+// what it rebuilds by its own rules, as on the file without them. Source Macros' own rule
+// stores no number for a macro that does not exist.
 TEST_P(DialogWorkingCopy, PlainOkKeepsWhatRefersToNothing)
 {
     t.files.Answer(t.WriteProgramFile("nothing.confqtp", ReferencesToNothing()));
     Trigger(F::ID_FILE_OPEN_CONFIG);
     ASSERT_TRUE(t.messages.Texts().empty()) << "every line of the file reads";
-    const std::string before = SaveAs("before.confqtp");
-    ASSERT_NE(before.find("CAM1    ,PVW ,ON  ,44  ,OFF "), std::string::npos);
+    std::string before = SaveAs("before.confqtp");
+    const std::string danglingMacro = "CAM1    ,PVW ,ON  ,44  ,OFF ";
+    const size_t dangling = before.find(danglingMacro);
+    ASSERT_NE(dangling, std::string::npos);
+    if (GetParam().command == F::ID_EDIT_SOURCE_MACROS)
+        before.replace(dangling, danglingMacro.size(), "CAM1    ,PVW ,ON  ,    ,OFF ");
     dialogdriver::OnNextModal([](QWidget* w) {
         auto& dialog = *static_cast<QDialog*>(w);
         dialogdriver::End(dialog, true);

@@ -277,7 +277,7 @@ TEST(MacroFiles, EditedMacrosAreSavedLineByLineAndReadBack)
 
 // Other sections name macros by number and keep it when the macro editor renumbers or deletes
 // macros: Save writes them unchanged. The dialogs then show what the macros now are: a source
-// macro naming a macro that is gone shows no macro and OK keeps its number; the EAS macro combos
+// macro naming a macro that is gone shows no macro and OK stores none; the EAS macro combos
 // offer the macros left and fall back to the first; the start-up macro above the highest
 // number shows empty and OK stores it empty.
 TEST(MacroFiles, NumbersThatNameARenumberedOrDeletedMacro)
@@ -353,7 +353,10 @@ TEST(MacroFiles, NumbersThatNameARenumberedOrDeletedMacro)
         dialogdriver::Ok(dialog);
     }
     saved = a.Save();
-    EXPECT_EQ(WrittenSection(saved, "[ROUTER_SOURCE_MACRO_START]"), sourceMacros);
+    EXPECT_EQ(WrittenSection(saved, "[ROUTER_SOURCE_MACRO_START]"),
+        "CAM1    ,PGM ,ON  ,    ,ON  \n"
+        "CAM1    ,PST ,OFF ,1   ,OFF \n"
+        "VTR1    ,PVW ,BOTH,    ,BOTH\n");
     EXPECT_EQ(MiscLine(saved, "EAS_AUTOMATIC_ACTION"), "EAS_AUTOMATIC_ACTION:@1");
     EXPECT_EQ(MiscLine(saved, "EAS_LIVE_AUDIO_MACRO_NUMBER"), "EAS_LIVE_AUDIO_MACRO_NUMBER:@2");
     EXPECT_EQ(MiscLine(saved, "STARTUP_CONFIG_MACRO_NUMBER"), "STARTUP_CONFIG_MACRO_NUMBER:@");

@@ -505,13 +505,13 @@ struct MacroCellCase {
     const char* savedLine;
 };
 
-// A source macro read with a macro number that no macro has shows no macro. OK keeps the number
-// while the cell is left alone; a macro chosen there replaces it, and the empty entry chosen
-// after another removes it.
-TEST(DanglingReferences, AMacroNumberNoMacroHasStaysUntilTheUserChangesTheCell)
+// A source macro read with a macro number that no macro has shows no macro, and OK stores no
+// macro number for it; a macro chosen there replaces it, and the empty entry chosen after another
+// removes it again. The other rows keep their numbers.
+TEST(DanglingReferences, AMacroNumberNoMacroHasIsShownAndStoredAsNone)
 {
     const MacroCellCase cases[] = {
-        { "PlainOk", {}, "CAM1    ,PVW ,ON  ,44  ,OFF " },
+        { "PlainOk", {}, "CAM1    ,PVW ,ON  ,    ,OFF " },
         { "MacroChosen", { "3 - Start up" }, "CAM1    ,PVW ,ON  ,3   ,OFF " },
         { "ChosenThenEmptied", { "3 - Start up", "" }, "CAM1    ,PVW ,ON  ,    ,OFF " },
     };

@@ -97,9 +97,9 @@ TEST(SrcMacroDlg, OkWritesTheRowsBackAndCancelNothing)
         const Lines before = e.Records();
         ok ? dialogdriver::Ok(e.dialog) : dialogdriver::Cancel(e.dialog);
         EXPECT_TRUE(e.dialog.isHidden());
-        // Macro 9 does not exist: its row shows no macro, and OK keeps the number.
+        // Macro 9 does not exist: its row shows no macro, and OK stores no macro number.
         EXPECT_EQ(e.Records(),
-            ok ? (Lines { "CAM    1|PGM|ON|5|OFF", "VTR    1|PST|BOTH|9|ON", "CAM    1|PVW||1|" }) : before);
+            ok ? (Lines { "CAM    1|PGM|ON|5|OFF", "VTR    1|PST|BOTH||ON", "CAM    1|PVW||1|" }) : before);
         EXPECT_EQ(e.t.Doc().IsModified(), ok);
     }
 }

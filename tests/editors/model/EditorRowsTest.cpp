@@ -78,6 +78,27 @@ TEST(SrcMacroRows, RebuildKeepsRowsWithASourceInRowOrder)
     EXPECT_EQ(shown.macro, "3 - Break");
 }
 
+// A record keeps its macro number through a plain OK only when a macro bears it, in the same
+// form or as the same integer; a number no macro has is stored as none.
+TEST(SrcMacroRows, NamesAMacroByTextOrInteger)
+{
+    const std::vector<std::string> choices { "", "3 - Break", "12 - News - late" };
+    const std::pair<const char*, bool> cases[] = {
+        { "3", true },
+        { "0003", true },
+        { "+3", true },
+        { "12", true },
+        { "44", false },
+        { "", false },
+        { "-3", false },
+        { "3x", false },
+        { "Break", false },
+        { "+", false },
+    };
+    for (const auto& [number, names] : cases)
+        EXPECT_EQ(CSrcMacroRows::NamesAMacro(choices, number), names) << '"' << number << '"';
+}
+
 TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
 {
     struct Case {
