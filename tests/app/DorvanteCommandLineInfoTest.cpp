@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         // A path that starts with a slash is a value, not a switch.
         CommandLineCase {
             "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },
-        CommandLineCase { "slashOtherLetterIsValue", { "/S", "/Q" }, "", "", "/Q", "" }),
+        CommandLineCase { "slashOtherLetterIsValue", { "/S", "/Q" }, "", "", "/Q", "" },
+        // Longer than a switch, it is a path even when a switch letter follows the slash.
+        CommandLineCase {
+            "slashLetterAndMoreIsValue", { "/C", "A", "/Pexport.txt", "x.txt" }, "x.txt", "", "", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -74,6 +74,15 @@ TEST(DorvanteDocTest, ARetrievalTellsThatTheContentsWereReplaced)
     s.doc.RetrieveFromTarget(); // no target: the contents are reset
     EXPECT_EQ(replaced.count(), 1);
     EXPECT_TRUE(s.messages.Texts().empty());
+
+    // A retrieval that fails replaces nothing: it only says so.
+    CFakeSwitcher refusing;
+    refusing.SetRefusing(true);
+    s.doc.SetTarget1(refusing.Address(), refusing.Port());
+    s.doc.RetrieveFromTarget();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(
+        s.messages.Texts(), std::vector<std::string> { "Error retrieving configuration file from target" });
 }
 
 TEST(DorvanteDocTest, RetrieveWithOnlyTheSecondTargetResetsWithoutATransfer)

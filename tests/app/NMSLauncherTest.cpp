@@ -102,6 +102,7 @@ TEST(NMSLauncher, QueryByNameTakesOnlyTheFirstDatagramWhenItNamesTheTarget)
         { { Reply("CHS1   ") }, { "CHS1" } },
         { { Reply("OTHER"), Reply("CHS1") }, {} },
         { { Reply("chs1") }, {} },
+        { { Reply("CHS1_CRD") }, {} }, // a name that only begins with the one asked for is another's
         { {}, {} },
     };
     for (const Case& c : cases) {

@@ -275,6 +275,10 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
 {
     CTestReply qt8z = TargetReply("Q8", "QT8Z_CHASS", "127.0.0.5", 6800);
     CTestReply hd = TargetReply("HD", "HD7731 REV A", "127.0.0.6", 6801);
+    // A card's chassis is named by the part of its name before the first "_CRD"; a card whose
+    // name holds none has no chassis.
+    CTestReply cardOfCard = TargetReply("CHS1_CRD_CRD", "QT730_CARD", "127.0.0.7", 6751);
+    CTestReply loneCard = TargetReply("CARD9", "QT730_CARD", "127.0.0.8", 6752);
     struct Case {
         std::string name;
         Stored stored;
@@ -283,6 +287,8 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
     const Case cases[] = {
         { "CHS1", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
         { "CHS1_CRD", { "127.0.0.2", 6749, "127.0.0.3", 6750 } },
+        { "CHS1_CRD_CRD", { "127.0.0.2", 6749, "127.0.0.7", 6751 } },
+        { "CARD9", { "127.0.0.40", 1, "127.0.0.8", 6752 } }, // the chassis keeps its value
         { "Q8", { "127.0.0.5", 6800, "127.0.0.5", 6800 } },
         { "HD", { "127.0.0.6", 6801, "127.0.0.50", 2 } }, // the card keeps its value
         { "chs1", before },
@@ -294,7 +300,7 @@ TEST(SelectTargetDlg, SelectTargetByNameWorksWithoutAWindow)
         document.SetTarget1(before.target1, before.port1);
         document.SetTarget2(before.target2, before.port2);
         CSelectTargetDlg selection(&document);
-        for (const CTestReply& r : { kChassis, kCard, qt8z, hd }) {
+        for (const CTestReply& r : { kChassis, kCard, qt8z, hd, cardOfCard, loneCard }) {
             const auto bytes = r.Bytes();
             EXPECT_TRUE(
                 selection.AddTargetFromReply(QByteArray(reinterpret_cast<const char*>(bytes.data()), 146)));

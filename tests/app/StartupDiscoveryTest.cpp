@@ -133,6 +133,21 @@ TEST(StartupDiscovery, TheEndStoresTheCommandLinesMaskInTheSettings)
     }
 }
 
+// Without /C the router is the first one the database names, and the target of that name is
+// the one selected.
+TEST(StartupDiscovery, WithoutARouterNameTheDatabasesFirstRouterIsSelected)
+{
+    StartupFixture f(
+        { Send("CHS1", "HD7731 REV A", "127.0.0.2", 6749), Send("MCR1", "HD7731 REV A", "127.0.0.3", 6750) });
+    const std::string file = f.t.WriteProgramFile("export.txt", CTestApp::RouterDatabase(1, "MCR1"));
+    ASSERT_TRUE(f.Start({ "/P", file, "/S", "127.0.0.1" }));
+    EXPECT_EQ(f.t.app->GetSelectedRouterName(), "MCR1");
+    ASSERT_TRUE(WaitUntil([&] { return f.watcher.ends == 1; }));
+    RunEventsFor(20);
+    EXPECT_EQ(CTargetSnapshot::Of(f.t.Doc()), (Targets { "127.0.0.3", 6750, "", 0 }));
+    EXPECT_TRUE(f.RetrieveFailed()) << "a retrieval was tried";
+}
+
 TEST(StartupDiscovery, WithoutARouterDatabaseTheTargetWithoutANameIsSelected)
 {
     StartupFixture f(

@@ -10,6 +10,7 @@
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
+#include "config/TargetProtocol.h"
 #include "support/core/LargeConfig.h"
 #include "support/core/ScriptedMessages.h"
 #include "support/core/WireBytes.h"
@@ -293,6 +294,17 @@ TEST_F(TargetLinkTest, ConfigurationBeyondTheLengthFieldIsNotSent)
     EXPECT_EQ(fake.Received(), std::vector<std::string> { "" }) << "connected, but not a byte sent";
 }
 
+TEST_F(TargetLinkTest, AConfigurationThatFillsTheLengthFieldIsSent)
+{
+    ASSERT_EQ(FillToExactSize(config, CTargetProtocol::kMaxPayload), CTargetProtocol::kMaxPayload);
+    EXPECT_EQ(link.Send(fake.Address(), fake.Port()), 1);
+    EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> {});
+    const auto received = fake.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], SendBytes());
+    EXPECT_EQ(received[0].substr(76, 4), WireBytes({ 0, 0xA1, 0xFF, 0xFF }));
+}
+
 TEST_F(TargetLinkTest, TransferFilesThatCannotBeWrittenStopTheTransfer)
 {
     const std::string missing = Path("missing");
@@ -336,6 +348,27 @@ TEST_F(TargetLinkTest, BrokenConnectionReportsHowFarTheFileGot)
                 "Error receiving operation status block" }));
         EXPECT_EQ(fake.Received(), std::vector<std::string> { sent.substr(0, c.breakAt) });
     }
+}
+
+// A switcher that answers, all well, before the file is through does not make a send whose
+// connection broke a success.
+TEST_F(TargetLinkTest, AnAnswerBeforeTheFileIsThroughLeavesABrokenSendFailed)
+{
+    const std::string sent = SendBytes();
+    CSwitcherScript early;
+    early.statusAfter = 20;
+    early.hangUp = true;
+    fake.Queue(early);
+    CBreakingSocket breaking(100, CTargetSocket::kErrorConnectionReset);
+    breaking.SetTimeouts(kConnectMs, kWaitMs);
+    CTargetLink breakingLink(breaking, config);
+    breakingLink.SetTransferFiles(Path("send.conf"), Path("receive.conf"));
+    EXPECT_EQ(breakingLink.Send(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(ctx.messages.Texts(),
+        std::vector<std::string> { "Config file did not transfer properly:\n 20 out of "
+            + std::to_string(SavedBytes().size())
+            + " bytes transferred;\n IP Address = 127.0.0.1\nError = 2746\nRetry Count = 99" });
+    EXPECT_EQ(fake.Received(), std::vector<std::string> { sent.substr(0, 100) });
 }
 
 TEST_F(TargetLinkTest, ARequestThatDoesNotGoOutEndsTheExchangeWithItsMessage)

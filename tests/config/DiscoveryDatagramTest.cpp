@@ -104,7 +104,9 @@ TEST(DiscoveryDatagram, FamilyAndTypeTexts)
 {
     const std::pair<int, const char*> families[] = { { 0, "Device Family Unknown" }, { 1, "Router" },
         { 2, "Master Control" }, { 3, "Machine Control" }, { 4, "Miscellaneous" },
-        { 5, "Device Family Unknown" }, { 0xFFFF, "Device Family Unknown" } };
+        { 5, "Device Family Unknown" }, { 0xFFFF, "Device Family Unknown" },
+        // The family is a 16-bit number: a high byte makes any family unknown.
+        { 0x0101, "Device Family Unknown" }, { 0x0204, "Device Family Unknown" } };
     for (const auto& [n, text] : families) {
         CTestReply r;
         r.family = uint16_t(n);

@@ -12,8 +12,10 @@ TEST(TargetProtocol, ConnectRequestsDifferOnlyInTheirPeerLabel)
     EXPECT_EQ(transfer.substr(74), WireBytes({ 0, 17 }));
     EXPECT_EQ(
         CTargetProtocol::ConnectRequest(CTargetProtocol::kResetLabel), ConnectRequestBytes("Chassis Name"));
-    EXPECT_EQ(CTargetProtocol::ConnectRequest(std::string(40, 'x')).size(), 76u)
-        << "a label never overruns its field";
+    const std::string longLabel = CTargetProtocol::ConnectRequest(std::string(40, 'x'));
+    EXPECT_EQ(longLabel.size(), 76u) << "a label never overruns its field";
+    EXPECT_EQ(longLabel.substr(44, 30), std::string(29, 'x') + '\0') << "and keeps its terminating NUL";
+    EXPECT_EQ(longLabel.substr(74), WireBytes({ 0, 29 }));
 }
 
 TEST(TargetProtocol, DataHeaderCountsItselfInTheLength)
@@ -44,6 +46,7 @@ TEST(TargetProtocol, StatusBlockListsEverySetErrorBitInOrder)
             "Socket Write Error Socket Read Error Flash Program Error Flash Read Error " },
         { WireBytes({ 0x06, 0x00 }), "Errors occurred on Target side: File Open Error File Write Error " },
         { WireBytes({ 0x40 }), "Errors occurred on Target side: Flash Program Error " },
+        { WireBytes({ 0x01, 0x00, 0, 0 }), "Errors occurred on Target side: Socket Open error " },
         { "", "" },
     };
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "support/ui/FakeSwitcher.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
@@ -255,12 +256,14 @@ void CFakeSwitcher::Answer(int fd, const CSwitcherScript& script, std::string& g
         Reply(fd, ConfigurationReply(script), script);
         hangUp = hangUp || script.payloadSent.has_value();
         break;
-    case 0xA1:
-        if (!ReadUpTo(fd, kHeaderEnd + (length >= 4 ? length - 4 : 0), got))
+    case 0xA1: {
+        const size_t announced = length >= 4 ? length - 4 : 0;
+        if (!ReadUpTo(fd, kHeaderEnd + std::min(announced, script.statusAfter.value_or(announced)), got))
             return;
         if (script.sendStatus)
             Reply(fd, script.statusBlock.value_or(Words(script.status, 0)), script);
         break;
+    }
     case 0xA5:
         if (script.sendResetResponse)
             Reply(fd, script.resetResponse.value_or(Words(0xA5, 4)), script);

@@ -26,6 +26,9 @@ struct CSwitcherScript {
     // The answer to a configuration send: the first word of the status block, or none.
     uint16_t status = 0;
     bool sendStatus = true;
+    // Payload bytes of a send read before the status block goes out (all that the header
+    // announces when none), as a target that answers before the file is through.
+    std::optional<size_t> statusAfter;
     std::optional<std::string> statusBlock; // raw bytes sent in place of the status block
     // The answer to a reset.
     bool sendResetResponse = true;
