@@ -68,6 +68,8 @@ TEST_F(MachineControl, LineCases)
                 "        ,        ,        ,        ,        ,        ,        ,        ,        ,       "
                 " ") },
         { "VTR4,V4,VTR,RELAY, , ,00:00" + Blanks(9), "" },
+        // A machine type wider than its column ends the scan there.
+        { "VTR7,V7,TAKE_RELAY,RELAY, , ,00:00" + Blanks(10), "" },
         { "LONGNAME1,V4,VTR,RELAY, , ,00:00, , , , , , , , , ", "" },
         { "VTR5,V5,VTR,RELAY, , ,xx:00, , , , , , , , , ", "" },
         { "VTR6,V6,VTR,RELAY,CONTROLPORT, ,00:00, , , , , , , , , ", "" },
@@ -182,6 +184,8 @@ TEST_F(MachineControl, SerialDeviceLineCases)
             "FLAREQ 1,PORT_01 ,0       ,-1      ,NONE    ,1       ,DISABLE ,ENABLE  " },
         { "EAS_STD,PORT_09,9600,8,NONE,1,DISABLE,DISABLE",
             "EAS_STD ,        ,        ,        ,        ,        ,        ,        " },
+        { "PINDRO 1,PORT_09,9600,8,NONE,1,DISABLE,DISABLE",
+            "PINDRO 1,        ,        ,        ,        ,        ,        ,        " },
         { "EAS_NET", "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },
         { "EAS_NET ,        ,        ,        ,        ,        ,        ,        ",
             "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },

@@ -7,6 +7,8 @@
 #include "config/PanelButtonRec.h"
 #include "config/PanelKeypadButtonRec.h"
 #include "config/SerialPortTable.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/ConfigText.h"
 #include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -153,6 +155,14 @@ TEST(PanelButtonAndKeyMarry, FollowRenamesAndRemovals)
     fillGone.m_strName = "CAM1";
     fillGone.m_strMarrySource = "VTR    2";
     EXPECT_FALSE(fillGone.UpdateReferences(nullptr, &changes)) << "either source removed drops the pair";
+
+    // A rename reaches whichever of the two names it matches, and only that one.
+    CKeyMarrySrcRec marryRenamed;
+    marryRenamed.m_strName = "SAT1";
+    marryRenamed.m_strMarrySource = "VTR1";
+    EXPECT_TRUE(marryRenamed.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(marryRenamed.m_strName, "SAT1");
+    EXPECT_EQ(marryRenamed.m_strMarrySource, "VTR    2");
 }
 
 TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
@@ -184,4 +194,41 @@ TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
     EXPECT_EQ(keypad.GetKeyUnit(2), 3);
     CPanelKeypadButtonRec beyond;
     EXPECT_EQ(beyond.ParseLine("CAM     ,CM  ,3", 16, 0), 0) << "the keypad has 16 keys";
+}
+
+// The section's lines fill the keys in the order read; the written lines carry the keys' group
+// names, padded, whatever the lines held.
+TEST(PanelKeypadLine, ASectionFillsTheKeysInOrder)
+{
+    CTestContext ctx;
+    CKeypadData keypad;
+    ctx.context.keypad = &keypad;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]\ncam1,c1,1\nvtr2,vt2,0A\n\"SAT 3\",S3,F\n")));
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+
+    struct Key {
+        const char* longName;
+        const char* shortName;
+        const char* longNorm;
+        const char* shortNorm;
+        int unit;
+    };
+    const Key keys[] = {
+        { "CAM    1", "C  1", "CAM", "C", 1 },
+        { "VTR    2", "VT 2", "VTR", "VT", 10 },
+        { "SAT    3", "S  3", "SAT", "S", 15 },
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(keypad.GetKeyLongName(i), keys[i].longName);
+        EXPECT_EQ(keypad.GetKeyShortName(i), keys[i].shortName);
+        EXPECT_EQ(keypad.GetKeyLongNorm(i), keys[i].longNorm);
+        EXPECT_EQ(keypad.GetKeyShortNorm(i), keys[i].shortNorm);
+        EXPECT_EQ(keypad.GetKeyUnit(i), keys[i].unit);
+    }
+    EXPECT_EQ(keypad.GetKeyUnit(3), -1) << "a key no line reached";
+    EXPECT_EQ(WrittenLines(config.GetTable(kSectionPanelKeypadButton)),
+        "CAM     ,C   ,1\nVTR     ,VT  ,A\nSAT     ,S   ,F\n");
 }

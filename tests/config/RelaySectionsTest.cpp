@@ -152,6 +152,30 @@ TEST_F(ReadingRelays, MiscRelayKeepsItsPosition)
     EXPECT_FALSE(back.IsAssigned());
 }
 
+// A function's number is its record's position: an empty record in the middle of the table is
+// written and read back, so the functions after it keep their numbers.
+TEST_F(ReadingRelays, MiscRelayFunctionsKeepTheirNumbersThroughAFile)
+{
+    CSystemConfigFile config;
+    CConfigTable& misc = config.GetTable(kSectionMiscRelay);
+    misc.Add(CMiscRelayRec("FAN", 1, "LATCH"));
+    misc.Add(CMiscRelayRec());
+    misc.Add(CMiscRelayRec("PUMP", 3, "PULSE"));
+    const std::string written = WrittenConfig(config);
+
+    CSystemConfigFile back;
+    ASSERT_TRUE(ParseConfig(back, written));
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+    const CConfigTable& read = back.GetTable(kSectionMiscRelay);
+    ASSERT_EQ(read.GetSize(), 3);
+    EXPECT_FALSE(read.GetAtAs<CMiscRelayRec>(1)->IsAssigned());
+    const auto* third = read.GetAtAs<CMiscRelayRec>(2);
+    EXPECT_EQ(third->GetName(), "PUMP");
+    EXPECT_EQ(third->m_nRelay, 3);
+    EXPECT_EQ(third->GetTypeText(), "PULSE");
+    EXPECT_EQ(WrittenLines(read), WrittenLines(misc));
+}
+
 TEST(RelaySections, ClaimsWithoutRelayTableKeepNumbersInRange)
 {
     CTestContext ctx;
