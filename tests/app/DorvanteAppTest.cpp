@@ -166,6 +166,13 @@ TEST(DorvanteAppTest, LoadingARouterDatabaseReplacesOrKeepsTheOneHeld)
     EXPECT_FALSE(t.app->LoadRouterConfig(t.WriteProgramFile("c.txt", "not an export\r\n"), ""));
     EXPECT_EQ(t.app->GetRouterData(), nullptr);
     EXPECT_EQ(CConfigContext::Current().routerData, nullptr);
+
+    // So does one whose first header is another, though "[DATASTORE]" follows it.
+    ASSERT_TRUE(
+        t.app->LoadRouterConfig(t.WriteProgramFile("b.txt", CTestApp::RouterDatabase(2, "SECOND")), ""));
+    EXPECT_FALSE(t.app->LoadRouterConfig(
+        t.WriteProgramFile("d.txt", "[REVISION]\r\n5\r\n" + CTestApp::RouterDatabase(5, "FIFTH")), ""));
+    EXPECT_EQ(t.app->GetRouterData(), nullptr);
 }
 
 TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)

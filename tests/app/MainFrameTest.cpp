@@ -339,6 +339,11 @@ TEST_F(MainFrameTest, CancelledOpenChangesNothing)
 
 TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
 {
+    const auto saveEnabled = [this] {
+        emit Frame().GetMenus()[0]->aboutToShow();
+        return Action(CMainFrame::ID_FILE_SAVE_CONFIG)->isEnabled();
+    };
+    ASSERT_FALSE(saveEnabled());
     const std::string path = t.WriteProgramFile("foreign.conf", "no configuration here\r\n");
     t.files.Answer(path);
     Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
@@ -346,6 +351,7 @@ TEST_F(MainFrameTest, OpenOfAFileThatDoesNotReadSaysSoAndKeepsThePath)
         std::vector<std::string>(
             { "Could not open or could not understand configuration input file " + path }));
     EXPECT_EQ(Frame().m_strFilePath, path);
+    EXPECT_TRUE(saveEnabled()) << "a File Open, even a failed one, enables Save";
     EXPECT_EQ(FirstMode(), "MONO") << "what was held before the read stays";
 }
 

@@ -419,6 +419,7 @@ TEST_F(TargetLinkTest, TheReceiveFileHoldsWhatTheAnnouncedLengthTakes)
         { "refused: the file is not touched", true, {}, 0, "an older configuration\r\n" },
         { "length shorter than the text", false, Holding("0123\n56789", 4 + 6), 1, "0123\r\n5" },
         { "length longer than the text", false, Holding("0\n23", 4 + 9), 0, "0\r\n23" },
+        { "length of the header alone: an empty file", false, Holding("", 4), 1, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -271,6 +271,29 @@ TEST(RouterOutputTreeDlg, CopyKeysInAnOpenCellTypeNothing)
     }
 }
 
+// With a name copied, a V typed into an open level cell is a letter in the cell's editor and
+// nothing is pasted; Ctrl+V there pastes the copied name.
+TEST(RouterOutputTreeDlg, AVTypedIntoALevelCellIsALetterAndCtrlVPastes)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    const int before = e.Level("AUX_0001", 1);
+    ASSERT_NE(before, 10);
+    ClickCell(e.Grid(), kAux1, 2);
+    griddriver::TypeText(QStringLiteral("V"));
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("V"));
+    EXPECT_EQ(e.Cell(kAux1, 2), QString()) << "nothing pasted";
+    EXPECT_EQ(e.Level("AUX_0001", 1), before);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    PressKey(e.Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Cell(kAux1, 2), kPgm);
+    EXPECT_EQ(e.Level("AUX_0001", 1), 10);
+}
+
 TEST(RouterOutputTreeDlg, CancelLeavesTheTable)
 {
     CTreeEditor e;

@@ -119,6 +119,20 @@ TEST(SrcPropSheet, AttributesPageWritesOnlyNonDefaultRecords)
     }
 }
 
+// A source's own record whose values are set back to the built-in defaults goes: the source then
+// reads as every source without a record of its own.
+TEST(SrcPropSheet, AttributesSetBackToTheBuiltInDefaultsRemoveTheRecord)
+{
+    CSheet s;
+    s.sheet.m_attrs.Add(CRouterSrcAttrRec("CAM    1", 0, "STEREO", -12, 15, 8));
+    s.Open(0);
+    ASSERT_EQ(s.Find<QLabel>("audioLevelText")->text(), "-12");
+    s.Find<QSlider>("audioLevel")->setValue(0 + 48);
+    s.sheet.accept();
+    EXPECT_EQ(s.sheet.m_attrs.FindByName("CAM    1"), nullptr);
+    EXPECT_NE(s.sheet.m_attrs.FindByName("DEFAULT"), nullptr);
+}
+
 // A source type other than 0 and 1 checks neither radio button; the record built after a change
 // is then AES (1), since only a checked Embedded gives 0.
 TEST(SrcPropSheet, AttributesPageShowsAndBuildsEveryField)
@@ -232,6 +246,8 @@ TEST(SrcPropSheet, EthernetFreesTheFunctionPointsAndStoresOpcodes)
     CSheet s;
     s.Open(2);
     EXPECT_FALSE(s.Find<QComboBox>("opcode1")->isEnabled());
+    s.Choose("opto3", "11");
+    ASSERT_TRUE(s.sheet.m_relays.IsOptoUsed(10));
     s.Choose("interfaceType", "Ethernet");
     EXPECT_TRUE(s.Find<QComboBox>("opcode1")->isEnabled());
     EXPECT_FALSE(s.Find<QComboBox>("relay1")->isEnabled());
@@ -240,10 +256,12 @@ TEST(SrcPropSheet, EthernetFreesTheFunctionPointsAndStoresOpcodes)
     s.sheet.accept();
     EXPECT_FALSE(s.Used(3));
     EXPECT_FALSE(s.Used(4));
+    EXPECT_FALSE(s.sheet.m_relays.IsOptoUsed(10));
     EXPECT_TRUE(s.Used(9));
     const auto* machine = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
     ASSERT_TRUE(machine);
     EXPECT_EQ(machine->GetInterfaceName(), "Ethernet");
+    EXPECT_EQ(machine->m_slots[2].opto, -1);
     EXPECT_EQ(machine->GetCommandName(0), "Play");
     EXPECT_EQ(machine->GetCommandName(1), "Stop");
     EXPECT_EQ(machine->m_slots[0].relay, -1);
