@@ -161,6 +161,14 @@ TEST(ButtonAssignDlg, OkWithoutChangesKeepsEveryValueAndWritesTheFixedCounts)
     EXPECT_EQ(e.AudioOnlyAt(1)->GetName(), "AUD2");
     EXPECT_EQ(e.AudioOnlyAt(1)->m_bFixed, 1);
     EXPECT_EQ(e.KeyAt(0)->GetName(), "CAM    1");
+    // Rows that had no record are written empty and soft.
+    EXPECT_EQ(e.PanelAt(29)->GetName(), "");
+    EXPECT_EQ(e.PanelAt(29)->m_nAssignMode, CPanelButtonRec::kSoft);
+    EXPECT_EQ(e.PanelAt(29)->GetLocation(), "29");
+    EXPECT_EQ(e.AudioOnlyAt(3)->GetName(), "");
+    EXPECT_EQ(e.AudioOnlyAt(3)->m_bFixed, 0);
+    EXPECT_EQ(e.KeyAt(3)->GetName(), "");
+    EXPECT_EQ(e.KeyAt(3)->m_bFixed, 0);
     EXPECT_TRUE(e.t.messages.m_shown.empty());
 }
 

@@ -30,15 +30,17 @@ struct CMiscRelayEditor : CRelayFixture {
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
     QCheckBox* EnableTake() const { return dialog.findChild<QCheckBox*>("enableTakeRelay"); }
     CRelayChoiceCombo* TakeRelay() const { return dialog.findChild<CRelayChoiceCombo*>("takeRelay"); }
-    // Drops the take relay's list down and returns its entries.
-    QStringList TakeChoices() const
+    // Drops the take relay's list down and returns its entries. The dialog is made active
+    // again afterwards, as the user's next click makes it, so that grid cells open their editors.
+    QStringList TakeChoices()
     {
         TakeRelay()->showPopup();
         const QStringList entries = dialogdriver::Entries(TakeRelay());
         TakeRelay()->hidePopup();
+        dialogdriver::Open(dialog);
         return entries;
     }
-    void ChooseTake(const QString& text) const
+    void ChooseTake(const QString& text)
     {
         TakeRelay()->showPopup();
         const int index = TakeRelay()->findText(text);
@@ -46,6 +48,7 @@ struct CMiscRelayEditor : CRelayFixture {
         TakeRelay()->setCurrentIndex(index);
         emit TakeRelay()->activated(index);
         TakeRelay()->hidePopup();
+        dialogdriver::Open(dialog);
     }
     std::vector<std::string> Records() const
     {
@@ -127,6 +130,17 @@ TEST(MiscRelayDlg, RelayClaimsReachTheDocumentOnOkOnly)
     }
 }
 
+// A relay a row gives up is offered again by the take relay's list too, and the one it took
+// no longer.
+TEST(MiscRelayDlg, ARowsNewRelayMovesInTheTakeRelaysListToo)
+{
+    CMiscRelayEditor e;
+    ASSERT_TRUE(gridchoice::Choose(e.Grid(), 0, CMiscRelayDlg::kColRelay, "12"));
+    EXPECT_EQ(e.TakeChoices(), (QStringList { "7", "1", "2", "8", "9", "11", "13", "14", "15", "16" }));
+    EXPECT_TRUE(e.dialog.Tables().m_relays.IsRelayUsed(11));
+    EXPECT_FALSE(e.dialog.Tables().m_relays.IsRelayUsed(8));
+}
+
 TEST(MiscRelayDlg, NameCellsTakeEightCharactersWithoutCommas)
 {
     CMiscRelayEditor e;
@@ -164,7 +178,8 @@ TEST(MiscRelayDlg, TheTakeRelayListOffersFreeRelaysWithoutAnEmptyEntry)
     EXPECT_TRUE(e.dialog.Tables().m_relays.IsRelayUsed(7));
     EXPECT_FALSE(e.dialog.Tables().m_relays.IsRelayUsed(6));
     // The grid no longer offers 8; the take relay's list offers 7 again.
-    EXPECT_FALSE(gridchoice::Choices(e.Grid(), 3, CMiscRelayDlg::kColRelay).contains("8"));
+    EXPECT_EQ(gridchoice::Choices(e.Grid(), 3, CMiscRelayDlg::kColRelay),
+        (QStringList { "", "1", "2", "7", "11", "12", "13", "14", "15", "16" }));
     EXPECT_EQ(e.TakeChoices(), (QStringList { "8", "1", "2", "7", "11", "12", "13", "14", "15", "16" }));
     e.Ok(e.dialog);
     EXPECT_EQ(e.TakeSlot(), 8);

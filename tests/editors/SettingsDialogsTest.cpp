@@ -316,6 +316,13 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
 {
     CTestApp t;
     ASSERT_TRUE(t.Start({ "/S", "127.0.0.1" }));
+    {
+        // No export there yet: the default name in the program directory is proposed.
+        CSelectYorbExportDlg dialog("", t.programDir, t.Doc(), t.files);
+        dialog.show();
+        EXPECT_EQ(dialog.PathEdit()->text().toStdString(), t.ProgramPath("YorbExport.txt"));
+        dialog.hide();
+    }
     const std::string upper = t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(2));
     {
         CSelectYorbExportDlg dialog("", t.programDir, t.Doc(), t.files);

@@ -190,6 +190,12 @@ TEST(VideoFormatSheet, AChangedPageRebuildsItsFormatAndTheOthersStay)
     EXPECT_EQ(reference->GetName(), "CAM    1");
     EXPECT_EQ(reference->m_nLevel[0], 5);
     EXPECT_EQ(f.Written(0), hd1080) << "a page not shown goes back unchanged";
+
+    // Opened again, the unmapped video level titles the outputs "N/A".
+    f.Open();
+    f.Show(2);
+    EXPECT_EQ(MappingCells(f.Page(2)).value(0), QString());
+    EXPECT_EQ(f.Page(2)->OutputsGrid()->GetHeaderText(1), QStringLiteral("N/A"));
 }
 
 TEST(VideoFormatSheet, EnableSwitchesTheControlsAndCancelKeepsTheFormats)

@@ -542,20 +542,24 @@ TEST_F(SourceSelTest, ClicksInTheThirteenColumnPicture)
 {
     for (int i = 0; i < 12; ++i)
         f.AddPanelButton("B" + std::to_string(i));
-    f.doc.m_strPanelType = "DLN_AUTO_PANEL";
-    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
-    Draw();
-    ExpectClicks({
-        { 40, 402, { "buttons:B0" } },
-        { 79, 600, { "buttons:B0" } },
-        { 80, 402, { "buttons:B1" } },
-        { 359, 402, { "buttons:B7" } },
-        { 360, 402, {} }, // column 8: nothing
-        { 500, 402, {} },
-        { 10, 410, { "post:32817" } }, // the PVW label
-        { 10, 400, {} }, // above it
-        { 10, 380, {} },
-    });
+    for (const char* type : { "ZQTR_PANEL", "DLN_AUTO_PANEL" }) {
+        SCOPED_TRACE(type);
+        f.doc.m_strPanelType = type;
+        area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+        Draw();
+        ExpectClicks({
+            { 40, 402, { "buttons:B0" } },
+            { 79, 600, { "buttons:B0" } },
+            { 80, 402, { "buttons:B1" } },
+            { 359, 402, { "buttons:B7" } },
+            { 360, 402, {} }, // column 8 (x0 + 8 uw) and beyond: nothing
+            { 360, 600, {} },
+            { 500, 402, {} },
+            { 10, 410, { "post:32817" } }, // the PVW label
+            { 10, 400, {} }, // above it
+            { 10, 380, {} },
+        });
+    }
 }
 
 TEST_F(SourceSelTest, The917bPictureHasSixteenColumnsAndNoButtonToTellApart)
