@@ -242,7 +242,8 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
     ASSERT_FALSE(table.IsRectEmpty());
     // Held down, the button looks pressed; released, normal again.
     auto look = [&] {
-        const CDrawOp* text = FindText(Record(view, 1000, 700), "Open Source Table");
+        const std::vector<CDrawOp> ops = Record(view, 1000, 700);
+        const CDrawOp* text = FindText(ops, "Open Source Table");
         return text ? text->bkColor : 0;
     };
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(table.left + 2, table.top + 2));
