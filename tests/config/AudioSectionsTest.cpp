@@ -94,6 +94,12 @@ TEST(AudioOnlySrcAttrLine, Cases)
     r.m_nSrcType = 2;
     EXPECT_EQ(r.GetSrcTypeText(), "AES");
     EXPECT_TRUE(r.IsNonDefault());
+    CTextWriter out;
+    r.WriteRecord(out);
+    EXPECT_EQ(out.Bytes().substr(0, 14), "        ,AES ,");
+    CAudioOnlySrcAttrRec back;
+    ASSERT_EQ(back.ParseLine(out.Bytes().substr(0, out.Bytes().size() - 1), 0, 0), 1);
+    EXPECT_EQ(back.m_nSrcType, 1) << "any type other than 0 is written as AES and reads back as 1";
 }
 
 TEST(AudioOnlySrcAttr, EachOfTheSixAttributesMakesARecordNonDefault)

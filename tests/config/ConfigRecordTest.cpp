@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/AsciiText.h"
+#include "config/RouterSerialConfigRec.h"
 
 TEST(ConfigRecord, FieldParsers)
 {
@@ -67,6 +68,11 @@ TEST(ConfigRecord, MatchesIgnoresDeletedMark)
     b.m_nAux2 = 0;
     b.m_rcAux.bottom = 1;
     EXPECT_FALSE(a.Matches(b));
+
+    // Only the base fields take part: records that differ in a field of their section match.
+    CRouterSerialConfigRec port1("VLM_RQLS", 1), port2("VLM_RQLS", 2);
+    EXPECT_TRUE(port1.Matches(port2));
+    EXPECT_FALSE(port1.IsEqualFields(port2));
 }
 
 TEST(ConfigRecord, ArchiveOrderAndRoundTrip)

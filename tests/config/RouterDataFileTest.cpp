@@ -216,6 +216,35 @@ TEST(RouterDataFile, RecordLines)
     EXPECT_EQ(unread.m_nPort, 5580);
 }
 
+// A level column counts as present only when it holds a capital T, blanks around it allowed; a
+// controller's port column of blanks reads as 0, a written number as that number.
+TEST(RouterDataFile, LevelLettersAndControllerPorts)
+{
+    std::string blanks;
+    for (int i = 0; i < 12; ++i)
+        blanks += ", ";
+    CPhysSrcRec source;
+    ASSERT_EQ(source.ParseLine("4,SRC,S,1,0, T ,t,X,T" + blanks + "\r", 0, 0), 1);
+    EXPECT_EQ(source.GetLevel(0), 4) << "T with blanks around it";
+    EXPECT_EQ(source.GetLevel(1), -1) << "lower-case t";
+    EXPECT_EQ(source.GetLevel(2), -1) << "another letter";
+    EXPECT_EQ(source.GetLevel(3), 4);
+    EXPECT_EQ(source.GetLevel(4), -1);
+
+    const std::pair<const char*, int> ports[] = {
+        { "   MCR-RZ7,127.0.0.1,5580", 5580 },
+        { "MCR-RZ7,127.0.0.1,5580\r", 5580 },
+        { "MCR-RZ7,127.0.0.1,    ", 0 },
+        { "MCR-RZ7,127.0.0.1,   \r", 0 },
+    };
+    for (const auto& [line, port] : ports) {
+        CControllerAddrRec controller;
+        ASSERT_EQ(controller.ParseLine(line, 0, 0), 1) << line;
+        EXPECT_EQ(controller.m_strControllerName, "MCR-RZ7") << line;
+        EXPECT_EQ(controller.m_nPort, port) << line;
+    }
+}
+
 TEST(RouterDataFile, WrittenSectionsReadBackAndFollowTheWriteMask)
 {
     CTestContext ctx;

@@ -134,7 +134,11 @@ TEST(RouterSerialLine, ClaimsThePortWithTheLinesSettings)
             } },
         { "OTHER,        ,x,8,NONE,1,DISABLE,DISABLE", true,
             "OTHER          ,        ,        ,        ,        ,        ,        ,        ",
-            [&](const R& r) { EXPECT_EQ(r.GetPortIndex(), -1); } },
+            [&](const R& r) {
+                EXPECT_EQ(r.GetPortIndex(), -1);
+                for (int i = 0; i < CSerialPortTable::kPortCount; ++i)
+                    EXPECT_EQ(ports.IsInUse(i), i == 1 ? 1 : 0) << "only the first line's port is claimed";
+            } },
         { "VLM_RQLS,PORT_03,x,8,NONE,1,ENABLE", false },
         // The columns have no width; each holds at most 251 characters.
         { "VLM_RQLS,PORT_04,9600,8,NONE,1,DISABLE," + std::string(251, 'E'), true,

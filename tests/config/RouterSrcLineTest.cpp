@@ -57,6 +57,7 @@ TEST(RouterSrcLine, Cases)
         { SourceLine(LevelColumns({ { 15, "123456" } }), ",12  ,12  "), true,
             SourceLine(LevelColumns({ { 15, "1234" } }), ",-1  ,-1  ").c_str() },
         { SourceLine(LevelColumns({ { 14, "12345" } }), ",12  ,12  "), false },
+        { "CAM1    ,C1  ," + LevelColumns().substr(0, 74), false }, // 17 fields
         { "CAM1    ,C1  ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,", false },
         { "CAMERA_01,C1  ," + twoLevels + ",12  ,12  ", false },
         { ",C1  ," + twoLevels + ",12  ,12  ", false },

@@ -10,6 +10,7 @@
 #include "config/RouterSrcRec.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -359,4 +360,66 @@ TEST_F(RouterPass, EveryVideoFormatFollowsTheRenames)
         ASSERT_NE(format, nullptr) << id;
         EXPECT_EQ(WrittenLines(format->m_refSignal).substr(0, 14), "VTR    1,TP 1,") << id;
     }
+}
+
+// A level whose router source has no input on its physical level goes with a kind-3 entry; with
+// no level 1 to 8 left the source goes too, with a kind-1 entry, whatever levels 9 to 16 hold.
+TEST_F(RouterPass, ASourceLeftWithoutLevelsOneToEightGoesWhateverLevelsNineToSixteenHold)
+{
+    CRouterSrcRec source;
+    source.m_strName = "SRV";
+    source.m_strShortName = "SV";
+    source.m_nUid8 = 5;
+    source.m_nLevels[1] = 5;
+    source.m_nLevels[8] = 5;
+    source.m_nLevels[15] = 5;
+    CSrcNameChangeList changes;
+    EXPECT_FALSE(source.UpdateReferences(&router, &changes));
+    EXPECT_EQ(source.m_nLevels[1], -1) << "router source 5 has no input on physical level 1";
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kLevelDropped);
+    EXPECT_EQ(changes[1].m_nKind, CSrcNameChange::kRemoved);
+    for (const CSrcNameChange& change : changes) {
+        EXPECT_EQ(change.m_nSourceNumber, 5);
+        EXPECT_EQ(change.m_strOldLong, "SRV");
+        EXPECT_EQ(change.m_strNewLong, "");
+    }
+}
+
+// A primary output's crosspoint that the router database lacks becomes none and is written as
+// blanks; the output itself stays.
+TEST_F(RouterPass, APrimaryOutputKeepsOnlyTheCrosspointsTheRouterHas)
+{
+    CRouterPrimaryOutputRec output;
+    output.m_strName = "PROGRAM";
+    output.m_strShortName = "PGM";
+    output.m_nLevels[0] = 2;
+    output.m_nLevels[1] = 1;
+    EXPECT_TRUE(output.UpdateReferences(&router, nullptr));
+    EXPECT_EQ(output.m_nLevels[0], -1) << "destination 2 is not in the router database";
+    EXPECT_EQ(output.m_nLevels[1], 1);
+    CTextWriter out;
+    output.WriteRecord(out);
+    EXPECT_EQ(out.Bytes(), "PROGRAM ,PGM ," + LevelColumns({ { 1, "1" } }) + "\r\n");
+}
+
+// Of two level mappings in a file the first decides: with the second, which maps nothing, the
+// source would lose both levels and go.
+TEST_F(RouterPass, OnlyTheFirstLevelMappingTakesEffect)
+{
+    const std::string text
+        = ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n"
+                     "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n"
+                     "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001\n"
+                     "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+                     "CAM    1,C  1,1   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,   "
+                     " ,    ,1   ,1   \n");
+    ctx.context.routerData = &router;
+    ASSERT_TRUE(ParseConfig(config, text));
+    ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 2);
+    const auto& sources = config.GetTable(kSectionRouterSrc);
+    ASSERT_EQ(Names(sources), (std::vector<std::string> { "CAM    1" }));
+    EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(0)->m_nLevels[0], 1);
+    EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 1);
+    EXPECT_TRUE(config.GetChangeList().empty());
 }

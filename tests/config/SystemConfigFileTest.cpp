@@ -9,6 +9,7 @@
 #include "config/AudioSrcModeRec.h"
 #include "config/FileIo.h"
 #include "config/KeypadData.h"
+#include "config/MiscRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RelayTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
@@ -162,6 +163,86 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
         15);
     EXPECT_EQ(relays.GetHardwareType(), CRelayTable::kTypeAllRelays) << "no opto in use";
     EXPECT_TRUE(ctx.messages.m_shown.empty());
+}
+
+// A file with nothing but one MISC keyword: the read completes the keywords, the flash version
+// data, the primary outputs and the video formats, and every other table keeps what it held.
+TEST(SystemConfigFile, AFileOfOneMiscKeywordCompletesTheDefaultsAndKeepsTheRest)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    config.SetDefaults();
+    config.GetTable(kSectionAudioOnlySrc).GetAt(0)->SetName("KEPT");
+    config.GetTable(kSectionAudioSrcMode).RemoveAndDelete(3);
+    for (const int id : { kSectionMisc, kSectionFlashVersionData, kSectionPrimaryOutput })
+        config.GetTable(id).RemoveAll();
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id)
+        config.GetTable(id).RemoveAll();
+    const auto completed = [](int id) {
+        return id == kSectionMisc || id == kSectionFlashVersionData || id == kSectionPrimaryOutput
+            || (id >= kFirstVideoFormatSection && id <= kLastVideoFormatSection);
+    };
+    std::vector<std::string> before(kSectionCount);
+    for (int id = 0; id < kSectionCount; ++id)
+        before[size_t(id)] = WrittenLines(config.GetTable(id));
+
+    ASSERT_TRUE(ParseConfig(config, ConfigText("[MISC_START]\nTRANS_SPEED_FAST:@10\n")));
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+
+    const CSystemConfigTable& misc = config.GetTable(kSectionMisc);
+    ASSERT_EQ(misc.GetSize(), 27);
+    EXPECT_EQ(misc.GetAtAs<CMiscRec>(0)->GetName(), "TRANS_SPEED_FAST");
+    EXPECT_EQ(misc.GetAtAs<CMiscRec>(0)->GetValue(), "10");
+    EXPECT_EQ(misc.IndexOfName("AUDIO_CHANNELS"), 1) << "the other 26 follow with their defaults";
+    EXPECT_EQ(misc.GetAtAs<CMiscRec>(1)->GetValue(), "000F");
+    EXPECT_EQ(config.GetTable(kSectionFlashVersionData).GetSize(), 5);
+    ExpectDefaultOutputsFrom(config.GetTable(kSectionPrimaryOutput), 0);
+    CSystemConfigFile defaults;
+    defaults.SetDefaults();
+    for (int id = kFirstVideoFormatSection; id <= kLastVideoFormatSection; ++id) {
+        ASSERT_EQ(config.GetTable(id).GetSize(), 1) << id;
+        EXPECT_EQ(WrittenLines(config.GetTable(id)), WrittenLines(defaults.GetTable(id))) << id;
+    }
+    for (int id = 0; id < kSectionCount; ++id) {
+        if (!completed(id)) {
+            EXPECT_EQ(WrittenLines(config.GetTable(id)), before[size_t(id)]) << ConfigSectionHeader(id);
+        }
+    }
+}
+
+// A section read holds exactly the lines of the file, fewer or more than the standard rows the
+// defaults give it.
+TEST(SystemConfigFile, AReadSectionHoldsExactlyItsLinesNotTheStandardRows)
+{
+    const std::string levels
+        = "0   ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ";
+    struct Case {
+        int id;
+        std::string line;
+        int lines;
+    };
+    const Case cases[] = {
+        { kSectionAudioOnlySrc, "EXTA    ,EXT1," + levels, 12 },
+        { kSectionAudioOnlySrc, "EXTA    ,EXT1," + levels, 20 },
+        { kSectionAudioSrcMode, "MODE    ,    ," + levels, 2 },
+        { kSectionAudioMonitorMode, "MODE    ,    ," + levels, 2 },
+        { kSectionAudioMonitorSrc, "MONI    ,EXT2," + levels, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ConfigSectionHeader(c.id) + " " + std::to_string(c.lines));
+        CTestContext ctx;
+        CSystemConfigFile config;
+        config.SetDefaults();
+        std::string section = ConfigSectionHeader(c.id) + "\n";
+        for (int i = 0; i < c.lines; ++i)
+            section += c.line + "\n";
+        ASSERT_TRUE(ParseConfig(config, ConfigText(section)));
+        EXPECT_TRUE(ctx.messages.m_shown.empty());
+        const CSystemConfigTable& table = config.GetTable(c.id);
+        ASSERT_EQ(table.GetSize(), c.lines);
+        for (int i = 0; i < c.lines; ++i)
+            EXPECT_EQ(table.GetAt(i)->GetName(), c.line.substr(0, 4)) << i;
+    }
 }
 
 // A file may hold more than one level mapping: every one is kept and written back, and the
