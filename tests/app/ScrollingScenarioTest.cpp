@@ -574,6 +574,9 @@ QTreeWidgetItem* Item(CMultiTree* tree, const QString& text)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// Longer than any test runs.
+constexpr int kHour = 3600 * 1000;
+
 // A tick of the tree's running timers, as the band's timer gives while the pointer stays put.
 void TimerTick(CMultiTree* tree)
 {
@@ -613,6 +616,10 @@ TEST_F(TreeScrollingScenario, ExpandBandAndDropReachWhatOnlyScrollingShows)
         const QPoint start(
             tree->viewport()->width() - 5, tree->visualItemRect(cameras->child(2)).center().y());
         const QPoint below(start.x() - 10, tree->viewport()->height() + 10);
+        // Only the ticks below drive the band's timer: on a slow run its own interval would pass
+        // between them and add a line.
+        for (QTimer* timer : tree->findChildren<QTimer*>())
+            timer->setInterval(kHour);
         QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, start);
         QTest::mouseMove(tree->viewport(), start + QPoint(-10, 30));
         QTest::mouseMove(tree->viewport(), below);
