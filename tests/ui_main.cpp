@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NMSLauncher.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/OffscreenPlatform.h"
 
 int main(int argc, char** argv)
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     // No test may send a discovery query off this machine, whatever its settings hold.
     CNMSLauncher::DefaultEndpoint().loopbackOnly = true;
     ::testing::InitGoogleTest(&argc, argv);
+    dialogdriver::WatchModalChecks();
     return RUN_ALL_TESTS();
 }

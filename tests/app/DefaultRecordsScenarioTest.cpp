@@ -257,13 +257,7 @@ void FirstFormat(QDialog& d)
     page->findChild<QCheckBox*>("enableCheck")->click();
     Choose(page->ButtonsGrid(), 0, 1, "VTR    2");
     Choose(page->ButtonsGrid(), 0, 2, "Fixed");
-    QComboBox* reference = page->RefSignal();
-    reference->showPopup();
-    const int index = reference->findText(QStringLiteral("CAM    1"));
-    ASSERT_GE(index, 0) << dialogdriver::Entries(reference).join(QLatin1Char('|')).toStdString();
-    reference->setCurrentIndex(index);
-    emit reference->activated(index);
-    reference->hidePopup();
+    dialogdriver::Choose(page->RefSignal(), QStringLiteral("CAM    1"));
     bool opened = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto& outputs = *qobject_cast<QDialog*>(widget);

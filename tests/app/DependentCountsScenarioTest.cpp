@@ -609,17 +609,6 @@ TEST(DependentSources, AKeyKeepsAGroupThatTheSourceListDropped)
     EXPECT_EQ(SavedLine(SnapshotWithSend(r)["saved"], keypad, ""), "VTR     ,V   ,5");
 }
 
-// A combo box choice as the user makes it: the list opens, the entry is taken.
-void ChooseEntry(QComboBox* combo, const QString& text)
-{
-    combo->showPopup();
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    combo->hidePopup();
-}
-
 // A machine control's interface changed from relays to Ethernet while its functions hold relays
 // and optos: OK frees every point, which the other editors then offer; the saved line holds no
 // point, and the points stay free when the file is opened again.
@@ -643,7 +632,7 @@ TEST(DependentKind, AMachineSwitchedToEthernetGivesUpItsPoints)
             auto& sheet = *static_cast<CPropertySheet*>(w);
             sheet.SetActivePage(2);
             griddriver::Flush();
-            ChooseEntry(
+            dialogdriver::Choose(
                 sheet.findChild<QComboBox*>(QStringLiteral("interfaceType")), QStringLiteral("Ethernet"));
             dialogdriver::Ok(sheet);
         });
@@ -655,9 +644,7 @@ TEST(DependentKind, AMachineSwitchedToEthernetGivesUpItsPoints)
         EXPECT_EQ(relays.GetPoint(point - 1).GetUse(), 0) << point;
     r.InEditor(F::ID_MISC_RELAYS, [](QDialog& dialog) {
         auto* take = dialog.findChild<QComboBox*>(QStringLiteral("takeRelay"));
-        take->showPopup(); // the list is made as it opens
-        const QStringList offered = dialogdriver::Entries(take);
-        take->hidePopup();
+        const QStringList offered = dialogdriver::DroppedEntries(take); // the list is made as it opens
         EXPECT_TRUE(offered.contains(QStringLiteral("3")) && offered.contains(QStringLiteral("4")))
             << offered.join(QLatin1Char('|')).toStdString();
     });

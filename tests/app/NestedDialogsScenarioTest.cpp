@@ -117,10 +117,7 @@ QStringList Offered(QDialog& d, const char* combo)
     EXPECT_TRUE(box) << combo;
     if (!box)
         return {};
-    box->showPopup();
-    const QStringList entries = dialogdriver::Entries(box);
-    box->hidePopup();
-    return entries;
+    return dialogdriver::DroppedEntries(box);
 }
 
 CZVListCtrl* SourcesGrid(QDialog& d)
@@ -727,14 +724,8 @@ TEST_F(NestedAudioScenario, SelectedClashCarriesIntoTheOtherEditor)
                     EXPECT_EQ(shown.message, QString::fromLatin1(kAudioOnlyClash));
                     EXPECT_EQ(shown.cells, (std::vector { mon4 }));
                     QWidget* opened = nullptr;
-                    dialogdriver::OnNextModal([&](QWidget* w) {
-                        if (w != &monitor) {
-                            opened = w;
-                            static_cast<QDialog*>(w)->reject();
-                        }
-                    });
-                    QTest::keyClick(&monitor, Qt::Key_O, Qt::AltModifier);
-                    griddriver::Flush();
+                    dialogdriver::WhileModal([&] { QTest::keyClick(&monitor, Qt::Key_O, Qt::AltModifier); },
+                        [&](QDialog* w) { opened = w; });
                     EXPECT_EQ(opened, nullptr) << "the hidden Audio Only button";
                 },
                 false);

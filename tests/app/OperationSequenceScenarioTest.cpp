@@ -511,11 +511,8 @@ private:
                 if (!combos.empty()) {
                     QComboBox* combo = combos[size_t(Pick(int(combos.size())))];
                     combo->setFocus();
-                    combo->showPopup();
-                    griddriver::Flush();
-                    const int count = combo->count();
+                    const int count = int(dialogdriver::DroppedEntries(combo).size());
                     const int index = count ? Pick(count) : -1;
-                    combo->hidePopup();
                     if (index >= 0 && !combo->itemText(index).isEmpty()) {
                         const QString text = combo->itemText(index);
                         dialogdriver::Choose(combo, text);

@@ -37,13 +37,8 @@ const CAudioOnlySrcRec* Source(const CSystemConfigFile& config, int i)
 void PickRelay(QWidget* dialog, const char* list, const QString& relay)
 {
     auto* combo = dialog->findChild<QComboBox*>(list);
-    ASSERT_TRUE(combo);
-    combo->showPopup();
-    const int index = combo->findText(relay);
-    ASSERT_GE(index, 0) << relay.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    combo->hidePopup();
+    ASSERT_TRUE(combo) << list;
+    dialogdriver::Choose(combo, relay);
 }
 
 } // namespace

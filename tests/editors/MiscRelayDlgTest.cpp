@@ -30,26 +30,9 @@ struct CMiscRelayEditor : CRelayFixture {
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
     QCheckBox* EnableTake() const { return dialog.findChild<QCheckBox*>("enableTakeRelay"); }
     CRelayChoiceCombo* TakeRelay() const { return dialog.findChild<CRelayChoiceCombo*>("takeRelay"); }
-    // Drops the take relay's list down and returns its entries. The dialog is made active
-    // again afterwards, as the user's next click makes it, so that grid cells open their editors.
-    QStringList TakeChoices()
-    {
-        TakeRelay()->showPopup();
-        const QStringList entries = dialogdriver::Entries(TakeRelay());
-        TakeRelay()->hidePopup();
-        dialogdriver::Open(dialog);
-        return entries;
-    }
-    void ChooseTake(const QString& text)
-    {
-        TakeRelay()->showPopup();
-        const int index = TakeRelay()->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        TakeRelay()->setCurrentIndex(index);
-        emit TakeRelay()->activated(index);
-        TakeRelay()->hidePopup();
-        dialogdriver::Open(dialog);
-    }
+    // Drops the take relay's list down and returns its entries.
+    QStringList TakeChoices() const { return dialogdriver::DroppedEntries(TakeRelay()); }
+    void ChooseTake(const QString& text) const { dialogdriver::Choose(TakeRelay(), text); }
     std::vector<std::string> Records() const
     {
         std::vector<std::string> lines;

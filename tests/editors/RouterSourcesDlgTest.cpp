@@ -433,11 +433,8 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
             sheet->findChild<QCheckBox*>("keyer1")->setChecked(false); // differs from the built-in defaults
             sheet->SetActivePage(1);
             auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
-            relay->showPopup();
-            const int index = relay->findText("1");
-            relay->setCurrentIndex(index);
-            emit relay->activated(index);
-            relay->hidePopup();
+            ASSERT_TRUE(relay);
+            dialogdriver::Choose(relay, "1");
             sheet->accept();
         });
         e.Button("propertiesButton")->click();

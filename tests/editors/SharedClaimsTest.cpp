@@ -130,9 +130,8 @@ struct CSharedClaims {
                 sheet->SetActivePage(page);
                 griddriver::Flush();
                 auto* combo = sheet->findChild<QComboBox*>(list);
-                combo->showPopup();
-                lists.push_back(dialogdriver::Entries(combo));
-                combo->hidePopup();
+                ASSERT_TRUE(combo) << list;
+                lists.push_back(dialogdriver::DroppedEntries(combo));
             }
             sheet->reject();
         });

@@ -53,12 +53,8 @@ struct CSheet {
     void Choose(const char* list, const QString& text)
     {
         auto* combo = Find<QComboBox>(list);
-        combo->showPopup();
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << list << " " << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        combo->hidePopup();
+        ASSERT_TRUE(combo) << list;
+        dialogdriver::Choose(combo, text);
     }
     QStringList Entries(const char* list) const { return dialogdriver::Entries(Find<QComboBox>(list)); }
     bool Used(int relay) const { return sheet.m_relays.IsRelayUsed(relay - 1); }
@@ -211,9 +207,7 @@ TEST(SrcPropSheet, RelayListsOfferTheirChoiceThenFreePoints)
     s.Open(2);
     dialogdriver::Grab(s.sheet, "src_props_machine_control");
     EXPECT_EQ(s.Find<QComboBox>("relay1")->currentText(), "3");
-    s.Find<QComboBox>("relay1")->showPopup();
-    const QStringList entries = s.Entries("relay1");
-    s.Find<QComboBox>("relay1")->hidePopup();
+    const QStringList entries = dialogdriver::DroppedEntries(s.Find<QComboBox>("relay1"));
     EXPECT_EQ(entries.mid(0, 4), (QStringList { "3", "", "1", "2" }));
     EXPECT_FALSE(entries.contains("4")) << "held by function 2";
     EXPECT_FALSE(entries.contains("9")) << "held by another source";

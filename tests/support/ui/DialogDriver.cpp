@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -47,11 +48,46 @@ void Cancel(QDialog& dialog)
     griddriver::Flush();
 }
 
+namespace {
+
+    // The checks given to OnNextModal that have not run yet, and the object their timers hang
+    // on: a test that ends with one waiting fails, and its timer dies with the test.
+    int pendingChecks = 0;
+    QObject* checkOwner = nullptr;
+
+    class CModalCheckWatch : public ::testing::EmptyTestEventListener {
+        void OnTestEnd(const ::testing::TestInfo&) override
+        {
+            if (pendingChecks > 0)
+                ADD_FAILURE() << pendingChecks << " check(s) on a modal dialog never ran: no dialog opened";
+            pendingChecks = 0;
+            delete checkOwner;
+            checkOwner = nullptr;
+        }
+    };
+
+} // namespace
+
+void WatchModalChecks()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CModalCheckWatch);
+}
+
 void OnNextModal(const std::function<void(QWidget*)>& check)
 {
-    QTimer::singleShot(0, [check] {
+    if (!checkOwner)
+        checkOwner = new QObject;
+    ++pendingChecks;
+    // A dialog modal already (the one whose check asks for the next) is not the next one.
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    QTimer::singleShot(0, checkOwner, [check, before] {
+        --pendingChecks;
         QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog) << "no modal dialog opened";
+        ASSERT_NE(dialog, before.data()) << "no new modal dialog opened";
+        // The timer may run before the dialog is active; its grids open no editors until then.
+        QApplication::setActiveWindow(dialog);
+        (void)QTest::qWaitForWindowActive(dialog);
         check(dialog);
     });
 }
@@ -119,10 +155,28 @@ QStringList Verified(QDialog& dialog)
     griddriver::Flush();
     QStringList lines;
     auto* list = dialog.findChild<QListWidget*>("messageList");
+    // Without its list, a dialog would always seem to find nothing wrong.
+    EXPECT_TRUE(list) << "the dialog has no message list";
     for (int i = 0; list && i < list->count(); ++i)
         lines << list->item(i)->text();
     return lines;
 }
+
+namespace {
+
+    // Closes the combo box's list. The closed list leaves no window active offscreen; the
+    // user's next click on the dialog makes it active again, and only then do its grid cells
+    // open their editors.
+    void CloseList(QComboBox* box)
+    {
+        box->hidePopup();
+        QWidget* window = box->window();
+        QApplication::setActiveWindow(window);
+        (void)QTest::qWaitForWindowActive(window);
+        griddriver::Flush();
+    }
+
+} // namespace
 
 void Choose(QDialog& dialog, const char* combo, const QString& text)
 {
@@ -138,7 +192,15 @@ void Choose(QComboBox* box, const QString& text)
     ASSERT_GE(index, 0) << box->objectName().toStdString() << " " << text.toStdString();
     box->setCurrentIndex(index);
     emit box->activated(index);
-    box->hidePopup();
+    CloseList(box);
+}
+
+QStringList DroppedEntries(QComboBox* box)
+{
+    box->showPopup();
+    const QStringList entries = Entries(box);
+    CloseList(box);
+    return entries;
 }
 
 } // namespace dialogdriver

@@ -24,6 +24,9 @@ void Ok(QDialog& dialog);
 void End(QDialog& dialog, bool ok);
 void Cancel(QDialog& dialog);
 // Runs check on the next modal dialog that opens (from a zero timer, so inside its event loop).
+// The test fails when the timer finds no new modal dialog, or when the test ends before it ran.
+// Makes each test fail whose OnNextModal check never ran; called once before the tests run.
+void WatchModalChecks();
 void OnNextModal(const std::function<void(QWidget*)>& check);
 // Runs work on the first modal dialog that opens while act runs (and the events it posts), once
 // it is shown, then closes it with Cancel unless work closed it; nothing when none opens. Act
@@ -35,10 +38,14 @@ QStringList Entries(const QComboBox* combo);
 // Presses the dialog's Verify button and gives the lines of its message list.
 QStringList Verified(QDialog& dialog);
 // Picks the entry text of the dialog's combo box named combo as a user would: drops the list
-// down (a list that fills itself as it opens does so), chooses, closes it.
+// down (a list that fills itself as it opens does so), chooses, closes it; the dialog is then
+// active again, as the user's next click makes it.
 void Choose(QDialog& dialog, const char* combo, const QString& text);
 // The same for a combo box given itself, where several of a dialog's pages bear one name.
 void Choose(QComboBox* combo, const QString& text);
+// Drops the combo box's list down as a user does (a list that fills itself as it opens does so),
+// gives its entries and closes it again, the dialog active as before.
+QStringList DroppedEntries(QComboBox* combo);
 // Clicks the cell, replaces its text by typing and ends the edit with Return.
 void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is

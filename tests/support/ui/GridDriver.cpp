@@ -4,12 +4,23 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "editors/controls/ZVListCtrl.h"
 
 namespace griddriver {
 
 void ClickCell(CZVListCtrl* grid, int row, int column, Qt::KeyboardModifiers modifiers)
 {
+    // The user's click makes the grid's window active; offscreen nothing does after a pop-up or
+    // an inner dialog closed, and a grid in a window that is not active keeps no editor open,
+    // so the check that follows would read an unchanged grid.
+    QWidget* window = grid->window();
+    if (!window->isActiveWindow() && !QApplication::activePopupWidget()) {
+        QApplication::setActiveWindow(window);
+        (void)QTest::qWaitForWindowActive(window);
+    }
+    EXPECT_TRUE(window->isActiveWindow()) << "the grid's window cannot be made active";
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->visualRect(index).center());
