@@ -229,6 +229,23 @@ TEST(AudioModeTalliesDlg, RelayChoicesClaimInTheWorkingCopy)
     }
 }
 
+// The relays a mode's record holds belong to its cells as the dialog opens: a cell changed frees
+// the record's relay.
+TEST(AudioModeTalliesDlg, RelaysOfTheRecordsAreFreedWhenTheirCellsChange)
+{
+    TalliesEditor e;
+    e.Choose(1, 4, "3");
+    e.Ok();
+    ASSERT_EQ(Tally(e.Config(), "TSTEREO")->m_nPstRelay, 3);
+    dialogdriver::Open(e.dialog); // opened again: STEREO's record holds preset relay 3
+    e.Choose(1, 4, "5");
+    EXPECT_FALSE(e.dialog.Relays().IsRelayUsed(2));
+    EXPECT_TRUE(e.dialog.Relays().IsRelayUsed(4));
+    e.Ok();
+    EXPECT_FALSE(e.t.Doc().m_relays.IsRelayUsed(2));
+    EXPECT_EQ(Tally(e.Config(), "TSTEREO")->m_nPstRelay, 5);
+}
+
 TEST(AudioModeTalliesDlg, OkStoresARecordForEveryMode)
 {
     TalliesEditor e;

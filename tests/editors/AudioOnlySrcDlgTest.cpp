@@ -246,6 +246,10 @@ TEST(AudioOnlySrcDlg, PropertiesShowTheSourceAndClaimInTheWorkingCopy)
             EXPECT_EQ(dialogdriver::Entries(pgm).mid(0, 4), (QStringList { "7", "", "1", "2" }));
             EXPECT_FALSE(dialogdriver::Entries(pgm).contains("8")) << "taken by the play relay";
             EXPECT_EQ(w->findChild<QComboBox*>("pgmType")->currentText(), "LATCH");
+            for (const char* type : { "pgmType", "pstType" })
+                EXPECT_EQ(dialogdriver::Entries(w->findChild<QComboBox*>(type)),
+                    (QStringList { "", "LATCH", "PULSE" }))
+                    << type;
             EXPECT_EQ(w->findChild<QComboBox*>("pstRelay")->currentText(), "");
             EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");
             EXPECT_FALSE(w->findChild<QCheckBox*>("mp3")->isChecked());

@@ -195,6 +195,9 @@ TEST(RouterSourcesDlg, NamingANewSourceLeavesUnnamedRecordsAlone)
     e.Button("newButton")->click();
     griddriver::Flush();
     ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+    // New goes to the new row's Name cell, ready for its name.
+    EXPECT_EQ(e.Grid()->CurrentRow(), 3);
+    EXPECT_EQ(e.Grid()->CurrentColumn(), CRouterSourcesDlg::kColName);
     e.Edit(3, CRouterSourcesDlg::kColName, "NEW1");
     e.Ok();
     EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO", "NEW    1" }));
@@ -393,10 +396,15 @@ TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
             QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
         griddriver::Flush();
     };
+    // The heading shows the order just sorted in: ascending first, then descending.
+    QHeaderView* header = e.Grid()->horizontalHeader();
     clickHeader(1);
     EXPECT_EQ(names(), (QStringList { "CAM    1", "STUDIO", "VTR    1" }));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     clickHeader(1);
     EXPECT_EQ(names(), (QStringList { "VTR    1", "STUDIO", "CAM    1" }));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(e.Cell(0, 0), "1");
     EXPECT_EQ(e.Cell(2, 0), "3");
     clickHeader(3); // first sort of a column: ascending, unset first

@@ -73,6 +73,23 @@ TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
     }
 }
 
+// A record holding a value the controls cannot show (a source type other than Embedded and
+// AES checks neither button) is kept as it is by an OK that changed nothing.
+TEST(DefaultSrcAttrDlg, UntouchedRecordKeepsWhatTheControlsCannotShow)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& attrs = f.Config().GetTable(kSectionRouterSrcAttr);
+    const_cast<CRouterSrcAttrRec*>(Default(f.Config()))->m_nSrcType = 2;
+    CDefaultSrcAttrDlg dialog(attrs, f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(Default(f.Config()));
+    EXPECT_EQ(Default(f.Config())->m_nSrcType, 2);
+    EXPECT_EQ(Default(f.Config())->m_nLevelDb, -6);
+    EXPECT_TRUE(f.t.Doc().IsModified());
+}
+
 TEST(DefaultSrcAttrDlg, CancelAndTheMenuCommand)
 {
     CSourcesFixture f;

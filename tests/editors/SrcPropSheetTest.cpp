@@ -288,6 +288,7 @@ TEST(SrcPropSheet, TallyRowsStoreExactlyWhatTheyShow)
     dialogdriver::Grab(s.sheet, "src_props_tally");
     EXPECT_EQ(s.Find<QComboBox>("pgmRelay1")->currentText(), "6");
     EXPECT_EQ(s.Find<QComboBox>("pgmType1")->currentText(), "LATCH");
+    EXPECT_EQ(s.Entries("pgmType1"), (QStringList { "", "LATCH", "PULSE" }));
     EXPECT_EQ(s.Entries("pstType1"), (QStringList { "", "PULSE", "LATCH" }));
     s.Choose("pgmRelay1", "");
     s.Find<QComboBox>("pgmType1")->setCurrentText("");
