@@ -641,6 +641,16 @@ TEST_F(MainFrameTest, HelpWithTheHelpFileOpensItForTheMenuAndTheHelpKeys)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// The help file is found beside the program whatever the letter case of its name there.
+TEST_F(MainFrameTest, HelpFindsTheHelpFileWhateverItsLetterCase)
+{
+    const std::string help = t.WriteProgramFile("Dorvante.CHM", "help");
+    CDesktopOpens desktop;
+    Trigger(CMainFrame::ID_HELP_FINDER);
+    EXPECT_EQ(desktop.m_opened, std::vector<std::string>({ help }));
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
 {
     t.Doc().SetModifiedFlag(true);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,50 @@ TEST(DialogKit, AnEditableComboNeitherCompletesNorInsertsTypedText)
 
     QComboBox* fixed = kit::Combo(&parent, "fixed", { QStringLiteral("A") });
     EXPECT_FALSE(fixed->isEditable());
+}
+
+// A character held with Alt alone is a command and never typed into a box; Ctrl+Alt is AltGr on
+// some keyboards and types its character as any key does.
+TEST(DialogKit, AnEditableComboTypesAltGrCharactersButNotAltOnes)
+{
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        const char* text;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { Qt::NoModifier, Qt::Key_1, "1", "1" },
+        { Qt::AltModifier, Qt::Key_1, "1", "" },
+        { Qt::ControlModifier | Qt::AltModifier, Qt::Key_At, "@", "@" },
+    };
+    QWidget parent;
+    QComboBox* combo = kit::Combo(&parent, "typed", {}, true);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    combo->setFocus();
+    for (const Case& c : cases) {
+        combo->lineEdit()->clear();
+        QTest::sendKeyEvent(QTest::Press, combo, c.key, QString::fromLatin1(c.text), c.modifiers);
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.typed)) << c.text << " " << c.modifiers;
+    }
+}
+
+// A number box shows its number in the ASCII digits without group separators, whatever the
+// user's locale, as the files and the grids write numbers.
+TEST(DialogKit, ANumberBoxShowsItsNumberInAsciiDigitsInEveryLocale)
+{
+    const QLocale before;
+    for (const QLocale& locale : { QLocale(QLocale::Arabic, QLocale::Egypt),
+             QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+        QLocale::setDefault(locale);
+        QWidget parent;
+        QSpinBox* spin = kit::Spin(&parent, "count", 0, 99999);
+        spin->setValue(12345);
+        EXPECT_EQ(spin->text(), QStringLiteral("12345")) << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 // A slider moves by the keys as a track bar does: Left and Up one step toward the minimum, Right

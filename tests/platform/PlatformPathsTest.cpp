@@ -26,6 +26,11 @@ TEST(PlatformPathsTest, FindsAFileWhateverItsLetterCase)
     EXPECT_EQ(CPlatformPaths::FindNoCase(d, "YORBEXPORT.TXT"), d + "/YorbExport.txt");
     Touch(dir.filePath("YORBEXPORT.TXT"));
     EXPECT_EQ(CPlatformPaths::FindNoCase(d, "YORBEXPORT.TXT"), d + "/YORBEXPORT.TXT");
+    // The file of the exact name wins over other spellings, whichever the folder lists first.
+    Touch(dir.filePath("MACROFMT.TXT"));
+    Touch(dir.filePath("macrofmt.txt"));
+    Touch(dir.filePath("MacroFmt.txt"));
+    EXPECT_EQ(CPlatformPaths::FindNoCase(d, "MacroFmt.txt"), d + "/MacroFmt.txt");
 }
 
 TEST(PlatformPathsTest, TemporaryDirectoryIsPrivateToTheUser)
