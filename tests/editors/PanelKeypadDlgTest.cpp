@@ -168,6 +168,12 @@ TEST(PanelKeypadDlg, TypedTextThatIsNoEntryGivesWayToTheSelection)
     QTest::keyClick(group->lineEdit(), Qt::Key_End);
     QTest::keyClicks(group->lineEdit(), QStringLiteral("Q"));
     EXPECT_EQ(group->currentText(), QStringLiteral("VT"));
+    // A key without a group opens on the empty entry, which is as much a selection.
+    QComboBox* empty = e.dialog->GroupBox(3);
+    ASSERT_EQ(empty->currentIndex(), 0);
+    empty->lineEdit()->setFocus();
+    QTest::keyClicks(empty->lineEdit(), QStringLiteral("Q"));
+    EXPECT_EQ(empty->currentText(), QString());
     QComboBox* digit = e.dialog->DigitBox(4);
     digit->lineEdit()->setFocus();
     QTest::keyClicks(digit->lineEdit(), QStringLiteral("B"));

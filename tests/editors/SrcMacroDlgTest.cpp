@@ -124,6 +124,8 @@ TEST(SrcMacroDlg, ListsAreSortedAndOfferTheSourcesAndMacros)
     EXPECT_EQ(Choices(e.Grid(), 3, D::kColMacro), (QStringList { "", "1 - Start show", "2 - ", "5 - Late" }));
     // A cell's own text that is no choice comes first, then the list sorted.
     EXPECT_EQ(Choices(e.Grid(), 0, D::kColAction), (QStringList { "On", "", "BOTH", "OFF", "ON" }));
+    // A filled cell still offers the empty entry, which clears it.
+    EXPECT_EQ(Choices(e.Grid(), 0, D::kColBus), (QStringList { "", "PGM", "PST", "PVW" }));
 }
 
 TEST(SrcMacroDlg, AShownActionAndItsKeywordAreBothStoredUpperCased)
