@@ -120,6 +120,9 @@ TEST(EASConfigDlg, ShowsTheConfiguration)
     EXPECT_EQ(e.Entries("crawlForeground").size(), 19);
     EXPECT_EQ(e.Entries("crawlBackground").size(), 20);
     EXPECT_EQ(e.Entries("notifyBackground").last(), "Sage Auto");
+    EXPECT_EQ(e.Entries("parity"), (QStringList { "Odd", "Even", "None" }));
+    EXPECT_EQ(e.Entries("holdoffMode"), (QStringList { "None", "Active Open", "Active Closed" }));
+    EXPECT_EQ(e.Entries("crawlSpeed"), (QStringList { "Slow", "Medium", "Fast" }));
     EXPECT_TRUE(e.Radio("easSerial")->isChecked());
     for (const char* name : kPortControls)
         EXPECT_TRUE(e.Combo(name)->isEnabled()) << name;

@@ -79,6 +79,17 @@ TEST(MiscRelayDlg, OpensWithTheRecordsAndTheTakeRelay)
         gridchoice::Choices(e.Grid(), 3, CMiscRelayDlg::kColType), (QStringList { "", "LATCH", "PULSE" }));
 }
 
+TEST(MiscRelayDlg, ColumnsAreTheirUnitsWide)
+{
+    CMiscRelayEditor e;
+    ASSERT_EQ(e.Grid()->GetColumnCount(), 4);
+    const int units[] = { 6, 25, 18, 20 };
+    const int unit = e.Grid()->GetColumnWidth(1) / units[1];
+    ASSERT_GT(unit, 0);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+}
+
 TEST(MiscRelayDlg, OkWithoutChangesWritesTheSameRecords)
 {
     CMiscRelayEditor e;

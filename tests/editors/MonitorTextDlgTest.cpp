@@ -134,6 +134,9 @@ TEST(MonitorTextDlg, VerifyListsEachPositionUsedAgain)
             { "Verification completed with no errors." }, {} },
         { "ThreeGiveTwoMessages", { { 1, D::kColLine, "8" }, { 5, D::kColLine, "8" } }, { at81, at81 },
             { "1,2", "1,3", "2,2", "2,3", "5,2", "5,3" } },
+        { "AnInactiveThirdIsNotColoured",
+            { { 1, D::kColLine, "8" }, { 5, D::kColLine, "8" }, { 5, D::kColActive, "No" } }, { at81 },
+            { "1,2", "1,3", "2,2", "2,3" } },
         { "OnlyTheStartCounts", { { 1, D::kColLine, "8" }, { 1, D::kColColumn, "2" } },
             { "Verification completed with no errors." }, {} },
     };
@@ -192,7 +195,8 @@ TEST(MonitorTextDlg, OkStoresTheRowsFittedToTheLineAndCancelNothing)
         ASSERT_TRUE(Choose(e.Grid(), 1, D::kColActive, QStringLiteral("No")));
         Type(e.Grid(), 1, D::kColColumn, QStringLiteral("35"));
         Type(e.Grid(), 1, D::kColLength, QStringLiteral("10"));
-        Type(e.Grid(), 3, D::kColColumn, QStringLiteral("456")); // two characters at most
+        Type(e.Grid(), 3, D::kColColumn, QStringLiteral("456"));
+        EXPECT_EQ(e.Grid()->GetItemText(3, D::kColColumn), "45") << "two characters at most";
         Type(e.Grid(), 4, D::kColColumn, QStringLiteral("ab"));
         Type(e.Grid(), 4, D::kColLine, QStringLiteral("9")); // not a line: refused
         Type(e.Grid(), 5, D::kColLine, QString());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +114,27 @@ TEST(PanelKeypadDlg, TelephoneStyleNumbersTheKeysAndKeepsTheGroups)
     EXPECT_EQ(e.Keypad().GetKeyShortName(2), "XX");
 }
 
+// Keys 1 to 4 make the top row and 13 to 16 the bottom one: the pattern buttons' digits are
+// laid out by these rows.
+TEST(PanelKeypadDlg, KeysStandInFourRowsOfFour)
+{
+    CKeypadEditor e;
+    auto frame = [&e](int k) { return e.dialog->findChild<QGroupBox*>(QStringLiteral("key%1").arg(k + 1)); };
+    for (int k = 0; k < 16; ++k) {
+        SCOPED_TRACE(k + 1);
+        ASSERT_NE(frame(k), nullptr);
+        EXPECT_EQ(frame(k)->title(), QString::number(k + 1));
+        EXPECT_EQ(frame(k)->y(), frame(k - k % 4)->y()) << "in the row of its first key";
+        EXPECT_EQ(frame(k)->x(), frame(k % 4)->x()) << "under the key four before it";
+        if (k % 4 != 0) {
+            EXPECT_GT(frame(k)->x(), frame(k - 1)->x());
+        }
+        if (k >= 4) {
+            EXPECT_GT(frame(k)->y(), frame(k - 4)->y());
+        }
+    }
+}
+
 TEST(PanelKeypadDlg, CalculatorStyleStartsTheTopRowWithSeven)
 {
     CKeypadEditor e;
@@ -146,6 +168,12 @@ TEST(PanelKeypadDlg, TypedTextThatIsNoEntryGivesWayToTheSelection)
     QTest::keyClick(group->lineEdit(), Qt::Key_End);
     QTest::keyClicks(group->lineEdit(), QStringLiteral("Q"));
     EXPECT_EQ(group->currentText(), QStringLiteral("VT"));
+    // A key without a group opens on the empty entry, which is as much a selection.
+    QComboBox* empty = e.dialog->GroupBox(3);
+    ASSERT_EQ(empty->currentIndex(), 0);
+    empty->lineEdit()->setFocus();
+    QTest::keyClicks(empty->lineEdit(), QStringLiteral("Q"));
+    EXPECT_EQ(empty->currentText(), QString());
     QComboBox* digit = e.dialog->DigitBox(4);
     digit->lineEdit()->setFocus();
     QTest::keyClicks(digit->lineEdit(), QStringLiteral("B"));

@@ -59,6 +59,20 @@ TEST(RelayInfoDlg, ListsEveryPointInUseWithItsUser)
         EXPECT_EQ(RowOf(list->topLevelItem(i)), rows[size_t(i)]) << i;
 }
 
+TEST(RelayInfoDlg, ColumnsAreTheirUnitsWide)
+{
+    CRelayFixture f;
+    CRelayInfoDlg dialog(f.Doc().m_relays);
+    CRelayFixture::Open(dialog);
+    const QTreeWidget* list = dialog.List();
+    ASSERT_EQ(list->columnCount(), 4);
+    const int units[] = { 8, 20, 15, 40 };
+    const int unit = list->columnWidth(0) / units[0];
+    ASSERT_GT(unit, 0);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(list->columnWidth(c), units[c] * unit) << c;
+}
+
 TEST(RelayInfoDlg, WithNoPointInUseTheListHasNoColumns)
 {
     CRelayFixture f;

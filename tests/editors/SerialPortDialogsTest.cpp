@@ -58,6 +58,16 @@ struct CLocalMachineEditor : CRelayFixture {
     CLocalMachineDlg dialog;
 };
 
+// Every column is its units wide: the widths keep their proportions whatever the unit.
+void ExpectColumnUnits(const CZVListCtrl* grid, const std::vector<int>& units)
+{
+    ASSERT_EQ(grid->GetColumnCount(), int(units.size()));
+    const int unit = grid->GetColumnWidth(1) / units[1];
+    ASSERT_GT(unit, 0);
+    for (int c = 0; c < grid->GetColumnCount(); ++c)
+        EXPECT_EQ(grid->GetColumnWidth(c), units[size_t(c)] * unit) << c;
+}
+
 const QStringList kFileOwners = { "+QT7731_PANEL", "+EAS_STD", "+PINDRO 1", "" };
 
 } // namespace
@@ -83,6 +93,14 @@ TEST(SerialPortSetupDlg, ShowsTheLocalPortsWithTheirOwners)
     EXPECT_EQ(gridchoice::Choices(grid, 2, 4), (QStringList { "Even", "None", "Odd" }));
     EXPECT_EQ(gridchoice::Choices(grid, 3, 2),
         (QStringList { "1200", "4800", "9600", "14400", "19200", "38400", "57600", "115200", "128000" }));
+}
+
+TEST(SerialPortSetupDlg, ColumnsAreTheirUnitsWide)
+{
+    CRelayFixture f;
+    CSerialPortSetupDlg dialog(f.Doc().m_serialPorts);
+    CRelayFixture::Open(dialog);
+    ExpectColumnUnits(dialog.Grid(), { 4, 24, 13, 12, 13, 10, 10, 11 });
 }
 
 TEST(SerialPortSetupDlg, SettingsAreStoredOnOkWithoutMarkingTheDocument)
@@ -121,6 +139,12 @@ TEST(LocalMachineDlg, ShowsTheLocalDeviceOnItsPort)
     EXPECT_EQ(gridchoice::Choices(e.Grid(), 0, 1), (QStringList { "PINDRO 1", "FLAREQ 1" }));
     EXPECT_EQ(gridchoice::Choices(e.Grid(), 0, 2), (QStringList { "3", "4", "" }));
     EXPECT_EQ(Owners(e.Doc().m_serialPorts), kFileOwners);
+}
+
+TEST(LocalMachineDlg, ColumnsAreTheirUnitsWide)
+{
+    CLocalMachineEditor e;
+    ExpectColumnUnits(e.Grid(), { 3, 22, 8, 10, 11, 11, 10, 9, 10 });
 }
 
 TEST(LocalMachineDlg, PortClaimsReachTheDocumentOnOkOnly)

@@ -104,6 +104,16 @@ TEST(SrcMacroDlg, OkWritesTheRowsBackAndCancelNothing)
     }
 }
 
+// A macro chosen in a row replaces the number the record had, the empty entry included.
+TEST(SrcMacroDlg, AChosenMacroReplacesTheRecordsNumber)
+{
+    CSrcMacroEditor e;
+    ASSERT_TRUE(Choose(e.Grid(), 0, D::kColMacro, "1 - Start show"));
+    ASSERT_TRUE(Choose(e.Grid(), 2, D::kColMacro, ""));
+    dialogdriver::Ok(e.dialog);
+    EXPECT_EQ(e.Records(), (Lines { "CAM    1|PGM|ON|1|OFF", "VTR    1|PST|BOTH||ON", "CAM    1|PVW|||" }));
+}
+
 TEST(SrcMacroDlg, ListsAreSortedAndOfferTheSourcesAndMacros)
 {
     CSrcMacroEditor e;
@@ -114,6 +124,8 @@ TEST(SrcMacroDlg, ListsAreSortedAndOfferTheSourcesAndMacros)
     EXPECT_EQ(Choices(e.Grid(), 3, D::kColMacro), (QStringList { "", "1 - Start show", "2 - ", "5 - Late" }));
     // A cell's own text that is no choice comes first, then the list sorted.
     EXPECT_EQ(Choices(e.Grid(), 0, D::kColAction), (QStringList { "On", "", "BOTH", "OFF", "ON" }));
+    // A filled cell still offers the empty entry, which clears it.
+    EXPECT_EQ(Choices(e.Grid(), 0, D::kColBus), (QStringList { "", "PGM", "PST", "PVW" }));
 }
 
 TEST(SrcMacroDlg, AShownActionAndItsKeywordAreBothStoredUpperCased)
