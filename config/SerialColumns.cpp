@@ -28,7 +28,9 @@ namespace {
     // A setting's text as the line carries it: the blank column when limits refuse it.
     std::string Column(std::string text, const Limits& limits)
     {
-        return limits.width != 0 && text.size() > limits.width ? std::string() : text;
+        if (limits.width != 0 && text.size() > limits.width)
+            return {};
+        return text;
     }
 
     // The stop-bits column as the line carries it. A blank column reads as -1 in every owning

@@ -84,12 +84,8 @@ void CSrcMacroDlg::OnInitDialog()
         m_pGrid->SetCellText(row, kColAction, text::ToQt(shown.action));
         m_pGrid->SetCellText(row, kColState, text::ToQt(shown.state));
         m_pGrid->SetCellText(row, kColMacro, text::ToQt(shown.macro));
-        // Taken after the row's cells are filled, so that their filling changes nothing. A
-        // number that no macro bears is stored as none, as the cell shows it.
-        if (CSrcMacroRows::NamesAMacro(m_macroChoices, record->m_strMacroNumber))
-            m_readMacroNumbers.push_back(record->m_strMacroNumber);
-        else
-            m_readMacroNumbers.emplace_back();
+        // Taken after the row's cells are filled, so that their filling changes nothing.
+        m_readMacroNumbers.push_back(shown.readMacroNumber);
     }
 }
 

@@ -76,8 +76,11 @@ bool CSrcMacroRows::NamesAMacro(const std::vector<std::string>& macroChoices, co
 CSrcMacroRow CSrcMacroRows::FromRecord(
     const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices)
 {
+    // A number that no macro bears is stored as none, as the cell shows it.
+    const bool kept = NamesAMacro(macroChoices, record.m_strMacroNumber);
     return { record.GetName(), record.m_strBus, record.GetActionText(), record.GetMacroStateText(),
-        MacroChoiceOf(macroChoices, record.m_strMacroNumber) };
+        MacroChoiceOf(macroChoices, record.m_strMacroNumber),
+        kept ? std::optional(record.m_strMacroNumber) : std::nullopt };
 }
 
 void CSrcMacroRows::Rebuild(const std::vector<CSrcMacroRow>& rows, CSystemConfigTable& table)

@@ -43,6 +43,7 @@ public:
     // ("0003" and "+3" for macro 3). A record naming no macro stores no number on OK.
     static bool NamesAMacro(const std::vector<std::string>& macroChoices, const std::string& number);
 
+    // The row that shows record; its read macro number is kept when a macro bears it.
     static CSrcMacroRow FromRecord(
         const CRouterSrcMacroRec& record, const std::vector<std::string>& macroChoices);
     // Empties table and adds a record for every row whose source is not empty, in row order; a
