@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "config/DebugControlRec.h"
 #include "config/LogfileTargetRec.h"
 #include "support/core/LineCases.h"
@@ -84,17 +86,23 @@ TEST(DebugControlRec, ArchiveTakesTheGroupFromTheName)
 TEST(LogfileTargetRec, ReadButNeverWritten)
 {
     struct Case {
-        const char* line;
+        std::string line;
         bool accepted;
         const char* address;
-        const char* directory;
+        std::string directory;
         const char* action;
     };
+    // A field is at most 51 characters; a longer one rejects its line and the record keeps
+    // nothing of it.
+    const std::string longest(51, 'd');
     const Case cases[] = {
         { "10.0.0.1,/logs,AUTO\r", true, "10.0.0.1", "/logs", "Automatic" },
         { "10.0.0.1 , \"/var/log\" , YES\r", true, "10.0.0.1", "/var/log", "YES" },
         { "10.0.0.1\r", true, "10.0.0.1", "", "" },
         { ",/logs,AUTO\r", false, "", "", "No" },
+        { "10.0.0.1," + longest + ",AUTO\r", true, "10.0.0.1", longest, "Automatic" },
+        { "10.0.0.1," + longest + "d,AUTO\r", false, "", "", "No" },
+        { "10.0.0.1,/logs," + std::string(52, 'A') + "\r", false, "", "", "No" },
     };
     for (const auto& c : cases) {
         CLogfileTargetRec r;

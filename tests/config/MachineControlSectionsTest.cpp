@@ -4,6 +4,7 @@
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/RelayTable.h"
 #include "config/SerialPortTable.h"
+#include "support/core/ArchiveBytes.h"
 #include "support/core/DocumentTables.h"
 #include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
@@ -156,6 +157,27 @@ TEST(MachCtrlRec, WhatCountsAsBeyondTheDefaults)
     }
 }
 
+// Only an archive can bring a machine type outside VTR, TAKE_RLY and AUD_ONLY: it has no text,
+// so its column is written blank, and the line reads back as a VTR.
+TEST_F(MachineControl, MachineTypeOutsideTheListIsWrittenBlank)
+{
+    CMachCtrlRec stored("VTR1", "V1");
+    stored.m_nMachineType = 5;
+    CMachCtrlRec loaded;
+    ASSERT_EQ(LoadBytes(loaded, StoreBytes(stored)), 0u);
+    EXPECT_EQ(loaded.m_nMachineType, 5);
+    EXPECT_EQ(loaded.GetMachineTypeText(), "");
+
+    CTextWriter out;
+    loaded.WriteRecord(out);
+    const std::string line = Line("VTR1    ,V1  ,        ,RELAY   ");
+    EXPECT_EQ(out.Bytes(), line + "\r\n");
+    CMachCtrlRec back;
+    ASSERT_EQ(back.ParseLine(line + "\r", 0, 0), 1);
+    EXPECT_EQ(back.m_nMachineType, CMachCtrlRec::kVtr);
+    EXPECT_EQ(back.GetMachineTypeText(), "VTR");
+}
+
 TEST_F(MachineControl, FollowsSources)
 {
     CMachCtrlRec renamed;
@@ -192,6 +214,12 @@ TEST_F(MachineControl, SerialDeviceLineCases)
         { "PINDRO 1", "" },
         { "PINDRO 2,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
         { "pindro 1,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
+        // Each column holds at most 251 characters: a port name that long names no port, one
+        // character more rejects the line.
+        { "PINDRO 1," + std::string(251, 'P') + ",9600,8,NONE,1,DISABLE,DISABLE",
+            "PINDRO 1,        ,        ,        ,        ,        ,        ,        " },
+        { "PINDRO 1," + std::string(252, 'P') + ",9600,8,NONE,1,DISABLE,DISABLE", "" },
+        { "FLAREQ 1,PORT_05,9600,8,NONE,1,DISABLE," + std::string(252, 'E'), "" },
     });
     EXPECT_EQ(ports.GetOwner(2), "PINDRO 1");
     EXPECT_EQ(ports.GetBaudText(2), "9600");
@@ -199,4 +227,5 @@ TEST_F(MachineControl, SerialDeviceLineCases)
     ports.GetParity(2, parity);
     EXPECT_EQ(parity, "even");
     EXPECT_EQ(ports.GetOwner(0), "FLAREQ 1");
+    EXPECT_EQ(ports.IsInUse(4), 0) << "a rejected line claims no port";
 }

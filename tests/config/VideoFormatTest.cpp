@@ -6,6 +6,7 @@
 #include "config/QT730VideoFormatRec.h"
 #include "config/RefSignalRec.h"
 #include "config/VideoFormatMiscRec.h"
+#include "support/core/ArchiveBytes.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
 #include "support/core/LineCases.h"
@@ -259,6 +260,27 @@ TEST(VideoFormat, SubsectionLineCases)
         { "CAM1,C1,1,X", "" },
         { "CAM1,C1,1", "" },
     });
+}
+
+// A line brings only Y, N or A; an archive can bring any letter, and one outside the three is
+// shown with no assignment text.
+TEST(VideoFormat, ButtonAssignmentTextOfEachLetter)
+{
+    const std::pair<const char*, const char*> letters[] = {
+        { "Y", "Fixed" },
+        { "N", "Soft" },
+        { "A", "Auto" },
+        { "", "" },
+        { "X", "" },
+        { "a", "" },
+    };
+    for (const auto& [letter, text] : letters) {
+        CButtonAssignmentsRec stored("CAM1", "Soft");
+        stored.m_strAssignment = letter;
+        CButtonAssignmentsRec loaded;
+        ASSERT_EQ(LoadBytes(loaded, StoreBytes(stored)), 0u);
+        EXPECT_EQ(loaded.GetAssignmentText(), text) << "letter [" << letter << "]";
+    }
 }
 
 TEST(VideoFormat, ReferenceUpdateReachesTheSubsections)
