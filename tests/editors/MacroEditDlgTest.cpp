@@ -415,6 +415,28 @@ TEST(MacroEditDlg, DeletingTheLastStatementsOfAMacroRemovesItFromTheList)
     }
 }
 
+// With the last statement gone no row is selected: the details commands are off again, so
+// Insert and Paste make a new macro, as on an empty table.
+TEST(MacroEditDlg, DeletingEveryStatementLeavesTheListCommandsToTheKeys)
+{
+    CMacroEditor e;
+    e.SelectDetails(0, 5);
+    PressKey(e.Details(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(e.Details()->GetItemCount(), 0);
+    ASSERT_EQ(e.List()->GetItemCount(), 0);
+    for (const char* name : { "detailsNewButton", "detailsCutButton", "detailsCopyButton",
+             "detailsPasteButton", "detailsDeleteButton", "listCopyButton", "listDeleteButton" })
+        EXPECT_FALSE(e.Button(name)->isEnabled()) << name;
+    EXPECT_TRUE(e.Button("listPasteButton")->isEnabled());
+    PressKey(e.List(), Qt::Key_Insert);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1" }));
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "2", "2", "2", "2", "2", "2" }));
+}
+
 TEST(MacroEditDlg, DeleteAndCutMacroThroughTheList)
 {
     CMacroEditor e;
