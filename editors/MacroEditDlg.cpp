@@ -424,6 +424,8 @@ void CMacroEditDlg::OnDeleteStatements()
     const int rows = m_pDetails->GetItemCount();
     if (lastDeleted >= 0 && rows > 0)
         m_pDetails->GotoCell(std::min(lastDeleted, rows - 1), kDetailsId);
+    else // no row to move to, so none selected: the commands that act on a selection are off
+        UpdateButtons(m_pDetails);
 }
 
 void CMacroEditDlg::OnDeleteMacro()

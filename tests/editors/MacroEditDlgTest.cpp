@@ -364,6 +364,27 @@ TEST(MacroEditDlg, CopyAndPasteMacroMakesANewMacroWithTheSameStatements)
     EXPECT_EQ(e.MacroLines(), expected);
 }
 
+// Copy with no macro selected in the list (and no statements to copy) copies nothing: what was
+// copied before stays, and Paste makes a macro of it.
+TEST(MacroEditDlg, CopyWithoutASelectedMacroKeepsWhatWasCopied)
+{
+    CMacroEditor e;
+    e.SelectDetails(1, 1);
+    PressKey(e.Details(), Qt::Key_C, Qt::ControlModifier);
+    ClickCell(e.Details(), 3, D::kDetailsAction); // a cell of another macro: the details' Copy is off
+    ASSERT_FALSE(e.Button("detailsCopyButton")->isEnabled());
+    ASSERT_EQ(e.List()->GetSelectedCount(), 0);
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(e.Button("listPasteButton")->isEnabled());
+    e.Button("listPasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    EXPECT_EQ(e.List()->GetItemText(2, 1), QString());
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "", "CONTROL", "WAIT", "5", "", "" }));
+}
+
 TEST(MacroEditDlg, PasteStatementsGoesAboveTheLastSelectedRowWithItsNumber)
 {
     CMacroEditor e;
@@ -413,6 +434,28 @@ TEST(MacroEditDlg, DeletingTheLastStatementsOfAMacroRemovesItFromTheList)
         EXPECT_EQ(e.Ids(e.Details()), c.detailIds);
         EXPECT_EQ(e.CurrentCell(e.Details()), c.current);
     }
+}
+
+// With the last statement gone no row is selected: the details commands are off again, so
+// Insert and Paste make a new macro, as on an empty table.
+TEST(MacroEditDlg, DeletingEveryStatementLeavesTheListCommandsToTheKeys)
+{
+    CMacroEditor e;
+    e.SelectDetails(0, 5);
+    PressKey(e.Details(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(e.Details()->GetItemCount(), 0);
+    ASSERT_EQ(e.List()->GetItemCount(), 0);
+    for (const char* name : { "detailsNewButton", "detailsCutButton", "detailsCopyButton",
+             "detailsPasteButton", "detailsDeleteButton", "listCopyButton", "listDeleteButton" })
+        EXPECT_FALSE(e.Button(name)->isEnabled()) << name;
+    EXPECT_TRUE(e.Button("listPasteButton")->isEnabled());
+    PressKey(e.List(), Qt::Key_Insert);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1" }));
+    e.Button("verifyButton")->setFocus();
+    PressKey(e.List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "2", "2", "2", "2", "2", "2" }));
 }
 
 TEST(MacroEditDlg, DeleteAndCutMacroThroughTheList)
@@ -504,6 +547,14 @@ TEST(MacroEditDlg, NoNewMacroPastTheWidestNumberTheFileHolds)
     dialogdriver::Open(dialog);
     ASSERT_EQ(dialog.MacroList()->GetItemCount(), 9999);
     dialogdriver::Button(dialog, "listNewButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(dialog.MacroList()->GetItemCount(), 9999);
+    EXPECT_EQ(dialog.Details()->GetItemCount(), 9999);
+    // Nor a pasted one.
+    ClickCell(dialog.MacroList(), 0, D::kListId);
+    dialogdriver::Button(dialog, "listCopyButton")->click();
+    ASSERT_TRUE(dialogdriver::Button(dialog, "listPasteButton")->isEnabled());
+    dialogdriver::Button(dialog, "listPasteButton")->click();
     griddriver::Flush();
     EXPECT_EQ(dialog.MacroList()->GetItemCount(), 9999);
     EXPECT_EQ(dialog.Details()->GetItemCount(), 9999);

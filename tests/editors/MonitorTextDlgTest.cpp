@@ -184,6 +184,26 @@ TEST(MonitorTextDlg, ChoosingAMessageColoursItsCells)
     EXPECT_EQ(e.Record(1).m_nLine, 8);
 }
 
+// Choosing a message first removes every colour; a message that names no position (the one of
+// a verification without faults) colours nothing afterwards.
+TEST(MonitorTextDlg, ChoosingTheNoErrorsMessageLeavesNoCellColoured)
+{
+    CMonitorEditor e;
+    e.Open();
+    Type(e.Grid(), 5, D::kColLine, QStringLiteral("1"));
+    Type(e.Grid(), 5, D::kColColumn, QStringLiteral("10"));
+    e.Verify();
+    ASSERT_EQ(e.Colored(), (QStringList { "0,2", "0,3", "5,2", "5,3" }));
+    Type(e.Grid(), 5, D::kColColumn, QStringLiteral("11"));
+    e.Verify();
+    ASSERT_EQ(e.MessageTexts(), (QStringList { "Verification completed with no errors." }));
+    QListWidget* list = e.Messages();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    griddriver::Flush();
+    ASSERT_TRUE(list->item(0)->isSelected());
+    EXPECT_EQ(e.Colored(), QStringList());
+}
+
 TEST(MonitorTextDlg, OkStoresTheRowsFittedToTheLineAndCancelNothing)
 {
     for (const bool ok : { true, false }) {

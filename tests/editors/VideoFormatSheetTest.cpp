@@ -20,10 +20,12 @@
 #include "config/ConfigSection.h"
 #include "config/FileIo.h"
 #include "config/LogToPhyRec.h"
+#include "config/OutputsRec.h"
 #include "config/QT730VideoFormatRec.h"
 #include "config/RefSignalRec.h"
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/RouterSrcRec.h"
+#include "config/SubsectionTable.h"
 #include "config/SystemConfigFile.h"
 #include "config/VideoFormatMiscRec.h"
 #include "editors/730PropSheet.h"
@@ -234,6 +236,40 @@ TEST(VideoFormatSheet, WithARouterDatabaseLevelsAndOutputsShowItsNames)
     EXPECT_EQ(gridchoice::Choices(page->MappingGrid(), 0, 3).mid(0, 4),
         (QStringList { "", "VIDEO", "AES 1", "Level 3" }));
     dialogdriver::Grab(*f.sheet, "video_format_yorb");
+}
+
+// The Outputs grid has a row for each of the thirteen outputs by name; an {OUTPUTS} record of
+// another name takes no row, whatever its place in the subsection, and the page keeps it.
+TEST(VideoFormatSheet, AnOutputOfAnotherNameTakesNoRowAndStaysInTheFormat)
+{
+    CSheetFixture f;
+    CSubsectionTable& outputs = f.Format(2)->m_outputs;
+    outputs.FindByNameAs<CRouterPrimaryOutputRec>("PROGRAM")->m_nLevels[0] = 4;
+    COutputsRec monitor("MONITOR", "MON");
+    monitor.m_nLevels[0] = 9;
+    outputs.InsertAt(0, monitor);
+    COutputsRec clean("CLEAN", "CLN");
+    clean.m_nLevels[0] = 8;
+    outputs.Add(clean);
+    f.Open();
+    f.Show(2);
+    const CZVListCtrl* grid = f.Page(2)->OutputsGrid();
+    ASSERT_EQ(grid->GetItemCount(), 13);
+    QStringList labels;
+    QStringList values;
+    for (int row = 0; row < grid->GetItemCount(); ++row) {
+        labels << grid->GetItemText(row, 0);
+        values << grid->GetItemText(row, 1);
+    }
+    EXPECT_EQ(labels.mid(0, 5), (QStringList { "Program", "Preset", "Preview", "Aux Bus 1", "Aux Bus 2" }));
+    QStringList expected(13, QString());
+    expected[0] = QStringLiteral("4");
+    EXPECT_EQ(values, expected);
+    f.Ok();
+    ASSERT_EQ(outputs.GetSize(), 15);
+    EXPECT_EQ(outputs.GetAt(0)->GetName(), "MONITOR");
+    EXPECT_EQ(outputs.GetAtAs<CRouterPrimaryOutputRec>(0)->m_nLevels[0], 9);
+    EXPECT_EQ(outputs.GetAt(14)->GetName(), "CLEAN");
 }
 
 TEST(VideoFormatSheet, EditOutputsReplacesTheOutputsWhenItsEditorEndsWithOk)
