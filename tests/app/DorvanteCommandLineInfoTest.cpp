@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         CommandLineCase { "joinedSlashValue", { "/Pexport.txt" }, "", "", "", "" },
         CommandLineCase { "joinedDashValue", { "-Pexport.txt", "x.txt" }, "", "x.txt", "", "" },
         CommandLineCase { "laterValueReplaces", { "/C", "A", "B" }, "B", "", "", "" },
+        // An empty argument is a value like any other: it replaces what its switch held.
+        CommandLineCase { "emptyValueReplaces", { "/C", "A", "", "/S", "" }, "", "", "", "" },
         CommandLineCase { "valueBeforeAnySwitch", { "stray", "/S", "127.0.0.1" }, "", "", "127.0.0.1", "" },
         CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
         CommandLineCase {
