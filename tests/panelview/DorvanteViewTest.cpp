@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -15,6 +14,7 @@
 #include "panelview/DC.h"
 #include "panelview/PanelFixture.h"
 #include "panelview/RecordingTarget.h"
+#include "support/ui/PaintWatch.h"
 
 namespace {
 
@@ -49,18 +49,6 @@ void ExpectLayout(const Layout& got, const Layout& want, const std::string& what
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(g[i], w[i]) << what << ": " << names[i];
 }
-
-// Collects the regions the view is asked to repaint.
-class PaintWatcher : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            regions.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-    std::vector<QRegion> regions;
-};
 
 class DorvanteViewTest : public ::testing::Test {
 protected:
@@ -258,12 +246,11 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
 
 TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
 {
-    PaintWatcher watcher;
     view.resize(1000, 700);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QApplication::processEvents();
-    view.installEventFilter(&watcher);
+    CPaintWatch watcher(view);
 
     view.InvalidateKeypad();
     QApplication::processEvents();
