@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ui/PaintWatch.h"
+
 namespace {
 
 constexpr uint32_t kRed = 0x000000C0; // 0x00BBGGRR
@@ -108,6 +110,24 @@ TEST(QTPButton, StatesOutsideZeroToTwoAreRefused)
     key.SetStates(0, -1);
     EXPECT_EQ(key.GetLampState(), 2);
     EXPECT_EQ(key.GetFaceState(), 1);
+}
+
+// Setting the states the key already has does not redraw it; a change of either state does.
+TEST_F(CKeyFixture, RedrawsOnlyWhenAStateChanges)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    key->SetStates(1, 2);
+    QApplication::processEvents();
+    CPaintWatch painted(*key);
+    key->SetStates(1, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.regions.empty());
+    key->SetStates(1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.regions.size(), 1u);
+    key->SetStates(2, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.regions.size(), 2u);
 }
 
 TEST_F(CKeyFixture, TheLampLightsTheUpperHalfAndMoreWhilePressed)
