@@ -112,6 +112,37 @@ TEST(QTPButton, StatesOutsideZeroToTwoAreRefused)
     EXPECT_EQ(key.GetFaceState(), 1);
 }
 
+// Line numbers outside 1 to 3 and state pictures outside 0 to 2 are ignored: the key keeps
+// every line and picture it had, and nothing is written beside them.
+TEST(QTPButton, LinesOutsideOneToThreeAndPicturesOutsideZeroToTwoAreIgnored)
+{
+    CQTPButton key;
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    for (int line : { -1, 0, 4 }) {
+        key.SetLineText(line, QStringLiteral("X"));
+        key.SetLineColor(line, kRed);
+        key.SetLineFont(line, QStringLiteral("DejaVu Sans"), 700, 30);
+    }
+    for (int state : { -1, 3 }) {
+        key.SetFaceBitmap(state, picture);
+        key.SetLampBitmap(state, picture);
+    }
+    const CQTPButton blank;
+    for (int i = 0; i < CQTPButton::kLineCount; ++i) {
+        EXPECT_EQ(key.Face().lines[i], blank.Face().lines[i]) << i;
+        EXPECT_EQ(key.Face().lineColors[i], blank.Face().lineColors[i]) << i;
+        EXPECT_EQ(key.Face().lineFonts[i], blank.Face().lineFonts[i]) << i;
+    }
+    for (int i = 0; i < CQTPButton::kStateCount; ++i) {
+        EXPECT_TRUE(key.Face().faceBitmaps[i].isNull()) << i;
+        EXPECT_TRUE(key.Face().lampBitmaps[i].isNull()) << i;
+    }
+    EXPECT_EQ(key.Face().toolTipText, blank.Face().toolTipText);
+    EXPECT_EQ(key.Face().lampState, 0);
+    EXPECT_EQ(key.Face().faceState, 0);
+}
+
 // Setting the states the key already has does not redraw it; a change of either state does.
 TEST_F(CKeyFixture, RedrawsOnlyWhenAStateChanges)
 {
