@@ -51,4 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
             "slashLetterAndMoreIsValue", { "/C", "A", "/Pexport.txt", "x.txt" }, "x.txt", "", "", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The arguments are those after the program's name; a program started without even its name
+// (an empty argument list, which the system allows) has none, and nothing past the list is read.
+TEST(CommandLineArguments, AreThoseAfterTheProgramNameAndNoneWithoutIt)
+{
+    char program[] = "dorvante";
+    char value[] = "/P";
+    char* argv[] = { program, value, nullptr };
+    EXPECT_EQ(CDorvanteCommandLineInfo::ProgramArguments(2, argv), std::vector<std::string> { "/P" });
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(1, argv).empty());
+    char* none[] = { nullptr };
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(0, none).empty());
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(2, nullptr).empty());
+}
+
 } // namespace
