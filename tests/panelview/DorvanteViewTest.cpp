@@ -1,7 +1,9 @@
 #include "panelview/DorvanteView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -329,6 +331,36 @@ TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
     nextModal(&seen);
     view.OnFilePrint();
     EXPECT_EQ(seen, "print");
+}
+
+// Print with its dialog accepted prints the picture where the dialog says: to a file here, the
+// dialog's own entry for that, never to a printer of the machine's.
+TEST_F(DorvanteViewTest, PrintAcceptedInItsDialogPrintsThePicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("accepted.pdf"));
+    view.resize(1000, 700);
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile
+            = printers ? printers->findText(QStringLiteral("Print to File"), Qt::MatchStartsWith) : -1;
+        if (!file || toFile < 0) {
+            dialog->reject();
+            FAIL() << "the print dialog offers no printing to a file";
+        }
+        printers->setCurrentIndex(toFile);
+        file->setText(path);
+        dialog->accept();
+    });
+    view.OnFilePrint();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
 }
 
 // The picture is each area's own drawing, one after the other in the view's order, all in one
