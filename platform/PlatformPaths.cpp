@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,13 +59,17 @@ std::string CPlatformPaths::PrivateTempDir()
         return {};
     const std::string native = text::PathFromQt(dir);
     // The transfer files hold the whole configuration: nobody but the user may read them or
-    // plant a file under their names.
-    if (::chmod(native.c_str(), 0700) != 0)
+    // plant a file under their names. Only a folder of the user's own is taken, and it is
+    // checked before its mode is set: a link or someone else's folder under the name is left
+    // as it stands.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return {};
     struct stat st { };
-    if (::lstat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return {};
-    return native;
+    const bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+    const bool closed = own && ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return closed ? native : std::string();
 }
 
 std::string CPlatformPaths::Join(const std::string& dir, const std::string& name)

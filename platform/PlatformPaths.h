@@ -12,7 +12,8 @@ public:
     static std::string UserConfigDir();
 
     // A directory private to the user (mode 0700, under the user's cache directory) for the
-    // temporary transfer files, created when missing. Empty when it cannot be made private.
+    // temporary transfer files, created when missing. Empty when it cannot be made private, or
+    // when anything but a folder of the user's own stands under its name (left unchanged then).
     static std::string PrivateTempDir();
 
     // dir + "/" + name.

@@ -57,11 +57,6 @@ void CPropertySheet::SetActivePage(int index)
     m_pTabs->setCurrentIndex(index);
 }
 
-int CPropertySheet::GetActiveIndex() const
-{
-    return m_pTabs->currentIndex();
-}
-
 void CPropertySheet::OnInitDialog()
 {
     m_bOpen = true;

@@ -18,7 +18,6 @@ public:
     // The sheet takes the page; pages appear in the order they are added.
     void AddPage(CPropertyPage* page);
     void SetActivePage(int index);
-    int GetActiveIndex() const;
     CPropertyPage* GetPage(int index) const { return m_pages.at(size_t(index)); }
     int GetPageCount() const { return int(m_pages.size()); }
 

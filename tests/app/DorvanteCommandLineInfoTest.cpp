@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         CommandLineCase { "joinedSlashValue", { "/Pexport.txt" }, "", "", "", "" },
         CommandLineCase { "joinedDashValue", { "-Pexport.txt", "x.txt" }, "", "x.txt", "", "" },
         CommandLineCase { "laterValueReplaces", { "/C", "A", "B" }, "B", "", "", "" },
+        // An empty argument is a value like any other: it replaces what its switch held.
+        CommandLineCase { "emptyValueReplaces", { "/C", "A", "", "/S", "" }, "", "", "", "" },
         CommandLineCase { "valueBeforeAnySwitch", { "stray", "/S", "127.0.0.1" }, "", "", "127.0.0.1", "" },
         CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
         CommandLineCase {
@@ -48,5 +50,19 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         CommandLineCase {
             "slashLetterAndMoreIsValue", { "/C", "A", "/Pexport.txt", "x.txt" }, "x.txt", "", "", "" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The arguments are those after the program's name; a program started without even its name
+// (an empty argument list, which the system allows) has none, and nothing past the list is read.
+TEST(CommandLineArguments, AreThoseAfterTheProgramNameAndNoneWithoutIt)
+{
+    char program[] = "dorvante";
+    char value[] = "/P";
+    char* argv[] = { program, value, nullptr };
+    EXPECT_EQ(CDorvanteCommandLineInfo::ProgramArguments(2, argv), std::vector<std::string> { "/P" });
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(1, argv).empty());
+    char* none[] = { nullptr };
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(0, none).empty());
+    EXPECT_TRUE(CDorvanteCommandLineInfo::ProgramArguments(2, nullptr).empty());
+}
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "support/core/FolderCleanup.h"
 #include "support/core/OrdinaryUser.h"
 #include "support/core/SourceLines.h"
+#include "support/core/VariableScope.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/FakeSwitcher.h"
@@ -293,33 +294,6 @@ TEST(EnvironmentScenario, CommandLineArgumentsKeepTheirBytes)
 }
 
 namespace {
-
-// While it lives, the environment variable holds value (none: unset).
-class CVariableScope {
-public:
-    CVariableScope(const char* name, const std::optional<std::string>& value)
-        : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        Set(value);
-    }
-    ~CVariableScope() { Set(m_old); }
-    CVariableScope(const CVariableScope&) = delete;
-    CVariableScope& operator=(const CVariableScope&) = delete;
-
-private:
-    void Set(const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(m_name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
 
 // While it lives, the process keeps its local time in the zone tz (a POSIX TZ text).
 class CTimeZoneScope {

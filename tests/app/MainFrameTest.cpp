@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -662,6 +663,51 @@ TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
 
     t.messages.Answer(kAnswerNo);
     EXPECT_TRUE(Frame().close());
+}
+
+// File Exit closes the window as the window's own close does: a modified document is asked
+// about first, and the window stays, still modified, when the question is cancelled or when the
+// file dialog for the untitled document is; nothing is written then.
+TEST(MainFrameClosing, ExitAndCloseKeepTheWindowUntilTheDocumentIsSavedOrDropped)
+{
+    struct Case {
+        const char* what;
+        bool viaExit;
+        bool modified;
+        int answer;
+        bool named; // the file dialog is given a name (else it is cancelled)
+        bool closes;
+    };
+    const Case cases[] = {
+        { "Exit, unmodified", true, false, kAnswerOk, false, true },
+        { "Exit, Cancel", true, true, kAnswerCancel, false, false },
+        { "Exit, No", true, true, kAnswerNo, false, true },
+        { "Exit, Yes, named", true, true, kAnswerYes, true, true },
+        { "Exit, Yes, file dialog cancelled", true, true, kAnswerYes, false, false },
+        { "close, Yes, file dialog cancelled", false, true, kAnswerYes, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestApp t;
+        ASSERT_TRUE(t.Start());
+        CMainFrame& frame = *t.app->GetMainFrame();
+        t.Doc().SetModifiedFlag(c.modified);
+        t.messages.Answer(c.answer);
+        if (c.named)
+            t.files.Answer(t.ProgramPath("session.dvd"));
+
+        if (c.viaExit)
+            frame.GetAction(CMainFrame::ID_APP_EXIT)->trigger();
+        else
+            frame.close();
+        EXPECT_EQ(frame.isVisible(), !c.closes);
+        EXPECT_EQ(t.messages.Texts(),
+            c.modified ? std::vector<std::string> { "Save changes to Untitled?" }
+                       : std::vector<std::string> {});
+        EXPECT_EQ(t.files.m_requests.size(), c.answer == kAnswerYes ? 1u : 0u);
+        EXPECT_EQ(t.Doc().IsModified(), c.modified && !c.named);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(t.ProgramPath("session.dvd"))), c.named);
+    }
 }
 
 TEST_F(MainFrameTest, SavingAtExitWritesTheDocumentThatTheRecentListOpensAgain)

@@ -3,7 +3,6 @@
 // view labels, and what an editor's OK changes is on the view and in the saved file.
 #include <QApplication>
 #include <QComboBox>
-#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/MainWindowDriver.h"
+#include "support/ui/PaintWatch.h"
 #include "support/ui/TestApp.h"
 
 namespace {
@@ -89,16 +89,6 @@ std::vector<std::string> TextsIn(const std::vector<CDrawOp>& ops, const CRect& w
     }
     return texts;
 }
-
-struct PaintRegion : QObject {
-    QRegion region;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 class PanelViewScenario : public ::testing::Test {
 protected:
@@ -189,14 +179,13 @@ TEST_F(PanelViewScenario, ASourceButtonOpensItsAssignmentAndOkShowsTheEditAndSav
     const CRect row = View().SourceSel().GetPvwRow();
     const int uw = View().SourceSel().GetUnitRect().Width();
     ASSERT_GT(uw, 0);
-    PaintRegion painted;
-    View().installEventFilter(&painted);
+    CPaintWatch painted(View());
     // Button 1's record names VTR2: its row is the current one. Button 3, which lost its
     // source, takes CAM1.
     ASSERT_TRUE(ClickAndGiveButton3Cam1(QPoint(row.left + uw + uw / 2, row.top + 2), 1));
     EXPECT_TRUE(t.Doc().IsModified());
     const CRect assignments = View().SourceSel().GetAssignmentRegion();
-    EXPECT_TRUE(painted.region.contains(ToQRect(assignments)));
+    EXPECT_TRUE(painted.Painted().contains(ToQRect(assignments)));
     const std::vector<CDrawOp> ops = Record(View(), View().width(), View().height());
     // The labels now go on past button 3 (NEWS does not fit its cell in the label font).
     EXPECT_EQ(TextsIn(ops, assignments),
@@ -296,13 +285,11 @@ TEST_F(PanelViewScenario, SourceButtonClicksOfTheOtherPanelTypesOpenTheirAssignm
         const CRect row = View().SourceSel().GetPvwRow();
         const int uw = View().SourceSel().GetUnitRect().Width();
         ASSERT_GT(uw, 0);
-        PaintRegion painted;
-        View().installEventFilter(&painted);
+        CPaintWatch painted(View());
         const int x = row.left + c.column * uw + uw / 2;
         ASSERT_TRUE(ClickAndGiveButton3Cam1(QPoint(x, (row.top + row.bottom) / 2), c.currentRow));
         EXPECT_TRUE(t.Doc().IsModified());
-        EXPECT_TRUE(painted.region.contains(ToQRect(View().SourceSel().GetAssignmentRegion())));
-        View().removeEventFilter(&painted);
+        EXPECT_TRUE(painted.Painted().contains(ToQRect(View().SourceSel().GetAssignmentRegion())));
         if (!c.pvwLabels.empty()) {
             EXPECT_EQ(View().SourceSel().GetAssignmentRegion(), View().SourceSel().GetOuterRect());
             EXPECT_EQ(

@@ -211,6 +211,27 @@ TEST_F(TransferWaitEventsTest, AWindowCloseWhileWaitingIsActedOnOnceTheTransferI
     }
 }
 
+// The window system's close of the wait dialog while the program waits for the switcher: the
+// dialog stays up until the retrieval is over, which ends as it would have without the close.
+TEST_F(TransferWaitEventsTest, AWindowCloseOfTheWaitDialogLeavesItUpUntilTheTransferIsOver)
+{
+    first.Queue(Slowly(SmallConfig("SLOW")));
+    int shownAfterTheClose = -1;
+    CDuringTheWait during([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("PleaseWaitDlg"))
+                QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
+        QCoreApplication::processEvents();
+        shownAfterTheClose = VisibleWaitDialogs("PleaseWaitDlg");
+    });
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    ASSERT_TRUE(during.Ran());
+    EXPECT_EQ(shownAfterTheClose, 1);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(FirstMode(), "SLOW");
+    EXPECT_EQ(VisibleWaitDialogs("PleaseWaitDlg"), 0);
+}
+
 // The application asked to quit while the program waits for the first of two targets in Reset
 // (the desktop's log-out, say): both resets go to their end, the wait dialog stays until each
 // ends, and only then is the exit question asked and the program ends.

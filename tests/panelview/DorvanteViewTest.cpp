@@ -1,8 +1,9 @@
 #include "panelview/DorvanteView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
-#include <QPaintEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include "panelview/DC.h"
 #include "panelview/PanelFixture.h"
 #include "panelview/RecordingTarget.h"
+#include "support/ui/PaintWatch.h"
 
 namespace {
 
@@ -49,18 +51,6 @@ void ExpectLayout(const Layout& got, const Layout& want, const std::string& what
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(g[i], w[i]) << what << ": " << names[i];
 }
-
-// Collects the regions the view is asked to repaint.
-class PaintWatcher : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            regions.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-    std::vector<QRegion> regions;
-};
 
 class DorvanteViewTest : public ::testing::Test {
 protected:
@@ -258,12 +248,11 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
 
 TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
 {
-    PaintWatcher watcher;
     view.resize(1000, 700);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QApplication::processEvents();
-    view.installEventFilter(&watcher);
+    CPaintWatch watcher(view);
 
     view.InvalidateKeypad();
     QApplication::processEvents();
@@ -342,6 +331,36 @@ TEST_F(DorvanteViewTest, PrintAndPreviewShowTheirWindowsOverTheView)
     nextModal(&seen);
     view.OnFilePrint();
     EXPECT_EQ(seen, "print");
+}
+
+// Print with its dialog accepted prints the picture where the dialog says: to a file here, the
+// dialog's own entry for that, never to a printer of the machine's.
+TEST_F(DorvanteViewTest, PrintAcceptedInItsDialogPrintsThePicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("accepted.pdf"));
+    view.resize(1000, 700);
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile
+            = printers ? printers->findText(QStringLiteral("Print to File"), Qt::MatchStartsWith) : -1;
+        if (!file || toFile < 0) {
+            dialog->reject();
+            FAIL() << "the print dialog offers no printing to a file";
+        }
+        printers->setCurrentIndex(toFile);
+        file->setText(path);
+        dialog->accept();
+    });
+    view.OnFilePrint();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
 }
 
 // The picture is each area's own drawing, one after the other in the view's order, all in one

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ui/PaintWatch.h"
+
 namespace {
 
 constexpr uint32_t kRed = 0x000000C0; // 0x00BBGGRR
@@ -108,6 +110,55 @@ TEST(QTPButton, StatesOutsideZeroToTwoAreRefused)
     key.SetStates(0, -1);
     EXPECT_EQ(key.GetLampState(), 2);
     EXPECT_EQ(key.GetFaceState(), 1);
+}
+
+// Line numbers outside 1 to 3 and state pictures outside 0 to 2 are ignored: the key keeps
+// every line and picture it had, and nothing is written beside them.
+TEST(QTPButton, LinesOutsideOneToThreeAndPicturesOutsideZeroToTwoAreIgnored)
+{
+    CQTPButton key;
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    for (int line : { -1, 0, 4 }) {
+        key.SetLineText(line, QStringLiteral("X"));
+        key.SetLineColor(line, kRed);
+        key.SetLineFont(line, QStringLiteral("DejaVu Sans"), 700, 30);
+    }
+    for (int state : { -1, 3 }) {
+        key.SetFaceBitmap(state, picture);
+        key.SetLampBitmap(state, picture);
+    }
+    const CQTPButton blank;
+    for (int i = 0; i < CQTPButton::kLineCount; ++i) {
+        EXPECT_EQ(key.Face().lines[i], blank.Face().lines[i]) << i;
+        EXPECT_EQ(key.Face().lineColors[i], blank.Face().lineColors[i]) << i;
+        EXPECT_EQ(key.Face().lineFonts[i], blank.Face().lineFonts[i]) << i;
+    }
+    for (int i = 0; i < CQTPButton::kStateCount; ++i) {
+        EXPECT_TRUE(key.Face().faceBitmaps[i].isNull()) << i;
+        EXPECT_TRUE(key.Face().lampBitmaps[i].isNull()) << i;
+    }
+    EXPECT_EQ(key.Face().toolTipText, blank.Face().toolTipText);
+    EXPECT_EQ(key.Face().lampState, 0);
+    EXPECT_EQ(key.Face().faceState, 0);
+}
+
+// Setting the states the key already has does not redraw it; a change of either state does.
+TEST_F(CKeyFixture, RedrawsOnlyWhenAStateChanges)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    key->SetStates(1, 2);
+    QApplication::processEvents();
+    CPaintWatch painted(*key);
+    key->SetStates(1, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.regions.empty());
+    key->SetStates(1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.regions.size(), 1u);
+    key->SetStates(2, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.regions.size(), 2u);
 }
 
 TEST_F(CKeyFixture, TheLampLightsTheUpperHalfAndMoreWhilePressed)
