@@ -67,9 +67,9 @@ std::string CPlatformPaths::PrivateTempDir()
         return {};
     struct stat st { };
     const bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
-    const bool closed = own && ::fchmod(fd, 0700) == 0;
+    const bool madePrivate = own && ::fchmod(fd, 0700) == 0;
     ::close(fd);
-    return closed ? native : std::string();
+    return madePrivate ? native : std::string();
 }
 
 std::string CPlatformPaths::Join(const std::string& dir, const std::string& name)
