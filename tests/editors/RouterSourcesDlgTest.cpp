@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -68,6 +71,26 @@ std::vector<std::string> MarrySources(const CSystemConfigFile& config)
 }
 
 using Names = std::vector<std::string>;
+
+// The class names of the modal dialogs other than own that open while act runs; each is
+// closed at once.
+QStringList ModalsOpenedBy(QWidget* own, const std::function<void()>& act)
+{
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal && modal != own && modal->isVisible()) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            modal->reject();
+        }
+    });
+    watch.start();
+    act();
+    griddriver::Flush();
+    return opened;
+}
 
 } // namespace
 
@@ -409,6 +432,8 @@ TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
     EXPECT_EQ(e.Cell(2, 0), "3");
     clickHeader(3); // first sort of a column: ascending, unset first
     EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
+    clickHeader(0); // the row numbers give no order: the rows stay as they are
+    EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
     clickHeader(11); // more properties first
     EXPECT_EQ(names().first(), "CAM    1");
     // A sort acts on whole rows: it turns full-row selection back on after a cell editor opened.
@@ -522,6 +547,28 @@ TEST(RouterSourcesDlg, AltKeysRunNewPropertiesAndReplicateAtOnce)
         EXPECT_EQ(e.Grid()->GetItemCount(), 4);
         EXPECT_EQ(e.Grid()->CurrentRow(), 3);
     }
+}
+
+// Alt+P and Alt+R run their commands only where the buttons would: with no row selected nothing
+// opens, and a name typed into the selected row that gives no range stops Replicate.
+TEST(RouterSourcesDlg, AltKeysOpenNothingWhereTheirCommandsCannotRun)
+{
+    CSourcesEditor e;
+    ASSERT_FALSE(e.Button("propertiesButton")->isEnabled());
+    ASSERT_FALSE(e.Button("replicateButton")->isEnabled());
+    EXPECT_EQ(ModalsOpenedBy(&e.dialog,
+                  [&] {
+                      PressKey(e.Grid(), Qt::Key_P, Qt::AltModifier);
+                      PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier);
+                  }),
+        QStringList());
+
+    ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColName);
+    ASSERT_TRUE(e.Button("replicateButton")->isEnabled());
+    griddriver::TypeText(QStringLiteral("stage"));
+    EXPECT_EQ(
+        ModalsOpenedBy(&e.dialog, [&] { PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier); }), QStringList());
+    EXPECT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), QStringLiteral("STAGE"));
 }
 
 TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)
