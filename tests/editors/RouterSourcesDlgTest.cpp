@@ -10,11 +10,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -71,26 +68,6 @@ std::vector<std::string> MarrySources(const CSystemConfigFile& config)
 }
 
 using Names = std::vector<std::string>;
-
-// The class names of the modal dialogs other than own that open while act runs; each is
-// closed at once.
-QStringList ModalsOpenedBy(QWidget* own, const std::function<void()>& act)
-{
-    QStringList opened;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (modal && modal != own && modal->isVisible()) {
-            opened << QString::fromLatin1(modal->metaObject()->className());
-            modal->reject();
-        }
-    });
-    watch.start();
-    act();
-    griddriver::Flush();
-    return opened;
-}
 
 } // namespace
 
@@ -225,6 +202,26 @@ TEST(RouterSourcesDlg, NamingANewSourceLeavesUnnamedRecordsAlone)
     e.Ok();
     EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO", "NEW    1" }));
     EXPECT_EQ(MarrySources(e.Config()), (Names { "VTR    1", "CAM    1", "" }));
+}
+
+// A short name given to a source that has no name yet reaches no machine-control record: the
+// records without a name belong to no source.
+TEST(RouterSourcesDlg, AShortNameOfAnUnnamedSourceReachesNoMachineControlRecord)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& machines = f.Config().GetTable(kSectionMachCtrl);
+    CMachCtrlRec unnamed;
+    unnamed.SetShortName("OLD");
+    machines.Add(unnamed);
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    dialog.findChild<QPushButton*>("newButton")->click();
+    griddriver::Flush();
+    dialogdriver::Type(dialog.Grid(), 3, CRouterSourcesDlg::kColShortName, QStringLiteral("new"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(f.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(3)->GetShortName(), "NEW");
+    ASSERT_EQ(machines.GetSize(), 2);
+    EXPECT_EQ(machines.GetAtAs<CMachCtrlRec>(1)->m_strShortName, "OLD");
 }
 
 TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
@@ -556,18 +553,15 @@ TEST(RouterSourcesDlg, AltKeysOpenNothingWhereTheirCommandsCannotRun)
     CSourcesEditor e;
     ASSERT_FALSE(e.Button("propertiesButton")->isEnabled());
     ASSERT_FALSE(e.Button("replicateButton")->isEnabled());
-    EXPECT_EQ(ModalsOpenedBy(&e.dialog,
-                  [&] {
-                      PressKey(e.Grid(), Qt::Key_P, Qt::AltModifier);
-                      PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier);
-                  }),
-        QStringList());
+    for (const int key : { Qt::Key_P, Qt::Key_R })
+        EXPECT_EQ(dialogdriver::ModalOpenedBy([&] { PressKey(e.Grid(), key, Qt::AltModifier); }), QString())
+            << key;
 
     ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColName);
     ASSERT_TRUE(e.Button("replicateButton")->isEnabled());
     griddriver::TypeText(QStringLiteral("stage"));
     EXPECT_EQ(
-        ModalsOpenedBy(&e.dialog, [&] { PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier); }), QStringList());
+        dialogdriver::ModalOpenedBy([&] { PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier); }), QString());
     EXPECT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), QStringLiteral("STAGE"));
 }
 

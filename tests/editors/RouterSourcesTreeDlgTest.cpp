@@ -584,6 +584,21 @@ TEST(RouterSourcesTreeDlg, AltPOpensThePropertiesOfTheSelectedRow)
     }
 }
 
+// The blank last row stands for no source: Properties on it opens nothing, and no record is made
+// for an empty name.
+TEST(RouterSourcesTreeDlg, PropertiesOnTheBlankRowOpenNothing)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 3, Dlg::kColNumber);
+    ASSERT_TRUE(e.Button("propertiesButton")->isEnabled());
+    EXPECT_EQ(dialogdriver::ModalOpenedBy([&] { e.Button("propertiesButton")->click(); }), QString());
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "CAM    1" }));
+}
+
 // Alt+C and Alt+V copy and paste, also where the desktop gives the Cancel button the Alt key C.
 TEST(RouterSourcesTreeDlg, AltCAndAltVCopyAndPasteBeforeAButtonsAltKey)
 {
