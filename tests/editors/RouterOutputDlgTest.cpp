@@ -188,6 +188,31 @@ TEST(RouterOutputDlg, RowsGoBackToTheRecordsTheyCameFromInAnyTableOrder)
     EXPECT_EQ(table.GetSize(), 14);
 }
 
+// The key grid always has its eight rows; a row that no record filled has none to go back to:
+// what is typed into it is dropped, and no record is made for it.
+TEST(RouterOutputDlg, KeyRowsWithoutARecordWriteNothingBack)
+{
+    COutputsFixture f;
+    CSystemConfigTable& table = f.Table();
+    CSystemConfigTable primaries(kSectionPrimaryOutput);
+    for (const char* name : { "PROGRAM", "PRESET", "PREVIEW", "AUX_0001" })
+        primaries.Add(*table.FindByName(name));
+    table.Assign(primaries);
+
+    CRouterOutputDlg dialog(table, &f.t.Doc());
+    dialogdriver::Open(dialog);
+    CZVListCtrl* key = dialog.GetGrid(D::kKey);
+    ASSERT_EQ(key->GetItemCount(), 8);
+    dialogdriver::Type(key, 3, 1, QStringLiteral("77"));
+    EXPECT_EQ(key->GetItemText(3, 1), QStringLiteral("77"));
+    dialogdriver::Type(dialog.GetGrid(D::kPrimary), 0, 1, QStringLiteral("42"));
+    dialogdriver::Click(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(table.GetSize(), 4);
+    EXPECT_EQ(Output(table, "PROGRAM")->m_nLevels[0], 42);
+    for (const char* name : { "PRESET", "PREVIEW", "AUX_0001" })
+        EXPECT_NE(Output(table, name)->m_nLevels[0], 77) << name;
+}
+
 TEST(RouterOutputDlg, TheMenuCommandOpensItWithoutARouterDatabase)
 {
     COutputsFixture f;

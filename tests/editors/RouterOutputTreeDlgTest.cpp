@@ -355,6 +355,27 @@ TEST(RouterOutputTreeDlg, CopiedColumnPastesDownAndCopiedRowPastesRightUpToTheLa
     EXPECT_EQ(e.Grid()->CurrentColumn(), 8);
 }
 
+// Copy and paste keys pressed in the tree, on its current item, act on the grid as they do
+// there: the tree does not take Ctrl+C for itself.
+TEST(RouterOutputTreeDlg, CopyAndPasteKeysWorkWhileTheTreeHasTheFocus)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.ClickItem("MAIN");
+    ASSERT_EQ(QApplication::focusWidget(), e.Tree());
+    ASSERT_NE(e.Tree()->currentItem(), nullptr);
+    QTest::keyClick(e.Tree(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "PGM OUT" }));
+    ClickCell(e.Grid(), kAux1, 2);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.ClickItem("MAIN");
+    QTest::keyClick(e.Tree(), Qt::Key_V, Qt::ControlModifier);
+    griddriver::Flush();
+    EXPECT_EQ(e.Cell(kAux1, 2), kPgm);
+    EXPECT_EQ(e.Level("AUX_0001", 1), 10);
+}
+
 TEST(RouterOutputTreeDlg, CutEmptiesTheMarksAndKeepsTheCopiedNames)
 {
     CTreeEditor e;

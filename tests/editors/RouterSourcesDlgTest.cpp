@@ -204,6 +204,26 @@ TEST(RouterSourcesDlg, NamingANewSourceLeavesUnnamedRecordsAlone)
     EXPECT_EQ(MarrySources(e.Config()), (Names { "VTR    1", "CAM    1", "" }));
 }
 
+// A short name given to a source that has no name yet reaches no machine-control record: the
+// records without a name belong to no source.
+TEST(RouterSourcesDlg, AShortNameOfAnUnnamedSourceReachesNoMachineControlRecord)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& machines = f.Config().GetTable(kSectionMachCtrl);
+    CMachCtrlRec unnamed;
+    unnamed.SetShortName("OLD");
+    machines.Add(unnamed);
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    dialog.findChild<QPushButton*>("newButton")->click();
+    griddriver::Flush();
+    dialogdriver::Type(dialog.Grid(), 3, CRouterSourcesDlg::kColShortName, QStringLiteral("new"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(f.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(3)->GetShortName(), "NEW");
+    ASSERT_EQ(machines.GetSize(), 2);
+    EXPECT_EQ(machines.GetAtAs<CMachCtrlRec>(1)->m_strShortName, "OLD");
+}
+
 TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
 {
     struct Case {
@@ -409,6 +429,8 @@ TEST(RouterSourcesDlg, SortingTwiceReversesAndRenumbers)
     EXPECT_EQ(e.Cell(2, 0), "3");
     clickHeader(3); // first sort of a column: ascending, unset first
     EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
+    clickHeader(0); // the row numbers give no order: the rows stay as they are
+    EXPECT_EQ(names(), (QStringList { "STUDIO", "CAM    1", "VTR    1" }));
     clickHeader(11); // more properties first
     EXPECT_EQ(names().first(), "CAM    1");
     // A sort acts on whole rows: it turns full-row selection back on after a cell editor opened.
@@ -522,6 +544,25 @@ TEST(RouterSourcesDlg, AltKeysRunNewPropertiesAndReplicateAtOnce)
         EXPECT_EQ(e.Grid()->GetItemCount(), 4);
         EXPECT_EQ(e.Grid()->CurrentRow(), 3);
     }
+}
+
+// Alt+P and Alt+R run their commands only where the buttons would: with no row selected nothing
+// opens, and a name typed into the selected row that gives no range stops Replicate.
+TEST(RouterSourcesDlg, AltKeysOpenNothingWhereTheirCommandsCannotRun)
+{
+    CSourcesEditor e;
+    ASSERT_FALSE(e.Button("propertiesButton")->isEnabled());
+    ASSERT_FALSE(e.Button("replicateButton")->isEnabled());
+    for (const int key : { Qt::Key_P, Qt::Key_R })
+        EXPECT_EQ(dialogdriver::ModalOpenedBy([&] { PressKey(e.Grid(), key, Qt::AltModifier); }), QString())
+            << key;
+
+    ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColName);
+    ASSERT_TRUE(e.Button("replicateButton")->isEnabled());
+    griddriver::TypeText(QStringLiteral("stage"));
+    EXPECT_EQ(
+        dialogdriver::ModalOpenedBy([&] { PressKey(e.Grid(), Qt::Key_R, Qt::AltModifier); }), QString());
+    EXPECT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), QStringLiteral("STAGE"));
 }
 
 TEST(RouterSourcesDlg, LargeListEditsReachTheRowsOwnSource)

@@ -173,6 +173,11 @@ TEST(RouterSourcesTreeDlg, ADuplicateRouterSourceIsRefusedWithTheMessage)
     EXPECT_EQ(e.t.messages.Texts(), (Names { "CAM    1 is already in the Router Source List." }));
     EXPECT_EQ(e.Grid()->GetItemCount(), 4);
     EXPECT_EQ(e.Cell(3, Dlg::kColName), QString());
+    // Typed as another row's name, it is refused the same way, and that row keeps its source.
+    e.t.messages.Clear();
+    e.Edit(2, Dlg::kColName, QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.t.messages.Texts(), (Names { "CAM    1 is already in the Router Source List." }));
+    EXPECT_EQ(e.Row(2).mid(0, 2), (QStringList { "STUDIO", "ST" }));
     e.Cancel();
     EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
 }
@@ -232,6 +237,30 @@ TEST(RouterSourcesTreeDlg, ADropOnTheBlankRowAddsTheRouterSourceUnlessItIsThere)
         e.Ok();
         EXPECT_EQ(e.Names(kSectionRouterSrc), c.saved) << "the placeholder never reaches the configuration";
     }
+}
+
+// A drop where the grid has no cell, below its rows, writes nothing.
+TEST(RouterSourcesTreeDlg, ADropBelowTheRowsWritesNothing)
+{
+    CTreeEditor e;
+    e.Open();
+    e.t.messages.Clear();
+    const QPoint item = e.ItemPoint(QStringLiteral("CAM    2 (C  2)"));
+    QTest::mousePress(e.Tree()->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseMove(e.Tree()->viewport(), item + QPoint(0, 30));
+    griddriver::Flush();
+    ASSERT_TRUE(e.dialog->IsDragging());
+    const QRect last = e.Grid()->visualRect(e.Grid()->model()->index(3, Dlg::kColName));
+    const QPoint below(last.center().x(), last.bottom() + 20);
+    ASSERT_TRUE(e.Grid()->viewport()->rect().contains(below));
+    const QPoint point = e.Grid()->viewport()->mapTo(e.dialog.get(), below);
+    QTest::mouseMove(e.dialog.get(), point);
+    QTest::mouseRelease(e.dialog.get(), Qt::LeftButton, {}, point);
+    griddriver::Flush();
+    EXPECT_FALSE(e.dialog->IsDragging());
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Row(3), QStringList(11, QString()));
+    EXPECT_TRUE(e.t.messages.Texts().empty());
 }
 
 TEST(RouterSourcesTreeDlg, EscapeCancelsADrag)
@@ -356,6 +385,64 @@ TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
     EXPECT_EQ(cam2->m_nLevels[0], -1);
     EXPECT_EQ(cam2->m_nLevels[1], -1);
     EXPECT_EQ(e.Saved("VTR    2")->m_nLevels[0], 2) << "CAM 2 wrapped onto VTR 2's video level";
+}
+
+// A double-click writes its router source into every marked cell.
+TEST(RouterSourcesTreeDlg, DoubleClickWritesIntoTheMarkedCells)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
+    e.DoubleClick(QStringLiteral("CAM    2 (C  2)"));
+    EXPECT_EQ(e.Row(0).mid(2, 3), (QStringList { "CAM    2", "CAM    2", "" }));
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4) << "no source is brought in";
+    e.Ok();
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[0], 2);
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[1], 2);
+}
+
+// The Delete key in the grid cuts as the Cut button does: the marked cells are emptied and their
+// names kept for a paste; no row goes.
+TEST(RouterSourcesTreeDlg, TheDeleteKeyCutsTheMarkedCells)
+{
+    CTreeEditor e;
+    e.Open();
+    e.Edit(0, 3, QStringLiteral("CAM    2"));
+    e.Edit(0, 4, QStringLiteral("CAM    2"));
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
+    ASSERT_TRUE(e.Grid()->hasFocus());
+    PressKey(e.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(e.Row(0).mid(0, 4), (QStringList { "CAM    1", "C  1", "", "" }));
+    EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2", "CAM    2" }));
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+}
+
+// Copy and paste keys pressed in the tree, on its current item, act on the grid as they do
+// there: the tree does not take Ctrl+C for itself.
+TEST(RouterSourcesTreeDlg, CopyAndPasteKeysWorkWhileTheTreeHasTheFocus)
+{
+    CTreeEditor e;
+    e.Open();
+    e.Edit(0, 3, QStringLiteral("CAM    2"));
+    ClickCell(e.Grid(), 0, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    QTest::mouseClick(e.Tree()->viewport(), Qt::LeftButton, {}, e.ItemPoint(QStringLiteral("CAMERAS")));
+    ASSERT_EQ(QApplication::focusWidget(), e.Tree());
+    ASSERT_NE(e.Tree()->currentItem(), nullptr);
+    QTest::keyClick(e.Tree(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2" }));
+    ClickCell(e.Grid(), 1, 3);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    QTest::mouseClick(e.Tree()->viewport(), Qt::LeftButton, {}, e.ItemPoint(QStringLiteral("CAMERAS")));
+    QTest::keyClick(e.Tree(), Qt::Key_V, Qt::ControlModifier);
+    griddriver::Flush();
+    EXPECT_EQ(e.Cell(1, 3), QStringLiteral("CAM    2"));
 }
 
 TEST(RouterSourcesTreeDlg, AShiftClickInAnotherRowAndColumnMarksNothing)
@@ -495,6 +582,21 @@ TEST(RouterSourcesTreeDlg, AltPOpensThePropertiesOfTheSelectedRow)
         PressKey(e.Grid(), Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(opened, QStringList { "Properties for Source { VTR    1 : V  1 }" }) << inEditor;
     }
+}
+
+// The blank last row stands for no source: Properties on it opens nothing, and no record is made
+// for an empty name.
+TEST(RouterSourcesTreeDlg, PropertiesOnTheBlankRowOpenNothing)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 3, Dlg::kColNumber);
+    ASSERT_TRUE(e.Button("propertiesButton")->isEnabled());
+    EXPECT_EQ(dialogdriver::ModalOpenedBy([&] { e.Button("propertiesButton")->click(); }), QString());
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "CAM    1" }));
 }
 
 // Alt+C and Alt+V copy and paste, also where the desktop gives the Cancel button the Alt key C.

@@ -3,6 +3,7 @@
 #include "editors/controls/MultiTree.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -106,6 +107,11 @@ TEST_F(MultiTreeTest, RightClickSelectsOnPressAndReportsARightClick)
     Press("D", Qt::ControlModifier);
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint("E"));
     EXPECT_EQ(Selected(), (QStringList { "D", "E" })) << "a press on a selected item keeps the others";
+    // With Shift the right button changes no selection; the parent still hears of the click.
+    log.clear();
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, Qt::ShiftModifier, LabelPoint("A"));
+    EXPECT_EQ(Selected(), (QStringList { "D", "E" }));
+    EXPECT_EQ(log, QStringList { "rclick" });
 }
 
 TEST_F(MultiTreeTest, PlainClickSelectsOnlyTheClickedItem)
@@ -157,6 +163,21 @@ TEST_F(MultiTreeTest, ClickOnEmptySpaceClearsTheSelectionButNotWithCtrl)
     EXPECT_EQ(log.last(), "click");
 }
 
+// A press beside a label that moves less than the drag distance is a click on empty space: no
+// band is drawn over the row under the pointer.
+TEST_F(MultiTreeTest, APressThatBarelyMovesIsAClickNotABand)
+{
+    Press("B");
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("D"));
+    QTest::mouseMove(tree.viewport(), EmptyPoint("D") + QPoint(1, 0));
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("D") + QPoint(1, 0));
+    EXPECT_EQ(Selected(), QStringList { "B" });
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("D"));
+    QTest::mouseMove(tree.viewport(), EmptyPoint("D") + QPoint(1, 0));
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, EmptyPoint("D") + QPoint(1, 0));
+    EXPECT_TRUE(Selected().isEmpty());
+}
+
 TEST_F(MultiTreeTest, BandSelectsTheItemsItCovers)
 {
     Press("A");
@@ -176,6 +197,17 @@ TEST_F(MultiTreeTest, CtrlBandTogglesSelectedItemsWhileInside)
     QTest::mouseMove(tree.viewport(), EmptyPoint("B") - QPoint(20, 6));
     EXPECT_EQ(Selected(), (QStringList { "B", "C" }));
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, EmptyPoint("B"));
+}
+
+// With Shift a band adds the items it meets, and the items selected before stay selected.
+TEST_F(MultiTreeTest, ShiftBandAddsToTheSelection)
+{
+    Press("C");
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ShiftModifier, EmptyPoint("A"));
+    QTest::mouseMove(tree.viewport(), EmptyPoint("C") - QPoint(20, 0));
+    EXPECT_EQ(Selected(), (QStringList { "A", "B", "C" }));
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::ShiftModifier, EmptyPoint("C") - QPoint(20, 0));
+    EXPECT_EQ(Selected(), (QStringList { "A", "B", "C" }));
 }
 
 TEST_F(MultiTreeTest, EscapeDuringABandDeselectsEverything)
@@ -203,6 +235,45 @@ TEST_F(MultiTreeTest, BandBelowTheTreeKeepsScrolling)
     QTest::qWait(400); // the band's own timer scrolls on while the pointer stays outside
     EXPECT_GT(tree.verticalScrollBar()->value(), first);
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, QPoint(150, tree.viewport()->height() + 20));
+}
+
+// A band whose pointer leaves the tree scrolls the tree that way: up, down, left or right.
+TEST_F(MultiTreeTest, BandOutsideTheTreeScrollsTowardsThePointer)
+{
+    for (int i = 0; i < 60; ++i)
+        tree.addTopLevelItem(new QTreeWidgetItem(QStringList { QString::number(i) }));
+    tree.header()->setStretchLastSection(false);
+    tree.setColumnWidth(0, 800);
+    tree.resize(200, 150);
+    griddriver::Flush();
+    QScrollBar* vertical = tree.verticalScrollBar();
+    QScrollBar* horizontal = tree.horizontalScrollBar();
+    ASSERT_GT(vertical->maximum(), 0);
+    ASSERT_GT(horizontal->maximum(), 0);
+    const QRect client = tree.viewport()->rect();
+    struct Case {
+        const char* side;
+        QPoint pointer;
+        QScrollBar* bar;
+        int direction;
+    };
+    const Case cases[] = {
+        { "above", QPoint(100, -10), vertical, -1 },
+        { "below", QPoint(100, client.bottom() + 10), vertical, 1 },
+        { "left", QPoint(-10, 50), horizontal, -1 },
+        { "right", QPoint(client.right() + 10, 50), horizontal, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        vertical->setValue(vertical->maximum() / 2);
+        horizontal->setValue(horizontal->maximum() / 2);
+        const int before = c.bar->value();
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, QPoint(100, 50)); // right of the labels
+        QTest::mouseMove(tree.viewport(), c.pointer);
+        EXPECT_GT((c.bar->value() - before) * c.direction, 0)
+            << "from " << before << " to " << c.bar->value();
+        QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, c.pointer);
+    }
 }
 
 TEST_F(MultiTreeTest, CollapsingDeselectsTheChildrenAndDropsTheCaret)
@@ -275,6 +346,16 @@ TEST_F(MultiTreeTest, ShiftDownExtendsFromTheCaret)
     EXPECT_EQ(Selected(), (QStringList { "D", "E", "F" }));
 }
 
+// On the last item Shift+Down finds no item below: the range ends there.
+TEST_F(MultiTreeTest, ShiftDownOnTheLastItemKeepsTheRange)
+{
+    Press("G2");
+    QTest::keyClick(&tree, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&tree, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (QStringList { "G2", "G3" }));
+    EXPECT_EQ(tree.Caret(), Item("G3"));
+}
+
 TEST_F(MultiTreeTest, FocusingAnItemDoesNotSelectItAndParentsCanRefuse)
 {
     EXPECT_TRUE(tree.SetItemState(Item("C"), CMultiTree::kFocused, CMultiTree::kFocused));
@@ -287,6 +368,12 @@ TEST_F(MultiTreeTest, FocusingAnItemDoesNotSelectItAndParentsCanRefuse)
     EXPECT_FALSE(tree.SetItemState(Item("D"), CMultiTree::kSelected, CMultiTree::kSelected));
     EXPECT_TRUE(tree.SetItemState(Item("E"), CMultiTree::kSelected, CMultiTree::kSelected));
     EXPECT_EQ(Selected(), QStringList { "E" });
+    // Taking the focus from the caret leaves the tree without one; the item stays selected.
+    EXPECT_TRUE(tree.SetItemState(Item("E"), CMultiTree::kFocused, CMultiTree::kFocused));
+    EXPECT_TRUE(tree.SetItemState(Item("E"), 0, CMultiTree::kFocused));
+    EXPECT_EQ(tree.Caret(), nullptr);
+    EXPECT_EQ(
+        tree.GetItemState(Item("E"), CMultiTree::kFocused | CMultiTree::kSelected), CMultiTree::kSelected);
     tree.SelectItem(nullptr);
     EXPECT_EQ(tree.Caret(), nullptr);
     EXPECT_EQ(tree.GetSelectedCount(), 1);

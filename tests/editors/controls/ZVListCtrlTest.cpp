@@ -479,6 +479,10 @@ TEST_F(GridTest, GotoCellIsAQueuedClick)
     griddriver::Flush();
     EXPECT_EQ(h.events, QStringList { "CurrentCellChanged 2,3" });
     EXPECT_EQ(seenRow, 2);
+    int row = -1, column = -1;
+    h.grid->GetCurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 3);
     EXPECT_TRUE(h.grid->InPlaceEdit()->isVisible());
 }
 
@@ -524,6 +528,14 @@ TEST_F(GridTest, ColoursAreBgrValuesAndListedInTheOrderSet)
     h.grid->SetCellColor(0, 1, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
     h.grid->SetCellColor(1, 1, CZVListCtrl::kNoColor, 0); // uncoloured: nothing changes
     EXPECT_EQ(h.grid->GetColorItemCount(), 2);
+    // A cell has one colour item: setting it again replaces its colours.
+    h.grid->SetCellColor(0, 1, CZVListCtrl::kErrorBackground, CZVListCtrl::kErrorText);
+    h.grid->SetCellColor(0, 1, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
+    EXPECT_EQ(h.grid->GetColorItemCount(), 2);
+    uint32_t background = 0, text = 0;
+    h.grid->GetCellColors(0, 1, background, text);
+    EXPECT_EQ(background, CZVListCtrl::kMarkBackground);
+    EXPECT_EQ(text, CZVListCtrl::kMarkText);
     int row = -1, column = -1;
     ASSERT_TRUE(h.grid->GetColorItem(0, row, column));
     EXPECT_EQ(row, 2);

@@ -24,6 +24,9 @@ TEST(SrcNameRange, RangesAndNames)
         { "ABCDEFG8", "A8", true, 9, 9, "ABCDEFG9", "A9", "ABCDEFG9", "A9" },
         { "CAM5", "5", true, 6, 9999, "CAM6", "6", "CAM9999", "9999" },
         { "ABCDEFG9", "A1", false, 10, 9, "", "", "", "" },
+        // A long name of digits alone leaves eight digits for the number: no number fits them.
+        { "5", "5", false, 6, 0, "", "", "", "" },
+        { "12345678", "1", false, 12345679, 0, "", "", "", "" },
         { "STUDIO", "S1", false, 0, 0, "", "", "", "" },
         { "CAM1", "CAM", false, 0, 0, "", "", "", "" },
         { "", "", false, 0, 0, "", "", "", "" },

@@ -115,6 +115,14 @@ void WhileModal(const std::function<void()>& act, const std::function<void(QDial
     watch.stop();
 }
 
+QString ModalOpenedBy(const std::function<void()>& act)
+{
+    QString opened;
+    WhileModal(
+        act, [&opened](QDialog* dialog) { opened = QString::fromLatin1(dialog->metaObject()->className()); });
+    return opened;
+}
+
 QPushButton* Button(const QDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));

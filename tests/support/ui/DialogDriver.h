@@ -32,6 +32,9 @@ void OnNextModal(const std::function<void(QWidget*)>& check);
 // it is shown, then closes it with Cancel unless work closed it; nothing when none opens. Act
 // may run inside another modal dialog, which is not the one that opens.
 void WhileModal(const std::function<void()>& act, const std::function<void(QDialog*)>& work);
+// The class name of the modal dialog that act opens first (closed again with Cancel at once);
+// empty when act opens none.
+QString ModalOpenedBy(const std::function<void()>& act);
 QPushButton* Button(const QDialog& dialog, const char* name);
 // The entries a combo box offers, in its order.
 QStringList Entries(const QComboBox* combo);
