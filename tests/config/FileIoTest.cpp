@@ -142,6 +142,8 @@ TEST_F(FileIoTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
         { "relative.conf", "real/b.conf", "real/b.conf", 0600 },
         { "dangling.conf", "real/new.conf", "real/new.conf", -1 },
         { "chain.conf", "absolute.conf", "real/a.conf", 0644 },
+        // A text longer than the link is first read with (the slashes name the one folder).
+        { "long.conf", "real" + std::string(300, '/') + "c.conf", "real/c.conf", 0640 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -156,10 +158,10 @@ TEST_F(FileIoTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
         EXPECT_EQ(Read(At(c.file)), "through " + c.link);
         EXPECT_EQ(Mode(At(c.file)), c.oldMode >= 0 ? unsigned(c.oldMode) : 0644u);
     }
-    EXPECT_EQ(Names("real"), (std::vector<std::string> { "a.conf", "b.conf", "new.conf" }));
+    EXPECT_EQ(Names("real"), (std::vector<std::string> { "a.conf", "b.conf", "c.conf", "new.conf" }));
     EXPECT_EQ(Names(),
         (std::vector<std::string> {
-            "absolute.conf", "chain.conf", "dangling.conf", "real", "relative.conf" }));
+            "absolute.conf", "chain.conf", "dangling.conf", "long.conf", "real", "relative.conf" }));
 }
 
 TEST_F(FileIoTest, TheNewFileIsMadeUnderANameThatNothingHolds)
