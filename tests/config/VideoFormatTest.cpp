@@ -261,6 +261,31 @@ TEST(VideoFormat, SubsectionLineCases)
     });
 }
 
+// The letters a line gives show as their assignments; a letter that only a document archive can
+// bring (no line reads it) shows as no assignment.
+TEST(VideoFormat, AssignmentTextOfEachLetter)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Y", "Fixed" },
+        { "N", "Soft" },
+        { "A", "Auto" },
+        { "y", "" },
+        { "X", "" },
+        { "", "" },
+    };
+    for (const auto& [letter, text] : cases) {
+        CButtonAssignmentsRec button;
+        button.m_strAssignment = letter;
+        std::vector<uint8_t> bytes;
+        CArchive out(&bytes);
+        button.Serialize(out);
+        CButtonAssignmentsRec archived;
+        CArchive in(bytes);
+        archived.Serialize(in);
+        EXPECT_EQ(archived.GetAssignmentText(), text) << letter;
+    }
+}
+
 TEST(VideoFormat, ReferenceUpdateReachesTheSubsections)
 {
     CQT730VideoFormatRec format;
