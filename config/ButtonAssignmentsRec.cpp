@@ -32,11 +32,6 @@ void CButtonAssignmentsRec::Assign(const CButtonAssignmentsRec& src)
     m_strAssignment = src.m_strAssignment;
 }
 
-void CButtonAssignmentsRec::SetDefaults()
-{
-    *this = CButtonAssignmentsRec();
-}
-
 void CButtonAssignmentsRec::Serialize(CArchive& ar)
 {
     CConfigRecord::Serialize(ar);

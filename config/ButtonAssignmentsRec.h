@@ -18,7 +18,6 @@ public:
     void SetAssignmentText(const std::string& text);
 
     void Assign(const CButtonAssignmentsRec& src);
-    void SetDefaults();
     void Serialize(CArchive& ar) override;
     int ParseLine(std::string_view line, int recordIndex, int version) override;
     void WriteRecord(CTextWriter& out) override;

@@ -34,11 +34,6 @@ void CLogToPhyRec::Assign(const CLogToPhyRec& src)
     std::copy(std::begin(src.m_nPhysical), std::end(src.m_nPhysical), m_nPhysical);
 }
 
-void CLogToPhyRec::SetDefaults()
-{
-    *this = CLogToPhyRec();
-}
-
 void CLogToPhyRec::Serialize(CArchive& ar)
 {
     CConfigRecord::Serialize(ar);

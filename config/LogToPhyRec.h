@@ -18,7 +18,6 @@ public:
     void SetPhysicalText(int i, const std::string& text);
 
     void Assign(const CLogToPhyRec& src);
-    void SetDefaults();
     void Serialize(CArchive& ar) override;
     int ParseLine(std::string_view line, int recordIndex, int version) override;
     // Each entry "%04d": -1 is written "-001", 5 "0005"; both read back as they were.

@@ -22,11 +22,6 @@ void CVideoFormatMiscRec::SetEnabled(bool enabled)
         m_strValue = enabled ? "TRUE" : "FALSE";
 }
 
-void CVideoFormatMiscRec::SetDefaults()
-{
-    *this = CVideoFormatMiscRec();
-}
-
 int CVideoFormatMiscRec::ParseLine(std::string_view line, int, int)
 {
     std::string keyword;

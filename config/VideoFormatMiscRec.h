@@ -16,7 +16,6 @@ public:
     // "TRUE" or "FALSE" for the "ENABLED" keyword; nothing for any other.
     void SetEnabled(bool enabled);
 
-    void SetDefaults();
     int ParseLine(std::string_view line, int recordIndex, int version) override;
     std::string GetSectionHeader() const override;
 };
