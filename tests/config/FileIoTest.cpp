@@ -91,6 +91,20 @@ TEST_F(FileIoTest, ADirectoryIsNoFileToRead)
     EXPECT_EQ(bytes, "kept");
 }
 
+// A file that gives fewer bytes than its size says, as one cut short while it is read does, is
+// not read at all: part of a file would read as a whole one that lacks sections. A kernel
+// attribute file says it holds a page and gives a few bytes.
+TEST_F(FileIoTest, AFileGivingFewerBytesThanItsSizeIsNotRead)
+{
+    const std::string path = "/sys/kernel/uevent_seqnum";
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        GTEST_SKIP() << "no kernel attribute file here";
+    std::string bytes = "kept";
+    EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Short);
+    EXPECT_EQ(bytes, "kept");
+}
+
 TEST_F(FileIoTest, TheNewFileKeepsTheOldOnesPermissions)
 {
     struct Case {
