@@ -67,11 +67,6 @@ CArchive& CArchive::operator<<(uint32_t v)
     PutLE(*this, v);
     return *this;
 }
-CArchive& CArchive::operator<<(int16_t v)
-{
-    PutLE(*this, v);
-    return *this;
-}
 CArchive& CArchive::operator<<(uint16_t v)
 {
     PutLE(*this, v);
@@ -91,11 +86,6 @@ CArchive& CArchive::operator>>(int32_t& v)
 CArchive& CArchive::operator>>(uint32_t& v)
 {
     v = GetLE<uint32_t>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(int16_t& v)
-{
-    v = GetLE<int16_t>(*this);
     return *this;
 }
 CArchive& CArchive::operator>>(uint16_t& v)

@@ -28,7 +28,6 @@ public:
 
     CArchive& operator<<(int32_t v);
     CArchive& operator<<(uint32_t v);
-    CArchive& operator<<(int16_t v);
     CArchive& operator<<(uint16_t v);
     CArchive& operator<<(uint8_t v);
     CArchive& operator<<(const std::string& s);
@@ -36,7 +35,6 @@ public:
 
     CArchive& operator>>(int32_t& v);
     CArchive& operator>>(uint32_t& v);
-    CArchive& operator>>(int16_t& v);
     CArchive& operator>>(uint16_t& v);
     CArchive& operator>>(uint8_t& v);
     CArchive& operator>>(std::string& s);

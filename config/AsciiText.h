@@ -17,7 +17,6 @@ inline bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 bool IsAlpha(char c);
-bool IsXDigit(char c);
 inline char ToUpper(char c)
 {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;

@@ -26,9 +26,10 @@ void CTextWriter::KeepRecordLine(size_t from)
     const size_t lineEnd = m_bytes.find('\n', from);
     if (lineEnd != m_bytes.size() - 1)
         return;
+    // A column that its text fills has no padding blank to give: the line grows by the blank,
+    // which a reader trims away as well.
     const size_t columnEnd = std::min(m_bytes.find(',', from), m_bytes.find('\r', from));
-    if (columnEnd == std::string::npos || columnEnd == from || m_bytes[columnEnd - 1] != ' ')
-        return;
-    m_bytes.erase(columnEnd - 1, 1);
+    if (columnEnd != std::string::npos && columnEnd != from && m_bytes[columnEnd - 1] == ' ')
+        m_bytes.erase(columnEnd - 1, 1);
     m_bytes.insert(from, 1, ' ');
 }

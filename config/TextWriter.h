@@ -17,8 +17,9 @@ public:
     // The record line written from byte from on, when it begins with "#" (a reader would take
     // it for a comment) or "[" or "{" (the end of its section), begins with a blank instead of
     // ending its first column (up to the first comma) with one: the column keeps its width, and
-    // a reader, which trims the text, gets it back unchanged. A column without a padding blank
-    // to give, and what a record writes on more than one line, stay as written.
+    // a reader, which trims the text, gets it back unchanged. A column that its text fills has no
+    // padding blank to give; the line begins with a blank all the same, one character longer.
+    // What a record writes on more than one line stays as written.
     void KeepRecordLine(size_t from);
     // Makes room for at least bytes in all, so that writing a file of about that size does not
     // move what was written already.

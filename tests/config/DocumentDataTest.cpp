@@ -464,6 +464,43 @@ TEST_P(BrokenArchiveTest, ChangesNothing)
     EXPECT_EQ(held.Bytes(), before);
 }
 
+// A section table that an archive gives another section's record kind is refused even when its
+// records read as that kind, or when it has none to read: the section's editors and its reader
+// would meet records of another class, and its section would be written under another header.
+TEST(DocumentDataTest, ATableOfAnotherKindIsRefusedWithoutChange)
+{
+    struct Case {
+        const char* name;
+        int table;
+        int kind;
+        bool withRecord; // holds a record of that kind, which reads back as one
+    };
+    for (const Case& c : {
+             Case { "empty source index table of the source macros' kind", kSectionRouterSrcIndex,
+                 kSectionRouterSrcMacro, false },
+             Case { "keypad table holding a monitor text record", kSectionPanelKeypadButton,
+                 kSectionMonitorText, true },
+         }) {
+        Held source;
+        CSystemConfigTable& table = source.config.GetTable(c.table);
+        table.RemoveAll();
+        table.SetElementType(c.kind);
+        if (c.withRecord) {
+            ASSERT_NE(source.config.GetTable(c.kind).GetAt(0), nullptr) << c.name;
+            ASSERT_EQ(table.Add(*source.config.GetTable(c.kind).GetAt(0)), 0) << c.name;
+        }
+        const std::vector<uint8_t> broken = source.Bytes();
+
+        Held held;
+        FillNonDefault(held);
+        const std::vector<uint8_t> before = held.Bytes();
+        EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config),
+            CDocumentData::LoadResult::Damaged)
+            << c.name;
+        EXPECT_EQ(held.Bytes(), before) << c.name;
+    }
+}
+
 // A video format's subsection that an archive gives another subsection's record kind, or a
 // kind no subsection has, is refused like a section table of the wrong kind: its records would
 // be written under another header and read by the editors as records they are not.
@@ -484,6 +521,7 @@ TEST(DocumentDataTest, ASubsectionOfAnotherKindIsRefusedWithoutChange)
                  CSubsectionTable::kLogToPhy, true },
              Case {
                  "empty button assignments of no kind", &CQT730VideoFormatRec::m_buttonAssignments, 9, true },
+             Case { "outputs of no kind", &CQT730VideoFormatRec::m_outputs, 9, false },
          }) {
         Held source;
         auto* format = source.config.GetTable(kSectionVideoFormatSD625).GetAtAs<CQT730VideoFormatRec>(0);

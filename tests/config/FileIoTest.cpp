@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,6 +93,20 @@ TEST_F(FileIoTest, ADirectoryIsNoFileToRead)
     EXPECT_EQ(bytes, "kept");
 }
 
+// A file that gives fewer bytes than its size says, as one cut short while it is read does, is
+// not read at all: part of a file would read as a whole one that lacks sections. A kernel
+// attribute file says it holds a page and gives a few bytes.
+TEST_F(FileIoTest, AFileGivingFewerBytesThanItsSizeIsNotRead)
+{
+    const std::string path = "/sys/kernel/uevent_seqnum";
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        GTEST_SKIP() << "no kernel attribute file here";
+    std::string bytes = "kept";
+    EXPECT_EQ(fileio::ReadWhole(path, bytes), fileio::ReadResult::Short);
+    EXPECT_EQ(bytes, "kept");
+}
+
 TEST_F(FileIoTest, TheNewFileKeepsTheOldOnesPermissions)
 {
     struct Case {
@@ -142,6 +158,8 @@ TEST_F(FileIoTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
         { "relative.conf", "real/b.conf", "real/b.conf", 0600 },
         { "dangling.conf", "real/new.conf", "real/new.conf", -1 },
         { "chain.conf", "absolute.conf", "real/a.conf", 0644 },
+        // A text longer than the link is first read with (the slashes name the one folder).
+        { "long.conf", "real" + std::string(300, '/') + "c.conf", "real/c.conf", 0640 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -156,10 +174,10 @@ TEST_F(FileIoTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
         EXPECT_EQ(Read(At(c.file)), "through " + c.link);
         EXPECT_EQ(Mode(At(c.file)), c.oldMode >= 0 ? unsigned(c.oldMode) : 0644u);
     }
-    EXPECT_EQ(Names("real"), (std::vector<std::string> { "a.conf", "b.conf", "new.conf" }));
+    EXPECT_EQ(Names("real"), (std::vector<std::string> { "a.conf", "b.conf", "c.conf", "new.conf" }));
     EXPECT_EQ(Names(),
         (std::vector<std::string> {
-            "absolute.conf", "chain.conf", "dangling.conf", "real", "relative.conf" }));
+            "absolute.conf", "chain.conf", "dangling.conf", "long.conf", "real", "relative.conf" }));
 }
 
 TEST_F(FileIoTest, TheNewFileIsMadeUnderANameThatNothingHolds)
@@ -273,6 +291,43 @@ TEST_F(FileIoTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
         EXPECT_EQ(Names(), before) << "the new file is removed";
     }
     ::chmod(At("locked").c_str(), 0755);
+}
+
+// In a shared folder whose sticky bit lets only a file's owner replace it, another user's file
+// that anyone may write is opened for the save, and the new file is made and written beside it;
+// only putting it in the old one's place is refused. The save says so, the new file goes, and the
+// old file keeps its bytes. The save runs in a process of its own, as that user.
+TEST_F(FileIoTest, ASaveThatMayNotReplaceAnotherUsersFileLeavesItAndNothingBesideIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give files to other users";
+    constexpr uid_t kOwner = 64001;
+    constexpr uid_t kSaver = 64002;
+    const std::string folder = At("shared");
+    const std::string path = folder + "/doc.conf";
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+    ASSERT_TRUE(fs::create_directory(folder));
+    Create(path, "old", 0666);
+    ASSERT_EQ(::chown(folder.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+            ::_exit(100);
+        std::string error;
+        const bool saved = fileio::WriteAtomic(path, "new", &error);
+        // The reason of the failed step: the rename's, when the save got that far.
+        ::_exit(saved ? 101 : error.empty() ? 102 : errno);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EPERM) << "the save fails when the new file takes the old one's place";
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Names("shared"), std::vector<std::string> { "doc.conf" }) << "the new file is removed";
 }
 
 TEST_F(FileIoTest, NoPathWritesNothingAnywhere)

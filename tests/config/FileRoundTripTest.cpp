@@ -130,6 +130,11 @@ TEST_F(FileRoundTrip, TextsBeginningWithACommentOrHeaderMarkReadBackAfterASave)
             " {AES1  ,PGM ,5   " + levels, "AES3    ,PST ,6   " + levels },
         { "[KEY_INPUT_BUTTON_DEFINITIONS_START]", "\"#K1\"   ,    ,00,N", " #K1    ,    ,00,N",
             "K2      ,    ,01,N" },
+        // A column that the text fills has no padding blank to give: the line grows by the blank.
+        { "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+            "\"[ROUTER_TYPE_LONG\",PORT_02,9600,8,NONE,1,DISABLE,ENABLE",
+            " [ROUTER_TYPE_LONG,PORT_02 ,9600    ,8       ,NONE    ,1       ,DISABLE ,ENABLE  ",
+            "VLM_RQLS       ,        ,        ,        ,        ,        ,        ,        " },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);

@@ -273,6 +273,7 @@ TEST(VideoFormat, ButtonAssignmentTextOfEachLetter)
         { "", "" },
         { "X", "" },
         { "a", "" },
+        { "y", "" },
     };
     for (const auto& [letter, text] : letters) {
         CButtonAssignmentsRec stored("CAM1", "Soft");
