@@ -450,18 +450,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenArchiveTest,
             CDocumentData::LoadResult::Damaged }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Loads broken into a document that holds a non-default configuration: the load gives
+// expected, and the document's tables are as they were.
+void ExpectLoadLeavesHeldUnchanged(
+    const std::vector<uint8_t>& broken, CDocumentData::LoadResult expected, const std::string& name = {})
+{
+    Held held;
+    FillNonDefault(held);
+    const std::vector<uint8_t> before = held.Bytes();
+    EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config), expected) << name;
+    EXPECT_EQ(held.Bytes(), before) << name;
+}
+
 TEST_P(BrokenArchiveTest, ChangesNothing)
 {
     Held source;
     const std::vector<uint8_t> good = source.Bytes();
     ASSERT_EQ(good[kFirstTableType], 22) << "the first table archived is the logical-to-physical one";
-    const std::vector<uint8_t> broken = GetParam().make(good);
-
-    Held held;
-    FillNonDefault(held);
-    const std::vector<uint8_t> before = held.Bytes();
-    EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config), GetParam().expected);
-    EXPECT_EQ(held.Bytes(), before);
+    ExpectLoadLeavesHeldUnchanged(GetParam().make(good), GetParam().expected);
 }
 
 // A section table that an archive gives another section's record kind is refused even when its
@@ -489,15 +495,7 @@ TEST(DocumentDataTest, ATableOfAnotherKindIsRefusedWithoutChange)
             ASSERT_NE(source.config.GetTable(c.kind).GetAt(0), nullptr) << c.name;
             ASSERT_EQ(table.Add(*source.config.GetTable(c.kind).GetAt(0)), 0) << c.name;
         }
-        const std::vector<uint8_t> broken = source.Bytes();
-
-        Held held;
-        FillNonDefault(held);
-        const std::vector<uint8_t> before = held.Bytes();
-        EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config),
-            CDocumentData::LoadResult::Damaged)
-            << c.name;
-        EXPECT_EQ(held.Bytes(), before) << c.name;
+        ExpectLoadLeavesHeldUnchanged(source.Bytes(), CDocumentData::LoadResult::Damaged, c.name);
     }
 }
 
@@ -530,15 +528,7 @@ TEST(DocumentDataTest, ASubsectionOfAnotherKindIsRefusedWithoutChange)
         if (c.emptied)
             table.RemoveAll();
         table.SetElementType(c.kind);
-        const std::vector<uint8_t> broken = source.Bytes();
-
-        Held held;
-        FillNonDefault(held);
-        const std::vector<uint8_t> before = held.Bytes();
-        EXPECT_EQ(held.data.LoadArchive(broken.data(), broken.size(), held.config),
-            CDocumentData::LoadResult::Damaged)
-            << c.name;
-        EXPECT_EQ(held.Bytes(), before) << c.name;
+        ExpectLoadLeavesHeldUnchanged(source.Bytes(), CDocumentData::LoadResult::Damaged, c.name);
     }
 }
 
