@@ -35,7 +35,7 @@ struct CEASEditor : CRelayFixture {
     {
         if (QComboBox* combo = Combo(name))
             return combo->currentText();
-        return dialog->findChild<QLineEdit*>(name)->text();
+        return dialogdriver::Child<QLineEdit>(*dialog, name)->text();
     }
     QStringList Entries(const char* name) const { return dialogdriver::Entries(Combo(name)); }
     QRadioButton* Radio(const char* name) const { return dialog->findChild<QRadioButton*>(name); }
@@ -319,7 +319,7 @@ TEST(EASConfigDlg, AMacroNumberThatMatchesNoMacroSelectsTheFirst)
         = "5";
     CEASConfigDlg dialog(f.Config(), f.Doc());
     CRelayFixture::Open(dialog);
-    EXPECT_EQ(dialog.findChild<QComboBox*>("audioMacro")->currentText(), "12");
+    EXPECT_EQ(dialogdriver::Child<QComboBox>(dialog, "audioMacro")->currentText(), "12");
     CRelayFixture::Ok(dialog);
     EXPECT_EQ(static_cast<CMiscRec*>(f.Config().GetTable(kSectionMisc).FindByName("EAS_AUTOMATIC_ACTION"))
                   ->GetValue(),

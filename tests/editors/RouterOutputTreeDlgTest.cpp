@@ -429,7 +429,7 @@ TEST(RouterOutputTreeDlg, WithNoLevelMappedNothingIsWritten)
     EXPECT_EQ(dialog.Grid()->GetHeaderText(1), QStringLiteral("Video"));
     EXPECT_EQ(dialog.Grid()->GetHeaderText(8), QStringLiteral("Level 8"));
     EXPECT_EQ(dialog.Grid()->GetItemText(kProgram, 1), QString());
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     // The unmapped levels keep what they hold.
     EXPECT_EQ(Output(f.Table(), "PROGRAM")->m_nLevels[0], 10);
 }
