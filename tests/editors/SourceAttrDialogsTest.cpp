@@ -135,9 +135,9 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
             stillOpen = dialog->isVisible();
             if (stillOpen) {
                 // A refused text is focused and selected whole, so typing replaces it.
-                QLineEdit* edit = dialog->findChild<QLineEdit*>("sourceInputs");
+                QLineEdit* edit = dialogdriver::Child<QLineEdit>(*dialog, "sourceInputs");
                 EXPECT_EQ(dialog->focusWidget(), edit) << c.typed.toStdString();
-                EXPECT_EQ(edit->selectedText(), edit->text()) << c.typed.toStdString();
+                EXPECT_EQ(edit->selectedText(), c.typed) << c.typed.toStdString();
                 dialog->reject();
             }
         });
