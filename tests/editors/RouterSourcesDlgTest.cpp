@@ -260,6 +260,9 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
         e.Edit(0, c.column, c.typed);
         EXPECT_EQ(e.Cell(0, c.column), c.shown) << c.column;
         e.Ok();
+        // The checks read the first record of each table the source stands in.
+        for (const int table : { kSectionRouterSrc, kSectionRouterSrcAttr, kSectionMachCtrl })
+            ASSERT_GT(e.Config().GetTable(table).GetSize(), 0) << table;
         c.check(e.Config());
     }
 }
@@ -589,6 +592,8 @@ TEST(RouterSourcesDlg, ANameCutAtANulByteIsTakenAsShown)
     EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColProperties), "A");
     EXPECT_EQ(dialog.Grid()->GetItemText(1, CRouterSourcesDlg::kColName), "VTR    1");
     dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
+    ASSERT_GT(sources.GetSize(), 0);
+    ASSERT_GT(f.Config().GetTable(kSectionRouterSrcAttr).GetSize(), 0);
     EXPECT_EQ(sources.GetAt(0)->GetName(), "CAM");
     EXPECT_EQ(f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "CAM");
 }
