@@ -58,7 +58,7 @@ struct DialogFixture {
         ASSERT_TRUE(WaitUntil([&] { return watcher.ends >= n; }));
     }
 
-    QListWidget* List() const { return dialog.findChild<QListWidget*>("targetList"); }
+    QListWidget* List() const { return dialogdriver::Child<QListWidget>(dialog, "targetList"); }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
@@ -73,13 +73,13 @@ struct DialogFixture {
     }
     std::string Shown(const char* name) const
     {
-        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+        return dialogdriver::Child<QLabel>(dialog, name)->text().toStdString();
     }
     void Press(QDialogButtonBox::StandardButton which)
     {
         dialogdriver::Child<QDialogButtonBox>(dialog)->button(which)->click();
     }
-    CIPAddressCtrl* Mask() const { return dialog.findChild<CIPAddressCtrl*>("subnetMask"); }
+    CIPAddressCtrl* Mask() const { return dialogdriver::Child<CIPAddressCtrl>(dialog, "subnetMask"); }
 
     CDiscoveryResponder responder;
     CTestApp app;

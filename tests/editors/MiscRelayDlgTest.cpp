@@ -29,7 +29,7 @@ struct CMiscRelayEditor : CRelayFixture {
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    QCheckBox* EnableTake() const { return dialog.findChild<QCheckBox*>("enableTakeRelay"); }
+    QCheckBox* EnableTake() const { return dialogdriver::Child<QCheckBox>(dialog, "enableTakeRelay"); }
     CRelayChoiceCombo* TakeRelay() const { return dialog.findChild<CRelayChoiceCombo*>("takeRelay"); }
     // Drops the take relay's list down and returns its entries.
     QStringList TakeChoices() const { return dialogdriver::DroppedEntries(TakeRelay()); }

@@ -22,7 +22,7 @@ struct CReplicate {
         griddriver::Flush();
     }
     QString Text(const char* name) const { return dialogdriver::Child<QLabel>(dialog, name)->text(); }
-    QSpinBox* Count() const { return dialog.findChild<QSpinBox*>("count"); }
+    QSpinBox* Count() const { return dialogdriver::Child<QSpinBox>(dialog, "count"); }
 
     CReplicateDlg dialog;
 };

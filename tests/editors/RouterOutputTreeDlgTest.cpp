@@ -89,7 +89,7 @@ struct CTreeEditor : CTreeFixture {
     {
         return Output(dialog->Copy().m_outputs, output)->m_nLevels[size_t(level)];
     }
-    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(*dialog, name); }
     // Clicks one of the dialog's buttons, as the user does.
     void Press(const char* name)
     {

@@ -46,7 +46,7 @@ struct CSourcesEditor : CSourcesFixture {
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    QPushButton* Button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(dialog, name); }
     QString Label(const char* name) const { return dialogdriver::Child<QLabel>(dialog, name)->text(); }
 
     // Clicks the cell, replaces its text as a user would and ends the edit with Return.

@@ -58,7 +58,7 @@ struct CTreeEditor : CSourcesFixture {
             cells << Cell(row, c);
         return cells;
     }
-    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(*dialog, name); }
     void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     QTreeWidgetItem* Item(const QString& text) const
     {

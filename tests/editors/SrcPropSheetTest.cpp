@@ -49,7 +49,7 @@ struct CSheet {
         sheet.SetActivePage(page);
         griddriver::Flush();
     }
-    template <class W> W* Find(const char* name) const { return sheet.findChild<W*>(name); }
+    template <class W> W* Find(const char* name) const { return dialogdriver::Child<W>(sheet, name); }
     // Drops the list down and picks the entry with text, as a user does.
     void Choose(const char* list, const QString& text)
     {
