@@ -61,7 +61,8 @@ struct CEASEditor : CRelayFixture {
     }
     std::string Misc(const char* keyword) const
     {
-        return static_cast<CMiscRec*>(Config().GetTable(kSectionMisc).FindByName(keyword))->GetValue();
+        const auto* record = static_cast<CMiscRec*>(Config().GetTable(kSectionMisc).FindByName(keyword));
+        return record ? record->GetValue() : "<no record>";
     }
     std::vector<std::string> Devices() const
     {

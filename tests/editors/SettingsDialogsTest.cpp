@@ -171,7 +171,7 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
             { "systemName", "customerName", "revisionDate", "fileFormat", "fileRevision" })
             shown.append(dialogdriver::Child<QLineEdit>(*dialog, name)->text());
         readOnly = dialogdriver::Child<QLineEdit>(*dialog, "revisionDate")->isReadOnly();
-        QLineEdit* system = dialog->findChild<QLineEdit*>("systemName");
+        QLineEdit* system = dialogdriver::Child<QLineEdit>(*dialog, "systemName");
         system->setFocus();
         QTest::keyClick(system, Qt::Key_End);
         QTest::keyClicks(system, QStringLiteral(" \"two\""));
@@ -184,8 +184,9 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
     EXPECT_EQ(shown[1], QString());
     EXPECT_EQ(shown[2], QStringLiteral("<today>"));
     EXPECT_TRUE(readOnly);
-    const auto value = [&flash](const char* label) {
-        return static_cast<CFlashVersionDataRec*>(flash.FindByName(label))->GetValue();
+    const auto value = [&flash](const char* label) -> std::string {
+        const auto* record = static_cast<CFlashVersionDataRec*>(flash.FindByName(label));
+        return record ? record->GetValue() : "<no record>";
     };
     EXPECT_EQ(value("SYSTEM_NAME"), "MCR TWO"); // the quotes are refused
     EXPECT_EQ(value("FILE_DATE"), "<TODAY>");
@@ -204,7 +205,7 @@ TEST(SysConfigDataDlg, APastedTextLosesItsLineBreaksAndNothingElse)
     t.files.Answer(path);
     t.app->GetMainFrame()->OnFileOpen();
     OnNextModal([](QDialog* dialog) {
-        QLineEdit* system = dialog->findChild<QLineEdit*>("systemName");
+        QLineEdit* system = dialogdriver::Child<QLineEdit>(*dialog, "systemName");
         system->setFocus();
         system->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("North\r\nStudio\t%s=\"2\"\n"));
