@@ -257,7 +257,7 @@ void Mark(CZVListCtrl* grid, int row, int column, int toRow, int toColumn)
 
 QPushButton* Button(QDialog& d, const char* name)
 {
-    return d.findChild<QPushButton*>(name);
+    return dialogdriver::Child<QPushButton>(d, name);
 }
 
 // The saved line of the output of that name, without its name.

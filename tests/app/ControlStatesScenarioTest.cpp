@@ -114,7 +114,7 @@ void ReplicateWithCount(QDialog& d, int count)
     dialogdriver::OnNextModal([count](QWidget* widget) {
         auto* replicate = qobject_cast<CReplicateDlg*>(widget);
         ASSERT_TRUE(replicate);
-        replicate->findChild<QSpinBox*>("count")->setValue(count);
+        dialogdriver::Child<QSpinBox>(*replicate, "count")->setValue(count);
         replicate->accept();
     });
     dialogdriver::Button(d, "replicateButton")->click();
@@ -164,7 +164,7 @@ TEST_F(ControlStatesScenario, TheSelectedSourceGoesWithItsRowThroughASort)
                 griddriver::ClickHeader(grid, column);
             EXPECT_EQ(grid->GetSelectedRows(), QList<int> { c.rowAfter });
             EXPECT_EQ(SelectedNames(grid), std::vector<std::string> { name });
-            EXPECT_EQ(d.findChild<QLabel*>("rangeLong")->text(), c.range);
+            EXPECT_EQ(dialogdriver::Child<QLabel>(d, "rangeLong")->text(), c.range);
             EXPECT_EQ(CaptionOfOpened(dialogdriver::Button(d, "propertiesButton")), c.caption);
             ReplicateWithCount(d, 1);
         });
@@ -231,7 +231,7 @@ TEST_F(ControlStatesScenario, RouterSourcesButtonsFollowEachOperation)
             EXPECT_EQ(Enabled(d, "deleteButton"), step.del);
             EXPECT_EQ(Enabled(d, "propertiesButton"), step.properties);
             EXPECT_EQ(Enabled(d, "replicateButton"), step.replicate);
-            EXPECT_EQ(d.findChild<QLabel*>("rangeLong")->text().isEmpty(), !step.replicate);
+            EXPECT_EQ(dialogdriver::Child<QLabel>(d, "rangeLong")->text().isEmpty(), !step.replicate);
         }
     });
     EXPECT_EQ(WrittenSectionLines(SaveAs(), kSources),
@@ -293,7 +293,7 @@ namespace {
 // The rows selected in a grid, top to bottom.
 QList<int> Selected(QDialog& d, const char* grid)
 {
-    return d.findChild<CZVListCtrl*>(grid)->GetSelectedRows();
+    return dialogdriver::Child<CZVListCtrl>(d, grid)->GetSelectedRows();
 }
 
 // The names of the dialog's enabled command buttons (OK, Cancel and Verify left out).
@@ -403,7 +403,7 @@ TEST_F(ControlStatesScenario, TheFileMenuFollowsWhatTheDialogsLeft)
             [&] {
                 t.Doc().SetModifiedFlag(false);
                 Run(F::ID_SELECT_ROUTER_CONFIG, [&](QDialog& d) {
-                    d.findChild<QLineEdit*>("pathEdit")->setText(QString::fromStdString(routers));
+                    dialogdriver::Child<QLineEdit>(d, "pathEdit")->setText(QString::fromStdString(routers));
                 });
             },
             false, false, true },

@@ -119,7 +119,7 @@ void NewSources(QDialog& d)
 
 void RelaysAndOptos(QDialog& d)
 {
-    d.findChild<QRadioButton*>("relaysOptos")->click();
+    dialogdriver::Child<QRadioButton>(d, "relaysOptos")->click();
 }
 
 void GpiOpto(QDialog& d)
@@ -159,7 +159,7 @@ void AudioOnlySource(QDialog& d)
     bool opened = false;
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto& properties = *qobject_cast<QDialog*>(widget);
-        properties.findChild<QSlider*>("audioLevel")->setValue(43);
+        dialogdriver::Child<QSlider>(properties, "audioLevel")->setValue(43);
         dialogdriver::Choose(properties, "pgmRelay", QStringLiteral("6"));
         dialogdriver::Choose(properties, "pgmType", QStringLiteral("PULSE"));
         dialogdriver::Choose(properties, "playRelay", QStringLiteral("4"));
@@ -184,7 +184,7 @@ void TakeRelay(QDialog& d)
     dialogdriver::Type(grid, 1, CMiscRelayDlg::kColName, QStringLiteral("  FAN"));
     Choose(grid, 1, CMiscRelayDlg::kColRelay, "7");
     Choose(grid, 1, CMiscRelayDlg::kColType, "LATCH");
-    d.findChild<QCheckBox*>("enableTakeRelay")->click();
+    dialogdriver::Child<QCheckBox>(d, "enableTakeRelay")->click();
     dialogdriver::Choose(d, "takeRelay", QStringLiteral("5"));
 }
 
@@ -198,7 +198,7 @@ void OnePanel(QDialog& d)
 
 void SerialEas(QDialog& d)
 {
-    d.findChild<QRadioButton*>("easSerial")->click();
+    dialogdriver::Child<QRadioButton>(d, "easSerial")->click();
     dialogdriver::Choose(d, "port", QStringLiteral("2"));
 }
 
@@ -254,7 +254,7 @@ void FirstPanelButton(QDialog& d)
 void FirstFormat(QDialog& d)
 {
     CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
-    page->findChild<QCheckBox*>("enableCheck")->click();
+    dialogdriver::Child<QCheckBox>(*page, "enableCheck")->click();
     Choose(page->ButtonsGrid(), 0, 1, "VTR    2");
     Choose(page->ButtonsGrid(), 0, 2, "Fixed");
     dialogdriver::Choose(page->RefSignal(), QStringLiteral("CAM    1"));
@@ -265,7 +265,7 @@ void FirstFormat(QDialog& d)
         opened = true;
         dialogdriver::Ok(outputs);
     });
-    page->findChild<QPushButton*>("editOutputsButton")->click();
+    dialogdriver::Child<QPushButton>(*page, "editOutputsButton")->click();
     EXPECT_TRUE(opened);
 }
 
@@ -556,8 +556,8 @@ TEST_F(DefaultRecordsScenario, WhatARetrievalAddsToWhatTheSwitcherHolds)
 TEST_F(DefaultRecordsScenario, SystemInfoValuesAreStoredAsTheFileGivesThemBack)
 {
     EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_SYSTEM_INFO, [](QDialog& d) {
-        d.findChild<QLineEdit*>("systemName")->setText(QStringLiteral("  Main  "));
-        d.findChild<QLineEdit*>("customerName")->setText(QStringLiteral(" tv "));
+        dialogdriver::Child<QLineEdit>(d, "systemName")->setText(QStringLiteral("  Main  "));
+        dialogdriver::Child<QLineEdit>(d, "customerName")->setText(QStringLiteral(" tv "));
     }));
     const std::string saved = mainwindow::SaveAs(t, "info.confqtp");
     EXPECT_EQ(WrittenSectionLines(saved, "[FLASH_VERSION_DATA_START]"),
@@ -654,7 +654,7 @@ TEST(DefaultRecordsRouterTree, DefaultVideoFormatMappedAndGivenAnOutput)
     StartWithRouterDatabase(t);
     EXPECT_TRUE(mainwindow::OkDialog(t, F::ID_VIDEO_FORMAT, [](QDialog& d) {
         CQT730ppgYorb* page = static_cast<C730PropSheet&>(d).FormatPage(0);
-        page->findChild<QCheckBox*>("enableCheck")->click();
+        dialogdriver::Child<QCheckBox>(*page, "enableCheck")->click();
         Choose(page->MappingGrid(), 0, 1, "VIDEO");
         bool opened = false;
         dialogdriver::OnNextModal([&](QWidget* widget) {
@@ -666,7 +666,7 @@ TEST(DefaultRecordsRouterTree, DefaultVideoFormatMappedAndGivenAnOutput)
             opened = true;
             dialogdriver::Ok(outputs);
         });
-        page->findChild<QPushButton*>("editOutputsButton")->click();
+        dialogdriver::Child<QPushButton>(*page, "editOutputsButton")->click();
         EXPECT_TRUE(opened);
     }));
     const std::string saved = mainwindow::SaveAs(t, "format.confqtp");

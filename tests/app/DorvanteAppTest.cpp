@@ -10,7 +10,6 @@
 #include "app/MainFrame.h"
 #include "config/ConfigContext.h"
 #include "panelview/DorvanteView.h"
-#include "res/StringTable.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
@@ -192,7 +191,10 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
 
     t.messages.Answer(kAnswerOk);
     t.app->ClearRouterConfig();
-    EXPECT_EQ(t.messages.Texts().back(), strings::Get(IDS_CLEAR_ROUTER_CONFIG));
+    ASSERT_FALSE(t.messages.Texts().empty()) << "clearing asks first";
+    EXPECT_EQ(t.messages.Texts().back(),
+        "If you clear the router configuration, your edit session will be lost. \nClick Cancel to exit. "
+        "\nClick OK to clear the router configuration.");
     EXPECT_EQ(t.app->GetRouterData(), nullptr);
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(t.app->GetRouterConfigPath(), "");
@@ -214,8 +216,9 @@ TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)
     QFile::remove(QString::fromStdString(path));
     verify->trigger();
     EXPECT_EQ(t.messages.Texts(),
-        std::vector<std::string>(
-            { strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
+        std::vector<std::string>({ "Your Router Configuration is Current.",
+            "Your Router Configuration is out of date. To update, please Reload the Router Configuration "
+            "from the File Menu." }));
     EXPECT_EQ(t.app->GetRouterData(), held);
     EXPECT_EQ(held->GetRevision(), 12);
 }

@@ -110,6 +110,7 @@ TEST(DorvanteDocTest, RetrieveWithOnlyTheSecondTargetResetsWithoutATransfer)
     EXPECT_EQ(s.doc.m_nActiveLevels, 0);
     EXPECT_EQ(s.doc.m_nSourceInputs, 0);
     EXPECT_EQ(s.doc.m_strPanelType, "ZQTR_PANEL");
+    ASSERT_GT(s.config.GetTable(kSectionAudioSrcMode).GetSize(), 0);
     EXPECT_EQ(s.config.GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "KEPT") << "nothing is read";
 }
 

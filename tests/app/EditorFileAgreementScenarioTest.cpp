@@ -363,12 +363,12 @@ TEST_F(EditorFileAgreementScenario, PropertySheetAtItsEndsComesBackAsShown)
         Open(file);
         RunSheet(
             [&e](CSrcPropSheet& s) {
-                s.findChild<QSlider*>("audioLevel")->setValue(e.level);
-                s.findChild<QRadioButton*>("aes")->setChecked(true);
+                dialogdriver::Child<QSlider>(s, "audioLevel")->setValue(e.level);
+                dialogdriver::Child<QRadioButton>(s, "aes")->setChecked(true);
                 dialogdriver::Choose(s, "audioMode", QStringLiteral("DOLBY E"));
                 for (int k = 1; k <= 4; ++k)
                     s.findChild<QCheckBox*>(QString::fromLatin1("keyer%1").arg(k))->setChecked(e.keyers);
-                s.findChild<QSlider*>("levelProcessing")->setValue(e.processing);
+                dialogdriver::Child<QSlider>(s, "levelProcessing")->setValue(e.processing);
                 s.SetActivePage(1);
                 dialogdriver::Choose(s, "pstRelay5", QStringLiteral("15"));
                 dialogdriver::Choose(s, "pstType5", QStringLiteral("PULSE"));
@@ -376,8 +376,8 @@ TEST_F(EditorFileAgreementScenario, PropertySheetAtItsEndsComesBackAsShown)
                 dialogdriver::Choose(s, "interfaceType", QStringLiteral("Relay"));
                 dialogdriver::Choose(s, "relay10", QStringLiteral("16"));
                 dialogdriver::Choose(s, "opto10", QStringLiteral("21"));
-                s.findChild<QSpinBox*>("prerollSeconds")->setValue(9);
-                s.findChild<QSpinBox*>("prerollFrames")->setValue(29);
+                dialogdriver::Child<QSpinBox>(s, "prerollSeconds")->setValue(9);
+                dialogdriver::Child<QSpinBox>(s, "prerollFrames")->setValue(29);
             },
             true);
         const std::string saved = SaveAndReadBack();
@@ -388,21 +388,24 @@ TEST_F(EditorFileAgreementScenario, PropertySheetAtItsEndsComesBackAsShown)
             WrittenSectionLines(saved, kMachines), (Lines { MachineLine("VTR2", "V2", "  :17"), machine }));
         RunSheet(
             [&e](CSrcPropSheet& s) {
-                EXPECT_EQ(s.findChild<QSlider*>("audioLevel")->value(), e.level);
-                EXPECT_TRUE(s.findChild<QRadioButton*>("aes")->isChecked());
-                EXPECT_EQ(s.findChild<QComboBox*>("audioMode")->currentText(), QStringLiteral("DOLBY E"));
+                EXPECT_EQ(dialogdriver::Child<QSlider>(s, "audioLevel")->value(), e.level);
+                EXPECT_TRUE(dialogdriver::Child<QRadioButton>(s, "aes")->isChecked());
+                EXPECT_EQ(
+                    dialogdriver::Child<QComboBox>(s, "audioMode")->currentText(), QStringLiteral("DOLBY E"));
                 for (int k = 1; k <= 4; ++k)
                     EXPECT_EQ(s.findChild<QCheckBox*>(QString::fromLatin1("keyer%1").arg(k))->isChecked(),
                         e.keyers);
-                EXPECT_EQ(s.findChild<QSlider*>("levelProcessing")->value(), e.processing);
+                EXPECT_EQ(dialogdriver::Child<QSlider>(s, "levelProcessing")->value(), e.processing);
                 s.SetActivePage(1);
-                EXPECT_EQ(s.findChild<QComboBox*>("pstRelay1")->currentText(), QStringLiteral("15"));
-                EXPECT_EQ(s.findChild<QComboBox*>("pstType1")->currentText(), QStringLiteral("PULSE"));
+                EXPECT_EQ(
+                    dialogdriver::Child<QComboBox>(s, "pstRelay1")->currentText(), QStringLiteral("15"));
+                EXPECT_EQ(
+                    dialogdriver::Child<QComboBox>(s, "pstType1")->currentText(), QStringLiteral("PULSE"));
                 s.SetActivePage(2);
-                EXPECT_EQ(s.findChild<QComboBox*>("relay10")->currentText(), QStringLiteral("16"));
-                EXPECT_EQ(s.findChild<QComboBox*>("opto10")->currentText(), QStringLiteral("21"));
-                EXPECT_EQ(s.findChild<QSpinBox*>("prerollSeconds")->value(), 9);
-                EXPECT_EQ(s.findChild<QSpinBox*>("prerollFrames")->value(), 29);
+                EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "relay10")->currentText(), QStringLiteral("16"));
+                EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "opto10")->currentText(), QStringLiteral("21"));
+                EXPECT_EQ(dialogdriver::Child<QSpinBox>(s, "prerollSeconds")->value(), 9);
+                EXPECT_EQ(dialogdriver::Child<QSpinBox>(s, "prerollFrames")->value(), 29);
             },
             false);
     }
@@ -435,11 +438,13 @@ TEST_F(EditorFileAgreementScenario, EthernetOpcodesAtTheEndsOfTheirListsComeBack
     RunSheet(
         [](CSrcPropSheet& s) {
             s.SetActivePage(2);
-            EXPECT_EQ(s.findChild<QComboBox*>("interfaceType")->currentText(), QStringLiteral("Ethernet"));
-            EXPECT_EQ(s.findChild<QComboBox*>("machineType")->currentText(), QStringLiteral("VTR"));
-            EXPECT_EQ(s.findChild<QComboBox*>("opcode1")->currentText(), QStringLiteral("Play"));
-            EXPECT_EQ(s.findChild<QComboBox*>("opcode5")->currentText(), QString());
-            EXPECT_EQ(s.findChild<QComboBox*>("opcode10")->currentText(), QStringLiteral("Jog Forward"));
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "interfaceType")->currentText(),
+                QStringLiteral("Ethernet"));
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "machineType")->currentText(), QStringLiteral("VTR"));
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "opcode1")->currentText(), QStringLiteral("Play"));
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(s, "opcode5")->currentText(), QString());
+            EXPECT_EQ(
+                dialogdriver::Child<QComboBox>(s, "opcode10")->currentText(), QStringLiteral("Jog Forward"));
         },
         false);
     EXPECT_TRUE(t.messages.Texts().empty());
@@ -485,7 +490,7 @@ struct AttributeCase {
 // controls, at the end of the section.
 TEST_F(EditorFileAgreementScenario, DefaultAttributesKeepWhatTheirControlsCannotShowUntilChanged)
 {
-    const auto louder = [](QDialog& d) { d.findChild<QSlider*>("audioLevel")->setValue(50); };
+    const auto louder = [](QDialog& d) { dialogdriver::Child<QSlider>(d, "audioLevel")->setValue(50); };
     const std::vector<AttributeCase> cases = {
         { "keyer bit 5",
             { "DEFAULT ,EMB ,STEREO  ,000,1F ,N  ,00FF", "CAM1    ,AES ,MONO    ,-06,F  ,N  ,00FF" }, {},
@@ -547,7 +552,7 @@ TEST_F(EditorFileAgreementScenario, AudioOnlyPropertiesKeepWhatTheyDoNotShowUnti
             },
             { aud1Attrs, aud2Attrs }, { aud1Machine } },
         { "first source's level changed",
-            [](QDialog& p) { p.findChild<QSlider*>("audioLevel")->setValue(40); },
+            [](QDialog& p) { dialogdriver::Child<QSlider>(p, "audioLevel")->setValue(40); },
             { aud2Attrs, "AUD1    ,EMB ,STEREO  ,-08,F  ,N  ,00FF" }, { rebuiltMachine } },
     };
     for (const Case& c : cases) {

@@ -329,7 +329,8 @@ std::string ShownRevisionDate(CTestApp& t)
     std::string shown;
     EXPECT_TRUE(mainwindow::RunDialog(
         t, F::ID_SYSTEM_INFO,
-        [&](QDialog& d) { shown = d.findChild<QLineEdit*>("revisionDate")->text().toStdString(); }, false));
+        [&](QDialog& d) { shown = dialogdriver::Child<QLineEdit>(d, "revisionDate")->text().toStdString(); },
+        false));
     return shown;
 }
 

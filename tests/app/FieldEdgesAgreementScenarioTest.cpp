@@ -103,6 +103,10 @@ CZVListCtrl* GridOf(QDialog& dialog, const char* name)
 struct VersionEdit {
     const char* name;
     std::function<void(CZVListCtrl*, int, int)> edit;
+    const char* kept; // what the cell holds afterwards; null: the text it held before
+    // What a cell of eight characters holds afterwards, where that differs: it cannot hold the
+    // nine that deleting one of would join into "Version_".
+    const char* keptInEight = nullptr;
 };
 
 const std::vector<VersionEdit>& VersionEdits()
@@ -111,7 +115,8 @@ const std::vector<VersionEdit>& VersionEdits()
         { "typed",
             [](CZVListCtrl* grid, int row, int column) {
                 dialogdriver::Type(grid, row, column, QStringLiteral("Version_"));
-            } },
+            },
+            "Version" },
         { "pasted",
             [](CZVListCtrl* grid, int row, int column) {
                 QApplication::clipboard()->setText(QStringLiteral("Version_2"));
@@ -119,7 +124,8 @@ const std::vector<VersionEdit>& VersionEdits()
                 griddriver::PressKey(grid, Qt::Key_A, Qt::ControlModifier);
                 griddriver::PressKey(grid, Qt::Key_V, Qt::ControlModifier);
                 griddriver::PressKey(grid, Qt::Key_Return);
-            } },
+            },
+            nullptr },
         { "joined by deleting",
             [](CZVListCtrl* grid, int row, int column) {
                 dialogdriver::Type(grid, row, column, QStringLiteral("VersionX_"));
@@ -128,7 +134,8 @@ const std::vector<VersionEdit>& VersionEdits()
                 griddriver::PressKey(grid, Qt::Key_Left);
                 griddriver::PressKey(grid, Qt::Key_Backspace);
                 griddriver::PressKey(grid, Qt::Key_Return);
-            } },
+            },
+            "VersionX_", "VersioX" },
     };
     return edits;
 }
@@ -139,6 +146,7 @@ struct VersionCell {
     int row;
     int column;
     const char* header;
+    bool eightCharacters; // the cell takes at most eight characters
 };
 
 // A free-text cell whose text goes into its file line as typed never comes to hold "Version_":
@@ -147,20 +155,24 @@ struct VersionCell {
 TEST_F(FieldEdgesAgreementScenario, CellsRefuseTheTextThatMarksAVersionLine)
 {
     const std::vector<VersionCell> cells = {
-        { F::ID_MISC_RELAYS, "relayGrid", 0, 1, kMiscRelays },
-        { F::ID_EDIT_MACROS, "macroList", 0, 1, kMacros },
+        { F::ID_MISC_RELAYS, "relayGrid", 0, 1, kMiscRelays, true },
+        { F::ID_EDIT_MACROS, "macroList", 0, 1, kMacros, false },
     };
     for (const VersionCell& c : cells) {
         for (const VersionEdit& e : VersionEdits()) {
             SCOPED_TRACE(std::string(c.header) + " " + e.name);
             Open(FixtureBytes("config/working/every-section.confqtp"));
-            QString shown;
+            QString before, shown;
             ASSERT_TRUE(mainwindow::OkDialog(t, c.command, [&](QDialog& dialog) {
                 CZVListCtrl* grid = GridOf(dialog, c.grid);
                 ASSERT_TRUE(grid);
+                before = grid->GetItemText(c.row, c.column);
                 e.edit(grid, c.row, c.column);
                 shown = grid->GetItemText(c.row, c.column);
             }));
+            // The edit reached the cell, which kept all of it up to the text it refuses.
+            const char* kept = c.eightCharacters && e.keptInEight ? e.keptInEight : e.kept;
+            EXPECT_EQ(shown, kept ? QString::fromLatin1(kept) : before);
             EXPECT_FALSE(shown.contains(QStringLiteral("Version_"))) << shown.toStdString();
             const std::string saved = SaveAs("edited.confqtp");
             ExpectReadsBack(saved, c.header);

@@ -633,7 +633,7 @@ TEST_F(KeyLettersScenario, EasConfigurationTabOrderFollowsTheGroups)
         t, F::ID_EAS,
         [&](QDialog& d) {
             QApplication::setActiveWindow(&d);
-            d.findChild<QWidget*>("easMode")->setFocus(Qt::TabFocusReason);
+            dialogdriver::Child<QWidget>(d, "easMode")->setFocus(Qt::TabFocusReason);
             griddriver::Flush();
             QStringList visited { FocusedControl() };
             for (int step = 1; step <= int(controls.size() + buttons.size()); ++step) {

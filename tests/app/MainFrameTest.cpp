@@ -472,6 +472,7 @@ TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
     t.files.Answer(other);
     t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO4");
     Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    ASSERT_FALSE(t.files.m_requests.empty()) << "Save As asks for a file";
     EXPECT_EQ(t.files.m_requests.back().title, "Export Configuration to File");
     EXPECT_EQ(t.app->Config().GetPath(), path);
     EXPECT_EQ(Frame().m_strFilePath, path);
@@ -658,7 +659,7 @@ TEST_F(MainFrameTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheWindow)
     t.messages.Answer(kAnswerCancel);
     EXPECT_FALSE(Frame().close());
     EXPECT_TRUE(Frame().isVisible());
-    EXPECT_EQ(t.messages.Texts(), std::vector<std::string>({ "Save changes to Untitled?" }));
+    ASSERT_EQ(t.messages.Texts(), std::vector<std::string>({ "Save changes to Untitled?" }));
     EXPECT_EQ(t.messages.m_shown[0].style & kMsgButtonMask, kMsgYesNoCancel);
 
     t.messages.Answer(kAnswerNo);
@@ -1040,7 +1041,7 @@ TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
         ASSERT_NE(about, nullptr);
         caption = about->windowTitle();
         version = about->findChild<QLabel*>(QStringLiteral("version"))->text();
-        about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialogdriver::Child<QDialogButtonBox>(*about)->button(QDialogButtonBox::Ok)->click();
     });
     Trigger(CMainFrame::ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("About Dorvante"));

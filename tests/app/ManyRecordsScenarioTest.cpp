@@ -349,7 +349,7 @@ TEST(ManyRecordsScenario, DeleteRightAfterReplicateTakesTheCopiesBack)
         CZVListCtrl* grid = dialog->Grid();
         griddriver::ClickCell(grid, 0, CRouterSourcesDlg::kColNumber);
         dialogdriver::OnNextModal([&](QWidget* replicate) {
-            auto* count = replicate->findChild<QSpinBox*>("count")->findChild<QLineEdit*>();
+            auto* count = dialogdriver::Child<QSpinBox>(*replicate, "count")->findChild<QLineEdit*>();
             count->selectAll();
             QTest::keyClicks(count, QStringLiteral("3"));
             dialogdriver::Ok(*qobject_cast<QDialog*>(replicate));

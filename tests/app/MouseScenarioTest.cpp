@@ -375,7 +375,7 @@ TEST_F(MouseScenario, DestinationsDraggedOntoTheOutputsReachTheSavedFile)
             const QStringList key = cells(kKey1Fill);
             StartDrag(tree, QStringLiteral("PGM OUT (PGM)"));
             DropAt(dialog, CellPoint(dialog, grid, kKey1Fill, 0));
-            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QPushButton* ok = dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok);
             StartDrag(tree, QStringLiteral("PGM OUT (PGM)"));
             DropAt(dialog, ok->mapTo(dialog, ok->rect().center()));
             EXPECT_TRUE(dialog->isVisible()) << "a release over OK does not press it";
@@ -652,7 +652,7 @@ TEST_F(MouseScenario, EntriesClickedInTheListsAreSavedByAClickOnOk)
             EXPECT_EQ(panel->GetItemText(5, CButtonAssignDlg::kColAssignment), QStringLiteral("Fixed"));
             EXPECT_TRUE(ChooseWithMouse(panel, 7, CButtonAssignDlg::kColName, QStringLiteral("CAM1")));
             EXPECT_TRUE(ChooseWithMouse(panel, 7, CButtonAssignDlg::kColAssignment, QStringLiteral("Auto")));
-            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QPushButton* ok = dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok);
             QTest::mouseClick(ok, Qt::LeftButton);
             Flush();
             EXPECT_FALSE(dialog->isVisible());
@@ -727,11 +727,12 @@ TEST_F(MouseScenario, DestinationsDroppedThroughAVideoFormatsOwnMapReachItsSaved
                     DropAt(dialog, CellPoint(dialog, grid, 2, 1));
                     EXPECT_EQ(grid->GetItemText(2, 1), QStringLiteral("PST OUT"));
                     QTest::mouseClick(
-                        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                        dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok),
+                        Qt::LeftButton);
                     Flush();
                 });
             QTest::mouseClick(
-                sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                dialogdriver::Child<QDialogButtonBox>(*sheet)->button(QDialogButtonBox::Ok), Qt::LeftButton);
             Flush();
         });
     ASSERT_TRUE(sheetOpened);
@@ -807,59 +808,59 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
     const std::string general = LineOf(before, section, "GENERAL");
     ASSERT_FALSE(general.empty());
     const unsigned long flags = std::stoul(general.substr(general.find(',') + 1), nullptr, 16);
-    const bool opened
-        = InModal<CDebugControlsDlg>([&] { Frame().GetAction(CMainFrame::ID_DEBUG_CONTROLS)->trigger(); },
-            [&](CDebugControlsDlg* dialog) {
-                QTreeWidget* tree = dialog->Tree();
-                QTreeWidgetItem* group = tree->topLevelItem(0);
-                ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
-                const QRect name = tree->visualItemRect(group);
-                const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
-                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
-                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
-                Flush();
-                ASSERT_TRUE(group->isExpanded());
-                EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
+    const bool opened = InModal<CDebugControlsDlg>(
+        [&] { Frame().GetAction(CMainFrame::ID_DEBUG_CONTROLS)->trigger(); },
+        [&](CDebugControlsDlg* dialog) {
+            QTreeWidget* tree = dialog->Tree();
+            QTreeWidgetItem* group = tree->topLevelItem(0);
+            ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
+            const QRect name = tree->visualItemRect(group);
+            const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
+            Flush();
+            ASSERT_TRUE(group->isExpanded());
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
 
-                ASSERT_GE(group->childCount(), 2);
-                QTreeWidgetItem* option = group->child(1);
-                const int image = CDebugControlsDlg::ImageOf(option);
-                const QRect picture = dialog->ImageRect(option);
-                auto click = [&](int x) {
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, picture.center().y()));
-                    Flush();
-                    return CDebugControlsDlg::ImageOf(option);
-                };
-                const int toggled = image == CDebugControlsDlg::kOnImage ? CDebugControlsDlg::kOffImage
-                                                                         : CDebugControlsDlg::kOnImage;
-                EXPECT_EQ(click(picture.left()), toggled) << "first pixel";
-                EXPECT_EQ(click(picture.right()), image) << "last pixel";
-                EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
+            ASSERT_GE(group->childCount(), 2);
+            QTreeWidgetItem* option = group->child(1);
+            const int image = CDebugControlsDlg::ImageOf(option);
+            const QRect picture = dialog->ImageRect(option);
+            auto click = [&](int x) {
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, picture.center().y()));
+                Flush();
+                return CDebugControlsDlg::ImageOf(option);
+            };
+            const int toggled = image == CDebugControlsDlg::kOnImage ? CDebugControlsDlg::kOffImage
+                                                                     : CDebugControlsDlg::kOnImage;
+            EXPECT_EQ(click(picture.left()), toggled) << "first pixel";
+            EXPECT_EQ(click(picture.right()), image) << "last pixel";
+            EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
 
-                const QPoint onPicture = picture.center();
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
-                Flush();
-                EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
+            const QPoint onPicture = picture.center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            Flush();
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
 
-                // A press on one picture let go on another, beyond the drag distance, is a drag
-                // and no click: neither option toggles.
-                QTreeWidgetItem* first = group->child(0);
-                const int firstImage = CDebugControlsDlg::ImageOf(first);
-                const int optionImage = CDebugControlsDlg::ImageOf(option);
-                const QPoint from = dialog->ImageRect(first).center();
-                QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
-                QTest::mouseMove(tree->viewport(), onPicture);
-                QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
-                Flush();
-                EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
-                EXPECT_EQ(CDebugControlsDlg::ImageOf(option), optionImage);
-                QTest::mouseClick(
-                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-                Flush();
-            });
+            // A press on one picture let go on another, beyond the drag distance, is a drag
+            // and no click: neither option toggles.
+            QTreeWidgetItem* first = group->child(0);
+            const int firstImage = CDebugControlsDlg::ImageOf(first);
+            const int optionImage = CDebugControlsDlg::ImageOf(option);
+            const QPoint from = dialog->ImageRect(first).center();
+            QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(tree->viewport(), onPicture);
+            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
+            Flush();
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(first), firstImage);
+            EXPECT_EQ(CDebugControlsDlg::ImageOf(option), optionImage);
+            QTest::mouseClick(
+                dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            Flush();
+        });
     ASSERT_TRUE(opened);
     char expected[16];
     std::snprintf(expected, sizeof expected, "%08lX", flags ^ 0x2ul);

@@ -7,6 +7,7 @@
 #include "app/DiscoveryMessage.h"
 #include "config/DiscoveryDatagram.h"
 #include "support/core/TestReply.h"
+#include "support/core/WireBytes.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
 
@@ -88,7 +89,7 @@ TEST(NMSLauncher, GeneralQueryDeliversRepliesInOrderUpToTheFirstOfAnotherSize)
         EXPECT_EQ(f.log.ends, 1) << c.what;
         const auto queries = f.responder.Stop();
         ASSERT_EQ(queries.size(), 1u) << c.what;
-        EXPECT_EQ(queries[0], CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kGeneralQuery)) << c.what;
+        EXPECT_EQ(queries[0], DiscoveryQueryBytes(1)) << c.what;
     }
 }
 
@@ -114,7 +115,7 @@ TEST(NMSLauncher, QueryByNameTakesOnlyTheFirstDatagramWhenItNamesTheTarget)
         EXPECT_EQ(f.log.ends, 1);
         const auto queries = f.responder.Stop();
         ASSERT_EQ(queries.size(), 1u);
-        EXPECT_EQ(queries[0], CDiscoveryDatagram::BuildQuery(CDiscoveryDatagram::kQueryByName, "CHS1"));
+        EXPECT_EQ(queries[0], DiscoveryQueryBytes(2, "CHS1"));
     }
 }
 

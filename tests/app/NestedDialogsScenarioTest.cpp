@@ -179,7 +179,7 @@ TEST_F(NestedDialogsScenario, SourceSheetCancelThenSourcesEditorOk)
             Inner(
                 d, "propertiesButton",
                 [](QDialog& s) {
-                    s.findChild<QSlider*>("audioLevel")->setValue(60);
+                    dialogdriver::Child<QSlider>(s, "audioLevel")->setValue(60);
                     MachineRelay(s, QStringLiteral("5"));
                 },
                 false);
@@ -204,7 +204,8 @@ TEST_F(NestedDialogsScenario, SourceSheetOpenedTwiceShowsWhatTheFirstHandedBack)
                 d, "propertiesButton",
                 [](QDialog& s) {
                     static_cast<CSrcPropSheet&>(s).SetActivePage(2);
-                    EXPECT_EQ(s.findChild<QComboBox*>("relay1")->currentText(), QStringLiteral("3"));
+                    EXPECT_EQ(
+                        dialogdriver::Child<QComboBox>(s, "relay1")->currentText(), QStringLiteral("3"));
                     Choose(s, "relay1", QStringLiteral("5"));
                 },
                 true);
@@ -212,7 +213,8 @@ TEST_F(NestedDialogsScenario, SourceSheetOpenedTwiceShowsWhatTheFirstHandedBack)
                 d, "propertiesButton",
                 [](QDialog& s) {
                     static_cast<CSrcPropSheet&>(s).SetActivePage(2);
-                    EXPECT_EQ(s.findChild<QComboBox*>("relay1")->currentText(), QStringLiteral("5"));
+                    EXPECT_EQ(
+                        dialogdriver::Child<QComboBox>(s, "relay1")->currentText(), QStringLiteral("5"));
                     const QStringList offered = Offered(s, "relay2");
                     EXPECT_FALSE(offered.contains(QStringLiteral("5")));
                     EXPECT_TRUE(offered.contains(QStringLiteral("3"))) << "freed by the first sheet";
@@ -527,7 +529,7 @@ TEST_F(NestedDialogsScenario, EditOutputsThenVideoFormatOkOrCancel)
                     Inner(
                         d, editOutputs,
                         [&c, &form](QDialog& outputs) {
-                            EXPECT_EQ(outputs.findChild<CZVListCtrl*>(form.grid)->GetItemText(0, 1),
+                            EXPECT_EQ(dialogdriver::Child<CZVListCtrl>(outputs, form.grid)->GetItemText(0, 1),
                                 c.innerOk ? form.typed : QString());
                         },
                         false);
@@ -549,7 +551,7 @@ void Replicate(QDialog& d, int row, const char* count, bool ok)
     Inner(
         d, "replicateButton",
         [count](QDialog& r) {
-            auto* edit = r.findChild<QSpinBox*>("count")->findChild<QLineEdit*>();
+            auto* edit = dialogdriver::Child<QSpinBox>(r, "count")->findChild<QLineEdit*>();
             edit->selectAll();
             QTest::keyClicks(edit, QString::fromLatin1(count));
         },
@@ -759,7 +761,7 @@ TEST_F(NestedDialogsScenario, TakeRelayListOpenedOverAnOpenRelayCell)
             F::ID_MISC_RELAYS,
             [](QDialog& d) {
                 auto* grid = d.findChild<CZVListCtrl*>();
-                d.findChild<QCheckBox*>("enableTakeRelay")->click();
+                dialogdriver::Child<QCheckBox>(d, "enableTakeRelay")->click();
                 griddriver::ClickCell(grid, 0, 2);
                 CInPlaceCombo* cell = grid->InPlaceCombo();
                 ASSERT_TRUE(cell && cell->isVisible());
@@ -797,7 +799,8 @@ TEST_F(NestedAudioScenario, AudioOnlyPropertiesThenAudioOnlyEditorOkOrCancel)
                 Inner(
                     d, "propertiesButton",
                     [](QDialog& p) {
-                        EXPECT_EQ(p.findChild<QComboBox*>("pgmRelay")->currentText(), QStringLiteral("7"));
+                        EXPECT_EQ(dialogdriver::Child<QComboBox>(p, "pgmRelay")->currentText(),
+                            QStringLiteral("7"));
                         EXPECT_FALSE(Offered(p, "pstRelay").contains(QStringLiteral("7")));
                         EXPECT_FALSE(Offered(p, "playRelay").contains(QStringLiteral("7")));
                         Choose(p, "pstRelay", QStringLiteral("8"));
@@ -834,7 +837,7 @@ TEST_F(NestedDialogsScenario, SheetOfANewSourceBeforeItsNameKeepsNoClaim)
             Inner(
                 d, "propertiesButton",
                 [](QDialog& s) {
-                    s.findChild<QSlider*>("audioLevel")->setValue(60);
+                    dialogdriver::Child<QSlider>(s, "audioLevel")->setValue(60);
                     static_cast<CSrcPropSheet&>(s).SetActivePage(1);
                     Choose(s, "pgmRelay1", QStringLiteral("6"));
                     MachineRelay(s, QStringLiteral("5"));
@@ -908,7 +911,7 @@ TEST_F(NestedDialogsScenario, ReplicateCopiesWhatTheSheetHandedBack)
                 SelectSource(d, 2);
                 Inner(
                     d, "propertiesButton",
-                    [](QDialog& s) { s.findChild<QSlider*>("audioLevel")->setValue(60); }, true);
+                    [](QDialog& s) { dialogdriver::Child<QSlider>(s, "audioLevel")->setValue(60); }, true);
                 Replicate(d, 2, "2", true);
                 EXPECT_EQ(
                     SourcesGrid(d)->GetItemText(4, CRouterSourcesDlg::kColProperties), QStringLiteral("A"));
@@ -966,7 +969,7 @@ TEST_F(NestedAudioScenario, NameBeingTypedWhenThePropertiesOpen)
             QString shown;
             dialogdriver::OnNextModal([&shown](QWidget* w) {
                 auto& p = *static_cast<QDialog*>(w);
-                shown = p.findChild<QComboBox*>("source")->currentText();
+                shown = dialogdriver::Child<QComboBox>(p, "source")->currentText();
                 Choose(p, "pgmRelay", QStringLiteral("7"));
                 p.accept();
             });

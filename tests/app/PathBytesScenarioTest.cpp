@@ -15,7 +15,6 @@
 #include "config/ConfigSection.h"
 #include "config/ConfigTable.h"
 #include "config/FileIo.h"
-#include "res/StringTable.h"
 #include "support/core/ConfigText.h"
 #include "support/core/FolderCleanup.h"
 #include "support/ui/FakeSwitcher.h"
@@ -106,7 +105,7 @@ TEST(PathBytes, MessagesNameThePathApartFromTheirText)
                 Trigger(t, CMainFrame::ID_FILE_OPEN_CONFIG);
                 Trigger(t, CMainFrame::ID_FILE_SAVE_CONFIG);
             } },
-        { "open a file with a rejected line", strings::Get(IDS_READ_ERROR_CONTINUE),
+        { "open a file with a rejected line", "An error occurred while reading %s.\nDo you want to continue?",
             [](CTestApp& t, const std::string& path) {
                 std::filesystem::create_directories(std::filesystem::path(path).parent_path());
                 fileio::WriteAtomic(path, ConfigText("[MISC_START]\nNO LABEL HERE\n"));

@@ -468,7 +468,7 @@ TEST_F(ScrollingScenario, MacroNewAndVerifyShowTheCellsTheyMoveTo)
         dialogdriver::Button(dialog, "verifyButton")->click();
         Flush();
         EXPECT_EQ(EditedCell(details, 298, M::kDetailsArea), "");
-        EXPECT_EQ(dialog.findChild<QLineEdit*>("statusLine")->text(),
+        EXPECT_EQ(dialogdriver::Child<QLineEdit>(dialog, "statusLine")->text(),
             QStringLiteral("Error: Field can not be empty."));
         EXPECT_TRUE(gridchoice::Choose(details, 298, M::kDetailsArea, QStringLiteral("CONTROL")));
         EXPECT_TRUE(gridchoice::Choose(details, 298, M::kDetailsFunction, QStringLiteral("DONE")));

@@ -682,10 +682,10 @@ TEST(SectionOrderScenario, EmptySectionsHoldWhatAReadCompletes)
     for (const int id : { kSectionMonitorText, kSectionDebugControl, kSectionEASDisplayConfig,
              kSectionAudioSrcMode, kSectionMachCtrl, kSectionPanelKeypadButton })
         EXPECT_EQ(config.GetTable(id).GetSize(), 0) << id;
-    EXPECT_EQ(config.GetTable(kSectionMisc).GetSize(), 27);
+    ASSERT_EQ(config.GetTable(kSectionMisc).GetSize(), 27);
     EXPECT_EQ(config.GetRecordAs<CMiscRec>(kSectionMisc, 0)->GetValue(), "000F");
     EXPECT_EQ(config.GetTable(kSectionFlashVersionData).GetSize(), 5);
-    EXPECT_EQ(config.GetTable(kSectionPrimaryOutput).GetSize(), 13);
+    ASSERT_EQ(config.GetTable(kSectionPrimaryOutput).GetSize(), 13);
     EXPECT_EQ(config.GetRecordAs<CRouterPrimaryOutputRec>(kSectionPrimaryOutput, 0)->GetLevelText(0), "");
     ASSERT_EQ(config.GetTable(kSectionRouterLogicalToPhysical).GetSize(), 1);
     EXPECT_EQ(config.GetRecordAs<CRouterLogicalToPhysicalRec>(kSectionRouterLogicalToPhysical, 0)

@@ -58,7 +58,7 @@ struct DialogFixture {
         ASSERT_TRUE(WaitUntil([&] { return watcher.ends >= n; }));
     }
 
-    QListWidget* List() const { return dialog.findChild<QListWidget*>("targetList"); }
+    QListWidget* List() const { return dialogdriver::Child<QListWidget>(dialog, "targetList"); }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
@@ -73,13 +73,13 @@ struct DialogFixture {
     }
     std::string Shown(const char* name) const
     {
-        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+        return dialogdriver::Child<QLabel>(dialog, name)->text().toStdString();
     }
     void Press(QDialogButtonBox::StandardButton which)
     {
-        dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+        dialogdriver::Child<QDialogButtonBox>(dialog)->button(which)->click();
     }
-    CIPAddressCtrl* Mask() const { return dialog.findChild<CIPAddressCtrl*>("subnetMask"); }
+    CIPAddressCtrl* Mask() const { return dialogdriver::Child<CIPAddressCtrl>(dialog, "subnetMask"); }
 
     CDiscoveryResponder responder;
     CTestApp app;
@@ -241,13 +241,13 @@ TEST(SelectTargetDlg, RefreshQueriesTheAddressInTheSubnetMaskControl)
     EXPECT_EQ(f.Mask()->GetAddressText(), "127.0.0.1");
     EXPECT_TRUE(f.Names().empty());
 
-    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    dialogdriver::Child<QPushButton>(f.dialog, "refreshButton")->click();
     f.WaitForEnds(2);
     EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
     EXPECT_EQ(f.Selected(), 0);
 
     // A second refresh empties the list first and lists the same targets once.
-    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    dialogdriver::Child<QPushButton>(f.dialog, "refreshButton")->click();
     EXPECT_TRUE(f.Names().empty());
     f.WaitForEnds(3);
     EXPECT_EQ(f.Names(), (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
@@ -340,7 +340,7 @@ TEST(SelectTargetDlg, TheCommandOpensTheDialogOnTheDocument)
         EXPECT_TRUE(WaitUntil([&] { return list->count() == 2; }));
         for (int i = 0; i < list->count(); ++i)
             listed.push_back(list->item(i)->text().toStdString());
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok)->click();
     });
     t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_TARGET)->trigger();
     EXPECT_EQ(listed, (std::vector<std::string> { "CHS1", "CHS1_CRD" }));
@@ -371,7 +371,7 @@ TEST(SelectTargetDlg, TheUsersPickStaysCurrentAsRepliesArriveAndAcrossARefresh)
 
     // The user picks the card; after a refresh the card's reply preselects it again.
     f.List()->setCurrentRow(1);
-    f.dialog.findChild<QPushButton*>("refreshButton")->click();
+    dialogdriver::Child<QPushButton>(f.dialog, "refreshButton")->click();
     EXPECT_TRUE(f.Names().empty());
     deliver(kChassis);
     EXPECT_EQ(f.Selected(), -1) << "the chassis is not the entry picked last";

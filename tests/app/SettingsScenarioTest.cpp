@@ -30,7 +30,6 @@
 #include "editors/DebugControlsDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "platform/IPAddressCtrl.h"
-#include "res/StringTable.h"
 #include "support/core/Fixture.h"
 #include "support/core/OrdinaryUser.h"
 #include "support/core/SmallMacroFormat.h"
@@ -659,8 +658,9 @@ TEST(SettingsScenario, TheExportNamedIsImportedVerifiedAndImportedAgainNextRun)
     t.WriteProgramFile("named.txt", CTestApp::RouterDatabase(3, "MCR2"));
     mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
     EXPECT_EQ(t.messages.Texts(),
-        (std::vector<std::string> {
-            strings::Get(IDS_ROUTER_CONFIG_CURRENT), strings::Get(IDS_ROUTER_CONFIG_OUT_OF_DATE) }));
+        (std::vector<std::string> { "Your Router Configuration is Current.",
+            "Your Router Configuration is out of date. To update, please Reload the Router Configuration "
+            "from the File Menu." }));
     t.app->ExitInstance();
 
     t.NextRun();
@@ -669,7 +669,7 @@ TEST(SettingsScenario, TheExportNamedIsImportedVerifiedAndImportedAgainNextRun)
     EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 3);
     EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR2");
     mainwindow::Trigger(t, F::ID_VERIFY_ROUTER_CONFIG);
-    EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { strings::Get(IDS_ROUTER_CONFIG_CURRENT) });
+    EXPECT_EQ(t.messages.Texts(), std::vector<std::string> { "Your Router Configuration is Current." });
 }
 
 // A settings file the user made read-only is left as it is at exit, without a word, and the next

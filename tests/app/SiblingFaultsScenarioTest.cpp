@@ -128,7 +128,7 @@ TEST(SiblingFaultsScenario, AudioOnlyPropertiesTakeTheNameBeingTyped)
         dialogdriver::OnNextModal([&](QWidget* w) {
             auto& properties = *static_cast<QDialog*>(w);
             griddriver::Flush();
-            shown = properties.findChild<QComboBox*>("source")->currentText().toStdString();
+            shown = dialogdriver::Child<QComboBox>(properties, "source")->currentText().toStdString();
             dialogdriver::Choose(properties, "pgmRelay", QStringLiteral("7"));
             properties.accept();
         });

@@ -83,7 +83,7 @@ CZVListCtrl* Grid(QDialog& d)
 }
 QString Text(QDialog& d, const char* label)
 {
-    return d.findChild<QLabel*>(label)->text();
+    return dialogdriver::Child<QLabel>(d, label)->text();
 }
 void SelectRow(QDialog& d, int row)
 {
@@ -110,12 +110,12 @@ void Replicate(QDialog& d, const Replication& r)
     dialogdriver::OnNextModal([&](QWidget* widget) {
         auto* replicate = qobject_cast<CReplicateDlg*>(widget);
         ASSERT_TRUE(replicate);
-        auto* count = replicate->findChild<QSpinBox*>("count")->findChild<QLineEdit*>();
+        auto* count = dialogdriver::Child<QSpinBox>(*replicate, "count")->findChild<QLineEdit*>();
         count->selectAll();
         QTest::keyClicks(count, r.count);
         EXPECT_EQ(Text(*replicate, "longNames"), r.longNames) << r.row;
         EXPECT_EQ(Text(*replicate, "shortNames"), r.shortNames) << r.row;
-        replicate->findChild<QCheckBox*>("assignLevels")->setChecked(r.assignLevels);
+        dialogdriver::Child<QCheckBox>(*replicate, "assignLevels")->setChecked(r.assignLevels);
         ran = true;
         dialogdriver::Ok(*replicate);
     });

@@ -11,7 +11,6 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/FileIo.h"
-#include "res/StringTable.h"
 #include "support/core/FileWritesFail.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
@@ -98,7 +97,7 @@ TEST(StartupSettings, AnUnknownLabelIsReportedAndTheOthersKept)
     ASSERT_EQ(t.messages.Texts().size(), 2u);
     EXPECT_NE(t.messages.Texts()[0].find("COLOUR"), std::string::npos);
     EXPECT_EQ(t.messages.Texts()[1],
-        strings::Format(IDS_READ_ERROR_CONTINUE, t.ProgramPath("Dorvante.ini").c_str()));
+        "An error occurred while reading " + t.ProgramPath("Dorvante.ini") + ".\nDo you want to continue?");
     EXPECT_EQ(t.app->GetSubnetMask(), "127.0.0.7");
     // The file written at exit holds the keys read and added, and not the rejected line.
     t.app->ExitInstance();

@@ -21,7 +21,8 @@ std::vector<std::string> Fields(const CTargetIPDlg& dialog)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < 4; ++i)
-        texts.push_back(dialog.findChild<CIPAddressCtrl*>("targetAddress")->Field(i)->text().toStdString());
+        texts.push_back(
+            dialogdriver::Child<CIPAddressCtrl>(dialog, "targetAddress")->Field(i)->text().toStdString());
     return texts;
 }
 
@@ -35,13 +36,13 @@ TEST(TargetIPDlg, ShowsTheAddressAndReturnsTheEnteredOne)
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Ethernet Connection Information");
         EXPECT_EQ(Fields(dialog), (std::vector<std::string> { "127", "0", "0", "1" }));
-        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<CIPAddressCtrl*>()->Field(0));
+        EXPECT_EQ(dialog.focusWidget(), dialogdriver::Child<CIPAddressCtrl>(dialog)->Field(0));
         dialogdriver::Grab(dialog, "target_ip");
         auto* control = dialog.findChild<CIPAddressCtrl*>("targetAddress");
         control->Field(1)->setText("");
         control->Field(2)->setText("300");
         control->Field(3)->setText("9");
-        dialog.findChild<QDialogButtonBox*>()->button(button)->click();
+        dialogdriver::Child<QDialogButtonBox>(dialog)->button(button)->click();
         EXPECT_EQ(dialog.m_dwAddress, 0x7F00FF09u);
     }
 }
@@ -95,8 +96,8 @@ TEST(TargetIPDlg, CommandEditsTheFirstTargetAndKeepsItsPort)
             auto* dialog = qobject_cast<CTargetIPDlg*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             shown = Fields(*dialog);
-            dialog->findChild<CIPAddressCtrl*>()->Field(3)->setText("9");
-            dialog->findChild<QDialogButtonBox*>()->button(c.button)->click();
+            dialogdriver::Child<CIPAddressCtrl>(*dialog)->Field(3)->setText("9");
+            dialogdriver::Child<QDialogButtonBox>(*dialog)->button(c.button)->click();
         });
         t.app->OnTargetIPAddress();
         EXPECT_EQ(shown, c.shown) << c.before;

@@ -200,8 +200,9 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         { "reset response longer than its block", WithResetResponse(WireBytes({ 0, 0xA5, 0, 4, 1, 2 })),
             false, Op::Reset, {}, 1, { kResetBytes } },
     };
-    CSystemConfigFile before;
-    before.Assign(config);
+    // The configuration as written before, every field of every record: the tables' own
+    // comparison sees names only.
+    const std::string before = WrittenConfig(config);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ctx.messages.Clear();
@@ -212,7 +213,7 @@ TEST_F(TargetLinkTest, EveryScriptGivesItsMessagesResultAndBytes)
         EXPECT_EQ(Run(row.op, fake), row.result);
         EXPECT_EQ(ctx.messages.Texts(), row.messages);
         EXPECT_EQ(fake.Received(), row.received);
-        EXPECT_TRUE(config.IsEqual(before)) << "no transfer changes the configuration held";
+        EXPECT_EQ(WrittenConfig(config), before) << "no transfer changes the configuration held";
     }
 }
 

@@ -26,6 +26,7 @@
 #include "support/core/ConfigText.h"
 #include "support/core/TestReply.h"
 #include "support/core/WireBytes.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/DiscoveryEndWatcher.h"
 #include "support/ui/DiscoveryResponder.h"
 #include "support/ui/EventWait.h"
@@ -615,7 +616,7 @@ CDiscoveryOutcome SelectTargets(CTestApp& t, std::vector<CDiscoveryResponder::Da
         auto* list = dialog->findChild<QListWidget*>("targetList");
         for (int i = 0; i < list->count(); ++i)
             outcome.listed.push_back(list->item(i)->text().toStdString());
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok)->click();
     });
     t.app->GetMainFrame()->GetAction(CMainFrame::ID_SELECT_TARGET)->trigger();
     outcome.stored = CTargetSnapshot::Of(t.Doc());

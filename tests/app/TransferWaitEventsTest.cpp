@@ -17,7 +17,6 @@
 #include "app/SelectTargetDlg.h"
 #include "app/StartupDiscovery.h"
 #include "config/FileIo.h"
-#include "config/TargetProtocol.h"
 #include "support/core/ConfigText.h"
 #include "support/core/TestReply.h"
 #include "support/core/WireBytes.h"
@@ -85,6 +84,15 @@ std::string SmallConfig(const std::string& mode)
 {
     return ConfigText("[AUDIO_SOURCE_MODE_DEFINITIONS_START]\n" + mode
         + "    ,    ,0   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n");
+}
+
+// The text as a retrieval stores it in the receive file: each line feed becomes CR LF.
+std::string AsReceived(const std::string& text)
+{
+    std::string stored;
+    for (char c : text)
+        stored += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return stored;
 }
 
 // A switcher that holds text and sends it one byte at a time: the retrieval takes a while.
@@ -340,7 +348,7 @@ TEST_F(TransferWaitEventsTest, ACommandStartedWhileWaitingRunsOnceTheTransferIsO
         EXPECT_EQ(first.Received(), received);
         EXPECT_EQ(FirstMode(), row.mode);
         if (row.started == CMainFrame::ID_RETRIEVE_CONFIG) {
-            EXPECT_EQ(ReceiveFile(), CTargetProtocol::TextLineEnds(SmallConfig("FAST")))
+            EXPECT_EQ(ReceiveFile(), AsReceived(SmallConfig("FAST")))
                 << "the receive file holds the second answer whole";
         }
     }

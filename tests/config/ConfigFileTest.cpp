@@ -91,7 +91,7 @@ TEST(ConfigFile, BadLinesAskOnce)
             "Error parsing configuration file.\nSection: [TEST_START]\nLine: worse",
             "An error occurred while reading c.conf.\nDo you want to continue?",
         };
-        EXPECT_EQ(ctx.messages.Texts(), expected);
+        ASSERT_EQ(ctx.messages.Texts(), expected);
         EXPECT_EQ(ctx.messages.m_shown[2].style, kMsgYesNo);
     }
 }

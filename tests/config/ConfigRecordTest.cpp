@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string_view>
+#include <utility>
 
 #include "config/AsciiText.h"
 #include "config/RouterSerialConfigRec.h"
@@ -15,13 +17,14 @@ TEST(ConfigRecord, FieldParsers)
     EXPECT_EQ(CConfigRecord::ParseInt("  -15 ", 7), -15);
     EXPECT_EQ(CConfigRecord::ParseInt("12ab", 7), 12);
     EXPECT_EQ(CConfigRecord::ParseInt("\r", 7), 7);
-    // Past nine digits the value saturates as atoi's reading does.
-    for (const char* text : { "999999999", "-999999999", "1000000000", "2147483647", "2147483648",
-             "-2147483648", "-2147483649", "99999999999999999999", "-99999999999999999999",
-             "0000000000000000042", "-", "+", "--5", "+-5", " +12 ", "12345678901x" }) {
-        const std::string_view trimmed = ascii::TrimView(text);
-        EXPECT_EQ(CConfigRecord::ParseInt(text, 7), ascii::AtoI(trimmed)) << text;
-    }
+    // Past nine digits the value saturates as atoi's reading does: at the largest and smallest int.
+    const std::pair<const char*, int> large[] = { { "999999999", 999999999 }, { "-999999999", -999999999 },
+        { "1000000000", 1000000000 }, { "2147483647", INT_MAX }, { "2147483648", INT_MAX },
+        { "-2147483648", INT_MIN }, { "-2147483649", INT_MIN }, { "99999999999999999999", INT_MAX },
+        { "-99999999999999999999", INT_MIN }, { "0000000000000000042", 42 }, { "-", 0 }, { "+", 0 },
+        { "--5", 0 }, { "+-5", 0 }, { " +12 ", 12 }, { "12345678901x", INT_MAX } };
+    for (const auto& [text, value] : large)
+        EXPECT_EQ(CConfigRecord::ParseInt(text, 7), value) << text;
 
     EXPECT_EQ(CConfigRecord::ParseHex("", 5), 5u);
     EXPECT_EQ(CConfigRecord::ParseHex("zz", 5), 5u);

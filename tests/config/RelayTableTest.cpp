@@ -53,9 +53,17 @@ std::vector<std::string> Drain(
     return numbers;
 }
 
+// The texts of the question a type change asks, as the user reads them.
+const std::string kOptoHead
+    = "The following Opto(s) must be freed in order to change the Relay properties. \n\tOpto \t Source\n";
+const std::string kRelayHead
+    = "The following Relay(s) must be freed in order to change the Relay properties. \n\tRelay \t Source\n";
+const std::string kAsk = "Make this change?";
+
+// A line of the question for a point that no record uses: a tab, two blanks, the number, a tab.
 std::string Line(int number)
 {
-    return strings::Format(IDS_RELAY_FREE_LINE, number, "");
+    return "\t  " + std::to_string(number) + "\t\n";
 }
 
 } // namespace
@@ -236,16 +244,13 @@ TEST(RelayTable, TypeChangeListsTheUsesItDrops)
         std::vector<int> relays;
         std::string message; // "" when no question is asked
     };
-    const std::string optoHead = strings::Get(IDS_RELAY_FREE_OPTOS);
-    const std::string relayHead = strings::Get(IDS_RELAY_FREE_RELAYS);
-    const std::string ask = strings::Get(IDS_RELAY_MAKE_CHANGE);
     const Case cases[] = {
-        { "to 21 relays, optos go, relays stay", 1, { 4, 16 }, { 1 }, optoHead + Line(4) + Line(16) + ask },
-        { "to 16/5, an opto at 16 goes", 2, { 16, 17 }, { 2 }, optoHead + Line(16) + ask },
+        { "to 21 relays, optos go, relays stay", 1, { 4, 16 }, { 1 }, kOptoHead + Line(4) + Line(16) + kAsk },
+        { "to 16/5, an opto at 16 goes", 2, { 16, 17 }, { 2 }, kOptoHead + Line(16) + kAsk },
         { "to 16/5, relays on the opto points go", 2, {}, { 3, 17, 21 },
-            relayHead + Line(17) + Line(21) + ask },
+            kRelayHead + Line(17) + Line(21) + kAsk },
         { "to 8 either, both blocks, optos first", 0, { 1, 9 }, { 8, 10, 21 },
-            optoHead + Line(9) + relayHead + Line(10) + Line(21) + ask },
+            kOptoHead + Line(9) + kRelayHead + Line(10) + Line(21) + kAsk },
         { "to all either, nothing goes", 3, { 1 }, { 2 }, "" },
         { "to unknown, nothing goes", 4, { 1 }, { 2 }, "" },
         { "nothing taken", 0, {}, {}, "" },
@@ -383,9 +388,7 @@ TEST(RelayTable, TypeChangeReleasesUsersInTheWorkingConfiguration)
 
     ctx.messages.Answer(kAnswerYes);
     EXPECT_TRUE(relays.SetHardwareType(1));
-    const std::string expected = strings::Get(IDS_RELAY_FREE_OPTOS)
-        + strings::Format(IDS_RELAY_FREE_LINE, 4, "") + strings::Format(IDS_RELAY_FREE_LINE, 5, "CAM1")
-        + strings::Format(IDS_RELAY_FREE_LINE, 16, "VTR1") + strings::Get(IDS_RELAY_MAKE_CHANGE);
+    const std::string expected = kOptoHead + Line(4) + "\t  5\tCAM1\n" + "\t  16\tVTR1\n" + kAsk;
     EXPECT_EQ(ctx.messages.Texts(), std::vector<std::string> { expected });
 
     for (int i : { 3, 4, 15 })

@@ -152,6 +152,7 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
     EXPECT_TRUE(ParseConfig(config, text));
 
     const auto& outputs = config.GetTable(kSectionPrimaryOutput);
+    ASSERT_GT(outputs.GetSize(), 0);
     EXPECT_EQ(outputs.GetAt(0)->m_strName, "MYOUT");
     ExpectDefaultOutputsFrom(outputs, 1);
     EXPECT_EQ(config.GetTable(kSectionAudioSrcMode).GetSize(), 1) << "a read section keeps exactly its lines";

@@ -49,8 +49,8 @@ template <class Dialog> struct CAudioEditor : CAudioFixture {
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    QPushButton* Button(const char* name) const { return dialog.template findChild<QPushButton*>(name); }
-    QListWidget* MessageList() const { return dialog.template findChild<QListWidget*>("messageList"); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(dialog, name); }
+    QListWidget* MessageList() const { return dialogdriver::Child<QListWidget>(dialog, "messageList"); }
     QStringList Messages() const
     {
         QStringList texts;

@@ -13,6 +13,8 @@
 #include "editors/AudioOnlySrcDlg.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
+#include "support/ui/ColumnWidths.h"
+#include "support/ui/DialogDriver.h"
 
 namespace {
 
@@ -24,22 +26,10 @@ const CAudioMonitorSrcRec* Monitor(const CSystemConfigFile& config, int i)
     return config.GetTable(kSectionAudioMonitorSrc).GetAtAs<CAudioMonitorSrcRec>(i);
 }
 
-// Each column's width in units of the grid's width unit, taken from the row-number column's
-// 9 units; a width that is no whole number of units gives -1.
-template <class Dialog> std::vector<int> WidthUnits()
-{
-    CAudioEditor<Dialog> e;
-    const int unit = e.Grid()->GetColumnWidth(0) / 9;
-    std::vector<int> units;
-    for (int c = 0; c < e.Grid()->GetColumnCount(); ++c) {
-        const int width = e.Grid()->GetColumnWidth(c);
-        units.push_back(unit > 0 && width % unit == 0 ? width / unit : -1);
-    }
-    return units;
-}
-
 } // namespace
 
+// The columns take more than the grid's 210 units (272 and 252), so the grid's width is divided
+// into theirs and they fit it whole.
 TEST(AudioSourceGrids, ColumnsTakeTheirWidthUnits)
 {
     // Row number, Name, Input Group, L1 to L16 (and Properties for the audio-only sources).
@@ -48,16 +38,12 @@ TEST(AudioSourceGrids, ColumnsTakeTheirWidthUnits)
     audioOnly.push_back(24);
     std::vector<int> monitor { 9, 32, 19 };
     monitor.insert(monitor.end(), 16, 12);
-    const struct {
-        const char* dialog;
-        std::vector<int> units;
-        std::vector<int> expected;
-    } cases[] = {
-        { "audio only sources", WidthUnits<CAudioOnlySrcDlg>(), audioOnly },
-        { "audio monitor sources", WidthUnits<CAudioMonitorSrcDlg>(), monitor },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.units, c.expected) << c.dialog;
+    {
+        CAudioEditor<CAudioOnlySrcDlg> e;
+        EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), audioOnly, 272)) << "audio only sources";
+    }
+    CAudioEditor<CAudioMonitorSrcDlg> e;
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), monitor, 252)) << "audio monitor sources";
 }
 
 TEST(AudioMonitorSrcDlg, OpensWithTheMonitorSourcesAndTheFixedThreeLocked)
@@ -144,7 +130,7 @@ TEST(AudioMonitorSrcDlg, OpensTheAudioOnlySourcesAndTheModes)
         auto* audioOnly = qobject_cast<CAudioOnlySrcDlg*>(w);
         ASSERT_TRUE(audioOnly);
         opened = true;
-        EXPECT_TRUE(w->findChild<QPushButton*>("audioMonitorButton")->isHidden());
+        EXPECT_TRUE(dialogdriver::Child<QPushButton>(*w, "audioMonitorButton")->isHidden());
         auto* list = w->findChild<QListWidget*>("messageList");
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->currentRow(), 0);
@@ -172,8 +158,8 @@ TEST(AudioMonitorSrcDlg, OpensTheAudioOnlySourcesUnverifiedWithoutAConnector)
     bool opened = false;
     CSourcesFixture::OnNextModal([&](QWidget* w) {
         opened = true;
-        EXPECT_EQ(w->findChild<QListWidget*>("messageList")->count(), 0);
-        EXPECT_TRUE(w->findChild<QPushButton*>("audioMonitorButton")->isHidden());
+        EXPECT_EQ(dialogdriver::Child<QListWidget>(*w, "messageList")->count(), 0);
+        EXPECT_TRUE(dialogdriver::Child<QPushButton>(*w, "audioMonitorButton")->isHidden());
         qobject_cast<QDialog*>(w)->reject();
     });
     e.Button("audioOnlyButton")->click();

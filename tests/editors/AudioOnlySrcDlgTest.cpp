@@ -237,26 +237,26 @@ TEST(AudioOnlySrcDlg, PropertiesShowTheSourceAndClaimInTheWorkingCopy)
             EXPECT_EQ(source->itemText(3), "");
             EXPECT_EQ(source->itemText(10), "PGMA_ALL");
             EXPECT_EQ(source->currentText(), "MIC    1");
-            EXPECT_EQ(w->findChild<QComboBox*>("audioMode")->currentText(), "SAP");
-            EXPECT_EQ(w->findChild<QSlider*>("audioLevel")->value(), 38);
-            EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "-10");
-            EXPECT_EQ(w->findChild<QSlider*>("levelProcessing")->value(), 2);
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "audioMode")->currentText(), "SAP");
+            EXPECT_EQ(dialogdriver::Child<QSlider>(*w, "audioLevel")->value(), 38);
+            EXPECT_EQ(dialogdriver::Child<QLabel>(*w, "audioLevelText")->text(), "-10");
+            EXPECT_EQ(dialogdriver::Child<QSlider>(*w, "levelProcessing")->value(), 2);
             auto* pgm = w->findChild<QComboBox*>("pgmRelay");
             EXPECT_EQ(pgm->currentText(), "7");
             EXPECT_EQ(dialogdriver::Entries(pgm).mid(0, 4), (QStringList { "7", "", "1", "2" }));
             EXPECT_FALSE(dialogdriver::Entries(pgm).contains("8")) << "taken by the play relay";
-            EXPECT_EQ(w->findChild<QComboBox*>("pgmType")->currentText(), "LATCH");
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "pgmType")->currentText(), "LATCH");
             for (const char* type : { "pgmType", "pstType" })
                 EXPECT_EQ(dialogdriver::Entries(w->findChild<QComboBox*>(type)),
                     (QStringList { "", "LATCH", "PULSE" }))
                     << type;
-            EXPECT_EQ(w->findChild<QComboBox*>("pstRelay")->currentText(), "");
-            EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");
-            EXPECT_FALSE(w->findChild<QCheckBox*>("mp3")->isChecked());
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "pstRelay")->currentText(), "");
+            EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "playRelay")->currentText(), "8");
+            EXPECT_FALSE(dialogdriver::Child<QCheckBox>(*w, "mp3")->isChecked());
             dialogdriver::Grab(*w, "audio_only_properties");
             PickRelay(w, "pgmRelay", "3");
-            w->findChild<QSlider*>("audioLevel")->setValue(50);
-            EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "2");
+            dialogdriver::Child<QSlider>(*w, "audioLevel")->setValue(50);
+            EXPECT_EQ(dialogdriver::Child<QLabel>(*w, "audioLevelText")->text(), "2");
             checked = true;
             properties->accept();
         });
@@ -293,16 +293,16 @@ TEST(AudioOnlySrcDlg, PropertiesStoreEachSourceVisited)
         auto* source = w->findChild<QComboBox*>("source");
         auto* mp3 = w->findChild<QCheckBox*>("mp3");
         mp3->click();
-        EXPECT_FALSE(w->findChild<QComboBox*>("playRelay")->isEnabled());
+        EXPECT_FALSE(dialogdriver::Child<QComboBox>(*w, "playRelay")->isEnabled());
         source->setCurrentIndex(1);
         emit source->activated(1);
-        EXPECT_EQ(w->findChild<QComboBox*>("audioMode")->currentText(), "DOLBY");
-        EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "-6");
-        EXPECT_EQ(w->findChild<QSlider*>("levelProcessing")->value(), 8);
-        EXPECT_EQ(w->findChild<QComboBox*>("pgmRelay")->currentText(), "");
+        EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "audioMode")->currentText(), "DOLBY");
+        EXPECT_EQ(dialogdriver::Child<QLabel>(*w, "audioLevelText")->text(), "-6");
+        EXPECT_EQ(dialogdriver::Child<QSlider>(*w, "levelProcessing")->value(), 8);
+        EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "pgmRelay")->currentText(), "");
         EXPECT_FALSE(mp3->isChecked());
-        EXPECT_TRUE(w->findChild<QComboBox*>("playRelay")->isEnabled());
-        w->findChild<QSpinBox*>("prerollFrames")->setValue(12);
+        EXPECT_TRUE(dialogdriver::Child<QComboBox>(*w, "playRelay")->isEnabled());
+        dialogdriver::Child<QSpinBox>(*w, "prerollFrames")->setValue(12);
         qobject_cast<QDialog*>(w)->accept();
     });
     e.Button("propertiesButton")->click();
@@ -331,12 +331,12 @@ TEST(AudioOnlySrcDlg, PropertiesOpenOnTheNameJustTypedIntoTheSelectedRow)
     griddriver::TypeText(QStringLiteral("vox1"));
     bool checked = false;
     CSourcesFixture::OnNextModal([&](QWidget* w) {
-        EXPECT_EQ(w->findChild<QComboBox*>("source")->currentText(), "VOX    1");
+        EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "source")->currentText(), "VOX    1");
         auto* mode = w->findChild<QComboBox*>("audioMode");
         EXPECT_EQ(mode->currentText(), "SAP");
-        EXPECT_EQ(w->findChild<QLabel*>("audioLevelText")->text(), "-10");
-        EXPECT_EQ(w->findChild<QComboBox*>("pgmRelay")->currentText(), "7");
-        EXPECT_EQ(w->findChild<QComboBox*>("playRelay")->currentText(), "8");
+        EXPECT_EQ(dialogdriver::Child<QLabel>(*w, "audioLevelText")->text(), "-10");
+        EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "pgmRelay")->currentText(), "7");
+        EXPECT_EQ(dialogdriver::Child<QComboBox>(*w, "playRelay")->currentText(), "8");
         mode->setCurrentIndex(mode->findText(QStringLiteral("DOLBY")));
         checked = true;
         qobject_cast<QDialog*>(w)->accept();
@@ -393,7 +393,7 @@ TEST(AudioOnlySrcDlg, OpensTheMonitorSourcesOnTheSelectedClash)
         auto* monitor = qobject_cast<CAudioMonitorSrcDlg*>(w);
         ASSERT_TRUE(monitor);
         opened = true;
-        EXPECT_TRUE(w->findChild<QPushButton*>("audioOnlyButton")->isHidden());
+        EXPECT_TRUE(dialogdriver::Child<QPushButton>(*w, "audioOnlyButton")->isHidden());
         auto* list = w->findChild<QListWidget*>("messageList");
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(0)->text(), "PST: level 4 is also used by an Audio Only Source.");
@@ -413,7 +413,7 @@ TEST(AudioOnlySrcDlg, EditAudioOnlySourcesCommandOpensTheEditor)
     bool opened = false;
     CSourcesFixture::OnNextModal([&](QWidget* w) {
         opened = qobject_cast<CAudioOnlySrcDlg*>(w) != nullptr;
-        EXPECT_FALSE(w->findChild<QPushButton*>("audioMonitorButton")->isHidden());
+        EXPECT_FALSE(dialogdriver::Child<QPushButton>(*w, "audioMonitorButton")->isHidden());
         qobject_cast<QDialog*>(w)->reject();
     });
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_AUDIO_ONLY_SOURCES)->trigger();

@@ -19,6 +19,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -111,23 +112,14 @@ TEST(ButtonAssignDlg, OpensWithTheThreeButtonTables)
 }
 
 // Column widths in units of the grid's width: 12 and 55 in every grid, then the assignment
-// column 43 in the Panel grid and 34 in the other two.
+// column 43 in the Panel grid and 34 in the other two. The columns take more than ninety units,
+// so each grid's width is divided into their 110 or 101 units and they fit it whole.
 TEST(ButtonAssignDlg, ColumnsTakeTheirShareOfTheGridsWidth)
 {
     CButtonsEditor e;
-    const std::pair<CZVListCtrl*, int> grids[] = {
-        { e.PanelGrid(), 43 },
-        { e.KeyGrid(), 34 },
-        { e.AudioOnlyGrid(), 34 },
-    };
-    for (const auto& [grid, assignmentUnits] : grids) {
-        SCOPED_TRACE(grid->objectName().toStdString());
-        const int unit = grid->columnWidth(0) / 12;
-        ASSERT_GT(unit, 0);
-        EXPECT_EQ(grid->columnWidth(0), 12 * unit);
-        EXPECT_EQ(grid->columnWidth(D::kColName), 55 * unit);
-        EXPECT_EQ(grid->columnWidth(D::kColAssignment), assignmentUnits * unit);
-    }
+    EXPECT_TRUE(columnwidths::HaveUnits(e.PanelGrid(), { 12, 55, 43 }, 110));
+    EXPECT_TRUE(columnwidths::HaveUnits(e.KeyGrid(), { 12, 55, 34 }, 101));
+    EXPECT_TRUE(columnwidths::HaveUnits(e.AudioOnlyGrid(), { 12, 55, 34 }, 101));
 }
 
 TEST(ButtonAssignDlg, DropDownsOfferTheSourcesAndAssignments)

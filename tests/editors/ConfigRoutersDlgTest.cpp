@@ -14,6 +14,7 @@
 #include "editors/PortTableFixture.h"
 #include "editors/controls/InPlaceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -75,12 +76,8 @@ TEST(ConfigRoutersDlg, OpensWithTheFirstRecordAndItsPortSettings)
 TEST(ConfigRoutersDlg, ColumnsAreTheirUnitsWide)
 {
     CRoutersEditor e;
-    const std::vector<CZVColumn> columns = CSerialDeviceGrid::Columns();
-    const int unit = e.Grid()->ClientWidth() / TotalUnits(columns);
-    ASSERT_GT(unit, 0);
-    const int units[] = { 3, 22, 7, 10, 11, 10, 9, 9, 10 };
-    for (int c = 0; c < C::kColumnCount; ++c)
-        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+    // The columns take 91 units, one more than the ninety of the grid's width: they fit it whole.
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 3, 22, 7, 10, 11, 10, 9, 9, 10 }, 91));
 }
 
 TEST(ConfigRoutersDlg, ChoicesFollowTheFreePorts)

@@ -30,15 +30,17 @@ struct CEASEditor : CRelayFixture {
         Open(*dialog);
     }
 
-    QComboBox* Combo(const char* name) const { return dialog->findChild<QComboBox*>(name); }
+    QComboBox* Combo(const char* name) const { return dialogdriver::Child<QComboBox>(*dialog, name); }
+    // The combo box of the name, or null where the name is an edit box's.
+    QComboBox* ComboIfAny(const char* name) const { return dialog->findChild<QComboBox*>(name); }
     QString Text(const char* name) const
     {
-        if (QComboBox* combo = Combo(name))
+        if (QComboBox* combo = ComboIfAny(name))
             return combo->currentText();
-        return dialog->findChild<QLineEdit*>(name)->text();
+        return dialogdriver::Child<QLineEdit>(*dialog, name)->text();
     }
     QStringList Entries(const char* name) const { return dialogdriver::Entries(Combo(name)); }
-    QRadioButton* Radio(const char* name) const { return dialog->findChild<QRadioButton*>(name); }
+    QRadioButton* Radio(const char* name) const { return dialogdriver::Child<QRadioButton>(*dialog, name); }
     // Chooses an entry as a user does: the list drops down, the entry is taken.
     void Choose(const char* name, const QString& entry) const
     {
@@ -50,14 +52,17 @@ struct CEASEditor : CRelayFixture {
     }
     void Type(const char* name, const QString& text) const
     {
-        QLineEdit* edit = Combo(name) ? Combo(name)->lineEdit() : dialog->findChild<QLineEdit*>(name);
+        QComboBox* combo = ComboIfAny(name);
+        QLineEdit* edit = combo ? combo->lineEdit() : dialogdriver::Child<QLineEdit>(*dialog, name);
+        ASSERT_TRUE(edit) << name << " takes no typing";
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
     std::string Misc(const char* keyword) const
     {
-        return static_cast<CMiscRec*>(Config().GetTable(kSectionMisc).FindByName(keyword))->GetValue();
+        const auto* record = static_cast<CMiscRec*>(Config().GetTable(kSectionMisc).FindByName(keyword));
+        return record ? record->GetValue() : "<no record>";
     }
     std::vector<std::string> Devices() const
     {
@@ -319,7 +324,7 @@ TEST(EASConfigDlg, AMacroNumberThatMatchesNoMacroSelectsTheFirst)
         = "5";
     CEASConfigDlg dialog(f.Config(), f.Doc());
     CRelayFixture::Open(dialog);
-    EXPECT_EQ(dialog.findChild<QComboBox*>("audioMacro")->currentText(), "12");
+    EXPECT_EQ(dialogdriver::Child<QComboBox>(dialog, "audioMacro")->currentText(), "12");
     CRelayFixture::Ok(dialog);
     EXPECT_EQ(static_cast<CMiscRec*>(f.Config().GetTable(kSectionMisc).FindByName("EAS_AUTOMATIC_ACTION"))
                   ->GetValue(),

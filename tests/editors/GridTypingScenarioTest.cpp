@@ -67,7 +67,7 @@ struct CTypingScenario {
     }
     static void Ok(QDialog& dialog)
     {
-        dialog.findChild<QPushButton*>("okButton")->click();
+        dialogdriver::Child<QPushButton>(dialog, "okButton")->click();
         griddriver::Flush();
         EXPECT_FALSE(dialog.isVisible());
     }

@@ -26,12 +26,12 @@ namespace {
 
 void ClickOk(QWidget* dialog)
 {
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok)->click();
 }
 
 void ClickCancel(QWidget* dialog)
 {
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Cancel)->click();
 }
 
 struct CLevelsApp {
@@ -152,7 +152,7 @@ TEST(ActiveLevelsDlg, ALongerCountStaysWholeAndCancelKeepsIt)
     a.t.Doc().m_nActiveLevels = 100;
     QString opened;
     CSourcesFixture::OnNextModal([&](QWidget* w) {
-        opened = w->findChild<QComboBox*>("levelsBox")->currentText();
+        opened = dialogdriver::Child<QComboBox>(*w, "levelsBox")->currentText();
         dialogdriver::Grab(*w, "active_levels");
         ClickCancel(w);
     });

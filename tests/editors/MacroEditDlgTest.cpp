@@ -15,6 +15,7 @@
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/SmallMacroFormat.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -40,7 +41,7 @@ struct CMacroEditor : CMacroEditorFixture {
     CZVListCtrl* List() const { return dialog.MacroList(); }
     CZVListCtrl* Details() const { return dialog.Details(); }
     QPushButton* Button(const char* name) const { return dialogdriver::Button(dialog, name); }
-    QLineEdit* Status() const { return dialog.findChild<QLineEdit*>(QStringLiteral("statusLine")); }
+    QLineEdit* Status() const { return dialogdriver::Child<QLineEdit>(dialog, "statusLine"); }
     QStringList Row(const CZVListCtrl* grid, int row) const
     {
         QStringList cells;

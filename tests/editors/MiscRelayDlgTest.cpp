@@ -13,6 +13,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/controls/RelayChoiceCombo.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -28,7 +29,7 @@ struct CMiscRelayEditor : CRelayFixture {
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    QCheckBox* EnableTake() const { return dialog.findChild<QCheckBox*>("enableTakeRelay"); }
+    QCheckBox* EnableTake() const { return dialogdriver::Child<QCheckBox>(dialog, "enableTakeRelay"); }
     CRelayChoiceCombo* TakeRelay() const { return dialog.findChild<CRelayChoiceCombo*>("takeRelay"); }
     // Drops the take relay's list down and returns its entries.
     QStringList TakeChoices() const { return dialogdriver::DroppedEntries(TakeRelay()); }
@@ -82,12 +83,8 @@ TEST(MiscRelayDlg, OpensWithTheRecordsAndTheTakeRelay)
 TEST(MiscRelayDlg, ColumnsAreTheirUnitsWide)
 {
     CMiscRelayEditor e;
-    ASSERT_EQ(e.Grid()->GetColumnCount(), 4);
-    const int units[] = { 6, 25, 18, 20 };
-    const int unit = e.Grid()->GetColumnWidth(1) / units[1];
-    ASSERT_GT(unit, 0);
-    for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+    // The columns take 69 units, more than the sixty of the grid's width: they fit it whole.
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 6, 25, 18, 20 }, 69));
 }
 
 TEST(MiscRelayDlg, OkWithoutChangesWritesTheSameRecords)
@@ -215,9 +212,9 @@ TEST(MiscRelayDlg, CheckingTheBoxWithoutATakeRelayAddsAnUnsetOne)
     CRelayFixture::Open(dialog);
     auto* enable = dialog.findChild<QCheckBox*>("enableTakeRelay");
     EXPECT_FALSE(enable->isChecked());
-    EXPECT_FALSE(dialog.findChild<CRelayChoiceCombo*>("takeRelay")->isEnabled());
+    EXPECT_FALSE(dialogdriver::Child<QComboBox>(dialog, "takeRelay")->isEnabled());
     enable->click();
-    EXPECT_TRUE(dialog.findChild<CRelayChoiceCombo*>("takeRelay")->isEnabled());
+    EXPECT_TRUE(dialogdriver::Child<QComboBox>(dialog, "takeRelay")->isEnabled());
     CRelayFixture::Ok(dialog);
     EXPECT_EQ(setup.TakeSlot(), -1);
     const CMachCtrlRec* take = CMiscRelayTables::FindTakeRelay(setup.Config());

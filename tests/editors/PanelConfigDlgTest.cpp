@@ -53,7 +53,7 @@ TEST(PanelConfigDlg, OpensWithEightRowsAndTheRecordsPorts)
     EXPECT_EQ(e.Cell(7, 0), QStringLiteral("8"));
     EXPECT_EQ(e.Cell(0, C::kColDeviceType), QStringLiteral("QT7731_PANEL"));
     EXPECT_EQ(e.Cell(1, C::kColPort), QStringLiteral("2"));
-    EXPECT_EQ(e.Cell(1, C::kColBaudRate), e.Ports().GetBaudText(1).c_str());
+    EXPECT_EQ(e.Cell(1, C::kColBaudRate), QStringLiteral("38400")) << "the port's default";
     EXPECT_EQ(e.Grid()->GetItemData(1), 1);
     EXPECT_EQ(e.Cell(2, C::kColDeviceType), QStringLiteral("NO_PANEL"));
     EXPECT_EQ(e.Cell(3, C::kColDeviceType), QString());

@@ -56,7 +56,7 @@ struct CKeypadEditor {
             QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(box->currentIndex(), target);
     }
-    void Click(const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+    void Click(const char* name) { dialogdriver::Child<QPushButton>(*dialog, name)->click(); }
     void Ok() { dialogdriver::Click(*dialog, QDialogButtonBox::Ok); }
     void Cancel() { dialogdriver::Click(*dialog, QDialogButtonBox::Cancel); }
 

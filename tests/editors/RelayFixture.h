@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/ui/DialogDriver.h"
 #include "support/ui/TestApp.h"
 
 class CSystemConfigFile;
@@ -29,8 +30,8 @@ struct CRelayFixture {
 
     // Shows the dialog as the program does and lets its first events run.
     static void Open(QDialog& dialog);
-    static void Ok(QDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); }
-    static void Cancel(QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); }
+    static void Ok(QDialog& dialog) { dialogdriver::Child<QPushButton>(dialog, "okButton")->click(); }
+    static void Cancel(QDialog& dialog) { dialogdriver::Child<QPushButton>(dialog, "cancelButton")->click(); }
     // Saves a picture of the dialog for looking at it.
 
     CTestApp t;

@@ -12,6 +12,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/RelayInfoDlg.h"
 #include "editors/RelayPropDlg.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
@@ -64,13 +65,8 @@ TEST(RelayInfoDlg, ColumnsAreTheirUnitsWide)
     CRelayFixture f;
     CRelayInfoDlg dialog(f.Doc().m_relays);
     CRelayFixture::Open(dialog);
-    const QTreeWidget* list = dialog.List();
-    ASSERT_EQ(list->columnCount(), 4);
-    const int units[] = { 8, 20, 15, 40 };
-    const int unit = list->columnWidth(0) / units[0];
-    ASSERT_GT(unit, 0);
-    for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(list->columnWidth(c), units[c] * unit) << c;
+    // Ninetieths of the list's width; the columns leave room at the right.
+    EXPECT_TRUE(columnwidths::HaveUnits(dialog.List(), { 8, 20, 15, 40 }, 90));
 }
 
 TEST(RelayInfoDlg, WithNoPointInUseTheListHasNoColumns)
@@ -114,8 +110,8 @@ TEST(RelayPropDlg, OpensOnTheCardTypeOfTheConfiguration)
         EXPECT_EQ(all->isChecked(), c.allRelays);
         EXPECT_EQ(mixed->isChecked(), c.relaysOptos);
         EXPECT_EQ(all->isVisible(), !c.fixed);
-        EXPECT_EQ(dialog.findChild<QLabel*>("prompt")->isVisible(), !c.fixed);
-        EXPECT_EQ(dialog.findChild<QLabel*>("prompt")->text(),
+        EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "prompt")->isVisible(), !c.fixed);
+        EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "prompt")->text(),
             "Select the type of relays installed in your system. ")
             << "the blank at the end is the text's own";
         auto* fixedLabel = dialog.findChild<QLabel*>("fixedTypeLabel");
@@ -150,7 +146,7 @@ TEST(RelayPropDlg, ChangingTheTypeAsksFirstAndAnswerNoKeepsTheDialogOpen)
     EXPECT_TRUE(f.OptoUsed(5));
     f.t.messages.Clear();
 
-    dialog.findChild<QRadioButton*>("allRelays")->click();
+    dialogdriver::Child<QRadioButton>(dialog, "allRelays")->click();
     f.t.messages.Answer(kAnswerNo);
     CRelayFixture::Ok(dialog);
     ASSERT_EQ(f.t.messages.m_shown.size(), 1u);
@@ -180,7 +176,7 @@ TEST(RelayPropDlg, CancelKeepsWhatOpeningSet)
     f.Doc().m_relays.FreeAllAndSetType(CRelayTable::kTypeAllEither);
     CRelayPropDlg dialog(f.Config(), f.Doc());
     CRelayFixture::Open(dialog);
-    dialog.findChild<QRadioButton*>("allRelays")->click();
+    dialogdriver::Child<QRadioButton>(dialog, "allRelays")->click();
     CRelayFixture::Cancel(dialog);
     EXPECT_EQ(f.Doc().m_relays.GetHardwareType(), 2);
     EXPECT_FALSE(f.Doc().IsModified());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -20,8 +21,8 @@ struct CReplicate {
         dialog.show();
         griddriver::Flush();
     }
-    QString Text(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
-    QSpinBox* Count() const { return dialog.findChild<QSpinBox*>("count"); }
+    QString Text(const char* name) const { return dialogdriver::Child<QLabel>(dialog, name)->text(); }
+    QSpinBox* Count() const { return dialogdriver::Child<QSpinBox>(dialog, "count"); }
 
     CReplicateDlg dialog;
 };
@@ -35,7 +36,7 @@ TEST(ReplicateDlg, OpensOnOneCopy)
     EXPECT_EQ(r.Count()->value(), 1);
     EXPECT_EQ(r.Text("shortNames"), "C02");
     EXPECT_EQ(r.Text("longNames"), "CAM02");
-    EXPECT_TRUE(r.dialog.findChild<QCheckBox*>("assignLevels")->isChecked());
+    EXPECT_TRUE(dialogdriver::Child<QCheckBox>(r.dialog, "assignLevels")->isChecked());
     // A larger count shows the first and the last new name, the digits' width kept.
     r.Count()->setValue(3);
     EXPECT_EQ(r.Text("shortNames"), "C02 - C04");
@@ -77,7 +78,7 @@ TEST(ReplicateDlg, CountShowsTheNamesAndStaysInTheRange)
         EXPECT_EQ(r.Count()->text(), c.count) << c.typed.toStdString();
         EXPECT_EQ(r.Text("shortNames"), c.shortNames);
         EXPECT_EQ(r.Text("longNames"), c.longNames);
-        r.dialog.findChild<QCheckBox*>("assignLevels")->setChecked(false);
+        dialogdriver::Child<QCheckBox>(r.dialog, "assignLevels")->setChecked(false);
         r.dialog.accept();
         EXPECT_EQ(r.dialog.m_nCount, c.count.toInt());
         EXPECT_EQ(r.dialog.m_bAssignLevels, 0);

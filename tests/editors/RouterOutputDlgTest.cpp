@@ -179,7 +179,7 @@ TEST(RouterOutputDlg, RowsGoBackToTheRecordsTheyCameFromInAnyTableOrder)
     key->SetCellText(0, 1, QStringLiteral("40"));
     key->SetCellText(1, 1, QStringLiteral("41"));
     primary->SetCellText(0, 1, QStringLiteral("42"));
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(Output(table, "KEY_SIG1")->m_nLevels[0], 40);
     EXPECT_EQ(Output(table, "KEY_FIL1")->m_nLevels[0], 41);
     EXPECT_EQ(Output(table, "PREVIEW")->m_nLevels[0], 42);

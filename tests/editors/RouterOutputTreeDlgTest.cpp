@@ -89,7 +89,7 @@ struct CTreeEditor : CTreeFixture {
     {
         return Output(dialog->Copy().m_outputs, output)->m_nLevels[size_t(level)];
     }
-    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(*dialog, name); }
     // Clicks one of the dialog's buttons, as the user does.
     void Press(const char* name)
     {
@@ -450,7 +450,7 @@ TEST(RouterOutputTreeDlg, WithNoLevelMappedNothingIsWritten)
     EXPECT_EQ(dialog.Grid()->GetHeaderText(1), QStringLiteral("Video"));
     EXPECT_EQ(dialog.Grid()->GetHeaderText(8), QStringLiteral("Level 8"));
     EXPECT_EQ(dialog.Grid()->GetItemText(kProgram, 1), QString());
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     // The unmapped levels keep what they hold.
     EXPECT_EQ(Output(f.Table(), "PROGRAM")->m_nLevels[0], 10);
 }

@@ -46,14 +46,17 @@ struct CSourcesEditor : CSourcesFixture {
 
     CZVListCtrl* Grid() const { return dialog.Grid(); }
     QString Cell(int row, int column) const { return Grid()->GetItemText(row, column); }
-    QPushButton* Button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
-    QString Label(const char* name) const { return dialog.findChild<QLabel*>(name)->text(); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(dialog, name); }
+    QString Label(const char* name) const { return dialogdriver::Child<QLabel>(dialog, name)->text(); }
 
     // Clicks the cell, replaces its text as a user would and ends the edit with Return.
     void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     void SelectRow(int row) { ClickCell(Grid(), row, CRouterSourcesDlg::kColNumber); }
-    void Ok() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel()
+    {
+        dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Cancel)->click();
+    }
 
     CRouterSourcesDlg dialog;
 };
@@ -149,7 +152,7 @@ TEST(RouterSourcesDlg, ButtonsFollowTheSelection)
             e.SelectRow(0);
         if (c.select == kNewRows) {
             CSourcesFixture::OnNextModal([](QWidget* w) {
-                w->findChild<QSpinBox*>("count")->setValue(2);
+                dialogdriver::Child<QSpinBox>(*w, "count")->setValue(2);
                 qobject_cast<QDialog*>(w)->accept();
             });
             e.Button("replicateButton")->click();
@@ -277,6 +280,9 @@ TEST(RouterSourcesDlg, CellEditsChangeTheSourceRecord)
         e.Edit(0, c.column, c.typed);
         EXPECT_EQ(e.Cell(0, c.column), c.shown) << c.column;
         e.Ok();
+        // The checks read the first record of each table the source stands in.
+        for (const int table : { kSectionRouterSrc, kSectionRouterSrcAttr, kSectionMachCtrl })
+            ASSERT_GT(e.Config().GetTable(table).GetSize(), 0) << table;
         c.check(e.Config());
     }
 }
@@ -375,11 +381,11 @@ TEST(RouterSourcesDlg, ReplicateMakesNumberedCopies)
         CSourcesFixture::OnNextModal([&](QWidget* w) {
             auto* replicate = qobject_cast<CReplicateDlg*>(w);
             ASSERT_TRUE(replicate);
-            prompt = replicate->findChild<QLabel*>("prompt")->text();
-            replicate->findChild<QSpinBox*>("count")->setValue(3);
-            EXPECT_EQ(replicate->findChild<QLabel*>("longNames")->text(), "CAM    2 - CAM    4");
+            prompt = dialogdriver::Child<QLabel>(*replicate, "prompt")->text();
+            dialogdriver::Child<QSpinBox>(*replicate, "count")->setValue(3);
+            EXPECT_EQ(dialogdriver::Child<QLabel>(*replicate, "longNames")->text(), "CAM    2 - CAM    4");
             dialogdriver::Grab(*w, "replicate");
-            replicate->findChild<QCheckBox*>("assignLevels")->setChecked(assignLevels);
+            dialogdriver::Child<QCheckBox>(*replicate, "assignLevels")->setChecked(assignLevels);
             replicate->accept();
         });
         e.Button("replicateButton")->click();
@@ -460,7 +466,8 @@ TEST(RouterSourcesDlg, PropertiesChangesMarkTheDocumentEvenWhenCancelled)
             auto* sheet = qobject_cast<CSrcPropSheet*>(w);
             ASSERT_TRUE(sheet);
             caption = sheet->windowTitle();
-            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false); // differs from the built-in defaults
+            dialogdriver::Child<QCheckBox>(*sheet, "keyer1")
+                ->setChecked(false); // differs from the built-in defaults
             sheet->SetActivePage(1);
             auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
             ASSERT_TRUE(relay);
@@ -606,7 +613,7 @@ TEST(RouterSourcesDlg, OpeningAndOkKeepEveryRecord)
         = { "EXTREME1", "EX1", "-2147483648", "2147483647", "0", "-2", "9999", "10000", "", "7" };
     for (int c = 0; c < shown.size(); ++c)
         EXPECT_EQ(dialog.Grid()->GetItemText(row, c + 1), shown[c]) << c;
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(WrittenConfig(f.Config()), before);
 }
 
@@ -625,7 +632,9 @@ TEST(RouterSourcesDlg, ANameCutAtANulByteIsTakenAsShown)
     EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColName), "CAM");
     EXPECT_EQ(dialog.Grid()->GetItemText(0, CRouterSourcesDlg::kColProperties), "A");
     EXPECT_EQ(dialog.Grid()->GetItemText(1, CRouterSourcesDlg::kColName), "VTR    1");
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
+    ASSERT_GT(sources.GetSize(), 0);
+    ASSERT_GT(f.Config().GetTable(kSectionRouterSrcAttr).GetSize(), 0);
     EXPECT_EQ(sources.GetAt(0)->GetName(), "CAM");
     EXPECT_EQ(f.Config().GetTable(kSectionRouterSrcAttr).GetAt(0)->GetName(), "CAM");
 }

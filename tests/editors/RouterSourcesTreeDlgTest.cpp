@@ -58,7 +58,7 @@ struct CTreeEditor : CSourcesFixture {
             cells << Cell(row, c);
         return cells;
     }
-    QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(*dialog, name); }
     void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
     QTreeWidgetItem* Item(const QString& text) const
     {
@@ -91,8 +91,11 @@ struct CTreeEditor : CSourcesFixture {
         QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, point);
         griddriver::Flush();
     }
-    void Ok() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel()
+    {
+        dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Cancel)->click();
+    }
     const CRouterSrcRec* Saved(const std::string& name) const
     {
         return static_cast<const CRouterSrcRec*>(Config().GetTable(kSectionRouterSrc).FindByName(name));
@@ -604,7 +607,7 @@ TEST(RouterSourcesTreeDlg, AltCAndAltVCopyAndPasteBeforeAButtonsAltKey)
 {
     CTreeEditor e;
     e.Open();
-    e.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setText("&Cancel");
+    dialogdriver::Child<QDialogButtonBox>(*e.dialog)->button(QDialogButtonBox::Cancel)->setText("&Cancel");
     e.Edit(0, 3, QStringLiteral("CAM    2"));
     ClickCell(e.Grid(), 0, 3);
     PressKey(e.Grid(), Qt::Key_Escape);
@@ -630,7 +633,7 @@ TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDo
             auto* sheet = qobject_cast<CSrcPropSheet*>(w);
             ASSERT_TRUE(sheet);
             caption = sheet->windowTitle();
-            sheet->findChild<QCheckBox*>("keyer1")->setChecked(false);
+            dialogdriver::Child<QCheckBox>(*sheet, "keyer1")->setChecked(false);
             sheet->accept();
         });
         e.Button("propertiesButton")->click();

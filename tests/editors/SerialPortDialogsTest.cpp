@@ -8,6 +8,7 @@
 #include "editors/SerialPortSetupDlg.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/MachineDevices.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -58,16 +59,6 @@ struct CLocalMachineEditor : CRelayFixture {
     CLocalMachineDlg dialog;
 };
 
-// Every column is its units wide: the widths keep their proportions whatever the unit.
-void ExpectColumnUnits(const CZVListCtrl* grid, const std::vector<int>& units)
-{
-    ASSERT_EQ(grid->GetColumnCount(), int(units.size()));
-    const int unit = grid->GetColumnWidth(1) / units[1];
-    ASSERT_GT(unit, 0);
-    for (int c = 0; c < grid->GetColumnCount(); ++c)
-        EXPECT_EQ(grid->GetColumnWidth(c), units[size_t(c)] * unit) << c;
-}
-
 const QStringList kFileOwners = { "+QT7731_PANEL", "+EAS_STD", "+PINDRO 1", "" };
 
 } // namespace
@@ -100,7 +91,8 @@ TEST(SerialPortSetupDlg, ColumnsAreTheirUnitsWide)
     CRelayFixture f;
     CSerialPortSetupDlg dialog(f.Doc().m_serialPorts);
     CRelayFixture::Open(dialog);
-    ExpectColumnUnits(dialog.Grid(), { 4, 24, 13, 12, 13, 10, 10, 11 });
+    // The columns take 97 units, more than the ninety of the grid's width: they fit it whole.
+    EXPECT_TRUE(columnwidths::HaveUnits(dialog.Grid(), { 4, 24, 13, 12, 13, 10, 10, 11 }, 97));
 }
 
 TEST(SerialPortSetupDlg, SettingsAreStoredOnOkWithoutMarkingTheDocument)
@@ -144,7 +136,8 @@ TEST(LocalMachineDlg, ShowsTheLocalDeviceOnItsPort)
 TEST(LocalMachineDlg, ColumnsAreTheirUnitsWide)
 {
     CLocalMachineEditor e;
-    ExpectColumnUnits(e.Grid(), { 3, 22, 8, 10, 11, 11, 10, 9, 10 });
+    // The columns take 94 units, more than the ninety of the grid's width: they fit it whole.
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 3, 22, 8, 10, 11, 11, 10, 9, 10 }, 94));
 }
 
 TEST(LocalMachineDlg, PortClaimsReachTheDocumentOnOkOnly)

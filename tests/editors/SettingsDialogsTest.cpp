@@ -124,7 +124,7 @@ TEST(DebugControlsDlg, OnlyAClickOnAnOptionsPictureTogglesIt)
     e.ClickImage(general);
     EXPECT_EQ(CDebugControlsDlg::ImageOf(general), CDebugControlsDlg::kGroupImage);
     e.ClickImage(e.Option(0, 1)); // off becomes on
-    e.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(*e.dialog)->button(QDialogButtonBox::Ok)->click();
     for (int i = 0; i < CDebugControlRec::kOptionCount; ++i)
         EXPECT_EQ(e.Record(2)->m_nOptions[i] != 0, i != 3) << i;
     EXPECT_NE(e.Record(0)->m_nOptions[1], 0);
@@ -136,7 +136,7 @@ TEST(DebugControlsDlg, CancelChangesNothing)
 {
     CDebugEditor e;
     e.ClickImage(e.Option(2, 0));
-    e.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    dialogdriver::Child<QDialogButtonBox>(*e.dialog)->button(QDialogButtonBox::Cancel)->click();
     EXPECT_NE(e.Record(2)->m_nOptions[0], 0);
     EXPECT_FALSE(e.t.Doc().IsModified());
 }
@@ -169,13 +169,13 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("System Configuration Data"));
         for (const char* name :
             { "systemName", "customerName", "revisionDate", "fileFormat", "fileRevision" })
-            shown.append(dialog->findChild<QLineEdit*>(name)->text());
-        readOnly = dialog->findChild<QLineEdit*>("revisionDate")->isReadOnly();
-        QLineEdit* system = dialog->findChild<QLineEdit*>("systemName");
+            shown.append(dialogdriver::Child<QLineEdit>(*dialog, name)->text());
+        readOnly = dialogdriver::Child<QLineEdit>(*dialog, "revisionDate")->isReadOnly();
+        QLineEdit* system = dialogdriver::Child<QLineEdit>(*dialog, "systemName");
         system->setFocus();
         QTest::keyClick(system, Qt::Key_End);
         QTest::keyClicks(system, QStringLiteral(" \"two\""));
-        dialog->findChild<QLineEdit*>("customerName")->setText(QStringLiteral("nobody"));
+        dialogdriver::Child<QLineEdit>(*dialog, "customerName")->setText(QStringLiteral("nobody"));
         dialogdriver::Grab(*dialog, "system_data");
     });
     Trigger(t, CMainFrame::ID_SYSTEM_INFO);
@@ -184,8 +184,9 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
     EXPECT_EQ(shown[1], QString());
     EXPECT_EQ(shown[2], QStringLiteral("<today>"));
     EXPECT_TRUE(readOnly);
-    const auto value = [&flash](const char* label) {
-        return static_cast<CFlashVersionDataRec*>(flash.FindByName(label))->GetValue();
+    const auto value = [&flash](const char* label) -> std::string {
+        const auto* record = static_cast<CFlashVersionDataRec*>(flash.FindByName(label));
+        return record ? record->GetValue() : "<no record>";
     };
     EXPECT_EQ(value("SYSTEM_NAME"), "MCR TWO"); // the quotes are refused
     EXPECT_EQ(value("FILE_DATE"), "<TODAY>");
@@ -204,7 +205,7 @@ TEST(SysConfigDataDlg, APastedTextLosesItsLineBreaksAndNothingElse)
     t.files.Answer(path);
     t.app->GetMainFrame()->OnFileOpen();
     OnNextModal([](QDialog* dialog) {
-        QLineEdit* system = dialog->findChild<QLineEdit*>("systemName");
+        QLineEdit* system = dialogdriver::Child<QLineEdit>(*dialog, "systemName");
         system->setFocus();
         system->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("North\r\nStudio\t%s=\"2\"\n"));
@@ -231,7 +232,9 @@ TEST(SysConfigDataDlg, CancelStoresNothing)
         = static_cast<CFlashVersionDataRec*>(flash.FindByName("SYSTEM_NAME"))->GetValue();
     t.Doc().SetModifiedFlag(false);
     OnNextModal(
-        [](QDialog* dialog) { dialog->findChild<QLineEdit*>("systemName")->setText(QStringLiteral("x")); },
+        [](QDialog* dialog) {
+            dialogdriver::Child<QLineEdit>(*dialog, "systemName")->setText(QStringLiteral("x"));
+        },
         false);
     Trigger(t, CMainFrame::ID_SYSTEM_INFO);
     EXPECT_EQ(static_cast<CFlashVersionDataRec*>(flash.FindByName("SYSTEM_NAME"))->GetValue(), before);
@@ -245,7 +248,7 @@ void SelectRouterFile(CTestApp& t, const std::string& path)
 {
     OnNextModal([path](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Yorb Export"));
-        dialog->findChild<QLineEdit*>("pathEdit")->setText(QString::fromStdString(path));
+        dialogdriver::Child<QLineEdit>(*dialog, "pathEdit")->setText(QString::fromStdString(path));
     });
     Trigger(t, CMainFrame::ID_SELECT_ROUTER_CONFIG);
 }
@@ -305,7 +308,9 @@ TEST(SelectYorbExportDlg, AModifiedDocumentAsksFirstAndCancelChangesNothing)
     // Answered OK, the dialog opens; its Cancel stops the command as well.
     t.messages.Answer(kAnswerOk);
     OnNextModal(
-        [](QDialog* dialog) { dialog->findChild<QLineEdit*>("pathEdit")->setText(QStringLiteral("/x")); },
+        [](QDialog* dialog) {
+            dialogdriver::Child<QLineEdit>(*dialog, "pathEdit")->setText(QStringLiteral("/x"));
+        },
         false);
     Trigger(t, CMainFrame::ID_SELECT_ROUTER_CONFIG);
     EXPECT_EQ(t.app->GetRouterConfigPath(), before);
@@ -335,11 +340,12 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     dialog.show();
     EXPECT_EQ(dialog.PathEdit()->text(), QStringLiteral("/old/path.txt"));
     ASSERT_NE(dialog.findChild<QLabel*>(), nullptr);
-    EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QStringLiteral("Please enter the Yorb Export file path:"));
-    EXPECT_EQ(dialog.findChild<QPushButton*>("browseButton")->text(), QStringLiteral("Browse"));
+    EXPECT_EQ(dialogdriver::Child<QLabel>(dialog)->text(),
+        QStringLiteral("Please enter the Yorb Export file path:"));
+    EXPECT_EQ(dialogdriver::Child<QPushButton>(dialog, "browseButton")->text(), QStringLiteral("Browse"));
     dialogdriver::Grab(dialog, "select_export");
     t.files.Answer(upper);
-    dialog.findChild<QPushButton*>("browseButton")->click();
+    dialogdriver::Child<QPushButton>(dialog, "browseButton")->click();
     ASSERT_EQ(t.files.m_requests.size(), 1u);
     EXPECT_EQ(t.files.m_requests[0].title, "Open Yorb Export File");
     EXPECT_EQ(t.files.m_requests[0].filter, "Config file(*.txt)|*.txt|All files(*.*)|*.*");
@@ -348,10 +354,10 @@ TEST(SelectYorbExportDlg, ProposesTheProgramDirectorysExportAndBrowses)
     EXPECT_EQ(t.files.m_requests[0].initialPath, "/old/path.txt");
     EXPECT_EQ(dialog.PathEdit()->text().toStdString(), upper);
     t.files.Answer(""); // a cancelled browse keeps the path
-    dialog.findChild<QPushButton*>("browseButton")->click();
+    dialogdriver::Child<QPushButton>(dialog, "browseButton")->click();
     EXPECT_EQ(dialog.PathEdit()->text().toStdString(), upper);
     t.Doc().SetModifiedFlag(false);
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.Path(), upper);
     EXPECT_TRUE(t.Doc().IsModified());
 }
@@ -377,10 +383,10 @@ TEST(SelectYorbExportDlg, APathShownAsItStandsKeepsItsBytes)
     dialog.show();
     const std::string other = folder + "/other \xe9.txt";
     t.files.Answer(other);
-    dialog.findChild<QPushButton*>("browseButton")->click();
+    dialogdriver::Child<QPushButton>(dialog, "browseButton")->click();
     ASSERT_EQ(t.files.m_requests.size(), 1u);
     EXPECT_EQ(t.files.m_requests[0].initialPath, path);
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.Path(), other);
     std::filesystem::remove_all(folder); // a name the temporary directory cannot read to remove
 }

@@ -135,7 +135,7 @@ struct CSharedClaims {
             }
             sheet->reject();
         });
-        sources.findChild<QPushButton*>("propertiesButton")->click();
+        dialogdriver::Child<QPushButton>(sources, "propertiesButton")->click();
         griddriver::Flush();
         dialogdriver::Cancel(sources);
         return lists;

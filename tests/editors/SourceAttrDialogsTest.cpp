@@ -60,11 +60,11 @@ TEST(DefaultSrcAttrDlg, EditsTheDefaultRecordAndAlwaysMarks)
         griddriver::Flush();
         EXPECT_EQ(dialog.windowTitle(), "Default Source Attributes");
         dialogdriver::Grab(dialog, "default_src_attr");
-        EXPECT_EQ(
-            dialog.findChild<QLabel*>("audioLevelText")->text(), QString::number(c.haveDefault ? -6 : 0));
+        EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "audioLevelText")->text(),
+            QString::number(c.haveDefault ? -6 : 0));
         if (c.level != 99)
-            dialog.findChild<QSlider*>("audioLevel")->setValue(c.level + 48);
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            dialogdriver::Child<QSlider>(dialog, "audioLevel")->setValue(c.level + 48);
+        dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
         ASSERT_TRUE(Default(f.Config()));
         EXPECT_EQ(Default(f.Config())->m_nLevelDb, c.expectLevel);
         EXPECT_EQ(CountNamed(attrs, "DEFAULT"), 1);
@@ -83,7 +83,7 @@ TEST(DefaultSrcAttrDlg, UntouchedRecordKeepsWhatTheControlsCannotShow)
     CDefaultSrcAttrDlg dialog(attrs, f.t.Doc());
     dialog.show();
     griddriver::Flush();
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
     ASSERT_TRUE(Default(f.Config()));
     EXPECT_EQ(Default(f.Config())->m_nSrcType, 2);
     EXPECT_EQ(Default(f.Config())->m_nLevelDb, -6);
@@ -95,8 +95,8 @@ TEST(DefaultSrcAttrDlg, CancelAndTheMenuCommand)
     CSourcesFixture f;
     CSourcesFixture::OnNextModal([](QWidget* w) {
         ASSERT_TRUE(qobject_cast<CDefaultSrcAttrDlg*>(w));
-        w->findChild<QSlider*>("audioLevel")->setValue(0);
-        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        dialogdriver::Child<QSlider>(*w, "audioLevel")->setValue(0);
+        dialogdriver::Child<QDialogButtonBox>(*w)->button(QDialogButtonBox::Cancel)->click();
     });
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_DEFAULT_SRC_ATTR)->trigger();
     EXPECT_EQ(Default(f.Config())->m_nLevelDb, -6);
@@ -128,16 +128,16 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
         CSourcesFixture::OnNextModal([&](QWidget* w) {
             auto* dialog = qobject_cast<CSourceInputsDlg*>(w);
             ASSERT_TRUE(dialog);
-            shown = dialog->findChild<QLineEdit*>("sourceInputs")->text();
+            shown = dialogdriver::Child<QLineEdit>(*dialog, "sourceInputs")->text();
             dialogdriver::Grab(*dialog, "source_inputs");
-            dialog->findChild<QLineEdit*>("sourceInputs")->setText(c.typed);
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            dialogdriver::Child<QLineEdit>(*dialog, "sourceInputs")->setText(c.typed);
+            dialogdriver::Child<QDialogButtonBox>(*dialog)->button(QDialogButtonBox::Ok)->click();
             stillOpen = dialog->isVisible();
             if (stillOpen) {
                 // A refused text is focused and selected whole, so typing replaces it.
-                QLineEdit* edit = dialog->findChild<QLineEdit*>("sourceInputs");
+                QLineEdit* edit = dialogdriver::Child<QLineEdit>(*dialog, "sourceInputs");
                 EXPECT_EQ(dialog->focusWidget(), edit) << c.typed.toStdString();
-                EXPECT_EQ(edit->selectedText(), edit->text()) << c.typed.toStdString();
+                EXPECT_EQ(edit->selectedText(), c.typed) << c.typed.toStdString();
                 dialog->reject();
             }
         });

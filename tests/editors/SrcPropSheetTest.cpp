@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -48,7 +49,7 @@ struct CSheet {
         sheet.SetActivePage(page);
         griddriver::Flush();
     }
-    template <class W> W* Find(const char* name) const { return sheet.findChild<W*>(name); }
+    template <class W> W* Find(const char* name) const { return dialogdriver::Child<W>(sheet, name); }
     // Drops the list down and picks the entry with text, as a user does.
     void Choose(const char* list, const QString& text)
     {
@@ -373,5 +374,14 @@ TEST(SrcPropSheet, LevelScaleLabelsStandUnderTheirValues)
     const QLabel* label = scale->LabelAt(48);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "0");
-    EXPECT_NEAR(label->geometry().center().x(), zero, 1);
+    // Measured on the slider itself, apart from the scale's own reckoning: the handle's centre
+    // travels from half a handle in from the left to half a handle in from the right, and 48 of
+    // the range 0..60 lies four fifths along.
+    const QSlider* slider = dialogdriver::Child<QSlider>(*scale->parentWidget(), "audioLevel");
+    const int handle = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
+    const int under
+        = scale->mapFromGlobal(
+                   slider->mapToGlobal(QPoint(handle / 2 + (slider->width() - handle) * 4 / 5, 0)))
+              .x();
+    EXPECT_NEAR(label->geometry().center().x(), under, 2);
 }

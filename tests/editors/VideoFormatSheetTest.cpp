@@ -87,8 +87,11 @@ struct CSheetFixture {
         griddriver::Flush();
     }
     CQT730ppgYorb* Page(int i) const { return sheet->FormatPage(i); }
-    void Ok() { sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    void Cancel() { sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }
+    void Ok() { dialogdriver::Child<QDialogButtonBox>(*sheet)->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel()
+    {
+        dialogdriver::Child<QDialogButtonBox>(*sheet)->button(QDialogButtonBox::Cancel)->click();
+    }
 
     CTestApp t;
     std::unique_ptr<C730PropSheet> sheet;
@@ -288,10 +291,10 @@ TEST(VideoFormatSheet, EditOutputsReplacesTheOutputsWhenItsEditorEndsWithOk)
         return calls == 1;
     });
     CQT730ppgYorb* page = f.Page(2);
-    page->findChild<QPushButton*>("editOutputsButton")->click();
+    dialogdriver::Child<QPushButton>(*page, "editOutputsButton")->click();
     const int program = CVideoFormatPage::OutputRow(f.Format(2)->m_outputs.GetAt(0)->GetName());
     EXPECT_EQ(page->OutputsGrid()->GetItemText(program, 1), QStringLiteral("42"));
-    page->findChild<QPushButton*>("editOutputsButton")->click(); // cancelled: nothing
+    dialogdriver::Child<QPushButton>(*page, "editOutputsButton")->click(); // cancelled: nothing
     f.Ok();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(f.Format(2)->m_outputs.GetAtAs<CRouterPrimaryOutputRec>(0)->m_nLevels[0], 42);
@@ -450,7 +453,7 @@ struct CSavedFormats {
     }
     static void Press(C730PropSheet& sheet, QDialogButtonBox::StandardButton button)
     {
-        sheet.findChild<QDialogButtonBox*>()->button(button)->click();
+        dialogdriver::Child<QDialogButtonBox>(sheet)->button(button)->click();
     }
 
     CTestApp t;
@@ -520,7 +523,7 @@ TEST(VideoFormatSheet, EditOutputsAndTheRouterOutputCommandEachChangeTheirOwnOut
             dialogdriver::Type(editor->GetGrid(CRouterOutputDlg::kKey), 1, 3, QStringLiteral("33"));
             dialogdriver::Ok(*editor);
         });
-        sheet.FormatPage(4)->findChild<QPushButton*>("editOutputsButton")->click();
+        dialogdriver::Child<QPushButton>(*sheet.FormatPage(4), "editOutputsButton")->click();
         EXPECT_EQ(sheet.FormatPage(4)->OutputsGrid()->GetItemText(0, 1), QStringLiteral("7"));
         CSavedFormats::Press(sheet, QDialogButtonBox::Ok);
     });
@@ -612,7 +615,7 @@ TEST(VideoFormatSheet, RenamedSourcesReachTheFormatsThroughTheSheetToTheSavedByt
         EXPECT_EQ(page->ButtonsGrid()->GetItemText(0, 1), QStringLiteral("CAMERA 1"));
         EXPECT_EQ(page->ButtonsGrid()->GetItemText(1, 1), QString());
         ASSERT_TRUE(gridchoice::Choose(page->ButtonsGrid(), 1, 1, QStringLiteral("MINE")));
-        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialogdriver::Child<QDialogButtonBox>(*sheet)->button(QDialogButtonBox::Ok)->click();
     });
     t.app->GetMainFrame()->GetAction(CMainFrame::ID_VIDEO_FORMAT)->trigger();
     std::string buttons = "CAMERA 1,CAM1,00,Y\nMINE    ,MN  ,01,N\nMINE    ,MN  ,02,A\n";

@@ -103,7 +103,7 @@ TEST_F(AudioSelect, QT7731LabelsTheRowsWithOutputsOneToThreeAndTheButtonsWithRec
     EXPECT_EQ(over->textColor, RGB(0, 0, 0));
     EXPECT_EQ(over->bkColor, kPgm);
     EXPECT_TRUE(TwoLinesIn(ops, "Var", "Level", CRect(270, 184, 307, 221)));
-    EXPECT_EQ(FindText(ops, "Level")->bkColor, kPgm);
+    EXPECT_EQ(TextOp(ops, "Level").bkColor, kPgm);
     EXPECT_EQ(FindText(ops, "Under"), nullptr);
 }
 

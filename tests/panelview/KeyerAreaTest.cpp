@@ -72,8 +72,8 @@ TEST_F(KeyerArea, QT7731KeyTextsAreOneOrTwoLinesOfTheirWordsOnTheRowColour)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(TwoLinesIn(ops, c.first, c.second, c.button)) << c.first;
-        EXPECT_EQ(FindText(ops, c.second)->bkColor, c.background) << c.second;
-        EXPECT_EQ(FindText(ops, c.second)->textColor, RGB(0, 0, 0)) << c.second;
+        EXPECT_EQ(TextOp(ops, c.second).bkColor, c.background) << c.second;
+        EXPECT_EQ(TextOp(ops, c.second).textColor, RGB(0, 0, 0)) << c.second;
     }
     EXPECT_TRUE(TextCentredIn(ops, "Brdr", CRect(825, 553, 862, 590)));
     EXPECT_TRUE(TextCentredIn(ops, "Shad", CRect(862, 553, 899, 590)));

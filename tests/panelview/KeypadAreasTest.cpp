@@ -309,8 +309,8 @@ TEST_F(MachineCtrlArea, SevenTypesShowFourButtonsAndTheTitleBelowTheArea)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(TextCentredIn(ops, labels[i], buttons[size_t(i)])) << labels[i];
     EXPECT_TRUE(TextCentredIn(ops, "Machine Control", CRect(232, 662, 392, 687)));
-    EXPECT_EQ(FindText(ops, "Machine Control")->bkColor, kWhite);
-    EXPECT_EQ(FindText(ops, "Machine Control")->textColor, RGB(0, 0, 0));
+    EXPECT_EQ(TextOp(ops, "Machine Control").bkColor, kWhite);
+    EXPECT_EQ(TextOp(ops, "Machine Control").textColor, RGB(0, 0, 0));
     EXPECT_EQ(Area().HitTest(CPoint(300, 620)), 1);
 }
 

@@ -1,5 +1,7 @@
 #include "panelview/PanelAreasFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "config/ConfigRecord.h"
@@ -56,6 +58,25 @@ const CDrawOp* FindShape(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind, co
         if (op.kind == kind && op.rect == rect)
             return &op;
     return nullptr;
+}
+
+const CDrawOp& TextOp(const std::vector<CDrawOp>& ops, const std::string& text)
+{
+    static const CDrawOp none {};
+    const CDrawOp* op = FindText(ops, text);
+    if (!op)
+        ADD_FAILURE() << "no text \"" << text << "\" is drawn";
+    return op ? *op : none;
+}
+
+const CDrawOp& ShapeOp(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind, const CRect& rect)
+{
+    static const CDrawOp none {};
+    const CDrawOp* op = FindShape(ops, kind, rect);
+    if (!op)
+        ADD_FAILURE() << "no shape of kind " << int(kind) << " at " << rect.left << "," << rect.top << " "
+                      << rect.right << "," << rect.bottom << " is drawn";
+    return op ? *op : none;
 }
 
 bool CentredIn(const CDrawOp& text, const CRect& rect)

@@ -104,6 +104,10 @@ std::vector<std::string> Texts(const std::vector<CDrawOp>& ops);
 const CDrawOp* FindText(const std::vector<CDrawOp>& ops, const std::string& text);
 // The first shape of kind whose rectangle is rect, or null.
 const CDrawOp* FindShape(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind, const CRect& rect);
+// The same ops for checks on what they hold: when there is none the test fails, naming what it
+// looked for, and an empty op stands in, so the checks that follow fail rather than crash.
+const CDrawOp& TextOp(const std::vector<CDrawOp>& ops, const std::string& text);
+const CDrawOp& ShapeOp(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind, const CRect& rect);
 // Whether the text's cell lies centred in rect as the labeler centres it.
 bool CentredIn(const CDrawOp& text, const CRect& rect);
 // Whether the first text op with text lies centred in rect.

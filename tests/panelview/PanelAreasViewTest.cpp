@@ -7,6 +7,8 @@
 
 #include "config/ConfigSection.h"
 #include "panelview/PanelAreasFixture.h"
+#include "support/core/ConfigText.h"
+#include "support/core/ScriptedMessages.h"
 #include "support/ui/DialogDriver.h"
 
 namespace {
@@ -129,8 +131,11 @@ TEST_F(PanelAreasView, DrawingChangesNoConfigurationAndMarksNothing)
 {
     Fill();
     doc.m_keypad.SetKeyShortName(1, "GONE");
-    CSystemConfigFile before;
-    before.Assign(config);
+    // The configuration as written before, every field of every record: the tables' own
+    // comparison sees names only. (The keypad's lines are left out: drawing the keypad empties
+    // the names its keys are assigned, which the document's keypad checks below cover.)
+    CTestContext ctx;
+    const std::string before = WrittenConfig(config);
     view.resize(1000, 700); // the main window's size, for the pictures
     for (const char* type : kAllTypes) {
         doc.m_strPanelType = type;
@@ -138,7 +143,7 @@ TEST_F(PanelAreasView, DrawingChangesNoConfigurationAndMarksNothing)
         RecordView(1600, 1000);
         dialogdriver::Grab(view, type);
     }
-    EXPECT_TRUE(config.IsEqual(before));
+    EXPECT_EQ(WrittenConfig(config), before);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.m_keypad.GetKeyShortName(0), "CAM");
     EXPECT_EQ(doc.m_keypad.GetKeyShortName(1), "");

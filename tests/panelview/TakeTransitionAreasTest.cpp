@@ -51,11 +51,11 @@ TEST_F(TakeArea, SixTypesGetARowOfFiveButtonsOverTheAreasHeight)
         EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(782, 611, 862, 662)));
         EXPECT_TRUE(TwoLinesIn(ops, "Emrgy", "Src", CRect(882, 611, 922, 662)));
         for (const char* text : { "Black", "Roll", "Pre-Roll", "TAKE", "Emrgy", "Src" }) {
-            EXPECT_EQ(FindText(ops, text)->textColor, kWhite) << text;
-            EXPECT_EQ(FindText(ops, text)->bkColor, kRed) << text;
+            EXPECT_EQ(TextOp(ops, text).textColor, kWhite) << text;
+            EXPECT_EQ(TextOp(ops, text).bkColor, kRed) << text;
         }
-        EXPECT_EQ(FindText(ops, "Abort")->textColor, kBlack);
-        EXPECT_EQ(FindText(ops, "Abort")->bkColor, kWhite);
+        EXPECT_EQ(TextOp(ops, "Abort").textColor, kBlack);
+        EXPECT_EQ(TextOp(ops, "Abort").bkColor, kWhite);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(TakeArea, RowPictureDrawsTheAbortButtonInTheCurrentBrushAndPutsBrushAndBa
     EXPECT_EQ(dc.GetCurrentBrush(), CBrush(RGB(1, 2, 3)));
     EXPECT_EQ(dc.GetBkColor(), RGB(4, 5, 6));
     EXPECT_EQ(
-        FindShape(target.Ops(), CDrawOp::kRoundRect, CRect(722, 611, 762, 662))->brush.color, RGB(1, 2, 3));
+        ShapeOp(target.Ops(), CDrawOp::kRoundRect, CRect(722, 611, 762, 662)).brush.color, RGB(1, 2, 3));
 }
 
 // "QT7731_PANEL" at 1000 x 700: the area is (418, 600, 714, 700), uw = uh = 37.
@@ -86,9 +86,9 @@ TEST_F(TakeArea, OtherTypesGetTheFramedRowOfFourButtons)
     EXPECT_TRUE(TextCentredIn(ops, "Pre-Roll", CRect(482, 637, 556, 674)));
     EXPECT_TRUE(TwoLinesIn(ops, "Abort", "Take", CRect(574, 637, 611, 674)));
     EXPECT_TRUE(TextCentredIn(ops, "TAKE", CRect(629, 637, 703, 674)));
-    EXPECT_EQ(FindText(ops, "Back")->bkColor, kWhite);
-    EXPECT_EQ(FindText(ops, "TAKE")->textColor, kWhite);
-    EXPECT_EQ(FindText(ops, "TAKE")->bkColor, kRed);
+    EXPECT_EQ(TextOp(ops, "Back").bkColor, kWhite);
+    EXPECT_EQ(TextOp(ops, "TAKE").textColor, kWhite);
+    EXPECT_EQ(TextOp(ops, "TAKE").bkColor, kRed);
 
     // An unknown keyword lays nothing out and draws the same frame in the old rectangles.
     doc.m_strPanelType = "qt7731_panel";

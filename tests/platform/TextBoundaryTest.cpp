@@ -59,6 +59,6 @@ TEST(TextBoundary, APathTheEncodingDoesNotReadIsShownByteForByte)
 TEST(TextBoundary, TableTextIsTheStringTablesText)
 {
     EXPECT_EQ(text::TableText(IDS_NAME), QStringLiteral("Name"));
-    EXPECT_EQ(text::TableText(IDS_LATCH), text::ToQt(strings::Get(IDS_LATCH)));
+    EXPECT_EQ(text::TableText(IDS_LATCH), QStringLiteral("LATCH"));
     EXPECT_TRUE(text::TableText(-1).isEmpty()); // an id the table does not hold
 }

@@ -89,7 +89,9 @@ TEST(EASSettings, StoredValues)
         CEditorConfig config("");
         CSystemConfigTable& misc = config.Table(kSectionMisc);
         eas::StoreMisc(misc, c.field, c.text);
-        EXPECT_EQ(misc.FindByNameAs<CMiscRec>(eas::MiscKeyword(c.field))->GetValue(), c.stored);
+        const CMiscRec* stored = misc.FindByNameAs<CMiscRec>(eas::MiscKeyword(c.field));
+        ASSERT_NE(stored, nullptr) << "the setting has its record";
+        EXPECT_EQ(stored->GetValue(), c.stored);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Bytes of the target protocol spelled out in tests, independently of the code under test.
 
@@ -34,4 +37,20 @@ inline std::string SendBytesOf(const std::string& file)
     const size_t length = file.size() + 4;
     return ConnectRequestBytes("Who frickin knows")
         + WireBytes({ 0, 0xA1, int(length >> 8), int(length & 0xFF) }) + file;
+}
+
+// A discovery query: 146 bytes of zeros but for the kind (1 general, 2 by name) in its 16-bit
+// big-endian field at 0, the requester "PANEL-01" at 54 and, asked by name, the name padded with
+// blanks to 19 characters at 126.
+inline std::vector<uint8_t> DiscoveryQueryBytes(int kind, const std::string& name = "")
+{
+    std::vector<uint8_t> query(146, 0);
+    query[1] = uint8_t(kind);
+    const std::string requester = "PANEL-01";
+    std::copy(requester.begin(), requester.end(), query.begin() + 54);
+    if (kind == 2) {
+        const std::string padded = name + std::string(19 - name.size(), ' ');
+        std::copy(padded.begin(), padded.end(), query.begin() + 126);
+    }
+    return query;
 }

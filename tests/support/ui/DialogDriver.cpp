@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/GridDriver.h"
 
@@ -25,7 +27,12 @@ void Open(QDialog& dialog)
 
 void Click(QDialog& dialog, QDialogButtonBox::StandardButton which)
 {
-    dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+    QPushButton* button = Child<QDialogButtonBox>(dialog)->button(which);
+    if (!button) {
+        ADD_FAILURE() << dialog.windowTitle().toStdString() << " has no such button: " << int(which);
+        return;
+    }
+    button->click();
 }
 
 void Ok(QDialog& dialog)
@@ -54,6 +61,8 @@ namespace {
     // on: a test that ends with one waiting fails, and its timer dies with the test.
     int pendingChecks = 0;
     QObject* checkOwner = nullptr;
+    // The stand-ins Child gave for children that were not there.
+    std::vector<QPointer<QObject>> standIns;
 
     class CModalCheckWatch : public ::testing::EmptyTestEventListener {
         void OnTestEnd(const ::testing::TestInfo&) override
@@ -63,10 +72,18 @@ namespace {
             pendingChecks = 0;
             delete checkOwner;
             checkOwner = nullptr;
+            for (const QPointer<QObject>& standIn : standIns)
+                delete standIn.data();
+            standIns.clear();
         }
     };
 
 } // namespace
+
+void KeepUntilTestEnd(QObject* standIn)
+{
+    standIns.emplace_back(standIn);
+}
 
 void WatchModalChecks()
 {
@@ -125,7 +142,7 @@ QString ModalOpenedBy(const std::function<void()>& act)
 
 QPushButton* Button(const QDialog& dialog, const char* name)
 {
-    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    return Child<QPushButton>(dialog, name);
 }
 
 void Type(CZVListCtrl* grid, int row, int column, const QString& text)

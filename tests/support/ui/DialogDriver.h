@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <type_traits>
 
 class CZVListCtrl;
 
@@ -35,6 +38,14 @@ void WhileModal(const std::function<void()>& act, const std::function<void(QDial
 // The class name of the modal dialog that act opens first (closed again with Cancel at once);
 // empty when act opens none.
 QString ModalOpenedBy(const std::function<void()>& act);
+// The child of parent of type T with the object name (of any name when name is null). When it
+// has none, the test fails naming what it looked for, and gets a stand-in of type T, kept
+// until the test ends, in its place: the checks made on it fail or read its defaults, and the
+// test binary goes on to the other tests rather than stopping on a null pointer.
+template <class T> T* Child(const QObject& parent, const char* name = nullptr);
+// Keeps a stand-in until the current test ends.
+void KeepUntilTestEnd(QObject* standIn);
+// The dialog's push button of the object name; a stand-in (see Child) when it has none.
 QPushButton* Button(const QDialog& dialog, const char* name);
 // The entries a combo box offers, in its order.
 QStringList Entries(const QComboBox* combo);
@@ -54,5 +65,21 @@ void Type(CZVListCtrl* grid, int row, int column, const QString& text);
 // Draws the widget as the screen would; when DORVANTE_GRAB_DIR names a folder, the picture is
 // also saved there as <name>.png for a look at it.
 void Grab(QWidget& widget, const char* name);
+
+template <class T> T* Child(const QObject& parent, const char* name)
+{
+    if (T* found = parent.findChild<T*>(name ? QString::fromLatin1(name) : QString()))
+        return found;
+    ADD_FAILURE() << parent.objectName().toStdString() << " (" << parent.metaObject()->className()
+                  << ") has no " << T::staticMetaObject.className() << (name ? " named " : "")
+                  << (name ? name : "");
+    T* standIn = nullptr;
+    if constexpr (std::is_same_v<T, QDialogButtonBox>)
+        standIn = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    else
+        standIn = new T;
+    KeepUntilTestEnd(standIn);
+    return standIn;
+}
 
 } // namespace dialogdriver

@@ -17,7 +17,15 @@ namespace mainwindow {
 
 void Trigger(CTestApp& t, int command)
 {
-    t.app->GetMainFrame()->GetAction(command)->trigger();
+    // A command the window does not have (or a window that never opened) fails the test here
+    // rather than stopping the test binary.
+    CMainFrame* frame = t.app ? t.app->GetMainFrame() : nullptr;
+    QAction* action = frame ? frame->GetAction(command) : nullptr;
+    if (!action) {
+        ADD_FAILURE() << "the main window has no command " << command;
+        return;
+    }
+    action->trigger();
 }
 
 void Open(CTestApp& t, const std::string& name, const std::string& bytes)
