@@ -218,11 +218,13 @@ TEST(RouterSourcesDlg, AShortNameOfAnUnnamedSourceReachesNoMachineControlRecord)
     machines.Add(unnamed);
     CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
     dialogdriver::Open(dialog);
-    dialog.findChild<QPushButton*>("newButton")->click();
+    dialogdriver::Button(dialog, "newButton")->click();
     griddriver::Flush();
     dialogdriver::Type(dialog.Grid(), 3, CRouterSourcesDlg::kColShortName, QStringLiteral("new"));
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    EXPECT_EQ(f.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(3)->GetShortName(), "NEW");
+    dialogdriver::Ok(dialog);
+    const auto* added = f.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(3);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetShortName(), "NEW");
     ASSERT_EQ(machines.GetSize(), 2);
     EXPECT_EQ(machines.GetAtAs<CMachCtrlRec>(1)->m_strShortName, "OLD");
 }
