@@ -98,3 +98,36 @@ TEST(GPIOptosDlg, OptoClaimsReachTheDocumentOnOkOnly)
         EXPECT_EQ(e.Doc().IsModified(), ok);
     }
 }
+
+// The five columns take 20, 50, 96, 50 and 81 units; together they are 297 units, more than the
+// 210 that the dialog divides its grid into, so the grid's width is divided into 297 and all five
+// fill it without one being cut off at the right.
+TEST(GPIOptosDlg, ColumnsKeepTheirProportionsAndFillTheGrid)
+{
+    CGPIEditor e;
+    ASSERT_EQ(e.Grid()->GetColumnCount(), CGPIOptosDlg::kColumnCount);
+    const int units[] = { 20, 50, 96, 50, 81 };
+    const int unit = e.Grid()->ClientWidth() / 297;
+    ASSERT_GT(unit, 0);
+    for (int c = 0; c < CGPIOptosDlg::kColumnCount; ++c)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(c), units[c] * unit) << c;
+}
+
+// A Value cell takes a single digit of 1 to 8; one row is selected at a time.
+TEST(GPIOptosDlg, ValueIsOneDigitAndOneRowIsSelected)
+{
+    CGPIEditor e;
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    // Each typing replaces the cell's text; one with no digit of 1 to 8 leaves the empty cell.
+    const Case cases[] = { { "90x", "" }, { "56", "5" }, { "8", "8" }, { "1", "1" }, { "4 7", "4" } };
+    for (const Case& c : cases) {
+        dialogdriver::Type(e.Grid(), 2, CGPIOptosDlg::kColValue, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Grid()->GetItemText(2, CGPIOptosDlg::kColValue), c.shown) << c.typed;
+    }
+    griddriver::ClickCell(e.Grid(), 0, CGPIOptosDlg::kColNumber);
+    griddriver::ClickCell(e.Grid(), 4, CGPIOptosDlg::kColNumber, Qt::ShiftModifier);
+    EXPECT_EQ(e.Grid()->GetSelectedRows(), QList<int> { 4 });
+}

@@ -236,6 +236,32 @@ TEST(SrcPropSheet, RelayChoicesClaimAndFreeInTheSheetsTable)
     EXPECT_EQ(machine->m_slots[2].opto, 11);
 }
 
+// A pre-roll changed and nothing else on the page is a change of the page: OK stores it.
+TEST(SrcPropSheet, APrerollChangedAloneIsStored)
+{
+    struct Case {
+        const char* spin;
+        int value;
+    };
+    for (const Case& c : { Case { "prerollSeconds", 7 }, Case { "prerollFrames", 12 } }) {
+        SCOPED_TRACE(c.spin);
+        CSheet s;
+        s.Open(2);
+        auto* spin = s.Find<QSpinBox>(c.spin);
+        ASSERT_TRUE(spin);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(c.value));
+        s.sheet.accept();
+        const auto* stored = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(
+            std::string(c.spin) == "prerollSeconds" ? stored->m_nPrerollSeconds : stored->m_nPrerollFields,
+            c.value);
+        EXPECT_EQ(stored->m_slots[0].relay, 3) << "the rest as it was";
+    }
+}
+
 TEST(SrcPropSheet, EthernetFreesTheFunctionPointsAndStoresOpcodes)
 {
     CSheet s;

@@ -1,13 +1,16 @@
 #include "platform/DialogKit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include "platform/SliderScale.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
@@ -116,6 +119,49 @@ TEST(DialogKit, ASliderMovesByTheTrackBarsKeys)
         EXPECT_EQ(slider->value(), c.expected)
             << c.min << ".." << c.max << " from " << c.start << " key " << c.key;
         delete slider;
+    }
+}
+
+// The scale under a slider: each label stands centred where the handle stands for its value, so
+// that a click there with the button that sets the slider at once (the middle one) gives that
+// value; at the ends the labels stay inside the scale, and the scale is as tall as they are. The
+// labels follow the slider when the scale is made narrower or wider.
+TEST(DialogKit, AScaleLabelStandsWhereTheHandleStandsForItsValue)
+{
+    QWidget parent;
+    QSlider* slider = kit::Slider(&parent, "level", 0, 60);
+    const std::vector<std::pair<int, QString>> marks
+        = { { 0, QStringLiteral("-48") }, { 48, QStringLiteral("0") }, { 60, QStringLiteral("+12") } };
+    QWidget* box = kit::WithScale(slider, marks);
+    auto* layout = new QVBoxLayout(&parent);
+    layout->addWidget(box);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const auto* scale = box->findChild<CSliderScale*>();
+    ASSERT_TRUE(scale);
+    for (const int width : { 420, 260, 600 }) {
+        SCOPED_TRACE(width);
+        parent.resize(width, parent.sizeHint().height());
+        griddriver::Flush();
+        for (const auto& [value, text] : marks) {
+            SCOPED_TRACE(text.toStdString());
+            const QLabel* label = scale->LabelAt(value);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text(), text);
+            EXPECT_TRUE(scale->rect().contains(label->geometry())) << "inside the scale";
+            EXPECT_GE(scale->height(), label->sizeHint().height());
+            const QRect shown = label->geometry();
+            const int centre = shown.left() + shown.width() / 2;
+            // The end labels may be pushed inside; they still stand over their end of the slider.
+            if (shown.left() > 0 && shown.right() < scale->width() - 1) {
+                slider->setValue(value == 0 ? 60 : 0);
+                const QPoint at = slider->mapFromGlobal(scale->mapToGlobal(QPoint(centre, 0)));
+                QTest::mouseClick(slider, Qt::MiddleButton, {}, QPoint(at.x(), slider->height() / 2));
+                EXPECT_EQ(slider->value(), value) << "a click on the label's centre";
+            } else {
+                EXPECT_EQ(value == 0, shown.left() == 0);
+            }
+        }
     }
 }
 

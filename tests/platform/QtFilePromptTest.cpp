@@ -1,10 +1,16 @@
 #include "platform/QtFilePrompt.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridDriver.h"
 
 namespace {
 
@@ -104,4 +111,151 @@ TEST(QtFilePrompt, ANameWithoutExtensionGetsTheDefaultOneAndNeedNotExist)
         EXPECT_EQ(answer.absolutePath(), QDir::current().absolutePath()) << "the current directory";
         EXPECT_FALSE(answer.exists()) << c.typed;
     }
+}
+
+namespace {
+
+// What the file dialog of a request did with a name typed into it and accepted: the path it
+// answered, the messages it showed on the way (each answered with Yes, or its only button), and
+// whether it stayed open after the accept, until the test closed it.
+struct CTypedAnswer {
+    std::string answer;
+    std::vector<std::string> messages;
+    bool stayedOpen = false;
+};
+
+// Accepts the dialog as its Open or Save button would; a message it shows on the way runs in a
+// loop of its own and is answered with Yes, or its only button. Gives the messages' texts.
+std::vector<std::string> AcceptAnsweringMessages(QFileDialog* dialog)
+{
+    std::vector<std::string> messages;
+    QTimer answerMessages;
+    QObject::connect(&answerMessages, &QTimer::timeout, [&messages] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        messages.push_back(box->text().toStdString());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes ? yes : box->buttons().first())->click();
+    });
+    answerMessages.start(0);
+    QMetaObject::invokeMethod(dialog, "accept");
+    answerMessages.stop();
+    griddriver::Flush();
+    return messages;
+}
+
+CTypedAnswer AcceptTyped(const CFilePromptRequest& request, const QString& typed)
+{
+    CTypedAnswer result;
+    dialogdriver::OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            w->close();
+            return;
+        }
+        name->setText(typed);
+        result.messages = AcceptAnsweringMessages(dialog);
+        result.stayedOpen = dialog->isVisible();
+        if (result.stayedOpen)
+            dialog->reject();
+    });
+    result.answer = CQtFilePrompt().Ask(request);
+    return result;
+}
+
+bool Mentions(const std::vector<std::string>& messages, const char* word)
+{
+    for (const std::string& message : messages)
+        if (message.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The open form takes any name, of a file or of none, and asks nothing; the save form asks before
+// it replaces a file; a request for a file that must exist refuses a name of none, with a message,
+// and stays open.
+TEST(QtFilePrompt, EachFormAsksWhatItShouldOfANameTyped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("existing.conf"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString fresh = folder.filePath(QStringLiteral("fresh.conf"));
+
+    struct Case {
+        const char* what;
+        bool saveForm;
+        bool mustExist;
+        QString typed;
+        bool answered; // the typed path comes back
+        const char* asked; // a word of the message shown; none asked when null
+    };
+    const Case cases[] = {
+        { "open form, a file", false, false, existing, true, nullptr },
+        { "open form, no file", false, false, fresh, true, nullptr },
+        { "save form, a file", true, false, existing, true, "replace" },
+        { "save form, no file", true, false, fresh, true, nullptr },
+        { "must exist, a file", false, true, existing, true, nullptr },
+        { "must exist, no file", false, true, fresh, false, "not found" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFilePromptRequest request;
+        request.title = "Open Yorb Export File";
+        request.filter = "Config file(*.txt)|*.txt|All files(*.*)|*.*";
+        request.defaultExtension = "conf";
+        request.saveForm = c.saveForm;
+        request.mustExist = c.mustExist;
+        const CTypedAnswer shown = AcceptTyped(request, c.typed);
+        EXPECT_EQ(shown.answer, c.answered ? c.typed.toStdString() : "");
+        EXPECT_EQ(shown.stayedOpen, !c.answered);
+        if (c.asked) {
+            ASSERT_EQ(shown.messages.size(), 1u);
+            EXPECT_TRUE(Mentions(shown.messages, c.asked)) << shown.messages.front();
+        } else {
+            EXPECT_EQ(shown.messages, std::vector<std::string> {});
+        }
+    }
+}
+
+// A file first proposed opens the dialog in its folder with its name in the name field, so that
+// accepting at once answers that file.
+TEST(QtFilePrompt, TheProposedFileOpensInItsFolderWithItsName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString proposed = folder.filePath(QStringLiteral("YorbExport.txt"));
+    QFile file(proposed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString shownFolder;
+    QString shownName;
+    dialogdriver::OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            w->close();
+            return;
+        }
+        shownFolder = dialog->directory().absolutePath();
+        shownName = name->text();
+        EXPECT_EQ(AcceptAnsweringMessages(dialog), std::vector<std::string> {});
+        if (dialog->isVisible())
+            dialog->reject(); // the answer is then empty
+    });
+    CFilePromptRequest request;
+    request.title = "Open Yorb Export File";
+    request.filter = "Config file(*.txt)|*.txt|All files(*.*)|*.*";
+    request.defaultExtension = "txt";
+    request.mustExist = true;
+    request.initialPath = proposed.toStdString();
+    EXPECT_EQ(CQtFilePrompt().Ask(request), proposed.toStdString());
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(shownName, QStringLiteral("YorbExport.txt"));
 }
