@@ -22,6 +22,18 @@
 
 namespace {
 
+// The name field of w when it is a file dialog; otherwise closes w, so that the test goes on,
+// and gives null.
+QLineEdit* NameField(QWidget* w)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr)
+        return name;
+    ADD_FAILURE() << "no file dialog with a name field opened";
+    w->close();
+    return nullptr;
+}
+
 // What the file dialog of a request shows in its list of file types, and the filters it applies.
 struct CShownFilters {
     std::vector<std::string> names;
@@ -94,11 +106,9 @@ TEST(QtFilePrompt, ANameWithoutExtensionGetsTheDefaultOneAndNeedNotExist)
     for (const Case& c : cases) {
         dialogdriver::OnNextModal([&c](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
-            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name) {
-                w->close();
+            QLineEdit* name = NameField(w);
+            if (!name)
                 return;
-            }
             name->setText(QString::fromLatin1(c.typed));
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -150,11 +160,9 @@ CTypedAnswer AcceptTyped(const CFilePromptRequest& request, const QString& typed
     CTypedAnswer result;
     dialogdriver::OnNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            w->close();
+        QLineEdit* name = NameField(w);
+        if (!name)
             return;
-        }
         name->setText(typed);
         result.messages = AcceptAnsweringMessages(dialog);
         result.stayedOpen = dialog->isVisible();
@@ -183,9 +191,7 @@ TEST(QtFilePrompt, EachFormAsksWhatItShouldOfANameTyped)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString existing = folder.filePath(QStringLiteral("existing.conf"));
-    QFile file(existing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(QFile(existing).open(QIODevice::WriteOnly));
     const QString fresh = folder.filePath(QStringLiteral("fresh.conf"));
 
     struct Case {
@@ -231,18 +237,14 @@ TEST(QtFilePrompt, TheProposedFileOpensInItsFolderWithItsName)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString proposed = folder.filePath(QStringLiteral("YorbExport.txt"));
-    QFile file(proposed);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(QFile(proposed).open(QIODevice::WriteOnly));
     QString shownFolder;
     QString shownName;
     dialogdriver::OnNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            w->close();
+        QLineEdit* name = NameField(w);
+        if (!name)
             return;
-        }
         shownFolder = dialog->directory().absolutePath();
         shownName = name->text();
         EXPECT_EQ(AcceptAnsweringMessages(dialog), std::vector<std::string> {});
