@@ -12,6 +12,19 @@
 #include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
+namespace {
+
+// The key-marry pair of the key fill source fill and the key signal source marry.
+CKeyMarrySrcRec MarryPair(const std::string& fill, const std::string& marry)
+{
+    CKeyMarrySrcRec pair;
+    pair.m_strName = fill;
+    pair.m_strMarrySource = marry;
+    return pair;
+}
+
+} // namespace
+
 TEST(ControlPanelTypeLine, Cases)
 {
     CTestContext ctx;
@@ -143,23 +156,17 @@ TEST(PanelButtonAndKeyMarry, FollowRenamesAndRemovals)
     EXPECT_EQ(removed.m_strLocation, "5 ");
     EXPECT_EQ(removed.m_nAssignMode, 1);
 
-    CKeyMarrySrcRec pair;
-    pair.m_strName = "VTR1";
-    pair.m_strMarrySource = "VTR1";
+    CKeyMarrySrcRec pair = MarryPair("VTR1", "VTR1");
     EXPECT_TRUE(pair.UpdateReferences(nullptr, &changes));
     EXPECT_EQ(pair.m_strName, "VTR    2");
     EXPECT_EQ(pair.m_strMarrySource, "VTR    2");
     pair.m_strMarrySource = "CAM1";
     EXPECT_FALSE(pair.UpdateReferences(nullptr, &changes));
-    CKeyMarrySrcRec fillGone;
-    fillGone.m_strName = "CAM1";
-    fillGone.m_strMarrySource = "VTR    2";
+    CKeyMarrySrcRec fillGone = MarryPair("CAM1", "VTR    2");
     EXPECT_FALSE(fillGone.UpdateReferences(nullptr, &changes)) << "either source removed drops the pair";
 
     // A rename reaches whichever of the two names it matches, and only that one.
-    CKeyMarrySrcRec marryRenamed;
-    marryRenamed.m_strName = "SAT1";
-    marryRenamed.m_strMarrySource = "VTR1";
+    CKeyMarrySrcRec marryRenamed = MarryPair("SAT1", "VTR1");
     EXPECT_TRUE(marryRenamed.UpdateReferences(nullptr, &changes));
     EXPECT_EQ(marryRenamed.m_strName, "SAT1");
     EXPECT_EQ(marryRenamed.m_strMarrySource, "VTR    2");

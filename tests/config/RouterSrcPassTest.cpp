@@ -25,6 +25,16 @@ std::vector<std::string> Names(const CConfigTable& table)
     return names;
 }
 
+// A source of the configuration under the names given, linked to router source uid8 (-1: none).
+CRouterSrcRec NamedSource(const std::string& name, const std::string& shortName, int uid8 = -1)
+{
+    CRouterSrcRec source;
+    source.m_strName = name;
+    source.m_strShortName = shortName;
+    source.m_nUid8 = uid8;
+    return source;
+}
+
 struct RouterPass : ::testing::Test {
     void SetUp() override
     {
@@ -271,9 +281,7 @@ TEST_F(RouterPass, ASourceNeverSynchronisedKeepsItsOwnNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRouterSrcRec source;
-        source.m_strName = c.name;
-        source.m_strShortName = c.shortName;
+        CRouterSrcRec source = NamedSource(c.name, c.shortName);
         source.m_nLevels[0] = c.firstLevel;
         source.m_nLevels[1] = 1;
         CSrcNameChangeList changes;
@@ -303,10 +311,7 @@ TEST_F(RouterPass, ASynchronisedSourceTakesTheNamesOfItsUid8Source)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRouterSrcRec source;
-        source.m_strName = c.name;
-        source.m_strShortName = c.shortName;
-        source.m_nUid8 = 12;
+        CRouterSrcRec source = NamedSource(c.name, c.shortName, 12);
         source.m_nLevels[0] = c.firstLevel;
         source.m_nLevels[1] = 12;
         CSrcNameChangeList changes;
@@ -327,10 +332,7 @@ TEST_F(RouterPass, ASynchronisedSourceTakesTheNamesOfItsUid8Source)
 // from.
 TEST_F(RouterPass, EachLevelIsCheckedAgainstTheRouterSourceItNames)
 {
-    CRouterSrcRec source;
-    source.m_strName = "VTR    1";
-    source.m_strShortName = "TP 1";
-    source.m_nUid8 = 12;
+    CRouterSrcRec source = NamedSource("VTR    1", "TP 1", 12);
     source.m_nLevels[0] = 12;
     source.m_nLevels[1] = 3;
     CSrcNameChangeList changes;
@@ -366,10 +368,7 @@ TEST_F(RouterPass, EveryVideoFormatFollowsTheRenames)
 // no level 1 to 8 left the source goes too, with a kind-1 entry, whatever levels 9 to 16 hold.
 TEST_F(RouterPass, ASourceLeftWithoutLevelsOneToEightGoesWhateverLevelsNineToSixteenHold)
 {
-    CRouterSrcRec source;
-    source.m_strName = "SRV";
-    source.m_strShortName = "SV";
-    source.m_nUid8 = 5;
+    CRouterSrcRec source = NamedSource("SRV", "SV", 5);
     source.m_nLevels[1] = 5;
     source.m_nLevels[8] = 5;
     source.m_nLevels[15] = 5;

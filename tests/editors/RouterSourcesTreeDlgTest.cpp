@@ -60,6 +60,14 @@ struct CTreeEditor : CSourcesFixture {
     }
     QPushButton* Button(const char* name) const { return dialogdriver::Child<QPushButton>(*dialog, name); }
     void Edit(int row, int column, const QString& text) { dialogdriver::Type(Grid(), row, column, text); }
+    // Clicks the first cell (and closes the cell editor the click opens), then Shift-clicks the
+    // last: the cells between are marked when they lie in one row or one column.
+    void MarkCells(int firstRow, int firstColumn, int lastRow, int lastColumn)
+    {
+        ClickCell(Grid(), firstRow, firstColumn);
+        PressKey(Grid(), Qt::Key_Escape);
+        ClickCell(Grid(), lastRow, lastColumn, Qt::ShiftModifier);
+    }
     QTreeWidgetItem* Item(const QString& text) const
     {
         const auto found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -342,9 +350,7 @@ TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
     ASSERT_EQ(e.Cell(1, 1), QStringLiteral("VTR    1"));
     ASSERT_EQ(e.Cell(2, 1), QStringLiteral("VTR    2"));
 
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 2, 3, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 2, 3);
     ASSERT_EQ(e.dialog->Marks().Cells().size(), 3u);
     uint32_t background = 0;
     uint32_t text = 0;
@@ -364,9 +370,7 @@ TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
     EXPECT_EQ(e.Cell(2, 4), QStringLiteral("VTR    2"));
 
     // A row of names copied, pasted onto one cell: rightwards, wrapping into the next row.
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 0, 4);
     e.Button("copyButton")->click();
     EXPECT_EQ(e.dialog->NamesShape(), kNamesFromRow);
     ClickCell(e.Grid(), 1, 10);
@@ -377,9 +381,7 @@ TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
     EXPECT_EQ(e.Cell(2, 3), QStringLiteral("CAM    2")) << "wrapped into the next row";
 
     // Cut empties the marked cells; their levels go with them.
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 0, 4);
     e.Button("cutButton")->click();
     EXPECT_EQ(e.Cell(0, 3), QString());
     EXPECT_EQ(e.Cell(0, 4), QString());
@@ -395,9 +397,7 @@ TEST(RouterSourcesTreeDlg, DoubleClickWritesIntoTheMarkedCells)
 {
     CTreeEditor e;
     e.Open();
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 0, 4);
     ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
     e.DoubleClick(QStringLiteral("CAM    2 (C  2)"));
     EXPECT_EQ(e.Row(0).mid(2, 3), (QStringList { "CAM    2", "CAM    2", "" }));
@@ -415,9 +415,7 @@ TEST(RouterSourcesTreeDlg, TheDeleteKeyCutsTheMarkedCells)
     e.Open();
     e.Edit(0, 3, QStringLiteral("CAM    2"));
     e.Edit(0, 4, QStringLiteral("CAM    2"));
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 0, 4, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 0, 4);
     ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
     ASSERT_TRUE(e.Grid()->hasFocus());
     PressKey(e.Grid(), Qt::Key_Delete);
@@ -452,13 +450,9 @@ TEST(RouterSourcesTreeDlg, AShiftClickInAnotherRowAndColumnMarksNothing)
 {
     CTreeEditor e;
     e.Open();
-    ClickCell(e.Grid(), 0, 3);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 1, 4, Qt::ShiftModifier);
+    e.MarkCells(0, 3, 1, 4);
     EXPECT_TRUE(e.dialog->Marks().Empty());
-    ClickCell(e.Grid(), 1, 4);
-    PressKey(e.Grid(), Qt::Key_Escape);
-    ClickCell(e.Grid(), 1, 6, Qt::ShiftModifier);
+    e.MarkCells(1, 4, 1, 6);
     EXPECT_EQ(e.dialog->Marks().Cells(), (std::vector<CGridCell> { { 1, 4 }, { 1, 5 }, { 1, 6 } }));
 }
 
