@@ -73,6 +73,19 @@ TEST(ConfigFile, MissingEndTagAndRepeatedSections)
     EXPECT_EQ(f.alpha.GetAt(1)->m_strName, "C");
 }
 
+TEST(ConfigFile, EverySectionStartsAtVersionZeroAndRecordIndexZero)
+{
+    CTestContext ctx;
+    CTestFile f;
+    EXPECT_TRUE(ParseText(f, "[START]\n[ALPHA]\nVersion_3\nA,1\nB,2\n[BETA]\nC,3\n[END]\n"));
+    ASSERT_EQ(f.alpha.GetSize(), 2);
+    EXPECT_EQ(f.alpha.GetAtAs<CTestRecord>(1)->m_nVersionSeen, 3);
+    EXPECT_EQ(f.alpha.GetAtAs<CTestRecord>(1)->m_nIndexSeen, 1);
+    ASSERT_EQ(f.beta.GetSize(), 1);
+    EXPECT_EQ(f.beta.GetAtAs<CTestRecord>(0)->m_nVersionSeen, 0);
+    EXPECT_EQ(f.beta.GetAtAs<CTestRecord>(0)->m_nIndexSeen, 0);
+}
+
 TEST(ConfigFile, BadLinesAskOnce)
 {
     for (const int answer : { kAnswerYes, kAnswerNo }) {

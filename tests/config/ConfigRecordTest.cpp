@@ -17,6 +17,7 @@ TEST(ConfigRecord, FieldParsers)
     EXPECT_EQ(CConfigRecord::ParseInt("  -15 ", 7), -15);
     EXPECT_EQ(CConfigRecord::ParseInt("12ab", 7), 12);
     EXPECT_EQ(CConfigRecord::ParseInt("\r", 7), 7);
+    EXPECT_EQ(CConfigRecord::ParseInt("\t9\r", 7), 9) << "white space of any kind is trimmed";
     // Past nine digits the value saturates as atoi's reading does: at the largest and smallest int.
     const std::pair<const char*, int> large[] = { { "999999999", 999999999 }, { "-999999999", -999999999 },
         { "1000000000", 1000000000 }, { "2147483647", INT_MAX }, { "2147483648", INT_MAX },
@@ -30,11 +31,18 @@ TEST(ConfigRecord, FieldParsers)
     EXPECT_EQ(CConfigRecord::ParseHex("zz", 5), 5u);
     EXPECT_EQ(CConfigRecord::ParseHex("0F", 5), 15u);
     EXPECT_EQ(CConfigRecord::ParseHex(" 0x10 ", 5), 16u);
+    EXPECT_EQ(CConfigRecord::ParseHex("   ", 5), 5u);
+    EXPECT_EQ(CConfigRecord::ParseHex(" ff\r", 5), 255u);
+    EXPECT_EQ(CConfigRecord::ParseHex("1G", 5), 1u) << "the digits up to the first that is not one";
 
     EXPECT_EQ(CConfigRecord::ParseText("  \"News  Desk\"  ", "d"), "News  Desk");
     EXPECT_EQ(CConfigRecord::ParseText("\"\"", "d"), "d");
     EXPECT_EQ(CConfigRecord::ParseText("a\"b\"c", "d"), "abc");
     EXPECT_EQ(CConfigRecord::ParseText("  ", "d"), "d");
+    EXPECT_EQ(CConfigRecord::ParseText("plain\r", "d"), "plain");
+    // The text is trimmed before its quotes go, never after: blanks inside the quotes stand.
+    EXPECT_EQ(CConfigRecord::ParseText(" \" x \" ", "d"), " x ");
+    EXPECT_EQ(CConfigRecord::ParseText(" \" \" ", "d"), " ");
 }
 
 TEST(ConfigRecord, NormalizeName)

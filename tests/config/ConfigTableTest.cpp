@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "config/IniTable.h"
+#include "config/RouterDataTable.h"
 #include "config/RouterSerialConfigRec.h"
+#include "config/SubsectionTable.h"
 #include "config/SystemConfigTable.h"
 #include "support/core/ScriptedMessages.h"
 #include "support/core/TestRecord.h"
@@ -58,6 +61,29 @@ TEST(ConfigTable, LookupsAndChanges)
     EXPECT_TRUE(t.SetAt(1, Rec("N", 8)));
     EXPECT_FALSE(t.SetAt(4, Rec("N", 8)));
     EXPECT_EQ(t.GetAt(1)->m_nKey, 8);
+}
+
+TEST(ConfigTable, LookupsThatFindNothingAndChangesOutOfRange)
+{
+    CTestTable t;
+    t.Add(Rec("A", 1));
+    t.Add(Rec("B", 2));
+    int index = 0;
+    EXPECT_EQ(t.FindNextByName(&index, "C"), nullptr);
+    EXPECT_EQ(index, -1) << "a search below the size that finds nothing gives -1";
+    EXPECT_EQ(t.GetByKey(3), nullptr);
+    EXPECT_EQ(t.IndexOfKey(3), -1);
+    EXPECT_EQ(t.FindByName("a"), nullptr);
+    EXPECT_FALSE(t.RenameAll("C", "D")) << "no record had the old name";
+
+    t.RemoveAndDelete(2);
+    t.RemoveAndDelete(-1);
+    ASSERT_EQ(t.GetSize(), 2);
+    EXPECT_EQ(t.GetAt(1)->m_strName, "B");
+
+    CSystemConfigTable unset;
+    EXPECT_EQ(unset.Add(CRouterSerialConfigRec("X", 1)), -1) << "no element type, no record to make";
+    EXPECT_EQ(unset.GetSize(), 0);
 }
 
 TEST(ConfigTable, RemoveByNameMarksOrDeletes)
@@ -130,6 +156,79 @@ TEST(ConfigTable, ReadSectionGrammar)
     EXPECT_EQ(ctx.messages.m_shown[0].text,
         "Error parsing configuration file.\nSection: [TEST_START]\nLine:  #not a comment\r");
     EXPECT_EQ(ctx.messages.m_shown[0].style, kMsgOk);
+}
+
+namespace {
+
+// A record whose parser answers 2, which is true but not TRUE, for a line beginning "TWO".
+class CTwoRecord : public CTestRecord {
+public:
+    int ParseLine(std::string_view line, int recordIndex, int version) override
+    {
+        return line.substr(0, 3) == "TWO" ? 2 : CTestRecord::ParseLine(line, recordIndex, version);
+    }
+    void Assign(const CTwoRecord& src) { CTestRecord::Assign(src); }
+};
+
+class CTwoTable : public CKindTable {
+public:
+    CTwoTable() { SetElementType(0); }
+
+protected:
+    const CRecordKind* Kind(int id) const override
+    {
+        static const CRecordKind kind = KindOf<CTwoRecord>();
+        return id == 0 ? &kind : nullptr;
+    }
+};
+
+} // namespace
+
+TEST(ConfigTable, OnlyAParseResultOfExactlyTrueKeepsTheLine)
+{
+    CTestContext ctx;
+    CTwoTable t;
+    const std::string body = "TWO,1\nA,1\n";
+    const char* cursor = body.c_str();
+    bool error = false;
+    EXPECT_EQ(t.ReadSection(&cursor, &error), "");
+    EXPECT_TRUE(error);
+    ASSERT_EQ(t.GetSize(), 1);
+    EXPECT_EQ(t.GetAtAs<CTestRecord>(0)->m_nIndexSeen, 0) << "the rejected line is not counted";
+    EXPECT_EQ(ctx.messages.Texts(),
+        std::vector<std::string> { "Error parsing configuration file.\nSection: [TEST_START]\nLine: TWO,1" });
+}
+
+// A line holding "Version_" anywhere is never a record; it sets the version only when, trimmed,
+// it begins with "Version_" and a number follows.
+TEST(ConfigTable, VersionLines)
+{
+    struct Case {
+        const char* line;
+        int version; // seen by the record after it, the one before it having seen 2
+    };
+    const Case cases[] = {
+        { "Version_5", 5 },
+        { "   Version_3  \r", 3 },
+        { "\tVersion_4", 4 },
+        { "Version_x", 2 },
+        { "Version_", 2 },
+        { "XVersion_7", 2 },
+        { "NAME,1 Version_9", 2 },
+        { "Version_-1", -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CTestContext ctx;
+        CTestTable t;
+        bool error = false;
+        ReadInto(t, std::string("Version_2\nA,1\n") + c.line + "\nB,2\n", &error);
+        EXPECT_FALSE(error);
+        ASSERT_EQ(t.GetSize(), 2);
+        EXPECT_EQ(t.GetAtAs<CTestRecord>(0)->m_nVersionSeen, 2);
+        EXPECT_EQ(t.GetAtAs<CTestRecord>(1)->m_nVersionSeen, c.version);
+        EXPECT_EQ(t.GetAtAs<CTestRecord>(1)->m_nIndexSeen, 1);
+    }
 }
 
 TEST(ConfigTable, ReadSectionEdges)
@@ -217,6 +316,74 @@ TEST(ConfigTable, ArchiveRoundTripAndBrokenCounts)
     std::vector<uint8_t> huge = { 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0 };
     CArchive bad(huge);
     EXPECT_THROW(back.Serialize(bad), CArchiveException);
+}
+
+// Storing writes the count, the element type id and the records; loading empties the table
+// first.
+TEST(ConfigTable, ArchiveIsCountTypeAndRecordsAndLoadingReplaces)
+{
+    CTestTable t;
+    t.Add(Rec("X", 2));
+    std::vector<uint8_t> bytes;
+    CArchive out(&bytes);
+    t.Serialize(out);
+    // Count 1, type 0, then the record: name, key 2, deleted mark, rectangle, both aux values.
+    std::vector<uint8_t> expected = { 1, 0, 0, 0, 0, 0, 0, 0, 1, 'X' };
+    for (const int32_t word : { 2, 0, 0, 0, 0, 0, 0, 0 })
+        for (int i = 0; i < 4; ++i)
+            expected.push_back(uint8_t(uint32_t(word) >> (8 * i)));
+    EXPECT_EQ(bytes, expected);
+
+    CTestTable back;
+    back.Add(Rec("OLD", 7));
+    back.Add(Rec("OLD", 8));
+    CArchive in(bytes);
+    back.Serialize(in);
+    ASSERT_EQ(back.GetSize(), 1);
+    EXPECT_EQ(back.GetAt(0)->m_strName, "X");
+    EXPECT_EQ(back.GetAt(0)->m_nKey, 2);
+
+    CSystemConfigTable ports(kSectionRouterSerialConfig);
+    ports.Add(CRouterSerialConfigRec("VLM_RQLS", -1));
+    std::vector<uint8_t> portBytes;
+    CArchive portsOut(&portBytes);
+    ports.Serialize(portsOut);
+    ASSERT_GE(portBytes.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(portBytes.begin(), portBytes.begin() + 8),
+        (std::vector<uint8_t> { 1, 0, 0, 0, uint8_t(kSectionRouterSerialConfig), 0, 0, 0 }));
+}
+
+namespace {
+
+// Copies a table holding a live and a marked record with the kind's own Assign; the size of
+// the copy and its element type.
+template <class Table> std::pair<int, int> CopyOfLiveAndMarked(int elementType)
+{
+    Table table(elementType);
+    for (const char* name : { "LIVE", "GONE" }) {
+        std::unique_ptr<CConfigRecord> r(table.CreateElement());
+        r->m_strName = name;
+        table.Add(*r);
+    }
+    table.RemoveByName("GONE", false);
+    Table copy;
+    copy.Assign(table);
+    return { copy.GetSize(), copy.GetElementType() };
+}
+
+} // namespace
+
+// Only the main file's tables leave marked records out of a copy; the settings, router
+// database and subsection tables copy every record.
+TEST(ConfigTable, OnlyTheMainFileTablesDropMarkedRecordsWhenCopied)
+{
+    EXPECT_EQ(CopyOfLiveAndMarked<CSystemConfigTable>(kSectionRouterSerialConfig),
+        std::make_pair(1, int(kSectionRouterSerialConfig)));
+    EXPECT_EQ(CopyOfLiveAndMarked<CIniTable>(0), std::make_pair(2, 0));
+    EXPECT_EQ(CopyOfLiveAndMarked<CRouterDataTable>(CRouterDataTable::kLevels),
+        std::make_pair(2, int(CRouterDataTable::kLevels)));
+    EXPECT_EQ(CopyOfLiveAndMarked<CSubsectionTable>(CSubsectionTable::kMisc),
+        std::make_pair(2, int(CSubsectionTable::kMisc)));
 }
 
 // Editors compare a working copy with its table only to decide whether to mark the document:

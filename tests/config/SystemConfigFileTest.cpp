@@ -166,6 +166,32 @@ TEST(SystemConfigFile, ReadCompletesOnlyWhatAReadCompletes)
     EXPECT_TRUE(ctx.messages.m_shown.empty());
 }
 
+// A primary output that the file gives under a default name is kept as read; the defaults
+// that no record names follow it in their own order.
+TEST(SystemConfigFile, AReadOutputOfADefaultNameIsNotAddedAgain)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n"
+                   "PRESET  ,MINE,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    "
+                   ",    \n")));
+    const auto& outputs = config.GetTable(kSectionPrimaryOutput);
+    ASSERT_EQ(outputs.GetSize(), 13);
+    const auto* read = outputs.GetAtAs<CRouterPrimaryOutputRec>(0);
+    EXPECT_EQ(read->m_strName, "PRESET");
+    EXPECT_EQ(read->m_strShortName, "MINE");
+    EXPECT_EQ(read->GetLevelText(0), "1");
+    int at = 1;
+    for (const auto& [name, shortName] : kOutputNames) {
+        if (std::string(name) == "PRESET")
+            continue;
+        const auto* added = outputs.GetAtAs<CRouterPrimaryOutputRec>(at++);
+        EXPECT_EQ(added->m_strName, name);
+        EXPECT_EQ(added->m_strShortName, shortName);
+    }
+}
+
 // A file with nothing but one MISC keyword: the read completes the keywords, the flash version
 // data, the primary outputs and the video formats, and every other table keeps what it held.
 TEST(SystemConfigFile, AFileOfOneMiscKeywordCompletesTheDefaultsAndKeepsTheRest)
@@ -431,6 +457,8 @@ TEST(SystemConfigFile, RelayTypeFollowsTheModelAndTheOptosInUse)
         { "", "[GPI_DEFINITIONS_START]\n21  ,PANEL_MISC  ,MACRO       ,1           ,PULSE   \n",
             CRelayTable::kTypeRelaysOptos },
         { "", "", CRelayTable::kTypeAllRelays },
+        { "SYSTEM_MODEL: @MY_QT730\n", "", CRelayTable::kTypeEightEither },
+        { "SYSTEM_MODEL: @qt730\n", "", CRelayTable::kTypeAllRelays },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flash);
