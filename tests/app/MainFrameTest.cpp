@@ -486,6 +486,31 @@ TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// Save As asks with the file dialog of Open under its own title: the same filter and default
+// extension, no existence check and no question before replacing a file. Cancel writes nothing.
+TEST_F(MainFrameTest, SaveAsAsksWithTheFileDialogOfOpen)
+{
+    t.files.Answer("");
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    t.files.Answer("");
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    ASSERT_EQ(t.files.m_requests.size(), 2u);
+    const CFilePromptRequest& open = t.files.m_requests[0];
+    const CFilePromptRequest& saveAs = t.files.m_requests[1];
+    EXPECT_EQ(open.title, "Import Configuration From File");
+    EXPECT_EQ(saveAs.title, "Export Configuration to File");
+    for (const CFilePromptRequest* r : { &open, &saveAs }) {
+        SCOPED_TRACE(r->title);
+        EXPECT_EQ(r->filter, "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*");
+        EXPECT_EQ(r->defaultExtension, "conf");
+        EXPECT_FALSE(r->mustExist);
+        EXPECT_FALSE(r->saveForm);
+    }
+    EXPECT_EQ(saveAs.initialPath, open.initialPath);
+    EXPECT_TRUE(Frame().m_strFilePath.empty());
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST_F(MainFrameTest, FailedSaveSaysSoAndKeepsTheOldFile)
 {
     const std::string path = WriteConfigFile("in.conf", "MONO2");
