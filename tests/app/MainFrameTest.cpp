@@ -1060,17 +1060,24 @@ TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
 {
     QString caption;
     QString version;
+    int icons = 0;
+    int buttons = 0;
     // The box is modal: it is read and closed from the event loop it runs.
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr);
         caption = about->windowTitle();
         version = about->findChild<QLabel*>(QStringLiteral("version"))->text();
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            icons += label->pixmap().isNull() ? 0 : 1;
+        buttons = int(about->findChildren<QPushButton*>().size());
         dialogdriver::Child<QDialogButtonBox>(*about)->button(QDialogButtonBox::Ok)->click();
     });
     Trigger(CMainFrame::ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("About Dorvante"));
     EXPECT_EQ(version, QStringLiteral("3.2 build 9"));
+    EXPECT_EQ(icons, 1) << "the program's icon";
+    EXPECT_EQ(buttons, 1) << "an OK button only";
 }
 
 } // namespace
