@@ -32,6 +32,24 @@ TEST(DorvanteAppTest, StartsWithANewUntitledDocumentInTheMainWindow)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// Start-up never opens a file named on the command line: the run begins with a new, untitled
+// document on the default configuration.
+TEST(DorvanteAppTest, AFileNamedOnTheCommandLineIsNotOpened)
+{
+    CTestApp t;
+    CSystemConfigFile named;
+    named.SetDefaults();
+    named.GetTable(kSectionAudioSrcMode).GetAt(0)->SetName("MONO7");
+    const std::string path = t.ProgramPath("named.confqtp");
+    ASSERT_TRUE(named.Save(path));
+    ASSERT_TRUE(t.Start({ path }));
+    EXPECT_NE(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO7");
+    EXPECT_TRUE(t.Doc().GetPathName().empty());
+    EXPECT_EQ(t.app->GetMainFrame()->windowTitle(), QStringLiteral("Untitled - Dorvante"));
+    EXPECT_TRUE(t.app->GetMainFrame()->m_strFilePath.empty());
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST(DorvanteAppTest, ContextReachesTheDocumentTablesAndTheConfiguration)
 {
     CTestApp t;
@@ -199,6 +217,41 @@ TEST(DorvanteAppTest, ClearRouterConfigurationAsksFirst)
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(t.app->GetRouterConfigPath(), "");
     EXPECT_EQ(t.app->Config().GetTable(kSectionAudioSrcMode).GetAt(0)->GetName(), "MONO");
+}
+
+// Clearing replaces the configuration with its defaults and leaves the document's own settings
+// as they were: it is not a new document.
+TEST(DorvanteAppTest, ClearingKeepsTheDocumentsOwnSettings)
+{
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(1));
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    CDorvanteDoc& doc = t.Doc();
+    doc.SetTarget1("127.0.0.2", 7000);
+    doc.SetTarget2("127.0.0.3", 7001);
+    doc.m_nActiveLevels = 5;
+    doc.m_nSourceInputs = 40;
+    doc.m_strPanelType = "ZQTR_PANEL";
+    doc.m_panels[0].m_strText1 = "PANEL1";
+    doc.SetSubnetMask("127.0.0.4");
+    doc.SetModifiedFlag(true);
+
+    t.messages.Answer(kAnswerOk);
+    t.app->ClearRouterConfig();
+    EXPECT_EQ(t.app->GetRouterData(), nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    int port1 = 0;
+    int port2 = 0;
+    EXPECT_EQ(doc.GetTarget1(&port1), "127.0.0.2");
+    EXPECT_EQ(port1, 7000);
+    EXPECT_EQ(doc.GetTarget2(&port2), "127.0.0.3");
+    EXPECT_EQ(port2, 7001);
+    EXPECT_EQ(doc.m_nActiveLevels, 5);
+    EXPECT_EQ(doc.m_nSourceInputs, 40);
+    EXPECT_EQ(doc.m_strPanelType, "ZQTR_PANEL");
+    EXPECT_EQ(doc.m_panels[0].m_strText1, "PANEL1");
+    EXPECT_EQ(doc.GetSubnetMask(), "127.0.0.4");
 }
 
 TEST(DorvanteAppTest, VerifyComparesTheRevisionOfTheFileWithTheOneHeld)

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest,
         CommandLineCase { "unknownSwitchDropsValue", { "/P", "f.txt", "-x", "g.txt" }, "", "f.txt", "", "" },
         CommandLineCase {
             "loneDashIsASwitchWithoutLetter", { "/P", "f.txt", "-", "g.txt" }, "", "f.txt", "", "" },
+        // The first character after the dash is the switch's letter: a second dash is none of them.
+        CommandLineCase {
+            "doubleDashIsAnUnknownSwitch", { "/P", "f.txt", "--P", "g.txt" }, "", "f.txt", "", "" },
         // A path that starts with a slash is a value, not a switch.
         CommandLineCase {
             "slashPathIsValue", { "/P", "/home/me/YorbExport.txt" }, "", "/home/me/YorbExport.txt", "", "" },

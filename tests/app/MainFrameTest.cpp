@@ -486,6 +486,31 @@ TEST_F(MainFrameTest, SaveWritesToTheFileLastReadAndSaveAsChangesNoPath)
     EXPECT_TRUE(t.messages.Texts().empty());
 }
 
+// Save As asks with the file dialog of Open under its own title: the same filter and default
+// extension, no existence check and no question before replacing a file. Cancel writes nothing.
+TEST_F(MainFrameTest, SaveAsAsksWithTheFileDialogOfOpen)
+{
+    t.files.Answer("");
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    t.files.Answer("");
+    Trigger(CMainFrame::ID_FILE_SAVE_AS_CONFIG);
+    ASSERT_EQ(t.files.m_requests.size(), 2u);
+    const CFilePromptRequest& open = t.files.m_requests[0];
+    const CFilePromptRequest& saveAs = t.files.m_requests[1];
+    EXPECT_EQ(open.title, "Import Configuration From File");
+    EXPECT_EQ(saveAs.title, "Export Configuration to File");
+    for (const CFilePromptRequest* r : { &open, &saveAs }) {
+        SCOPED_TRACE(r->title);
+        EXPECT_EQ(r->filter, "Config file(*.confqtp)|*.confqtp;*.conf|All files(*.*)|*.*");
+        EXPECT_EQ(r->defaultExtension, "conf");
+        EXPECT_FALSE(r->mustExist);
+        EXPECT_FALSE(r->saveForm);
+    }
+    EXPECT_EQ(saveAs.initialPath, open.initialPath);
+    EXPECT_TRUE(Frame().m_strFilePath.empty());
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST_F(MainFrameTest, FailedSaveSaysSoAndKeepsTheOldFile)
 {
     const std::string path = WriteConfigFile("in.conf", "MONO2");
@@ -1035,17 +1060,24 @@ TEST_F(MainFrameTest, AboutShowsTheVersionAndClosesWithOk)
 {
     QString caption;
     QString version;
+    int icons = 0;
+    int buttons = 0;
     // The box is modal: it is read and closed from the event loop it runs.
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr);
         caption = about->windowTitle();
         version = about->findChild<QLabel*>(QStringLiteral("version"))->text();
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            icons += label->pixmap().isNull() ? 0 : 1;
+        buttons = int(about->findChildren<QPushButton*>().size());
         dialogdriver::Child<QDialogButtonBox>(*about)->button(QDialogButtonBox::Ok)->click();
     });
     Trigger(CMainFrame::ID_APP_ABOUT);
     EXPECT_EQ(caption, QStringLiteral("About Dorvante"));
     EXPECT_EQ(version, QStringLiteral("3.2 build 9"));
+    EXPECT_EQ(icons, 1) << "the program's icon";
+    EXPECT_EQ(buttons, 1) << "an OK button only";
 }
 
 } // namespace

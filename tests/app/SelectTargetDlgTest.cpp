@@ -265,8 +265,11 @@ TEST(SelectTargetDlg, UnreadableMaskShowsAsZerosAndCancelChangesNothing)
     f.document.SetTarget2("127.0.0.50", 99);
     f.OpenAndWait();
     EXPECT_EQ(f.Mask()->GetAddressText(), "0.0.0.0");
+    const auto bytes = kChassis.Bytes();
+    ASSERT_TRUE(f.dialog.AddTargetFromReply(QByteArray(reinterpret_cast<const char*>(bytes.data()), 146)));
     f.Press(QDialogButtonBox::Cancel);
     EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(f.dialog.Targets().empty()) << "Cancel deletes the entries too";
     EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.50", 99 }));
     EXPECT_EQ(f.document.GetSubnetMask(), "");
 }

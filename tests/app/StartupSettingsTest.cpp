@@ -13,6 +13,7 @@
 #include "config/FileIo.h"
 #include "support/core/FileWritesFail.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/EventWait.h"
 #include "support/ui/LoopbackDiscoveryScope.h"
 #include "support/ui/TestApp.h"
 
@@ -119,6 +120,47 @@ TEST(StartupSettings, ExitWritesTheMaskAndTheExportPathReadBackNextTime)
     ASSERT_TRUE(next.Start());
     EXPECT_EQ(next.app->GetSubnetMask(), "127.0.0.5");
     EXPECT_EQ(next.app->GetRouterConfigPath(), exportPath);
+}
+
+// The file written at exit keeps the records in the order the file read held them, and the keys
+// that were missing follow them; a run on a command-line export adds no export path.
+TEST(StartupSettings, ExitWritesTheKeysReadInTheirOrderThenTheKeysAdded)
+{
+    CLoopbackDiscoveryScope loopback(9, 1);
+    const std::string head
+        = "#\r\n# Ini File for Dorvante\r\n#\r\n#\r\n\r\n[START_INI]\r\n\r\n#\r\n[DORVANTE_INI]\r\n#\r\n";
+    const std::string tail = "\r\n\r\n[END_INI]\r\n\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string records; // the settings file's records
+        std::string written; // the records written at exit
+    } cases[] = {
+        { "export path alone", {}, "YORB_EXPORT:   @/x/e.txt\r\n",
+            "YORB_EXPORT:   @/x/e.txt\r\nSUBNET_MASK:   @\r\n" },
+        { "export path first", {}, "YORB_EXPORT:@/x/e.txt\r\nSUBNET_MASK:@127.0.0.3\r\n",
+            "YORB_EXPORT:   @/x/e.txt\r\nSUBNET_MASK:   @127.0.0.3\r\n" },
+        { "mask alone, started on an export", { "/P", "$EXPORT", "/S", "127.0.0.4" },
+            "SUBNET_MASK:   @127.0.0.1\r\n", "SUBNET_MASK:   @127.0.0.4\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestApp t;
+        t.WriteProgramFile("Dorvante.ini", head + c.records + tail);
+        const std::string exportFile = t.WriteProgramFile("given.txt", CTestApp::RouterDatabase(1));
+        std::vector<std::string> arguments = c.arguments;
+        for (std::string& a : arguments) {
+            if (a == "$EXPORT")
+                a = exportFile;
+        }
+        ASSERT_TRUE(t.Start(arguments));
+        if (!arguments.empty()) {
+            ASSERT_TRUE(WaitUntil([&] { return t.app->GetSubnetMask() == "127.0.0.4"; }));
+        }
+        t.app->ExitInstance();
+        EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), head + c.written + tail);
+        EXPECT_TRUE(t.messages.Texts().empty());
+    }
 }
 
 TEST(StartupSettings, ARunOnACommandLineExportKeepsTheStoredExportPath)

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "app/ConnectWaitDlg.h"
+#include "app/PleaseWaitDlg.h"
 #include "app/TargetSocket.h"
 #include "config/FileIo.h"
 #include "config/SystemConfigFile.h"
@@ -277,6 +283,24 @@ TEST_F(TargetLinkTest, RetrieveTruncatesTheReceiveFileBeforeItAsks)
     }
 }
 
+// The transfer files are opened only once the connection is made: a target that cannot be
+// reached leaves them as they were.
+TEST_F(TargetLinkTest, AnUnreachableTargetLeavesTheTransferFilesAsTheyWere)
+{
+    const std::string receive = "an older configuration received\r\n";
+    const std::string send = "an older configuration sent\r\n";
+    ASSERT_TRUE(fileio::WriteAtomic(Path("receive.conf"), receive, nullptr));
+    ASSERT_TRUE(fileio::WriteAtomic(Path("send.conf"), send, nullptr));
+    fake.SetRefusing(true);
+    EXPECT_EQ(link.Retrieve(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(link.Send(fake.Address(), fake.Port()), 0);
+    EXPECT_EQ(ctx.messages.Texts(),
+        (std::vector<std::string> {
+            "Error establishing connection to Target", "Connection to Target over ethernet failed" }));
+    EXPECT_EQ(ReadFile(Path("receive.conf")), receive);
+    EXPECT_EQ(ReadFile(Path("send.conf")), send);
+}
+
 TEST_F(TargetLinkTest, SendFileIsWhatSaveWrites)
 {
     FillToSize(config, 60000);
@@ -473,6 +497,57 @@ TEST_F(TargetLinkTest, WaitDialogsNameTheTargetAndPaintWhileWaiting)
             << "painted again when asked while waiting";
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<QDialog*>(w)) << "each wait dialog ends with its operation";
+    }
+}
+
+namespace {
+
+// What the wait dialogs show as they appear: the connecting dialog's texts and the push buttons
+// a user could press (its OK button is hidden), and whether the other one shows its icon.
+class WaitDialogContents : public QObject {
+public:
+    WaitDialogContents() { qApp->installEventFilter(this); }
+    ~WaitDialogContents() override { qApp->removeEventFilter(this); }
+
+    QStringList labels;
+    QStringList address;
+    int visibleButtons = 0;
+    QList<bool> iconShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* connect = qobject_cast<CConnectWaitDlg*>(watched)) {
+            for (const QLabel* label : connect->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    labels << label->text();
+            address << connect->Address();
+            for (const QPushButton* button : connect->findChildren<QPushButton*>())
+                visibleButtons += button->isVisibleTo(connect) ? 1 : 0;
+        } else if (auto* please = qobject_cast<CPleaseWaitDlg*>(watched)) {
+            bool icon = false;
+            for (const QLabel* label : please->findChildren<QLabel*>())
+                icon = icon || (label->isVisibleTo(please) && !label->pixmap().isNull());
+            iconShown << icon;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(TargetLinkTest, TheWaitDialogsSayWhomTheyConnectToAndShowTheirIcon)
+{
+    for (Op op : { Op::Retrieve, Op::Send, Op::Reset }) {
+        SCOPED_TRACE(int(op));
+        WaitDialogContents shown;
+        EXPECT_EQ(Run(op, fake), 1);
+        EXPECT_EQ(shown.labels, QStringList { "Attempting to connect to" });
+        EXPECT_EQ(shown.address, QStringList { "127.0.0.1" });
+        EXPECT_EQ(shown.visibleButtons, 0);
+        EXPECT_EQ(shown.iconShown, QList<bool> { true });
     }
 }
 
