@@ -122,6 +122,11 @@ TEST(IniFile, OneLineForm)
         { "[NETWORKING] FILE_FORMAT: @127.000.000.0012", "127.000.000.001" },
         { "[NETWORKING] FILE_FORMAT: 127.0.0.1", "255.255.255.255" },
         { "[START_INI]\r\n[DORVANTE_INI]\r\nSUBNET_MASK:@1.2\r\n", "255.255.255.255" },
+        // The brackets and words are literal text, in their case, from the first character.
+        { "[networking] FILE_FORMAT: @127.0.0.5", "255.255.255.255" },
+        { " [NETWORKING] FILE_FORMAT: @127.0.0.8", "255.255.255.255" },
+        { "[NETWORKING] FILE_FORMAT @127.0.0.6", "255.255.255.255" },
+        { "[NETWORKING] FILE_FORMAT: @", "255.255.255.255" },
     };
     for (const Case& c : cases) {
         CTestContext ctx;
@@ -244,6 +249,8 @@ TEST(IniFile, RecordLines)
             "/srv/R\xc3\xa9gie \"2\"/export.txt" },
         { "SUBNET_MASK 127.0.0.5", false, "", "" },
         { "SUBNET_MASK: 127.0.0.5", true, "SUBNET_MASK", "" },
+        { "SUBNET_MASK", true, "SUBNET_MASK", "" },
+        { "SUBNET_MASK: @a:b@c", true, "SUBNET_MASK", "a:b@c" },
         { "subnet_mask:@127.0.0.1", false, "", "" },
         { ":@127.0.0.1", false, "", "" },
         { "OTHER:@x", false, "", "" },

@@ -108,7 +108,17 @@ TEST(VideoFormatMiscRec, LineCases)
         { "ENABLED", "ENABLED:       @" },
         { "enabled:@TRUE", "" },
         { "DISABLED:@TRUE", "" },
+        // The keyword ends at the first character outside its set: the colon must follow it.
+        { "ENABLED : @TRUE", "ENABLED:       @" },
+        { "ENABLED: TRUE", "ENABLED:       @" },
+        { "ENABLED2:@TRUE", "" },
+        { " ENABLED:@TRUE", "" },
+        { "ENABLED:   @ \"TRUE\" ", "ENABLED:       @TRUE" },
     });
+    EXPECT_FALSE(CVideoFormatMiscRec("ENABLED", "true").IsEnabled());
+    CVideoFormatMiscRec fresh;
+    fresh.SetEnabled(true);
+    EXPECT_FALSE(fresh.IsEnabled()) << "a record without the keyword is not set";
     CVideoFormatMiscRec r("ENABLED", "TRUE");
     EXPECT_TRUE(r.IsEnabled());
     r.SetEnabled(false);

@@ -12,6 +12,9 @@ TEST(NameUtil, Sanitize)
         { "", "" },
         { "___", "___" },
         { "    ", "" },
+        { "Ab\tcd", "Ab" },
+        { "\xC4gypten", "" },
+        { " z9", "z" },
     };
     CNameUtil util;
     for (const auto& [in, out] : cases) {
@@ -33,7 +36,8 @@ TEST(NameUtil, TrimPadAndDigits)
         std::string out;
     };
     for (const Trim& t : { Trim { "   ", 0, " " }, Trim { "   ", 2, "" }, Trim { " a ", 1, "a " },
-             Trim { " a ", 0, " a" }, Trim { " a ", 5, " a " } }) {
+             Trim { " a ", 0, " a" }, Trim { " a ", 5, " a " }, Trim { "a  ", 0, "a" },
+             Trim { " a ", -1, " a " }, Trim { "\ta\t", 2, "\ta\t" } }) {
         std::string s = t.in;
         util.TrimSpaces(s, t.mode);
         EXPECT_EQ(s, t.out) << "'" << t.in << "' mode " << t.mode;
@@ -45,10 +49,13 @@ TEST(NameUtil, TrimPadAndDigits)
     s = "NINECHARS";
     util.PadRight(s, 8, 0);
     EXPECT_EQ(s, "NINECHARS");
+    s = "";
+    util.PadRight(s, 3, 0);
+    EXPECT_EQ(s, "   ");
 
-    for (const auto& [in, out] :
-        std::initializer_list<std::pair<std::string, std::string>> { { "CAM12", "12" }, { "123", "23" },
-            { "7", "7" }, { "A", "" }, { "-", "" }, { "", "" }, { "AB", "" } }) {
+    for (const auto& [in, out] : std::initializer_list<std::pair<std::string, std::string>> {
+             { "CAM12", "12" }, { "123", "23" }, { "7", "7" }, { "A", "" }, { "-", "" }, { "", "" },
+             { "AB", "" }, { "+", "" }, { "99", "9" }, { "A1B2", "2" }, { "12A", "" } }) {
         std::string d = in;
         util.KeepTrailingDigits(d);
         EXPECT_EQ(d, out) << in;

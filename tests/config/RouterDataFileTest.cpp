@@ -8,6 +8,7 @@
 #include "config/ControllerAddrRec.h"
 #include "config/DstNameExtensionRec.h"
 #include "config/FormatRec.h"
+#include "config/GroupNames4Rec.h"
 #include "config/GroupNamesRec.h"
 #include "config/LevelRec.h"
 #include "config/PhysDstRec.h"
@@ -15,6 +16,7 @@
 #include "config/RevisionRec.h"
 #include "config/SrcNameExtensionRec.h"
 #include "config/TextWriter.h"
+#include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
 namespace {
@@ -352,5 +354,243 @@ TEST(RouterDataFile, EachReadMaskBitSelectsItsSection)
         EXPECT_TRUE(ctx.messages.m_shown.empty()) << bit;
         for (int id = 0; id < CRouterDataTable::kKindCount; ++id)
             EXPECT_EQ(read(f, id), id == section) << "bit " << bit << ", section " << id;
+    }
+}
+
+// Each header belongs to one table, found only while the section's read-mask bit is set; the
+// bits follow the member order except for REVISION (512) and FORMAT (256).
+TEST(RouterDataFile, EachHeaderHasItsIdTableAndReadMaskBit)
+{
+    EXPECT_EQ(CRouterDataFile::kStartTag, "[DATASTORE]");
+    EXPECT_EQ(CRouterDataFile::kEndTag, "[END_INI]");
+    EXPECT_EQ(CRouterDataFile::kDefaultFileName, "YORBEXPORT.TXT");
+    struct Case {
+        const char* header;
+        int id;
+        uint32_t bit;
+        CRouterDataTable CRouterDataFile::*table;
+    };
+    const Case cases[] = {
+        { "[GROUP_NAMES_TABLE]", 0, 1, &CRouterDataFile::m_groupNames },
+        { "[GROUP_NAMES4_TABLE]", 1, 8, &CRouterDataFile::m_groupNames4 },
+        { "[SRC_NAME_EXTENSION]", 2, 2, &CRouterDataFile::m_srcNameExtension },
+        { "[DST_NAME_EXTENSION]", 3, 4, &CRouterDataFile::m_dstNameExtension },
+        { "[LEVEL_TABLE]", 4, 16, &CRouterDataFile::m_levels },
+        { "[PHYS_DST_TABLE]", 5, 32, &CRouterDataFile::m_physDst },
+        { "[PHYS_SRC_TABLE]", 6, 64, &CRouterDataFile::m_physSrc },
+        { "[RZ_7]", 7, 128, &CRouterDataFile::m_controllers },
+        { "[REVISION]", 8, 512, &CRouterDataFile::m_revision },
+        { "[FORMAT]", 9, 256, &CRouterDataFile::m_format },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        CRouterDataFile f;
+        EXPECT_EQ(f.FindSectionId(c.header), c.id);
+        EXPECT_EQ((f.*c.table).GetElementType(), c.id);
+        EXPECT_EQ((f.*c.table).GetSectionHeader(), c.header);
+        f.SetOptionWord1(c.bit);
+        EXPECT_EQ(f.GetSectionTable(c.header), &(f.*c.table));
+        f.SetOptionWord1(CRouterDataFile::kAllSections & ~c.bit);
+        EXPECT_EQ(f.GetSectionTable(c.header), nullptr);
+    }
+    CRouterDataFile f;
+    f.SetOptionWord1(CRouterDataFile::kAllSections);
+    for (const char* other : { "[group_names_table]", " [RZ_7]", "[RZ_8]", "[DATASTORE]", "" }) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(f.FindSectionId(other), -1);
+        EXPECT_EQ(f.GetSectionTable(other), nullptr);
+    }
+}
+
+// The eight default levels carry the names "Video", "Audio", "Level 3" to "Level 8"; they are
+// added after what was read, also when the read took nothing, and levels numbered outside 1 to
+// 8 do not stand in for them.
+TEST(RouterDataFile, EveryLevelTheDatabaseLacksGetsItsDefaultName)
+{
+    CTestContext ctx;
+    const std::vector<std::string> names
+        = { "Video", "Audio", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" };
+    for (const char* text : { "[DATASTORE]\n[REVISION]\n4\n[END_INI]\n", "", "no export at all\n",
+             "[LEVEL_TABLE]\n1,V,0,I,0,0\n" }) {
+        SCOPED_TRACE(text);
+        CRouterDataFile f;
+        ParseAll(f, text);
+        EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+        EXPECT_EQ(Names(f.m_levels), names);
+        for (const auto& r : f.m_levels.Records()) {
+            const auto* level = static_cast<const CLevelRec*>(r.get());
+            EXPECT_EQ(level->m_nAttr, 0);
+            EXPECT_EQ(level->m_strInput, "");
+            EXPECT_EQ(level->m_nRouter, 0);
+            EXPECT_EQ(level->m_nFollow, 0);
+        }
+    }
+    CRouterDataFile f;
+    ASSERT_TRUE(ParseAll(f,
+        "[DATASTORE]\n[LEVEL_TABLE]\n0,ZERO,0,I,0,0\n16,TOP,0,I,0,0\n2,AUD,0,I,0,0\n2,AUD2,0,I,0,0\n[END_INI]"
+        "\n"));
+    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 0, 16, 2, 2, 1, 3, 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(f.m_levels.GetAt(4)->m_strName, "Video");
+}
+
+TEST(RouterDataFile, OnlyAFileThatStartsWithItsTagAndHoldsAKnownSectionReads)
+{
+    CTestContext ctx;
+    {
+        CRouterDataFile f;
+        EXPECT_FALSE(ParseAll(f, "# export\n[REVISION]\n3\n[DATASTORE]\n[FORMAT]\n9\n[END_INI]\n"));
+        EXPECT_EQ(f.m_revision.GetSize(), 0);
+        EXPECT_EQ(f.m_format.GetSize(), 0);
+    }
+    {
+        CRouterDataFile f;
+        EXPECT_FALSE(ParseAll(f, "[DATASTORE]\n[OTHER_TABLE]\n1,2,3\n[END_INI]\n"));
+    }
+    {
+        CRouterDataFile f;
+        EXPECT_TRUE(ParseAll(f, "[DATASTORE]\n[FORMAT]\n9\n[REVISION]\n4\n")) << "no end tag";
+        EXPECT_EQ(f.GetRevision(), 4);
+    }
+    {
+        CRouterDataFile f;
+        EXPECT_FALSE(LoadAll(f, kData + "no-such-export.txt"));
+    }
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+}
+
+// A read empties every one of the ten tables first, and leaves the selected router's name.
+TEST(RouterDataFile, EachReadStartsWithEmptyTables)
+{
+    CTestContext ctx;
+    CRouterDataFile f;
+    ASSERT_TRUE(LoadAll(f, kData + "export_crlf.txt"));
+    ctx.messages.Clear();
+    f.SetRouterName("MCR-RZ7");
+    for (int id = 0; id < CRouterDataTable::kKindCount; ++id) {
+        ASSERT_GT(f.GetTable(id)->GetSize(), 0) << id;
+    }
+    ASSERT_TRUE(ParseAll(f, "[DATASTORE]\n[LEVEL_TABLE]\n9,EXTRA,0,I,0,0\n[END_INI]\n"));
+    for (int id = 0; id < CRouterDataTable::kKindCount; ++id) {
+        if (id != CRouterDataTable::kLevels) {
+            EXPECT_EQ(f.GetTable(id)->GetSize(), 0) << id;
+        }
+    }
+    EXPECT_EQ(Keys(f.m_levels), (std::vector<int> { 9, 1, 2, 3, 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(f.GetRouterName(), "MCR-RZ7");
+    EXPECT_EQ(CRouterDataFile().GetRouterName(), "");
+}
+
+TEST(RouterDataFile, GroupNameAndNameExtensionLines)
+{
+    struct Case {
+        std::string line;
+        bool accepted;
+        int key;
+        std::string name;
+        int number;
+    };
+    const Case groups[] = {
+        { "1,Cameras,3\r", true, 1, "Cameras", 3 },
+        { "   ,   ,   ", true, 0, "", 0 },
+        { "1,Name,3,extra", true, 1, "Name", 3 },
+        { ",Name,3", false, 0, "", 0 },
+        { "1,,3", false, 0, "", 0 },
+        { "1,Name,", false, 0, "", 0 },
+    };
+    for (const Case& c : groups) {
+        SCOPED_TRACE(c.line);
+        auto g = ParsedRecord<CGroupNamesRec>(c.line);
+        auto g4 = ParsedRecord<CGroupNames4Rec>(c.line);
+        ASSERT_EQ(g != nullptr, c.accepted);
+        ASSERT_EQ(g4 != nullptr, c.accepted);
+        for (const CGroupNamesRec* r :
+            { static_cast<const CGroupNamesRec*>(g.get()), static_cast<const CGroupNamesRec*>(g4.get()) }) {
+            if (!r)
+                continue;
+            EXPECT_EQ(r->m_nKey, c.key);
+            EXPECT_EQ(r->m_strName, c.name);
+            EXPECT_EQ(r->m_nNumber, c.number);
+        }
+    }
+
+    struct Extension {
+        std::string line;
+        bool accepted;
+        int key;
+        std::string alias, description;
+    };
+    const Extension extensions[] = {
+        { "7, \"Cam\" , Studio camera, left side ", true, 7, "Cam", "Studio camera, left side" },
+        { "8,A,\"Quoted\" text\r", true, 8, "A", "Quoted text" },
+        { "4,Alias,\r", true, 4, "Alias", "" },
+        { "4,,Description", false, 0, "", "" },
+        { "4,Alias,", false, 0, "", "" },
+    };
+    for (const Extension& c : extensions) {
+        SCOPED_TRACE(c.line);
+        auto src = ParsedRecord<CSrcNameExtensionRec>(c.line);
+        auto dst = ParsedRecord<CDstNameExtensionRec>(c.line);
+        ASSERT_EQ(src != nullptr, c.accepted);
+        ASSERT_EQ(dst != nullptr, c.accepted);
+        for (const CNameExtensionRec* r : { static_cast<const CNameExtensionRec*>(src.get()),
+                 static_cast<const CNameExtensionRec*>(dst.get()) }) {
+            if (!r)
+                continue;
+            EXPECT_EQ(r->m_nKey, c.key);
+            EXPECT_EQ(r->m_strAlias, c.alias);
+            EXPECT_EQ(r->m_strDescription, c.description);
+            EXPECT_EQ(r->m_strName, "");
+        }
+    }
+}
+
+TEST(RouterDataFile, LevelAndControllerLines)
+{
+    struct Level {
+        std::string line;
+        bool accepted;
+        int key, attr, router, follow;
+    };
+    const Level levels[] = {
+        { " , , , , , ", true, 0, 0, 0, 0 },
+        { "1,VIDEO,2,IN,3,\r", true, 1, 2, 3, 0 },
+        { "1,VIDEO,2,IN,3,", false, 0, 0, 0, 0 },
+        { "1,VIDEO,2,IN,3", false, 0, 0, 0, 0 },
+    };
+    for (const Level& c : levels) {
+        SCOPED_TRACE(c.line);
+        auto r = ParsedRecord<CLevelRec>(c.line);
+        ASSERT_EQ(r != nullptr, c.accepted);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->m_nKey, c.key);
+        EXPECT_EQ(r->m_nAttr, c.attr);
+        EXPECT_EQ(r->m_nRouter, c.router);
+        EXPECT_EQ(r->m_nFollow, c.follow);
+    }
+
+    struct Controller {
+        std::string line;
+        bool accepted;
+        std::string name, address;
+        int port;
+    };
+    const Controller controllers[] = {
+        { "\t \"RZ B\" , 127.0.0.2 , 7 ", true, "RZ B", "127.0.0.2", 7 },
+        { "RZ_A,127.0.0.1,port", true, "RZ_A", "127.0.0.1", 0 },
+        { "RZ_A,127.0.0.1,5580,more", true, "RZ_A", "127.0.0.1", 5580 },
+        { "RZ_A,,5580", false, "", "", 0 },
+        { ",127.0.0.1,5580", false, "", "", 0 },
+    };
+    for (const Controller& c : controllers) {
+        SCOPED_TRACE(c.line);
+        auto r = ParsedRecord<CControllerAddrRec>(c.line);
+        ASSERT_EQ(r != nullptr, c.accepted);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->m_strControllerName, c.name);
+        EXPECT_EQ(r->m_strIpAddress, c.address);
+        EXPECT_EQ(r->m_nPort, c.port);
+        EXPECT_EQ(r->m_strName, "");
     }
 }

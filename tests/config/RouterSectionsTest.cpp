@@ -8,7 +8,10 @@
 #include "config/RouterSrcAttrRec.h"
 #include "config/RouterSrcIndexDorvanteRec.h"
 #include "config/RouterSrcMacroRec.h"
+#include "config/RouterSrcRec.h"
 #include "config/SerialPortTable.h"
+#include "config/SystemConfigFile.h"
+#include "support/core/ConfigText.h"
 #include "support/core/LineCases.h"
 #include "support/core/ScriptedMessages.h"
 
@@ -164,6 +167,15 @@ TEST(RouterSrcMacroLine, Cases)
                 EXPECT_EQ(r.m_strMacroNumber, "12");
             } },
         { "CAM1,PVW,OFF,3,OFF\r", true, "CAM1    ,PVW ,OFF ,3   ,OFF " },
+        // The last column runs to the end of the line, commas included.
+        { "CAM1,PGM,ON,3,OFF,more", true, "CAM1    ,PGM ,ON  ,3   ,OFF,more",
+            [](const R& r) { EXPECT_EQ(r.m_strMacroState, "OFF,more"); } },
+        { "CAM1,pgm,off,\"7\",both", true, "CAM1    ,pgm ,off ,7   ,both",
+            [](const R& r) {
+                EXPECT_EQ(r.m_strMacroNumber, "7");
+                EXPECT_EQ(r.GetMacroStateText(), "");
+            } },
+        { "CAM1,,ON,3,OFF", false },
         { "CAM1    ,PGM ,ON  ,12  ", false },
         // The four columns after the source have no width; each holds at most 251 characters.
         { "CAM1,PGM,ON,12," + std::string(251, 'S'), true,
@@ -196,6 +208,9 @@ TEST(RouterSrcIndexLine, Cases)
             } },
         { "CAM1    ,C1  ,12  ", false },
         { ",C1  ,3   ", false },
+        { "\"CAM1\"  , C1 ,12  ,12345", true, "CAM1    , C1 ,12  ,1234",
+            [](const R& r) { EXPECT_EQ(r.m_nIndex4, 1234) << "of the last index only four characters"; } },
+        { "CAM1    ,C1  ,12345,1", false },
     });
 }
 
@@ -217,4 +232,179 @@ TEST(NameChanges, AttributeRecordsFollowRenamesInListOrder)
     r.m_strName = "DEFAULT";
     EXPECT_TRUE(r.UpdateReferences(nullptr, &changes));
     EXPECT_TRUE(r.UpdateReferences(nullptr, nullptr));
+}
+
+// Entries are matched against the record's current name, exactly, in list order: a rename of
+// the new name listed before the one that gives it does not apply.
+TEST(NameChanges, AttributeRecordsMatchTheirCurrentNameExactly)
+{
+    struct Case {
+        const char* name;
+        CSrcNameChangeList changes;
+        bool kept;
+        const char* after;
+    };
+    const Case cases[] = {
+        { "SRC1", {}, true, "SRC1" },
+        { "SRC1",
+            { { 1, "SRC3", "SRC2", "", "", CSrcNameChange::kRenamed },
+                { 2, "SRC2", "SRC1", "", "", CSrcNameChange::kRenamed } },
+            true, "SRC2" },
+        { "SRC1", { { 1, "", "src1", "", "", CSrcNameChange::kRemoved } }, true, "SRC1" },
+        { "SRC1", { { 1, "", "SRC1", "", "", CSrcNameChange::kLevelDropped } }, true, "SRC1" },
+        { "DEFAULT", { { 1, "", "DEFAULT", "", "", CSrcNameChange::kRemoved } }, false, "" },
+        { "DEFAULT", { { 1, "MAIN", "DEFAULT", "", "", CSrcNameChange::kRenamed } }, true, "MAIN" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.changes.size()) + " entries");
+        CRouterSrcAttrRec r;
+        r.m_strName = c.name;
+        CSrcNameChangeList changes = c.changes;
+        EXPECT_EQ(r.UpdateReferences(nullptr, &changes), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(r.m_strName, c.after);
+        }
+    }
+}
+
+TEST(RouterSrcAttrLine, WrittenFormsOfTheAttributes)
+{
+    CRouterSrcAttrRec defaults;
+    EXPECT_FALSE(defaults.IsNonDefault());
+    EXPECT_EQ(WrittenRecord(defaults), "        ,EMB ,STEREO  ,000,F  ,N  ,00FF\r\n");
+
+    const char* modes[] = { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" };
+    for (int m = 0; m < 5; ++m) {
+        CRouterSrcAttrRec r;
+        r.SetModeText(modes[m]);
+        EXPECT_EQ(r.m_nAudioMode, m) << modes[m];
+        EXPECT_EQ(r.GetModeText(), modes[m]);
+    }
+    CRouterSrcAttrRec type;
+    type.SetSrcTypeText("AES");
+    EXPECT_EQ(type.m_nSrcType, 1);
+    type.SetSrcTypeText("aes");
+    EXPECT_EQ(type.m_nSrcType, 0);
+
+    struct Case {
+        int levelDb;
+        unsigned keys, enables;
+        const char* line;
+    };
+    const Case cases[] = {
+        { -48, 10, 0xABCD, "S       ,EMB ,STEREO  ,-48,A  ,N  ,ABCD\r\n" },
+        { 12, 0, 0, "S       ,EMB ,STEREO  ,012,0  ,N  ,0000\r\n" },
+        { 5, 1, 15, "S       ,EMB ,STEREO  ,005,1  ,N  ,000F\r\n" },
+    };
+    for (const Case& c : cases) {
+        CRouterSrcAttrRec r;
+        r.m_strName = "S";
+        r.m_nLevelDb = c.levelDb;
+        r.m_nKeyEnables = c.keys;
+        r.m_nLevelEnables = c.enables;
+        EXPECT_EQ(WrittenRecord(r), c.line);
+    }
+    CRouterSrcAttrRec made("CAM1", 1, "SAP", -3, 5, 2);
+    EXPECT_EQ(WrittenRecord(made), "CAM1    ,AES ,SAP     ,-03,5  ,N  ,0003\r\n");
+}
+
+// The typed copies take the fields their records name: the source its key too, the attribute
+// and the output not; none the deleted mark or the carried values.
+TEST(RouterRecords, TypedCopiesTakeTheirOwnFields)
+{
+    CRouterSrcRec source;
+    source.m_strName = "CAM1";
+    source.m_nKey = 44;
+    source.m_strShortName = "C1";
+    source.m_nUid8 = 12;
+    source.m_nUid4 = 13;
+    source.m_nLevels[5] = 9;
+    source.m_nAux1 = 7;
+    source.SetDeleted(true);
+    CRouterSrcRec sourceCopy;
+    sourceCopy.Assign(source);
+    EXPECT_EQ(sourceCopy.m_strName, "CAM1");
+    EXPECT_EQ(sourceCopy.m_nKey, 44);
+    EXPECT_EQ(sourceCopy.m_strShortName, "C1");
+    EXPECT_EQ(sourceCopy.m_nUid8, 12);
+    EXPECT_EQ(sourceCopy.m_nUid4, 13);
+    EXPECT_EQ(sourceCopy.m_nLevels, source.m_nLevels);
+    EXPECT_EQ(sourceCopy.m_nAux1, 0);
+    EXPECT_FALSE(sourceCopy.IsDeleted());
+
+    CRouterSrcAttrRec attr("CAM1", 1, "SAP", -3, 5, 2);
+    attr.m_nKey = 9;
+    CRouterSrcAttrRec attrCopy;
+    attrCopy.m_nKey = 1;
+    attrCopy.Assign(attr);
+    EXPECT_TRUE(attrCopy.IsEqualFields(attr));
+    EXPECT_EQ(attrCopy.m_nKey, 1);
+    attrCopy.m_nLevelEnables = 1;
+    EXPECT_FALSE(attrCopy.IsEqualFields(attr));
+
+    CRouterPrimaryOutputRec output("PROGRAM", "PGM");
+    output.m_nKey = 9;
+    output.m_nLevels[15] = 77;
+    CRouterPrimaryOutputRec outputCopy;
+    outputCopy.m_nKey = 1;
+    outputCopy.Assign(output);
+    EXPECT_EQ(outputCopy.m_strName, "PROGRAM");
+    EXPECT_EQ(outputCopy.m_strShortName, "PGM");
+    EXPECT_EQ(outputCopy.m_nLevels[15], 77);
+    EXPECT_EQ(outputCopy.m_nKey, 1);
+
+    CRouterLogicalToPhysicalRec mapping;
+    mapping.m_strName = "not copied";
+    mapping.SetPhysicalLevel(0, -1);
+    CRouterLogicalToPhysicalRec mappingCopy;
+    mappingCopy.Assign(mapping);
+    EXPECT_EQ(mappingCopy.m_strName, "");
+    EXPECT_EQ(mappingCopy.GetPhysicalLevel(0), -1);
+
+    CRouterSerialConfigRec serial("OTHER", 3);
+    CRouterSerialConfigRec serialCopy;
+    serialCopy.Assign(serial);
+    EXPECT_EQ(serialCopy.m_strName, "OTHER");
+    EXPECT_EQ(serialCopy.GetPortIndex(), 3);
+}
+
+// Two level mappings are both kept and written; the first is the one in force.
+TEST(LogicalToPhysicalLine, TwoMappingsAreBothWrittenBack)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    const std::string first
+        = "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015";
+    const std::string second
+        = "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001";
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n" + first + "\n" + second + "\n")));
+    EXPECT_EQ(WrittenSectionLines(WrittenConfig(config), "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]"),
+        (std::vector<std::string> { first, second }));
+}
+
+// A router serial line takes its port over from another owner without a word; only exactly
+// ENABLE turns a flow control on.
+TEST(RouterSerialLine, ALaterLineTakesThePortOver)
+{
+    CTestContext ctx;
+    CSerialPortTable ports;
+    ports.ResetAll();
+    ctx.context.serialPorts = &ports;
+    auto first = ParsedRecord<CRouterSerialConfigRec>("VLM_RQLS,PORT_02,9600,8,NONE,1,DISABLE,ENABLE");
+    ASSERT_NE(first, nullptr);
+    auto other
+        = ParsedRecord<CRouterSerialConfigRec>(" OTHER , PORT_02 , 19200 , 7 , odd , 2 , enable , ENABLE ");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->m_strName, "OTHER");
+    EXPECT_EQ(other->GetPortIndex(), 1);
+    EXPECT_EQ(ports.GetOwner(1), "OTHER");
+    EXPECT_EQ(ports.GetXonXoffKeyword(1), "DISABLE");
+    EXPECT_EQ(WrittenRecord(*other),
+        "OTHER          ,PORT_02 ,19200   ,7       ,ODD     ,2       ,DISABLE ,ENABLE  \r\n");
+    EXPECT_EQ(WrittenRecord(*first), WrittenRecord(*other).replace(0, 8, "VLM_RQLS"));
+    auto unnamed = ParsedRecord<CRouterSerialConfigRec>("VLM_RQLS,port_03,9600,8,NONE,1,DISABLE,ENABLE");
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->GetPortIndex(), -1) << "port names are compared exactly";
+    EXPECT_EQ(ports.IsInUse(2), 0);
 }

@@ -57,6 +57,25 @@ TEST(RouterSrcLine, Cases)
         { SourceLine(LevelColumns({ { 15, "123456" } }), ",12  ,12  "), true,
             SourceLine(LevelColumns({ { 15, "1234" } }), ",-1  ,-1  ").c_str() },
         { SourceLine(LevelColumns({ { 14, "12345" } }), ",12  ,12  "), false },
+        // Names are trimmed and lose their quotes, case kept; numbers that are no numbers read 0.
+        { "\"cam 1\" ,c1  ," + LevelColumns({ { 7, "-15" } }) + ",  4 , 4  \r", true,
+            ("cam 1   ,c1  ," + LevelColumns({ { 7, "-15" } }) + ",4   ,4   ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_strName, "cam 1");
+                EXPECT_EQ(r.m_strShortName, "c1");
+                EXPECT_EQ(r.m_nLevels[7], -15);
+                EXPECT_EQ(r.m_nKey, 4);
+            } },
+        { SourceLine(LevelColumns({ { 0, "ab" } }), ",xy  ,-1  "), true,
+            SourceLine(LevelColumns({ { 0, "0" } }), ",0   ,-1  ").c_str(),
+            [](const R& r) {
+                EXPECT_EQ(r.m_nLevels[0], 0);
+                EXPECT_EQ(r.m_nUid8, 0);
+                EXPECT_EQ(r.m_nKey, 0);
+            } },
+        { SourceLine(twoLevels, ",123456,7"), true, SourceLine(twoLevels, ",-1  ,7   ").c_str(),
+            [](const R& r) { EXPECT_EQ(r.m_nKey, 123456); } },
+        { "CAM1    ,CAM_1," + twoLevels + ",12  ,12  ", false },
         { "CAM1    ,C1  ," + LevelColumns().substr(0, 74), false }, // 17 fields
         { "CAM1    ,C1  ,12  ,12  ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,", false },
         { "CAMERA_01,C1  ," + twoLevels + ",12  ,12  ", false },

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "config/KeyMarrySrcRec.h"
 #include "config/PanelButtonRec.h"
 #include "config/QT730VideoFormatRec.h"
@@ -421,4 +425,171 @@ TEST_F(RouterPass, OnlyTheFirstLevelMappingTakesEffect)
     EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(0)->m_nLevels[0], 1);
     EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(0)->m_nLevels[1], 1);
     EXPECT_TRUE(config.GetChangeList().empty());
+}
+
+namespace {
+
+std::string SourceLine(
+    const std::string& name, const std::string& shortName, const std::string& levels, const std::string& uids)
+{
+    return Pad(name, 8) + "," + Pad(shortName, 4) + "," + levels + uids;
+}
+
+// A physical table line of the router database: index, names, group ids and a T on each of the
+// physical levels given.
+std::string PhysLine(const std::string& index, const std::string& name, const std::string& shortName,
+    const std::vector<int>& present)
+{
+    std::string line = index + "," + name + "," + shortName + ",1,1";
+    for (int i = 0; i < 16; ++i)
+        line += std::find(present.begin(), present.end(), i) != present.end() ? ",T" : ", ";
+    return line + "\n";
+}
+
+// A small router database made in the test: source 12 "Vtr1"/"tp1" on physical levels 0 and 1,
+// source 20 on physical level 0 only; destination 5 on physical level 0, destination 6 on 1.
+struct SmallRouterPass : ::testing::Test {
+    void SetUp() override
+    {
+        const std::string text = "[DATASTORE]\n[PHYS_SRC_TABLE]\n" + PhysLine("12", "Vtr1", "tp1", { 0, 1 })
+            + PhysLine("20", "Cam 20", "C20", { 0 }) + "[PHYS_DST_TABLE]\n"
+            + PhysLine("5", "Out5", "O5", { 0 }) + PhysLine("6", "Out6", "O6", { 1 }) + "[END_INI]\n";
+        router.SetOptionWord1(CRouterDataFile::kAllSections);
+        ASSERT_TRUE(
+            router.Parse(text.c_str(), text.size(), CRouterDataFile::kStartTag, CRouterDataFile::kEndTag));
+        ctx.context.routerData = &router;
+    }
+
+    CTestContext ctx;
+    CRouterDataFile router;
+    CSystemConfigFile config;
+};
+
+} // namespace
+
+// Every way through the synchronisation in one file, with the entries in the order the table
+// visits its records (last to first), each numbered by the source's UID8 at that moment.
+TEST_F(SmallRouterPass, EveryOutcomeOfTheSynchronisationAndItsEntries)
+{
+    // Logical level 1 on physical 0, logical level 2 unmapped, logical 3 on physical 2.
+    const std::string mapping = "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n0000,-001,0002,"
+        + std::string("0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n");
+    const std::string sources = "[ROUTER_SOURCE_DEFINITIONS_START]\n"
+        + SourceLine("OLD", "OL", LevelColumns({ { 0, "12" } }), ",12  ,12  ") + "\n" // renamed
+        + SourceLine("MYCAM", "MC", LevelColumns({ { 0, "12" } }), ",-1  ,-1  ") + "\n" // becomes custom
+        + SourceLine("VTR    1", "TP 1", LevelColumns({ { 0, "12" } }), ",-1  ,-1  ") + "\n" // same names
+        + SourceLine("GONE", "GN", LevelColumns({ { 0, "12" } }), ",30  ,30  ") + "\n" // router lacks 30
+        + SourceLine("NOLEVEL", "NL", LevelColumns({ { 8, "12" } }), ",-1  ,-1  ") + "\n" // none in 1-8
+        + SourceLine("CUSTOM", "CU", LevelColumns({ { 0, "20" }, { 1, "20" }, { 2, "12" } }), ",5000,5000")
+        + "\n" + SourceLine("LOST", "LS", LevelColumns({ { 0, "40" }, { 9, "12" } }), ",5000,5000") + "\n"
+        + SourceLine("UNKNOWN", "UK", LevelColumns({ { 0, "30" } }), ",-1  ,-1  ") + "\n";
+    ASSERT_TRUE(ParseConfig(config, ConfigText(mapping + sources)));
+    EXPECT_TRUE(ctx.messages.m_shown.empty());
+
+    const CConfigTable& table = config.GetTable(kSectionRouterSrc);
+    EXPECT_EQ(Names(table), (std::vector<std::string> { "VTR    1", "MYCAM", "VTR    1", "CUSTOM" }));
+    EXPECT_EQ(table.GetAtAs<CRouterSrcRec>(0)->m_strShortName, "TP 1");
+    EXPECT_EQ(table.GetAtAs<CRouterSrcRec>(0)->m_nUid8, 12);
+    EXPECT_EQ(table.GetAtAs<CRouterSrcRec>(1)->m_strShortName, "MC");
+    EXPECT_EQ(table.GetAtAs<CRouterSrcRec>(1)->m_nUid8, CRouterSrcRec::kCustomName);
+    EXPECT_EQ(table.GetAtAs<CRouterSrcRec>(2)->m_nUid8, -1);
+    const auto* custom = table.GetAtAs<CRouterSrcRec>(3);
+    EXPECT_EQ(custom->m_nLevels[0], 20);
+    EXPECT_EQ(custom->m_nLevels[1], -1) << "logical level 2 is unmapped";
+    EXPECT_EQ(custom->m_nLevels[2], -1) << "source 12 has no input on physical level 2";
+
+    struct Expected {
+        int number;
+        const char *oldLong, *oldShort, *newLong, *newShort;
+        int kind;
+    };
+    const Expected expected[] = {
+        { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kLevelDropped },
+        { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kRemoved },
+        { 5000, "LOST", "LS", "", "", CSrcNameChange::kLevelDropped },
+        { 5000, "LOST", "LS", "", "", CSrcNameChange::kRemoved },
+        { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
+        { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
+        { 30, "GONE", "GN", "", "", CSrcNameChange::kRemoved },
+        { 12, "OLD", "OL", "VTR    1", "TP 1", CSrcNameChange::kRenamed },
+    };
+    const CSrcNameChangeList& changes = config.GetChangeList();
+    ASSERT_EQ(changes.size(), std::size(expected));
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].m_nSourceNumber, expected[i].number);
+        EXPECT_EQ(changes[i].m_strOldLong, expected[i].oldLong);
+        EXPECT_EQ(changes[i].m_strOldShort, expected[i].oldShort);
+        EXPECT_EQ(changes[i].m_strNewLong, expected[i].newLong);
+        EXPECT_EQ(changes[i].m_strNewShort, expected[i].newShort);
+        EXPECT_EQ(changes[i].m_nKind, expected[i].kind);
+    }
+}
+
+// An entry carries the record's names at the moment it is recorded: a level dropped after the
+// rename names the source by its new names.
+TEST_F(SmallRouterPass, ALevelDroppedAfterARenameIsRecordedUnderTheNewNames)
+{
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
+            + SourceLine("OLD", "OL", LevelColumns({ { 0, "12" }, { 2, "12" } }), ",12  ,12  ") + "\n")));
+    const CSrcNameChangeList& changes = config.GetChangeList();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kRenamed);
+    EXPECT_EQ(changes[0].m_strOldLong, "OLD");
+    EXPECT_EQ(changes[1].m_nKind, CSrcNameChange::kLevelDropped);
+    EXPECT_EQ(changes[1].m_nSourceNumber, 12);
+    EXPECT_EQ(changes[1].m_strOldLong, "VTR    1");
+    EXPECT_EQ(changes[1].m_strOldShort, "TP 1");
+    EXPECT_EQ(changes[1].m_strNewLong, "");
+    const auto* source = config.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0);
+    EXPECT_EQ(source->m_nLevels[0], 12);
+    EXPECT_EQ(source->m_nLevels[2], -1);
+}
+
+// A source that became custom is saved with UID8 5000, so the next open leaves its names alone.
+TEST_F(SmallRouterPass, ACustomSourceIsSavedAsCustom)
+{
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
+            + SourceLine("MYCAM", "MC", LevelColumns({ { 0, "12" } }), ",-1  ,-1  ") + "\n")));
+    const std::string saved = WrittenConfig(config);
+    EXPECT_EQ(WrittenSectionLines(saved, "[ROUTER_SOURCE_DEFINITIONS_START]"),
+        std::vector<std::string> { SourceLine("MYCAM", "MC", LevelColumns({ { 0, "12" } }), ",5000,-1  ") });
+    CSystemConfigFile again;
+    ASSERT_TRUE(ParseConfig(again, saved));
+    EXPECT_EQ(Names(again.GetTable(kSectionRouterSrc)), std::vector<std::string> { "MYCAM" });
+    EXPECT_TRUE(again.GetChangeList().empty());
+}
+
+// Source macros do not follow renames or removals; attributes do.
+TEST_F(SmallRouterPass, SourceMacrosKeepTheNamesTheyWereReadWith)
+{
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
+            + SourceLine("OLD", "OL", LevelColumns({ { 0, "12" } }), ",12  ,12  ") + "\n"
+            + SourceLine("GONE", "GN", LevelColumns({ { 0, "12" } }), ",30  ,30  ") + "\n"
+            + "[ROUTER_SOURCE_ATTRIBUTES_START]\nOLD     ,AES ,MONO    ,000,F  ,N  ,00FF\n"
+              "GONE    ,AES ,MONO    ,000,F  ,N  ,00FF\n"
+              "[ROUTER_SOURCE_MACRO_START]\nOLD     ,PGM ,ON  ,1   ,ON  \nGONE    ,PVW ,OFF ,2   ,OFF \n")));
+    EXPECT_EQ(Names(config.GetTable(kSectionRouterSrcAttr)), std::vector<std::string> { "VTR    1" });
+    EXPECT_EQ(Names(config.GetTable(kSectionRouterSrcMacro)), (std::vector<std::string> { "OLD", "GONE" }));
+}
+
+// An output's crosspoint on logical level i stands when the destination exists on the physical
+// level that the mapping gives level i; an unmapped level loses it; levels 9 to 16 are kept.
+TEST_F(SmallRouterPass, AnOutputIsCheckedOnTheMappedPhysicalLevel)
+{
+    // Logical level 1 on physical 1, logical level 2 unmapped.
+    const std::string text = ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n0001,-001,"
+        + std::string("0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015\n")
+        + "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\nPROGRAM ,PGM ,"
+        + LevelColumns({ { 0, "6" }, { 1, "6" }, { 8, "9" } }) + "\n" + "PRESET  ,PST ,"
+        + LevelColumns({ { 0, "5" } }) + "\n");
+    ASSERT_TRUE(ParseConfig(config, text));
+    const std::vector<std::string> lines
+        = WrittenSectionLines(WrittenConfig(config), "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "PROGRAM ,PGM ," + LevelColumns({ { 0, "6" }, { 8, "9" } }));
+    EXPECT_EQ(lines[1], "PRESET  ,PST ," + LevelColumns());
 }

@@ -244,12 +244,24 @@ TEST(VideoFormat, SubsectionLineCases)
             "-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,-001,0007" },
         { "00005,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
         { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
+        // An empty sixteenth field converts only its carriage return.
+        { "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,",
+            "0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015,-001" },
+        { ",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "" },
     });
     ExpectLineCases<CRefSignalRec>({
         { "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
             "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    " },
         { "BLACK,BK,1,2", "" },
         { ",BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ", "" },
+        { "\"BLACK\" ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,12345",
+            "BLACK   ,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,1234" },
+        { "BLACKBURST,BK  ,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
+            "" },
+        { "BLACK   ,BLKS1,1   ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
+            "" },
+        { "BLACK   ,BK  ,10000,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ",
+            "" },
     });
     ExpectLineCases<CButtonAssignmentsRec>({
         { "CAM1,C1,1,y", "CAM1    ,C1  ,1 ,Y" },
@@ -259,6 +271,10 @@ TEST(VideoFormat, SubsectionLineCases)
         { "CAM1,C1,123,Y", "" },
         { "CAM1,C1,1,X", "" },
         { "CAM1,C1,1", "" },
+        { ",C1,1,y", "        ,C1  ,1 ,Y" },
+        { "CAM1,C1,1,YES", "CAM1    ,C1  ,1 ,Y" },
+        { "CAM1,C1, 2,N", "CAM1    ,C1  , 2,N" },
+        { "CAMERA_01,C1,1,Y", "" },
     });
 }
 
@@ -282,6 +298,86 @@ TEST(VideoFormat, ButtonAssignmentTextOfEachLetter)
         ASSERT_EQ(LoadBytes(loaded, StoreBytes(stored)), 0u);
         EXPECT_EQ(loaded.GetAssignmentText(), text) << "letter [" << letter << "]";
     }
+}
+
+// Setting a text sets soft first, so a text other than the three leaves the button soft.
+TEST(VideoFormat, AssignmentTextsGiveTheirLetterAndAnyOtherSoft)
+{
+    const std::pair<const char*, const char*> texts[]
+        = { { "Fixed", "Y" }, { "Soft", "N" }, { "Auto", "A" }, { "fixed", "N" }, { "", "N" } };
+    for (const auto& [text, letter] : texts) {
+        CButtonAssignmentsRec set;
+        set.m_strAssignment = "A";
+        set.SetAssignmentText(text);
+        EXPECT_EQ(set.m_strAssignment, letter) << "[" << text << "]";
+        CButtonAssignmentsRec made("CAM1", text);
+        EXPECT_EQ(made.m_strAssignment, letter) << "[" << text << "]";
+        EXPECT_EQ(made.GetName(), "CAM1");
+    }
+}
+
+// A bracketed line ends a format even when no table owns it: what follows it belongs to no
+// format, up to the next known section.
+TEST(VideoFormat, AnyBracketedLineEndsTheFormat)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ASSERT_TRUE(ParseConfig(config,
+        ConfigText(
+            "[QT730_VIDEO_FORMAT_HD720P_50]  \r\n{MISC} \t\r\nENABLED: @TRUE\r\n[NOT_A_SECTION]\r\n"
+            "{MISC}\r\nENABLED: @FALSE\r\n[QT730_VIDEO_FORMAT_SD625]\r\n{MISC}\r\nENABLED: @TRUE\r\n")));
+    EXPECT_TRUE(ctx.messages.Texts().empty());
+    ASSERT_EQ(config.GetTable(kSectionVideoFormatHD720P50).GetSize(), 1);
+    const CQT730VideoFormatRec* format = FormatOf(config, kSectionVideoFormatHD720P50);
+    ASSERT_EQ(format->m_misc.GetSize(), 1);
+    EXPECT_TRUE(format->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    EXPECT_TRUE(
+        FormatOf(config, kSectionVideoFormatSD625)->m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+
+    CQT730VideoFormatRec reader;
+    const char* text = "junk line\n# comment\n{REF_SIGNAL}  \r\nrest\n";
+    const char* cursor = text;
+    EXPECT_EQ(reader.ReadNextHeader(&cursor), "{REF_SIGNAL}");
+    EXPECT_EQ(reader.ReadNextHeader(&cursor), "");
+}
+
+// Completion adds only what is missing, after what is held: the outputs in their standard order
+// behind one read first, and the enabled flag only where there is none.
+TEST(VideoFormat, CompletionAddsOnlyWhatIsMissing)
+{
+    CQT730VideoFormatRec format;
+    format.SetDefaults();
+    format.m_outputs.RemoveAll();
+    format.m_outputs.Add(COutputsRec("KEY_SIG4", "XX"));
+    format.AddMissingOutputs();
+    ASSERT_EQ(format.m_outputs.GetSize(), 13);
+    EXPECT_EQ(format.m_outputs.GetAtAs<COutputsRec>(0)->m_strShortName, "XX");
+    EXPECT_EQ(format.m_outputs.GetAt(1)->GetName(), "PROGRAM");
+    EXPECT_EQ(format.m_outputs.GetAt(10)->GetName(), "KEY_SIG3");
+    EXPECT_EQ(format.m_outputs.GetAt(12)->GetName(), "AUX_0002");
+
+    format.m_misc.RemoveAll();
+    format.AddMissingMisc(true);
+    ASSERT_EQ(format.m_misc.GetSize(), 1);
+    EXPECT_EQ(format.m_misc.GetAt(0)->GetName(), "ENABLED");
+    EXPECT_TRUE(format.m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+    format.m_misc.GetAtAs<CVideoFormatMiscRec>(0)->SetEnabled(false);
+    format.AddMissingMisc(true);
+    ASSERT_EQ(format.m_misc.GetSize(), 1);
+    EXPECT_FALSE(format.m_misc.GetAtAs<CVideoFormatMiscRec>(0)->IsEnabled());
+}
+
+// Two formats compare equal whatever they hold.
+TEST(VideoFormat, FormatsAlwaysCompareEqual)
+{
+    CQT730VideoFormatRec a;
+    a.SetDefaults();
+    CQT730VideoFormatRec b;
+    b.SetDefaults();
+    b.m_misc.GetAtAs<CVideoFormatMiscRec>(0)->SetEnabled(true);
+    b.m_outputs.RemoveAll();
+    EXPECT_TRUE(a.IsEqual(b));
+    EXPECT_TRUE(b.IsEqual(a));
 }
 
 TEST(VideoFormat, ReferenceUpdateReachesTheSubsections)

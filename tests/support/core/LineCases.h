@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,24 @@ template <class R> void ExpectLineCases(const std::vector<LineText>& cases)
     for (const LineText& c : cases)
         full.emplace_back(c.line + "\r", !c.written.empty(), c.written.c_str());
     RunLineCases(full);
+}
+
+// The record that one line gives (read as its section's reader reads it), or null when the
+// record rejects the line.
+template <class R> std::unique_ptr<R> ParsedRecord(const std::string& line)
+{
+    auto record = std::make_unique<R>();
+    if (record->ParseLine(line, 0, 0) != 1)
+        return nullptr;
+    return record;
+}
+
+// The bytes a record writes as its line or lines.
+template <class R> std::string WrittenRecord(R& record)
+{
+    CTextWriter out;
+    record.WriteRecord(out);
+    return out.Take();
 }
 
 // A text padded with blanks to width.
