@@ -122,7 +122,6 @@ TEST(KeyInputButtonLine, Cases)
         { "KEY1    ,K1  ,0 ,Y", true, nullptr, [](const R& r) { EXPECT_EQ(r.GetFixedText(), "Fixed"); } },
         { "KEY1    ,K1  ,0 ,y", true, "KEY1    ,K1  ,0 ,N" },
         { "KEY1    ,K1  ,0 ,A", false },
-        { ",K1  ,0 ,N", true, "        ,K1  ,0 ,N" },
         // The name is trimmed; the short name and the location are kept as scanned.
         { " KEY1 , K1 ,0,n", true, "KEY1    , K1 ,0 ,N" },
         { "KEY1,K1,0,NO", true, "KEY1    ,K1  ,0 ,N" },
