@@ -30,6 +30,18 @@ TEST(AudioOnlySrcLine, Cases)
             [](const R& r) { EXPECT_EQ(r.m_strName, ""); } },
         { "EXTA    ,EXT1,1   ,2   ,3   ,4   ,5   ,6   ,7   ,8   ", false },
         { "EXTA    ,EXT12," + LevelColumns(), false },
+        // Seventeen fields are too few; a name or an inner level wider than its column is bad.
+        { "EXTA    ,EXT1," + LevelColumns().substr(0, 75), false },
+        { "EXTABCDEF,EXT1," + LevelColumns(), false },
+        { "EXTA    ,EXT1,12345," + LevelColumns().substr(5), false },
+        // Of the last level only four characters are read, and a column after it is not read.
+        { "EXTA    ,EXT1," + LevelColumns().substr(0, 75) + "12345", true,
+            ("EXTA    ,EXT1," + LevelColumns({ { 15, "1234" } })).c_str() },
+        { "EXTA    ,EXT1," + LevelColumns({ { 15, "5" } }) + ",9", true,
+            ("EXTA    ,EXT1," + LevelColumns({ { 15, "5" } })).c_str() },
+        // A level that does not start with a number is 0.
+        { "EXTA    ,EXT1," + LevelColumns({ { 2, "x" } }), true,
+            ("EXTA    ,EXT1," + LevelColumns({ { 2, "0" } })).c_str() },
     });
 }
 
@@ -39,6 +51,8 @@ TEST(AudioMonitorSrcLine, Cases)
     RunLineCases<R>({
         { "PGM     ,PGM ," + LevelColumns({ { 0, "0" }, { 15, "15" } }), true },
         { ",PGM ," + LevelColumns(), false },
+        { "PGM     ,PGM ," + LevelColumns().substr(0, 75) + "77777", true,
+            ("PGM     ,PGM ," + LevelColumns({ { 15, "7777" } })).c_str() },
     });
 }
 
@@ -89,6 +103,15 @@ TEST(AudioOnlySrcAttrLine, Cases)
             [](const R& r) { EXPECT_EQ(r.GetProcessingLevelCount(), 16); } },
         { "EXTA    ,EMB ,MONO    ,0000,F  ,N  ,000F", false },
         { "EXTA    ,EMB ,MONO    ,000,F  ,N  ", false },
+        // Type and mode names are exact and case-sensitive; the level keeps its sign in three.
+        { "EXTA,aes,stereo,-5,1F,N,3", true, "EXTA    ,EMB ,MONO    ,-05,1F ,N  ,0003",
+            [](const R& r) {
+                EXPECT_EQ(r.m_nSrcType, 0);
+                EXPECT_EQ(r.m_nAudioMode, 0);
+                EXPECT_EQ(r.m_nKeyEnables, 0x1Fu);
+            } },
+        { "EXTA,AES,DOLBY E,+12,F,N,F", true, "EXTA    ,AES ,DOLBY E ,012,F  ,N  ,000F" },
+        { "EXTABCDEF,EMB ,MONO    ,000,F  ,N  ,000F", false },
     });
     CAudioOnlySrcAttrRec r;
     r.m_nSrcType = 2;

@@ -317,6 +317,48 @@ TEST(MacroFormat, ParameterKinds)
     }
 }
 
+// A text definition whose TYPE holds NUMBER is never offered as a choice: the specification is
+// taken for a number first.
+TEST(MacroFormat, ANumberSpecificationWinsOverATextOfThatType)
+{
+    const CMacroFormat f = Parsed("[TEXT]\nTYPE=NUMBERS\nSEL=ONE\n[FCN]\nTYPE=F\nNAME=N\nVALUE=NUMBERS\n"
+                                  "STATE=NUMBER,1 :9\nTEXT8=\n");
+    const CMacroFormat::CFcnDef* fcn = f.FindFunction("F");
+    ASSERT_NE(fcn, nullptr);
+    EXPECT_EQ(fcn->m_value.m_nKind, CMacroFormat::kNumber);
+    EXPECT_EQ(fcn->m_value.m_nTextIndex, -1);
+    EXPECT_EQ(fcn->m_state.m_nKind, CMacroFormat::kNumber) << "a blank before the colon ends the scan";
+    EXPECT_EQ(fcn->m_state.m_nMin, 1);
+    EXPECT_EQ(fcn->m_state.m_nMax, -1);
+}
+
+TEST(MacroFormat, QueriesAppendToTheListTheyAreGiven)
+{
+    const CMacroFormat f = Parsed("[TEXT]\nTYPE=T\nSEL=S\n[AREA]\nTYPE=A\nFCN=F\n");
+    Strings out { "held" };
+    f.GetTextChoices("T", out);
+    EXPECT_EQ(out, (Strings { "held", "", "S" }));
+    out = { "held" };
+    f.GetAreaTypes(out);
+    EXPECT_EQ(out, (Strings { "held", "A" }));
+    out = { "held" };
+    f.GetAreaFunctions("A", out);
+    EXPECT_EQ(out, (Strings { "held", "F" }));
+}
+
+// An area is kept for its functions alone, with or without a TYPE; a line that is no KEY=VALUE
+// ends it, and reading goes on at the next header.
+TEST(MacroFormat, AnAreaEndsAtALineThatIsNoKeyAndValue)
+{
+    const CMacroFormat f
+        = Parsed("[AREA]\nNAME=No type\nFCN=F1\njust words\nFCN=F2\n[TEXT]\nTYPE=B\nSEL=P=Q\n");
+    ASSERT_EQ(f.m_areas.size(), 1u);
+    EXPECT_EQ(f.m_areas[0].m_strType, "");
+    EXPECT_EQ(f.m_areas[0].m_strName, "No type");
+    EXPECT_EQ(f.m_areas[0].m_strFcns, Strings { "F1" });
+    EXPECT_EQ(TextChoices(f, "B"), (Strings { "", "P=Q" })) << "a value runs to the line end";
+}
+
 TEST(MacroFormat, TheFirstDefinitionOfATypeIsTheOneNamed)
 {
     const CMacroFormat f = Parsed("[TEXT]\nTYPE=CHOICE\nSEL=A\n[TEXT]\nTYPE=CHOICE\nSEL=B\n"

@@ -19,6 +19,7 @@ TEST(MacroRec, LineCases)
             "2   ,OFF ,SRC_SEL     ,FUNCTIONNAME,            ,    ,        " },
         { "x,ON,AREA,FCN", "0   ,ON  ,AREA        ,FCN         ,            ,    ,        " },
         { "    ,ON,AREA,FCN", "0   ,ON  ,AREA        ,FCN         ,            ,    ,        " },
+        { "-5,ON,AREA,FCN", "-5  ,ON  ,AREA        ,FCN         ,            ,    ,        " },
         // A field longer than its width is cut there and ends the scan: the fields after it stay empty.
         { "3,ON,SRC_SEL,SELECT,VALUE_OF_TWL,ON,T8",
             "3   ,ON  ,SRC_SEL     ,SELECT      ,VALUE_OF_TWL,ON  ,T8      " },

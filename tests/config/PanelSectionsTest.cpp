@@ -104,6 +104,15 @@ TEST(PanelButtonLine, Cases)
     r.SetAssignmentText("Fixed");
     r.SetAssignmentText("fixed");
     EXPECT_EQ(r.m_nAssignMode, 1) << "an unknown text leaves the mode";
+
+    // A mode outside soft, fixed and auto has no text and no letter.
+    CPanelButtonRec odd;
+    odd.m_strName = "CAM1";
+    odd.m_nAssignMode = 5;
+    EXPECT_EQ(odd.GetAssignmentText(), "");
+    CTextWriter out;
+    odd.WriteRecord(out);
+    EXPECT_EQ(out.Bytes(), "CAM1    ,    ,  , \r\n");
 }
 
 TEST(KeyInputButtonLine, Cases)
@@ -113,6 +122,11 @@ TEST(KeyInputButtonLine, Cases)
         { "KEY1    ,K1  ,0 ,Y", true, nullptr, [](const R& r) { EXPECT_EQ(r.GetFixedText(), "Fixed"); } },
         { "KEY1    ,K1  ,0 ,y", true, "KEY1    ,K1  ,0 ,N" },
         { "KEY1    ,K1  ,0 ,A", false },
+        // The name is trimmed; the short name and the location are kept as scanned.
+        { " KEY1 , K1 ,0,n", true, "KEY1    , K1 ,0 ,N" },
+        { "KEY1,K1,0,NO", true, "KEY1    ,K1  ,0 ,N" },
+        { "KEY1,KEY12,0,Y", false },
+        { "KEY1,K1,0", false },
     });
 }
 
@@ -123,6 +137,9 @@ TEST(KeyMarryLine, Cases)
         { "FILL1   ,KEY1    ", true, nullptr, [](const R& r) { EXPECT_EQ(r.m_strMarrySource, "KEY1"); } },
         { "FILL1,KEY1_LONGER\r", true, "FILL1   ,KEY1_LON" },
         { "FILL1   ", false },
+        { "FILL12345,KEY1", false },
+        // The marry source runs to the line end, a comma included.
+        { "FILL1,KEY1,X", true, "FILL1   ,KEY1,X  " },
     });
     CKeyMarrySrcRec half;
     half.m_strName = "FILL1";
@@ -170,6 +187,19 @@ TEST(PanelButtonAndKeyMarry, FollowRenamesAndRemovals)
     EXPECT_TRUE(marryRenamed.UpdateReferences(nullptr, &changes));
     EXPECT_EQ(marryRenamed.m_strName, "SAT1");
     EXPECT_EQ(marryRenamed.m_strMarrySource, "VTR    2");
+
+    // A dropped level changes neither a button nor a pair.
+    CSrcNameChangeList dropped { { 9, "SAT1", "SAT1", "S1", "S1", CSrcNameChange::kLevelDropped } };
+    CPanelButtonRec satButton;
+    satButton.m_strName = "SAT1";
+    satButton.m_strShortName = "S1  ";
+    EXPECT_TRUE(satButton.UpdateReferences(nullptr, &dropped));
+    EXPECT_EQ(satButton.m_strName, "SAT1");
+    EXPECT_EQ(satButton.m_strShortName, "S1  ");
+    CKeyMarrySrcRec satPair = MarryPair("SAT1", "SAT1");
+    EXPECT_TRUE(satPair.UpdateReferences(nullptr, &dropped));
+    EXPECT_EQ(satPair.m_strName, "SAT1");
+    EXPECT_EQ(satPair.m_strMarrySource, "SAT1");
 }
 
 TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
@@ -201,6 +231,41 @@ TEST(PanelKeypadLine, ReadsIntoTheKeypadAndWritesFromIt)
     EXPECT_EQ(keypad.GetKeyUnit(2), 3);
     CPanelKeypadButtonRec beyond;
     EXPECT_EQ(beyond.ParseLine("CAM     ,CM  ,3", 16, 0), 0) << "the keypad has 16 keys";
+
+    // A line is written from its key as the key is now, and the record keeps what it wrote.
+    keypad.GetKey(2)->SetLongName("MIC 1");
+    keypad.GetKey(2)->SetShortName("MC1");
+    keypad.SetKeyUnit(2, 12);
+    CTextWriter out;
+    third.WriteRecord(out);
+    EXPECT_EQ(out.Bytes(), "MIC     ,MC  ,C\r\n");
+    EXPECT_EQ(third.m_strName, "MIC     ");
+    EXPECT_EQ(third.m_strShortName, "MC  ");
+    EXPECT_EQ(third.m_nUnit, 12);
+}
+
+// The configuration's defaults create no keypad line, whatever the keypad holds, and leave the
+// serial ports that records took as they are.
+TEST(ConfigurationDefaults, LeaveTheKeypadAndTheSerialPorts)
+{
+    CTestContext ctx;
+    CKeypadData keypad;
+    CSerialPortTable ports;
+    ports.ResetAll();
+    ctx.context.keypad = &keypad;
+    ctx.context.serialPorts = &ports;
+    keypad.GetKey(0)->SetLongName("CAM1");
+    keypad.SetKeyUnit(0, 1);
+    ASSERT_EQ(ports.TakePort("PORT_02", "ZQTR_PANEL", CSerialSettings { 9600, 7, "ODD", 2, 1, 0 }), 1);
+
+    CSystemConfigFile config;
+    config.SetDefaults();
+    EXPECT_EQ(WrittenSection(WrittenConfig(config), "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"), "");
+    EXPECT_EQ(keypad.GetKeyUnit(0), 1);
+    EXPECT_EQ(ports.IsInUse(1), 1);
+    EXPECT_EQ(ports.GetOwner(1), "ZQTR_PANEL");
+    EXPECT_EQ(ports.GetBaudText(1), "9600");
+    EXPECT_EQ(ports.GetParityKeyword(1), "ODD");
 }
 
 // The section's lines fill the keys in the order read; the written lines carry the keys' group

@@ -446,3 +446,31 @@ TEST(RelayTable, UserSearchDescribesEachUse)
         EXPECT_EQ(strings::Get(id), c.description);
     }
 }
+
+// Where several records name one point, the tables are searched in their order: machine control
+// (its first slot holding the point), then device tally (the program relay before the preset
+// relay), then miscellaneous relays; for optos machine control before GPI.
+TEST(RelayTable, UserSearchTakesTheFirstRecordInTableOrder)
+{
+    CTestContext ctx;
+    CSystemConfigFile config;
+    ctx.context.config = &config;
+    CRelayTable relays;
+    config.GetTable(kSectionMiscRelay).Add(CMiscRelayRec("FAN", 5, "LATCH"));
+    config.GetTable(kSectionDeviceTally).Add(CDeviceTallyRec("CAM1", 5, "LATCH", 5, "PULSE"));
+    config.GetTable(kSectionGPI).Add(CGPIRec(9, "TAKE", 0, "LATCH"));
+
+    int id = 0;
+    EXPECT_EQ(relays.FindRelayUser(5, &id), "CAM1");
+    EXPECT_EQ(strings::Get(id), "PGM Tally");
+
+    CMachCtrlRec vtr("VTR1", "VT1");
+    vtr.m_slots[6].relay = 5;
+    vtr.m_slots[2].relay = 5;
+    vtr.m_slots[1].opto = 9;
+    config.GetTable(kSectionMachCtrl).Add(vtr);
+    EXPECT_EQ(relays.FindRelayUser(5, &id), "VTR1");
+    EXPECT_EQ(strings::Get(id), "Machine Control Function 3");
+    EXPECT_EQ(relays.FindOptoUser(9, &id), "VTR1");
+    EXPECT_EQ(strings::Get(id), "Machine Control Function 2");
+}
