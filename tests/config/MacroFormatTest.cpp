@@ -317,9 +317,9 @@ TEST(MacroFormat, ParameterKinds)
     }
 }
 
-// A text definition whose TYPE holds NUMBER is never offered as a choice: the specification is
-// taken for a number first.
-TEST(MacroFormat, ANumberSpecificationWinsOverATextOfThatType)
+// A text definition whose TYPE holds NUMBER is never offered as a choice: a value holding NUMBER
+// is taken for a number first.
+TEST(MacroFormat, ANumberValueWinsOverATextOfThatType)
 {
     const CMacroFormat f = Parsed("[TEXT]\nTYPE=NUMBERS\nSEL=ONE\n[FCN]\nTYPE=F\nNAME=N\nVALUE=NUMBERS\n"
                                   "STATE=NUMBER,1 :9\nTEXT8=\n");
