@@ -244,3 +244,18 @@ TEST(ConfigRoutersDlg, AnEmptyPortStoresNoPortAndNoSettings)
     EXPECT_EQ(e.Ports().GetBaudText(1), before);
     EXPECT_EQ(e.Ports().IsInUse(1), 0);
 }
+
+// A record on a port the row cannot show (index 4 and above) opens with empty port cells, and OK
+// stores the row as shown: no port.
+TEST(ConfigRoutersDlg, APortBeyondTheFourLocalOnesIsNotShownAndIsGivenBackOnOk)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 5 } });
+    EXPECT_EQ(e.Row().mid(1), kEmptyPortCells);
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "VLM_KPX4C");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
+    // The port no record holds any more is given back, as a port of a dropped record is.
+    EXPECT_EQ(e.Ports().IsInUse(5), 0);
+    EXPECT_EQ(e.Ports().GetOwner(5), "");
+}
