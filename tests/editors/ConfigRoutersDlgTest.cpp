@@ -245,6 +245,33 @@ TEST(ConfigRoutersDlg, AnEmptyPortStoresNoPortAndNoSettings)
     EXPECT_EQ(e.Ports().IsInUse(1), 0);
 }
 
+// Each line-setting column offers its values in this order, after the cell's own text when that
+// is none of them.
+TEST(ConfigRoutersDlg, LineSettingColumnsOfferTheirValues)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", -1 } });
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("1")));
+    const QStringList cells = e.Row();
+    struct Case {
+        int column;
+        QStringList values;
+    };
+    const Case cases[] = {
+        { C::kColBaudRate,
+            { "1200", "4800", "9600", "14400", "19200", "38400", "57600", "115200", "128000" } },
+        { C::kColBaudRate + 1, { "6", "7", "8" } },
+        { C::kColBaudRate + 2, { "Even", "None", "Odd" } },
+        { C::kColBaudRate + 3, { "0", "1", "2" } },
+        { C::kColBaudRate + 4, { "Yes", "No" } },
+        { C::kColRtsCts, { "Yes", "No" } },
+    };
+    for (const Case& c : cases) {
+        const QString cell = cells.value(c.column - 1);
+        const QStringList expected = c.values.contains(cell) ? c.values : QStringList { cell } + c.values;
+        EXPECT_EQ(Choices(e.Grid(), 0, c.column), expected) << c.column;
+    }
+}
+
 // A record on a port the row cannot show (index 4 and above) opens with empty port cells, and OK
 // stores the row as shown: no port.
 TEST(ConfigRoutersDlg, APortBeyondTheFourLocalOnesIsNotShownAndIsGivenBackOnOk)
