@@ -804,3 +804,44 @@ TEST(RouterSourcesDlg, OkOffersTheKeypadTheNewSources)
         EXPECT_EQ(e.t.Doc().m_keypad.FindShortName("ZZ") >= 0, ok) << ok;
     }
 }
+
+// The property sheet claims in a copy of the editor's working relay table: relays that a Delete
+// freed in this editor are offered again before OK, and a relay claimed there is not offered to
+// another source.
+TEST(RouterSourcesDlg, ThePropertySheetOffersTheRelaysOfTheWorkingCopy)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), "VTR    1");
+    e.SelectRow(0);
+    QStringList offered;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+        ASSERT_TRUE(sheet);
+        sheet->SetActivePage(1);
+        auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
+        ASSERT_TRUE(relay);
+        offered = dialogdriver::DroppedEntries(relay);
+        dialogdriver::Choose(relay, "3");
+        sheet->accept();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    for (const char* freed : { "3", "4", "5" })
+        EXPECT_TRUE(offered.contains(freed)) << freed;
+    EXPECT_TRUE(e.t.Doc().m_relays.IsRelayUsed(2)) << "the document keeps its claims until OK";
+    e.SelectRow(1);
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+        ASSERT_TRUE(sheet);
+        sheet->SetActivePage(1);
+        offered = dialogdriver::DroppedEntries(sheet->findChild<QComboBox*>("pgmRelay1"));
+        sheet->reject();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    EXPECT_FALSE(offered.contains("3"));
+    EXPECT_TRUE(offered.contains("4"));
+}
