@@ -605,3 +605,19 @@ TEST(RouterOutputTreeDlg, DoubleClickOnARowLabelWritesNothing)
     EXPECT_EQ(e.Grid()->CurrentColumn(), 0);
     EXPECT_EQ(e.Level("PREVIEW", 0), -1);
 }
+
+// Without a drag, Escape in the tree takes its normal course: the dialog closes as with Cancel,
+// and the working table's changes go with it.
+TEST(RouterOutputTreeDlg, EscapeInTheTreeWithoutADragCancelsTheDialog)
+{
+    CTreeEditor e;
+    e.Edit(kPreview, 1, kPst);
+    ASSERT_EQ(e.Level("PREVIEW", 0), 11);
+    e.ClickItem("MCR1");
+    ASSERT_TRUE(e.Tree()->hasFocus());
+    QTest::keyClick(e.Tree(), Qt::Key_Escape);
+    griddriver::Flush();
+    EXPECT_FALSE(e.dialog->isVisible());
+    EXPECT_EQ(e.dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
+}
