@@ -74,7 +74,7 @@ void CConfigRoutersDlg::ReleaseDroppedClaims(int keptPort)
 {
     const CSystemConfigTable& table = m_config.GetTable(kSectionRouterSerialConfig);
     std::vector<CPortClaim> dropped;
-    for (int i = 1; i < table.GetSize(); ++i) {
+    for (int i = 0; i < table.GetSize(); ++i) {
         const auto* record = table.GetAtAs<CRouterSerialConfigRec>(i);
         dropped.push_back({ record->GetName(), record->GetPortIndex() });
     }

@@ -29,7 +29,9 @@ protected:
 
 private:
     void CreateColumns();
-    // The port claims of the records OK drops (those after the first) that no record keeps.
+    // The port claims of the records OK replaces that the new record does not keep: those of
+    // the records after the first, and the first's own port when the row could not show it (a
+    // port beyond the four local ones), which would stay claimed by nobody.
     void ReleaseDroppedClaims(int keptPort);
 
     CSystemConfigFile& m_config;

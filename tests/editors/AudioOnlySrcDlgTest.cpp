@@ -420,3 +420,32 @@ TEST(AudioOnlySrcDlg, EditAudioOnlySourcesCommandOpensTheEditor)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(f.t.Doc().IsModified());
 }
+
+// The properties' fixed list and the pre-roll ranges; the Source list offers the names it is
+// given, empty ones included, in their order.
+TEST(AudioOnlyPropDlg, ListsAndRanges)
+{
+    CAudioOnlyPropDlg dialog;
+    dialog.m_strSourceName = "AUD    2";
+    dialog.m_sourceNames = { "AUD    1", "", "AUD    2" };
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialogdriver::Entries(dialogdriver::Child<QComboBox>(dialog, "audioMode")),
+        (QStringList { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" }));
+    EXPECT_EQ(dialogdriver::Entries(dialogdriver::Child<QComboBox>(dialog, "source")),
+        (QStringList { "AUD    1", "", "AUD    2" }));
+    EXPECT_EQ(dialogdriver::Child<QComboBox>(dialog, "source")->currentText(), "AUD    2");
+    auto* seconds = dialogdriver::Child<QSpinBox>(dialog, "prerollSeconds");
+    auto* frames = dialogdriver::Child<QSpinBox>(dialog, "prerollFrames");
+    EXPECT_EQ(std::make_pair(seconds->minimum(), seconds->maximum()), std::make_pair(0, 9));
+    EXPECT_EQ(std::make_pair(frames->minimum(), frames->maximum()), std::make_pair(0, 29));
+    auto* level = dialogdriver::Child<QSlider>(dialog, "audioLevel");
+    EXPECT_EQ(std::make_pair(level->minimum(), level->maximum()), std::make_pair(0, 60));
+    auto* processing = dialogdriver::Child<QSlider>(dialog, "levelProcessing");
+    EXPECT_EQ(std::make_pair(processing->minimum(), processing->maximum()), std::make_pair(0, 8));
+    // No record, no DEFAULT: the built-in defaults.
+    EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "audioLevelText")->text(), "0");
+    EXPECT_EQ(dialogdriver::Child<QComboBox>(dialog, "audioMode")->currentText(), "STEREO");
+    EXPECT_EQ(processing->value(), 4);
+    dialog.reject();
+}

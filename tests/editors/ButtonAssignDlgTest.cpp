@@ -15,6 +15,7 @@
 #include "config/ConfigSection.h"
 #include "config/KeyInputButtonRec.h"
 #include "config/PanelButtonRec.h"
+#include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
@@ -251,4 +252,28 @@ TEST(ButtonAssignDlg, EmptyPresetsSelectTheLastRowOfAnUnnamedRecord)
     EXPECT_EQ(dialog.KeyGrid()->CurrentRow(), 2);
     EXPECT_TRUE(dialog.KeyGrid()->IsRowSelected(2));
     EXPECT_EQ(dialog.PanelGrid()->GetSelectedCount(), 0);
+}
+
+// Sources without a name are not offered (the one empty entry stands for none), and a panel
+// button of a mode other than soft, fixed and auto shows an empty assignment and is written soft.
+TEST(ButtonAssignDlg, UnnamedSourcesAreNotOfferedAndAnUnknownModeIsWrittenSoft)
+{
+    CButtonsFixture f;
+    CRouterSrcRec unnamed;
+    f.Config().GetTable(kSectionRouterSrc).Add(unnamed);
+    CAudioOnlySrcRec unnamedAudio;
+    f.Config().GetTable(kSectionAudioOnlySrc).Add(unnamedAudio);
+    f.Panel().GetAt(1)->SetName("VTR    1");
+    static_cast<CPanelButtonRec*>(f.Panel().GetAt(1))->m_nAssignMode = 5;
+    CButtonAssignDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(Choices(dialog.PanelGrid(), 5, D::kColName),
+        (QStringList {
+            QString(), QStringLiteral("CAM    1"), QStringLiteral("VTR    1"), QStringLiteral("STUDIO") }));
+    EXPECT_EQ(Choices(dialog.AudioOnlyGrid(), 2, D::kColName),
+        (QStringList { QString(), QStringLiteral("AUD1"), QStringLiteral("AUD2") }));
+    EXPECT_EQ(dialog.PanelGrid()->GetItemText(1, D::kColAssignment), QString());
+    dialogdriver::Click(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(f.PanelAt(1)->GetName(), "VTR    1");
+    EXPECT_EQ(f.PanelAt(1)->m_nAssignMode, CPanelButtonRec::kSoft);
 }

@@ -244,3 +244,45 @@ TEST(ConfigRoutersDlg, AnEmptyPortStoresNoPortAndNoSettings)
     EXPECT_EQ(e.Ports().GetBaudText(1), before);
     EXPECT_EQ(e.Ports().IsInUse(1), 0);
 }
+
+// Each line-setting column offers its values in this order, after the cell's own text when that
+// is none of them.
+TEST(ConfigRoutersDlg, LineSettingColumnsOfferTheirValues)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", -1 } });
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("1")));
+    const QStringList cells = e.Row();
+    struct Case {
+        int column;
+        QStringList values;
+    };
+    const Case cases[] = {
+        { C::kColBaudRate,
+            { "1200", "4800", "9600", "14400", "19200", "38400", "57600", "115200", "128000" } },
+        { C::kColBaudRate + 1, { "6", "7", "8" } },
+        { C::kColBaudRate + 2, { "Even", "None", "Odd" } },
+        { C::kColBaudRate + 3, { "0", "1", "2" } },
+        { C::kColBaudRate + 4, { "Yes", "No" } },
+        { C::kColRtsCts, { "Yes", "No" } },
+    };
+    for (const Case& c : cases) {
+        const QString cell = cells.value(c.column - 1);
+        const QStringList expected = c.values.contains(cell) ? c.values : QStringList { cell } + c.values;
+        EXPECT_EQ(Choices(e.Grid(), 0, c.column), expected) << c.column;
+    }
+}
+
+// A record on a port the row cannot show (index 4 and above) opens with empty port cells, and OK
+// stores the row as shown: no port.
+TEST(ConfigRoutersDlg, APortBeyondTheFourLocalOnesIsNotShownAndIsGivenBackOnOk)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 5 } });
+    EXPECT_EQ(e.Row().mid(1), kEmptyPortCells);
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "VLM_KPX4C");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), -1);
+    // The port no record holds any more is given back, as a port of a dropped record is.
+    EXPECT_EQ(e.Ports().IsInUse(5), 0);
+    EXPECT_EQ(e.Ports().GetOwner(5), "");
+}

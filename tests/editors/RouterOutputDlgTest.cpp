@@ -224,3 +224,43 @@ TEST(RouterOutputDlg, TheMenuCommandOpensItWithoutARouterDatabase)
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_ROUTER_OUTPUT_CONFIG)->trigger();
     EXPECT_TRUE(opened);
 }
+
+// A fourth output whose name holds "PR" and a third holding "AUX" get rows with empty labels,
+// which go back to their own records on OK.
+TEST(RouterOutputDlg, RowsAfterTheNamedOnesHaveNoLabelAndGoBackToTheirRecords)
+{
+    COutputsFixture f;
+    CSystemConfigTable& table = f.Table();
+    CRouterPrimaryOutputRec program2("PROGRAM2", "PG2");
+    program2.m_nLevels[0] = 50;
+    table.Add(program2);
+    CRouterPrimaryOutputRec aux3("AUX_0003", "AX3");
+    aux3.m_nLevels[1] = 60;
+    table.Add(aux3);
+    CRouterOutputDlg dialog(table, &f.t.Doc());
+    dialogdriver::Open(dialog);
+    CZVListCtrl* primary = dialog.GetGrid(D::kPrimary);
+    CZVListCtrl* aux = dialog.GetGrid(D::kAux);
+    ASSERT_EQ(primary->GetItemCount(), 4);
+    ASSERT_EQ(aux->GetItemCount(), 3);
+    EXPECT_EQ(primary->GetItemText(3, 0), QString());
+    EXPECT_EQ(primary->GetItemText(3, 1), QStringLiteral("50"));
+    EXPECT_EQ(aux->GetItemText(2, 0), QString());
+    EXPECT_EQ(aux->GetItemText(2, 2), QStringLiteral("60"));
+    dialogdriver::Type(primary, 3, 1, QStringLiteral("51"));
+    dialogdriver::Type(aux, 2, 2, QString());
+    dialogdriver::Click(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(Output(table, "PROGRAM2")->m_nLevels[0], 51);
+    EXPECT_EQ(Output(table, "AUX_0003")->m_nLevels[1], -1);
+    EXPECT_EQ(Output(table, "PROGRAM")->m_nLevels[0], 10);
+}
+
+// A level cell takes three characters, a minus sign among them.
+TEST(RouterOutputDlg, ALevelCellTakesAMinusSign)
+{
+    COutputsEditor e;
+    e.Edit(D::kAux, 0, 2, QStringLiteral("-12"));
+    EXPECT_EQ(e.Grid(D::kAux)->GetItemText(0, 2), QStringLiteral("-12"));
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "AUX_0001")->m_nLevels[1], -12);
+}

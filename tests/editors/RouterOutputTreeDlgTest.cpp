@@ -18,10 +18,12 @@
 #include "config/RouterPrimaryOutputRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/SourcesFixture.h"
+#include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -560,4 +562,62 @@ TEST(RouterOutputTreeDlg, ButtonStatesFollowTheSelectionMarksAndNames)
     EXPECT_EQ(states(), QStringLiteral("100")) << "back in the label column";
     e.Mark(kPreset, 1, kPreset, 3);
     EXPECT_EQ(states(), QStringLiteral("111")) << "cells marked";
+}
+
+// A level column whose logical level maps to no physical level is read-only; a mapped one takes
+// a typed name of up to eight characters.
+TEST(RouterOutputTreeDlg, UnmappedLevelColumnsAreReadOnly)
+{
+    CTreeEditor e([](CTreeFixture& f) { f.Map()->SetPhysicalLevel(1, -1); });
+    EXPECT_FALSE(gridchoice::OpensEditor(e.Grid(), kPreview, 2));
+    EXPECT_TRUE(gridchoice::OpensEditor(e.Grid(), kPreview, 1));
+    EXPECT_TRUE(gridchoice::OpensEditor(e.Grid(), kPreview, 3));
+    EXPECT_FALSE(gridchoice::OpensEditor(e.Grid(), kPreview, 0));
+    ClickCell(e.Grid(), kPreview, 1);
+    griddriver::TypeText(QStringLiteral("PST OUTXYZ"));
+    EXPECT_EQ(e.Grid()->InPlaceEdit()->text(), QStringLiteral("PST OUTX"));
+    PressKey(e.Grid(), Qt::Key_Escape);
+}
+
+// A typed destination name is stored by its key even on a level where the destination has no
+// crosspoint; the cell keeps the name typed until the dialog opens again, and then shows none.
+TEST(RouterOutputTreeDlg, ATypedNameWithoutACrosspointIsStoredByKey)
+{
+    CTreeEditor e;
+    e.Edit(kPreview, 3, kPgm); // PGM OUT has crosspoints on physical levels 0 and 1 only
+    EXPECT_EQ(e.Cell(kPreview, 3), kPgm);
+    EXPECT_EQ(e.Level("PREVIEW", 2), 10);
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[2], 10);
+    e.Open();
+    EXPECT_EQ(e.Cell(kPreview, 3), QString());
+}
+
+// A double-click on a destination while the current cell is a row label writes nothing.
+TEST(RouterOutputTreeDlg, DoubleClickOnARowLabelWritesNothing)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kPreview, 0);
+    e.DoubleClickItem("PGM OUT (PGM)");
+    EXPECT_EQ(Row(e, kPreview, 0, 8),
+        (QStringList { QStringLiteral("Preview"), QString(), QString(), QString(), QString(), QString(),
+            QString(), QString(), QString() }));
+    EXPECT_EQ(e.Grid()->CurrentColumn(), 0);
+    EXPECT_EQ(e.Level("PREVIEW", 0), -1);
+}
+
+// Without a drag, Escape in the tree takes its normal course: the dialog closes as with Cancel,
+// and the working table's changes go with it.
+TEST(RouterOutputTreeDlg, EscapeInTheTreeWithoutADragCancelsTheDialog)
+{
+    CTreeEditor e;
+    e.Edit(kPreview, 1, kPst);
+    ASSERT_EQ(e.Level("PREVIEW", 0), 11);
+    e.ClickItem("MCR1");
+    ASSERT_TRUE(e.Tree()->hasFocus());
+    QTest::keyClick(e.Tree(), Qt::Key_Escape);
+    griddriver::Flush();
+    EXPECT_FALSE(e.dialog->isVisible());
+    EXPECT_EQ(e.dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
 }

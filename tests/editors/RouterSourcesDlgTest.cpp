@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 
@@ -668,4 +669,179 @@ TEST(RouterSourcesDlg, SourceTableCommandOpensTheEditor)
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_SOURCE_TABLE)->trigger();
     EXPECT_TRUE(opened);
     EXPECT_FALSE(f.t.Doc().IsModified());
+}
+
+// Only the first 25 key-marry records follow a source as a marry source; the 26th keeps the
+// name it had, while RenameAll still renames it as a key fill.
+TEST(RouterSourcesDlg, RenameFollowsTheFirst25MarrySourcesOnly)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& marry = f.Config().GetTable(kSectionKeyMarrySrc);
+    marry.RemoveAll();
+    for (int i = 0; i < 26; ++i) {
+        CKeyMarrySrcRec pair;
+        pair.SetName(i == 25 ? "CAM    1" : "F" + std::to_string(i));
+        pair.SetMarrySource("CAM    1");
+        marry.Add(pair);
+    }
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    dialogdriver::Type(dialog.Grid(), 0, CRouterSourcesDlg::kColName, QStringLiteral("vtr7"));
+    dialogdriver::Ok(dialog);
+    ASSERT_EQ(marry.GetSize(), 26);
+    EXPECT_EQ(marry.GetAtAs<CKeyMarrySrcRec>(0)->GetMarrySource(), "VTR    7");
+    EXPECT_EQ(marry.GetAtAs<CKeyMarrySrcRec>(24)->GetMarrySource(), "VTR    7");
+    EXPECT_EQ(marry.GetAtAs<CKeyMarrySrcRec>(25)->GetName(), "VTR    7");
+    EXPECT_EQ(marry.GetAtAs<CKeyMarrySrcRec>(25)->GetMarrySource(), "CAM    1");
+}
+
+// Deleting a source removes the key-marry pairs it fills, and of the others those among the
+// first 25 whose marry source it is.
+TEST(RouterSourcesDlg, DeleteRemovesMarrySourcesAmongTheFirst25Only)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& marry = f.Config().GetTable(kSectionKeyMarrySrc);
+    marry.RemoveAll();
+    for (int i = 0; i < 27; ++i) {
+        CKeyMarrySrcRec pair;
+        pair.SetName("F" + std::to_string(i));
+        pair.SetMarrySource(i == 3 || i == 26 ? "CAM    1" : "VTR    1");
+        marry.Add(pair);
+    }
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    ClickCell(dialog.Grid(), 0, CRouterSourcesDlg::kColNumber);
+    dialogdriver::Button(dialog, "deleteButton")->click();
+    griddriver::Flush();
+    dialogdriver::Ok(dialog);
+    ASSERT_EQ(marry.GetSize(), 26);
+    EXPECT_EQ(marry.GetAt(3)->GetName(), "F4");
+    EXPECT_EQ(marry.GetAt(25)->GetName(), "F26");
+    EXPECT_EQ(marry.GetAtAs<CKeyMarrySrcRec>(25)->GetMarrySource(), "CAM    1");
+}
+
+// A Name 4 emptied is taken: the source and its machine-control record lose their short name.
+TEST(RouterSourcesDlg, AnEmptiedShortNameIsTaken)
+{
+    CSourcesEditor e;
+    e.Edit(0, CRouterSourcesDlg::kColShortName, QString());
+    EXPECT_EQ(e.Cell(0, CRouterSourcesDlg::kColShortName), "");
+    e.Ok();
+    EXPECT_EQ(e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0)->GetShortName(), "");
+    EXPECT_EQ(e.Config().GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0)->m_strShortName, "");
+}
+
+// After Delete the row that now has the deleted row's number is the selected one.
+TEST(RouterSourcesDlg, DeleteSelectsTheRowThatTakesTheNumber)
+{
+    CSourcesEditor e;
+    e.SelectRow(1);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Grid()->GetItemCount(), 2);
+    EXPECT_EQ(e.Grid()->GetSelectedRows(), (QList<int> { 1 }));
+    EXPECT_EQ(e.Cell(1, 1), "STUDIO");
+    EXPECT_EQ(e.Grid()->CurrentRow(), 1);
+    EXPECT_TRUE(e.Button("propertiesButton")->isEnabled());
+}
+
+// Sorting by Name 4 ignores letter case.
+TEST(RouterSourcesDlg, ShortNameSortIsCaseBlind)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    sources.GetAtAs<CRouterSrcRec>(0)->SetShortName("b");
+    sources.GetAtAs<CRouterSrcRec>(1)->SetShortName("C");
+    sources.GetAtAs<CRouterSrcRec>(2)->SetShortName("A");
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    griddriver::ClickHeader(dialog.Grid(), CRouterSourcesDlg::kColShortName);
+    QStringList shorts;
+    for (int r = 0; r < 3; ++r)
+        shorts << dialog.Grid()->GetItemText(r, CRouterSourcesDlg::kColShortName);
+    EXPECT_EQ(shorts, (QStringList { "A", "b", "C" }));
+}
+
+// A level cell takes any character but letters and digits other than 0 to 9: a minus sign
+// gives a negative router input.
+TEST(RouterSourcesDlg, ALevelCellTakesAMinusSign)
+{
+    CSourcesEditor e;
+    e.Edit(1, CRouterSourcesDlg::kColFirstLevel + 1, QStringLiteral("-3"));
+    EXPECT_EQ(e.Cell(1, CRouterSourcesDlg::kColFirstLevel + 1), "-3");
+    e.Ok();
+    EXPECT_EQ(e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(1)->m_nLevels[1], -3);
+}
+
+// A source's attributes changed in its property sheet replace its record at the end of the
+// attributes table.
+TEST(RouterSourcesDlg, ChangedAttributesGoToTheEndOfTheTable)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    CSourcesFixture::OnNextModal([](QWidget* w) {
+        dialogdriver::Child<QSlider>(*w, "audioLevel")->setValue(-20 + 48);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "DEFAULT", "CAM    1" }));
+    EXPECT_EQ(e.Config().GetTable(kSectionRouterSrcAttr).GetAtAs<CRouterSrcAttrRec>(1)->m_nLevelDb, -20);
+}
+
+// OK offers the keypad the groups of the new source list; Cancel does not.
+TEST(RouterSourcesDlg, OkOffersTheKeypadTheNewSources)
+{
+    for (const bool ok : { true, false }) {
+        CSourcesEditor e;
+        e.t.Doc().m_keypad.ClearNameLists();
+        e.Button("newButton")->click();
+        griddriver::Flush();
+        e.Edit(3, CRouterSourcesDlg::kColName, QStringLiteral("zed"));
+        e.Edit(3, CRouterSourcesDlg::kColShortName, QStringLiteral("zz"));
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_EQ(e.t.Doc().m_keypad.FindShortName("ZZ") >= 0, ok) << ok;
+    }
+}
+
+// The property sheet claims in a copy of the editor's working relay table: relays that a Delete
+// freed in this editor are offered again before OK, and a relay claimed there is not offered to
+// another source.
+TEST(RouterSourcesDlg, ThePropertySheetOffersTheRelaysOfTheWorkingCopy)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), "VTR    1");
+    e.SelectRow(0);
+    QStringList offered;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+        ASSERT_TRUE(sheet);
+        sheet->SetActivePage(1);
+        auto* relay = sheet->findChild<QComboBox*>("pgmRelay1");
+        ASSERT_TRUE(relay);
+        offered = dialogdriver::DroppedEntries(relay);
+        dialogdriver::Choose(relay, "3");
+        sheet->accept();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    for (const char* freed : { "3", "4", "5" })
+        EXPECT_TRUE(offered.contains(freed)) << freed;
+    EXPECT_TRUE(e.t.Doc().m_relays.IsRelayUsed(2)) << "the document keeps its claims until OK";
+    e.SelectRow(1);
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* sheet = qobject_cast<CSrcPropSheet*>(w);
+        ASSERT_TRUE(sheet);
+        sheet->SetActivePage(1);
+        offered = dialogdriver::DroppedEntries(sheet->findChild<QComboBox*>("pgmRelay1"));
+        sheet->reject();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    EXPECT_FALSE(offered.contains("3"));
+    EXPECT_TRUE(offered.contains("4"));
 }

@@ -149,3 +149,45 @@ TEST(SourceInputsDlg, TakesIntegersFromZeroTo512)
         EXPECT_EQ(f.t.Doc().m_nSourceInputs, c.stored);
     }
 }
+
+// With two "DEFAULT" records the dialog shows the first; a change replaces both by the one new
+// record.
+TEST(DefaultSrcAttrDlg, AChangeReplacesEveryDefaultRecordByOne)
+{
+    CSourcesFixture f;
+    CSystemConfigTable& attrs = f.Config().GetTable(kSectionRouterSrcAttr);
+    attrs.Add(CRouterSrcAttrRec("DEFAULT", 0, "MONO", -9, 15, 8));
+    CDefaultSrcAttrDlg dialog(attrs, f.t.Doc());
+    dialog.show();
+    griddriver::Flush();
+    EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "audioLevelText")->text(), "-6") << "the first DEFAULT";
+    dialogdriver::Child<QSlider>(dialog, "audioLevel")->setValue(-1 + 48);
+    dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(CountNamed(attrs, "DEFAULT"), 1);
+    ASSERT_EQ(attrs.GetSize(), 2);
+    EXPECT_EQ(attrs.GetAt(1)->GetName(), "DEFAULT");
+    EXPECT_EQ(Default(f.Config())->m_nLevelDb, -1);
+}
+
+// A changed "DEFAULT" record replaces the old one at the end of the table; one left unchanged
+// keeps its place.
+TEST(DefaultSrcAttrDlg, AChangedDefaultGoesToTheEndOfTheTable)
+{
+    for (const bool change : { true, false }) {
+        CSourcesFixture f;
+        CSystemConfigTable& attrs = f.Config().GetTable(kSectionRouterSrcAttr);
+        CSystemConfigTable reordered(kSectionRouterSrcAttr);
+        reordered.Add(*attrs.FindByName("DEFAULT"));
+        reordered.Add(*attrs.FindByName("CAM    1"));
+        attrs.Assign(reordered);
+        CDefaultSrcAttrDlg dialog(attrs, f.t.Doc());
+        dialog.show();
+        griddriver::Flush();
+        if (change)
+            dialogdriver::Child<QSlider>(dialog, "audioLevel")->setValue(-3 + 48);
+        dialogdriver::Child<QDialogButtonBox>(dialog)->button(QDialogButtonBox::Ok)->click();
+        ASSERT_EQ(attrs.GetSize(), 2);
+        EXPECT_EQ(attrs.GetAt(change ? 1 : 0)->GetName(), "DEFAULT") << change;
+        EXPECT_EQ(Default(f.Config())->m_nLevelDb, change ? -3 : -6);
+    }
+}

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -410,4 +411,42 @@ TEST(SrcPropSheet, LevelScaleLabelsStandUnderTheirValues)
                    slider->mapToGlobal(QPoint(handle / 2 + (slider->width() - handle) * 4 / 5, 0)))
               .x();
     EXPECT_NEAR(label->geometry().center().x(), under, 2);
+}
+
+// The fixed lists of the three pages offer their entries in this order.
+TEST(SrcPropSheet, FixedListsOfferTheirEntriesInOrder)
+{
+    struct Case {
+        int page;
+        const char* list;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        { 0, "audioMode", { "MONO", "STEREO", "SAP", "DOLBY", "DOLBY E" } },
+        { 1, "pgmType1", { "", "LATCH", "PULSE" } },
+        { 1, "pgmType5", { "", "LATCH", "PULSE" } },
+        { 2, "opcode1",
+            { "", "Play", "Stop", "Fast Forward", "Rewind", "Ready", "Shuttle Reverse", "Shuttle Forward",
+                "Manual Control", "Cue", "Jog Reverse", "Jog Forward" } },
+        { 2, "interfaceType", { "Ethernet", "Relay" } },
+        { 2, "machineType", { "VTR", "Server" } },
+    };
+    for (const Case& c : cases) {
+        CSheet s;
+        s.Open(c.page);
+        EXPECT_EQ(s.Entries(c.list), c.entries) << c.list;
+    }
+}
+
+// The sheet shows OK and Cancel only: no Apply and no Help button.
+TEST(SrcPropSheet, OnlyOkAndCancel)
+{
+    CSheet s;
+    s.Open(0);
+    QStringList shown;
+    for (const QAbstractButton* button : s.sheet.findChildren<QAbstractButton*>())
+        if (button->isVisible() && qobject_cast<const QPushButton*>(button))
+            shown << button->text().remove(QLatin1Char('&'));
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList { "Cancel", "OK" }));
 }

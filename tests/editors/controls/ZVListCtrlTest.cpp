@@ -345,7 +345,10 @@ TEST_P(GridNames, NameModeNormalisesWhenTheEditEnds)
 INSTANTIATE_TEST_SUITE_P(Grid, GridNames,
     ::testing::Values(NameCase { "trimmedAndPadded", " vtr1 ", "VTR    1" },
         NameCase { "upperCased", "studio", "STUDIO" }, NameCase { "twoDigitsPadded", "cam12", "CAM   12" },
-        NameCase { "fullWidthKept", "abcdefg1", "ABCDEFG1" }));
+        NameCase { "fullWidthKept", "abcdefg1", "ABCDEFG1" },
+        NameCase { "innerBlankPadded", "cam 1", "CAM    1" },
+        NameCase { "digitsOnlyRightAligned", "12", "      12" },
+        NameCase { "digitsInsideKeptAsTyped", "a1b", "A1B" }));
 
 TEST_F(GridTest, ComboPutsAnUnknownCellTextFirstAndSelectsTheExactEntry)
 {
@@ -883,3 +886,83 @@ TEST(GridEmpty, GridWithoutColumnsIgnoresEverything)
 }
 
 } // namespace
+
+// Up and Down go to the first editable cell above or below in the same column, past cells the
+// parent makes read-only; with none, the current cell stays.
+TEST(GridVertical, UpAndDownSkipReadOnlyCells)
+{
+    CGridHarness h;
+    h.BuildStandard(5);
+    h.grid->SetColumnType(4, CZVCellInfo::kAskParent);
+    h.answerCellInfo = [](CZVCellInfo& info, int row, int) {
+        info.type = row == 1 || row == 3 ? CZVCellInfo::kReadOnly : CZVCellInfo::kEdit;
+    };
+    h.Click(2, 4);
+    ASSERT_EQ(h.Current(), "2,4");
+    h.Key(Qt::Key_Up);
+    EXPECT_EQ(h.Current(), "0,4");
+    h.Key(Qt::Key_Up); // nothing above: the edit ends and the editor closes
+    EXPECT_EQ(h.Current(), "0,4");
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    h.Click(0, 4);
+    h.Key(Qt::Key_Down);
+    EXPECT_EQ(h.Current(), "2,4");
+    h.Key(Qt::Key_Down);
+    EXPECT_EQ(h.Current(), "4,4");
+    h.Key(Qt::Key_Down);
+    EXPECT_EQ(h.Current(), "4,4");
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+}
+
+// SetColumnType sets every row's height, also for a column it otherwise ignores; hit tests
+// outside the cells give -1.
+TEST_F(GridTest, RowHeightAndHitTests)
+{
+    h.grid->SetColumnType(150, CZVCellInfo::kEdit, 0, -1, QString(), 30);
+    for (int r = 0; r < h.grid->GetItemCount(); ++r)
+        EXPECT_EQ(h.grid->rowHeight(r), 30) << r;
+    EXPECT_EQ(h.grid->GetCellInfo(0, 150), CZVCellInfo::kReadOnly);
+    const QPoint below(5, h.grid->viewport()->height() - 2);
+    EXPECT_EQ(h.grid->HitTestRow(below), -1);
+    const QRect cell = h.grid->visualRect(h.grid->model()->index(1, 3));
+    EXPECT_EQ(h.grid->HitTestRow(cell.center()), 1);
+    EXPECT_EQ(h.grid->HitTestColumn(cell.center()), 3);
+    const QPoint right(h.grid->viewport()->width() - 2, cell.center().y());
+    ASSERT_GT(right.x(), h.grid->visualRect(h.grid->model()->index(1, 4)).right());
+    EXPECT_EQ(h.grid->HitTestColumn(right), -1);
+}
+
+// End as a navigation command does nothing, and the End key in the grid itself leaves the
+// current cell where it is (it changes only by clicks, Tab and the navigation commands).
+TEST_F(GridTest, EndLeavesTheCurrentCell)
+{
+    h.Click(1, 4);
+    h.grid->RunNavigation(Qt::Key_End);
+    griddriver::Flush();
+    EXPECT_EQ(h.Current(), "1,4");
+    h.Key(Qt::Key_End);
+    EXPECT_EQ(h.Current(), "1,4");
+    h.Click(1, 3);
+    h.grid->RunNavigation(Qt::Key_End);
+    griddriver::Flush();
+    EXPECT_EQ(h.Current(), "1,3");
+}
+
+// A parent asked about a cell finds the column's own description filled in: what it leaves
+// alone (here the limit and the allowed characters) applies to the cell's editor.
+TEST_F(GridTest, TheParentIsAskedWithTheColumnsDescriptionFilledIn)
+{
+    h.grid->SetColumnType(4, CZVCellInfo::kAskParent, 0, 3, QStringLiteral("0123456789"));
+    CZVCellInfo seen;
+    h.answerCellInfo = [&seen](CZVCellInfo& info, int, int) {
+        seen = info;
+        info.type = CZVCellInfo::kEdit;
+    };
+    h.Click(1, 4);
+    EXPECT_EQ(seen.type, CZVCellInfo::kAskParent);
+    EXPECT_EQ(seen.limit, 3);
+    EXPECT_EQ(seen.allowed, QStringLiteral("0123456789"));
+    ASSERT_TRUE(h.grid->InPlaceEdit() && h.grid->InPlaceEdit()->isVisible());
+    h.Type("a12345");
+    EXPECT_EQ(EditText(), "123");
+}
