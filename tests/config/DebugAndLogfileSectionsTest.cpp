@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/DebugControlRec.h"
 #include "config/LogfileTargetRec.h"
@@ -66,6 +69,73 @@ TEST(DebugControlRec, EachGroupHasItsTitle)
     };
     for (const auto& [group, title] : titles)
         EXPECT_EQ(CDebugControlRec(group).GetGroupTitle(), title) << group;
+}
+
+// Each group names its options from bit 0 up, each with its keyword and description; the
+// editor lists them until the first bit without a keyword.
+TEST(DebugControlRec, EveryGroupNamesItsOptions)
+{
+    using Option = std::pair<const char*, const char*>;
+    const std::pair<const char*, std::vector<Option>> groups[] = {
+        { "PANEL",
+            { { "RWK", "Log RWK Interface Processing Messages" },
+                { "RWK2", "Log RWK Interface Processing Messages" },
+                { "RWKEXT", "Log RWK EXTENDED Interface Processing Messages" },
+                { "ZQTR", "Log ZQTR Panel Processing" }, { "DLNPANEL", "Log WXN ZQTR Panel Processing" },
+                { "DLNAUTO", "Log WXN RT Automation Processing" },
+                { "RWK_SERIAL", "Log RWK serial interface data (all versions)" },
+                { "FLAREQ", "Log Flareq graphics serial control processing" } } },
+        { "GENERAL",
+            { { "TAKES", "Log Take Processing" }, { "MACHINE_CONTROL", "Log Machine Control Processing" } } },
+        { "TRANS",
+            { { "TRANS_STATES", "Log Transition State Changes" },
+                { "CLEANSWITCH", "Log actions related to CLEANSWITCH Option" } } },
+        { "MACHINE", { { "RELAY_HW", "Log Hardware changes for Relay Controls" } } },
+        { "ROUTER",
+            { { "TEST", "Test case, no effect on operations" },
+                { "CLEANSWITCH", "Log actions related to CLEANSWITCH Option" } } },
+        { "SYSLOG", { { "TEST", "Test case, no effect on operations" } } },
+    };
+    for (const auto& [group, options] : groups) {
+        SCOPED_TRACE(group);
+        CDebugControlRec r(group);
+        r.SetOption(1, 1);
+        for (size_t i = 0; i < options.size(); ++i) {
+            std::string keyword;
+            int flag = -1;
+            ASSERT_TRUE(r.GetOption(int(i), keyword, flag)) << i;
+            EXPECT_EQ(keyword, options[i].first);
+            EXPECT_EQ(flag != 0, i == 1);
+            EXPECT_EQ(r.GetOptionDescription(int(i)), options[i].second);
+        }
+        std::string keyword;
+        int flag = 0;
+        EXPECT_FALSE(r.GetOption(int(options.size()), keyword, flag));
+    }
+}
+
+// The line names the record's group by the group's keyword, and each bit of the flag word is
+// stored as that bit's value.
+TEST(DebugControlRec, LineCarriesTheGroupKeywordAndEachBitsValue)
+{
+    CDebugControlRec fresh;
+    EXPECT_EQ(fresh.m_nGroup, 0);
+    CTextWriter first;
+    fresh.WriteRecord(first);
+    EXPECT_EQ(first.Bytes(), "PANEL       ,00000000\r\n");
+    CDebugControlRec renamed("TRANS");
+    renamed.SetName("OTHER");
+    CTextWriter second;
+    renamed.WriteRecord(second);
+    EXPECT_EQ(second.Bytes(), "TRANS       ,00000000\r\n");
+
+    CDebugControlRec r;
+    ASSERT_EQ(r.ParseLine("GENERAL,8000000A\r", 0, 0), 1);
+    EXPECT_EQ(r.m_nGroup, 1);
+    EXPECT_EQ(r.m_nOptions[0], 0);
+    EXPECT_EQ(r.m_nOptions[1], 2);
+    EXPECT_EQ(r.m_nOptions[3], 8);
+    EXPECT_EQ(uint32_t(r.m_nOptions[31]), 0x80000000u);
 }
 
 TEST(DebugControlRec, ArchiveTakesTheGroupFromTheName)

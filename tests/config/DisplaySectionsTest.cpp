@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
+#include "config/DisplayColors.h"
 #include "config/EASDisplayConfigRec.h"
 #include "config/MonitorTextRec.h"
 #include "support/core/LineCases.h"
@@ -118,4 +120,126 @@ TEST(EASDisplayConfigRec, DefaultsAndArchiveOrder)
     EXPECT_EQ(r.GetName(), "EAS_NOTIFY");
     r.SetItemText("OTHER");
     EXPECT_EQ(r.GetName(), "EAS_NOTIFY");
+}
+
+// The monitor text items and colours by keyword and display name, both ways; a text in neither
+// list leaves the index. The EAS display knows one colour more, which the monitor text refuses.
+TEST(MonitorTextRec, ItemAndColourTables)
+{
+    const std::pair<const char*, const char*> items[] = {
+        { "SYSNAME", "System Name" },
+        { "RTR_PGM", "PGM Source Name" },
+        { "RTR_PST", "PST Source Name" },
+        { "TDISP_1", "Time Display Line 1" },
+        { "TDISP_2", "Time Display Line 2" },
+        { "MSG_INFO", "Information Messages" },
+        { "MSG_ERROR", "Error Messages" },
+    };
+    for (int i = 0; i < CMonitorTextRec::kItemCount; ++i) {
+        const auto& [keyword, name] = items[i];
+        CMonitorTextRec byKeyword;
+        byKeyword.SetItemText(keyword);
+        EXPECT_EQ(byKeyword.m_nItem, i) << keyword;
+        EXPECT_EQ(byKeyword.GetItemName(), name);
+        CMonitorTextRec byName;
+        byName.m_nItem = 3;
+        byName.SetItemName(name);
+        EXPECT_EQ(byName.GetItemText(), keyword);
+    }
+    CMonitorTextRec item;
+    item.m_nItem = 4;
+    item.SetItemName("System name");
+    EXPECT_EQ(item.m_nItem, 4);
+
+    const std::pair<const char*, const char*> colours[] = {
+        { "NONE", "None" },
+        { "WHITE", "White" },
+        { "YELLOW", "Yellow" },
+        { "CYAN", "Cyan" },
+        { "GREEN", "Green" },
+        { "MAGENTA", "Magenta" },
+        { "RED", "Red" },
+        { "BLUE", "Blue" },
+        { "BLACK_100", "100% Black" },
+        { "WHITE_100", "100% White" },
+        { "YELLOW_100", "100% Yellow" },
+        { "CYAN_100", "100% Cyan" },
+        { "GREEN_100", "100% Green" },
+        { "MAGENTA_100", "100% Magenta" },
+        { "RED_100", "100% Red" },
+        { "BLUE_100", "100% Blue" },
+        { "TIMEKEY_FG", "Transparent White" },
+        { "TIMEKEY_BG", "Transparent Black" },
+        { "BLACK", "Black" },
+    };
+    for (int i = 0; i < CDisplayColors::kMonitorCount; ++i) {
+        const auto& [keyword, name] = colours[i];
+        CMonitorTextRec text;
+        text.SetFgColorText(keyword);
+        text.SetBgColorName(name);
+        EXPECT_EQ(text.m_nFgColor, i) << keyword;
+        EXPECT_EQ(text.m_nBgColor, i) << name;
+        EXPECT_EQ(text.GetFgColorName(), name);
+        EXPECT_EQ(text.GetBgColorText(), keyword);
+        CEASDisplayConfigRec eas;
+        eas.SetBgColorText(keyword);
+        eas.SetFgColorName(name);
+        EXPECT_EQ(eas.m_nBgColor, i) << keyword;
+        EXPECT_EQ(eas.m_nFgColor, i) << name;
+    }
+    CMonitorTextRec text;
+    text.m_nFgColor = 5;
+    text.m_nBgColor = 5;
+    for (const char* other : { "SAGE_AUTO_BG", "Sage Auto", "white", "100% white", "" }) {
+        text.SetFgColorText(other);
+        text.SetFgColorName(other);
+        text.SetBgColorText(other);
+        text.SetBgColorName(other);
+    }
+    EXPECT_EQ(text.m_nFgColor, 5);
+    EXPECT_EQ(text.m_nBgColor, 5);
+    CEASDisplayConfigRec eas;
+    eas.SetFgColorText("SAGE_AUTO_BG");
+    eas.SetBgColorName("Sage Auto");
+    EXPECT_EQ(eas.m_nFgColor, 19);
+    EXPECT_EQ(eas.GetFgColorName(), "Sage Auto");
+    EXPECT_EQ(eas.GetBgColorText(), "SAGE_AUTO_BG");
+}
+
+// The line is the top one below 5 and the bottom one from 5; the speed is held to 1 to 3. The
+// constructor goes through the same setters, so its values are normalised and keywords that
+// name nothing leave the defaults.
+TEST(EASDisplayConfigRec, SettersNormaliseAndTheConstructorUsesThem)
+{
+    CEASDisplayConfigRec r;
+    for (const auto& [given, line] : { std::pair { -5, 1 }, { 0, 1 }, { 4, 1 }, { 5, 8 }, { 99, 8 } }) {
+        r.SetLine(given);
+        EXPECT_EQ(r.GetLine(), line) << given;
+    }
+    for (const auto& [given, speed] :
+        { std::pair { -2, 1 }, { 0, 1 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { 7, 3 } }) {
+        r.SetSpeed(given);
+        EXPECT_EQ(r.GetSpeed(), speed) << given;
+    }
+    r.SetActive(7);
+    r.SetBlink(-1);
+    EXPECT_EQ(r.GetActive(), 7);
+    EXPECT_EQ(r.GetBlink(), -1);
+
+    CEASDisplayConfigRec made("EAS_NOTIFY", 1, 6, 9, "RED_100", "PINK", 1);
+    EXPECT_EQ(made.GetName(), "EAS_NOTIFY");
+    EXPECT_EQ(made.GetItemName(), "EAS Notify");
+    EXPECT_EQ(made.GetLine(), 8);
+    EXPECT_EQ(made.GetSpeed(), 3);
+    EXPECT_EQ(made.GetFgColorText(), "RED_100");
+    EXPECT_EQ(made.GetBgColorText(), "NONE");
+    EXPECT_EQ(made.m_nLength, 1);
+    CEASDisplayConfigRec unnamed("EAS_ALERT", 0, 1, 2, "WHITE", "WHITE", 0);
+    EXPECT_EQ(unnamed.GetName(), "");
+    EXPECT_EQ(unnamed.GetItemName(), "");
+
+    made.SetItemName("EAS Crawl");
+    EXPECT_EQ(made.GetName(), "EAS_CRAWL");
+    made.SetItemName("EAS_NOTIFY");
+    EXPECT_EQ(made.GetName(), "EAS_CRAWL");
 }

@@ -52,8 +52,13 @@ TEST(MiscRec, DefaultsAndValues)
         { "AUX_OUT_XPOINT_SEL", "KEYER1", "KM1" },
         { "AUX_OUT_XPOINT_SEL", "pvw", "PVW" },
         { "AUX_OUT_XPOINT_SEL", "PST", "" },
+        // Only the editor's long forms are taken, not the stored short ones.
+        { "AUX_OUT_XPOINT_SEL", "PGM", "" },
+        { "AUX_OUT_XPOINT_SEL", "km1", "" },
         { "CLEANSWITCH_ENABLED", "yes", "YES" },
+        { "CLEANSWITCH_ENABLED", "ON", "" },
         { "INDIVIDUAL_RATIOS", "maybe", "" },
+        { "INDIVIDUAL_RATIOS", "nO", "NO" },
         { "VIDEO_STANDARD", "hd_720p", "HD_720P" },
     };
     for (const auto& c : cases) {
@@ -63,6 +68,8 @@ TEST(MiscRec, DefaultsAndValues)
     }
     EXPECT_EQ(CMiscRec("CLEANSWITCH_ENABLED", "YES").GetDisplayValue(), "Yes");
     EXPECT_EQ(CMiscRec("CLEANSWITCH_ENABLED", "yes").GetDisplayValue(), "No");
+    EXPECT_EQ(CMiscRec("CLEANSWITCH_ENABLED", "NOT CONFIGURED").GetDisplayValue(), "No");
+    EXPECT_EQ(CMiscRec("INDIVIDUAL_RATIOS", "YES").GetDisplayValue(), "YES");
     EXPECT_EQ(CMiscRec("TRANS_SPEED_FAST", "30").GetDisplayValue(), "30");
 }
 

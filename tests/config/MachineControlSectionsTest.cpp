@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/MachCtrlRec.h"
 #include "config/MachCtrlSerialPortRec.h"
 #include "config/RelayTable.h"
@@ -74,6 +78,8 @@ TEST_F(MachineControl, LineCases)
         { "LONGNAME1,V4,VTR,RELAY, , ,00:00, , , , , , , , , ", "" },
         { "VTR5,V5,VTR,RELAY, , ,xx:00, , , , , , , , , ", "" },
         { "VTR6,V6,VTR,RELAY,CONTROLPORT, ,00:00, , , , , , , , , ", "" },
+        // Each pre-roll number holds at most four digits.
+        { "VTR8,V8,VTR,RELAY, , ,00001:0" + Blanks(10), "" },
     });
     for (int relay : { 3, 4, 7, 10 })
         EXPECT_TRUE(relays.IsRelayUsed(relay - 1)) << relay;
@@ -196,6 +202,28 @@ TEST_F(MachineControl, FollowsSources)
     EXPECT_FALSE(relays.IsOptoUsed(3));
 }
 
+// Only the removal of the record's own source removes it: another source's removal ahead in
+// the list leaves it, and the renames after it still reach it. A command-driven machine goes
+// with its source as a relay-driven one does.
+TEST_F(MachineControl, OnlyItsOwnSourceRemovalRemovesTheRecord)
+{
+    CSrcNameChangeList changes(3);
+    changes[0] = { 5, "", "CAM5", "", "C5", CSrcNameChange::kRemoved };
+    changes[1] = { 1, "STUDIO1", "CAM1", "ST1", "C1", CSrcNameChange::kRenamed };
+    changes[2] = { 2, "", "DECK", "", "DK", CSrcNameChange::kRemoved };
+    CMachCtrlRec kept("CAM1", "C1");
+    EXPECT_TRUE(kept.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(kept.GetName(), "STUDIO1");
+    EXPECT_EQ(kept.m_strShortName, "ST1");
+    CMachCtrlRec commands("DECK", "DK");
+    commands.m_nInterface = CMachCtrlRec::kEmc;
+    EXPECT_FALSE(commands.UpdateReferences(nullptr, &changes));
+    CMachCtrlRec unlisted("VTR9", "V9");
+    EXPECT_TRUE(unlisted.UpdateReferences(nullptr, &changes));
+    EXPECT_EQ(unlisted.GetName(), "VTR9");
+    EXPECT_TRUE(unlisted.UpdateReferences(nullptr, nullptr));
+}
+
 TEST_F(MachineControl, SerialDeviceLineCases)
 {
     ExpectLineCases<CMachCtrlSerialPortRec>({
@@ -212,6 +240,8 @@ TEST_F(MachineControl, SerialDeviceLineCases)
         { "EAS_NET ,        ,        ,        ,        ,        ,        ,        ",
             "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },
         { "PINDRO 1", "" },
+        // Without all eight columns a network device takes no port, even one the line names.
+        { "EAS_NET,PORT_04,9600", "EAS_NET ,        ,        ,        ,        ,        ,        ,        " },
         { "PINDRO 2,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
         { "pindro 1,PORT_01,9600,8,NONE,1,DISABLE,DISABLE", "" },
         // Each column holds at most 251 characters: a port name that long names no port, one
@@ -228,4 +258,115 @@ TEST_F(MachineControl, SerialDeviceLineCases)
     EXPECT_EQ(parity, "even");
     EXPECT_EQ(ports.GetOwner(0), "FLAREQ 1");
     EXPECT_EQ(ports.IsInUse(4), 0) << "a rejected line claims no port";
+    EXPECT_EQ(ports.IsInUse(3), 0);
+}
+
+TEST(MachCtrlSerialPortRec, DevicesInTheOrderTheEditorsList)
+{
+    const char* const* names = CMachCtrlSerialPortRec::DeviceNames();
+    const std::vector<std::string> listed(names, names + CMachCtrlSerialPortRec::kDeviceCount);
+    EXPECT_EQ(listed, (std::vector<std::string> { "PINDRO 1", "FLAREQ 1", "EAS_STD", "EAS_NET" }));
+    for (const char* name : { "PINDRO 1", "FLAREQ 1", "EAS_STD", "EAS_NET" })
+        EXPECT_TRUE(CMachCtrlSerialPortRec::IsKnownDevice(name)) << name;
+    for (const char* name : { "eas_net", "EAS_NET ", " PINDRO 1", "PINDRO", "" })
+        EXPECT_FALSE(CMachCtrlSerialPortRec::IsKnownDevice(name)) << name;
+}
+
+// The command of a slot is known by its file keyword and by its display name, exact case; the
+// interface and machine type texts map as the editors and the file use them.
+TEST(MachCtrlRec, CommandInterfaceAndTypeTexts)
+{
+    const std::pair<const char*, const char*> commands[] = {
+        { "PLAY", "Play" },
+        { "STOP", "Stop" },
+        { "FFWD", "Fast Forward" },
+        { "REWD", "Rewind" },
+        { "RDY-ON", "Ready" },
+        { "SHTL-FWD", "Shuttle Forward" },
+        { "SHTL-REV", "Shuttle Reverse" },
+        { "CTL-OVRD", "Manual Control" },
+        { "CUE", "Cue" },
+        { "JOG-REV", "Jog Reverse" },
+        { "JOG-FWD", "Jog Forward" },
+    };
+    CMachCtrlRec r;
+    for (int id = 1; id <= CMachCtrlRec::kCommandCount; ++id) {
+        const auto& [keyword, name] = commands[id - 1];
+        r.m_nCommands[3] = id;
+        EXPECT_EQ(r.GetCommandText(3), keyword);
+        EXPECT_EQ(r.GetCommandName(3), name);
+        for (const char* text : { keyword, name }) {
+            r.m_nCommands[3] = 0;
+            r.SetCommandText(3, text);
+            EXPECT_EQ(r.m_nCommands[3], id) << text;
+        }
+    }
+    for (int id : { 0, 12, -1 }) {
+        r.m_nCommands[3] = id;
+        EXPECT_EQ(r.GetCommandText(3), "") << id;
+        EXPECT_EQ(r.GetCommandName(3), "") << id;
+    }
+    for (const char* text : { "fast forward", "PLAY ", "Rdy-On", "" }) {
+        r.m_nCommands[3] = 4;
+        r.SetCommandText(3, text);
+        EXPECT_EQ(r.m_nCommands[3], 0) << text;
+    }
+
+    const std::pair<const char*, int> interfaces[] = { { "Ethernet", 1 }, { "EMC", 1 }, { "SERIAL", 1 },
+        { "MP3", 2 }, { "RELAY", 0 }, { "emc", 0 }, { "", 0 } };
+    for (const auto& [text, value] : interfaces) {
+        r.m_nInterface = 7;
+        r.SetInterfaceText(text);
+        EXPECT_EQ(r.m_nInterface, value) << text;
+    }
+    const std::pair<int, const char*> interfaceNames[] = { { CMachCtrlRec::kRelay, "Relay" },
+        { CMachCtrlRec::kEmc, "Ethernet" }, { CMachCtrlRec::kMp3, "Relay" } };
+    for (const auto& [value, name] : interfaceNames) {
+        r.m_nInterface = value;
+        EXPECT_EQ(r.GetInterfaceName(), name) << value;
+    }
+
+    const std::pair<const char*, int> types[]
+        = { { "VTR", 0 }, { "TAKE_RLY", 1 }, { "AUD_ONLY", 2 }, { "aud_only", 0 }, { "TAKE_RELAY", 0 } };
+    for (const auto& [text, value] : types) {
+        r.m_nMachineType = 7;
+        r.SetMachineTypeText(text);
+        EXPECT_EQ(r.m_nMachineType, value) << text;
+    }
+    r.m_nMachineType = CMachCtrlRec::kAudioOnly;
+    EXPECT_EQ(r.GetMachineTypeText(), "AUD_ONLY");
+}
+
+// The typed copy takes the names and every own field, the port and protocol that no file
+// carries included, but none of the base's key, mark or auxiliary values.
+TEST(MachCtrlRec, AssignCopiesTheMachineNotTheBase)
+{
+    CMachCtrlRec src("VTR1", "V1");
+    src.m_nKey = 9;
+    src.m_nAux1 = 3;
+    src.m_bDeleted = 1;
+    src.m_nMachineType = CMachCtrlRec::kAudioOnly;
+    src.m_nInterface = CMachCtrlRec::kEmc;
+    src.m_nControlPort = 4;
+    src.m_nProtocol = 5;
+    src.m_nPrerollSeconds = 6;
+    src.m_nPrerollFields = 7;
+    src.m_slots[9] = { 1, 2 };
+    src.m_nCommands[9] = 0;
+    CMachCtrlRec dst;
+    dst.Assign(src);
+    EXPECT_EQ(dst.GetName(), "VTR1");
+    EXPECT_EQ(dst.m_strShortName, "V1");
+    EXPECT_EQ(dst.m_nKey, 0);
+    EXPECT_EQ(dst.m_nAux1, 0);
+    EXPECT_FALSE(dst.IsDeleted());
+    EXPECT_EQ(dst.m_nMachineType, CMachCtrlRec::kAudioOnly);
+    EXPECT_EQ(dst.m_nInterface, CMachCtrlRec::kEmc);
+    EXPECT_EQ(dst.m_nControlPort, 4);
+    EXPECT_EQ(dst.m_nProtocol, 5);
+    EXPECT_EQ(dst.m_nPrerollSeconds, 6);
+    EXPECT_EQ(dst.m_nPrerollFields, 7);
+    EXPECT_EQ(dst.m_slots[9].relay, 1);
+    EXPECT_EQ(dst.m_slots[9].opto, 2);
+    EXPECT_EQ(dst.m_nCommands[9], 0);
 }

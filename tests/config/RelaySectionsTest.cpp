@@ -105,10 +105,32 @@ TEST_F(ReadingRelays, GpiLineCases)
         { "    ,TRANS_CNTRL,TAKE,1,LATCH", "" },
         { "4,TRANS_CNTRL,FUNCTIONNAME1,1,LATCH", "" },
         { "4,TRANS_CNTRL,TAKE,1", "" },
+        // The value holds at most twelve characters, the type the rest of the line up to 251.
+        { "4,TRANS_CNTRL,TAKE,0000000000001,LATCH", "" },
+        { "5,TRANS_CNTRL,TAKE,-7," + std::string(251, 'T'),
+            "5   ,TRANS_CNTRL ,TAKE        ,-7          ," + std::string(251, 'T') },
+        { "6,TRANS_CNTRL,TAKE,1," + std::string(252, 'T'), "" },
     });
     EXPECT_TRUE(relays.IsOptoUsed(0));
     EXPECT_TRUE(relays.IsOptoUsed(2));
     EXPECT_FALSE(relays.IsOptoUsed(3));
+    EXPECT_FALSE(relays.IsOptoUsed(5)) << "a rejected line claims no opto";
+}
+
+// The editors' texts of a GPI record: "%d" for both numbers; a text without a number sets 0.
+TEST(GPIRec, NumberAndValueTexts)
+{
+    CGPIRec r(14, "TAKE", -3, "PULSE");
+    EXPECT_EQ(r.GetNumberText(), "14");
+    EXPECT_EQ(r.GetValueText(), "-3");
+    r.SetNumberText("7b");
+    r.SetValueText("12 ");
+    EXPECT_EQ(r.m_nOpto, 7);
+    EXPECT_EQ(r.m_nValue, 12);
+    r.SetNumberText("x");
+    r.SetValueText("");
+    EXPECT_EQ(r.m_nOpto, 0);
+    EXPECT_EQ(r.m_nValue, 0);
 }
 
 TEST_F(ReadingRelays, GpiReleasesItsOpto)
