@@ -484,6 +484,35 @@ TEST(RouterSourcesTreeDlg, DeletingRowsRemovesTheirSourcesAndKeepsTheBlankRow)
     EXPECT_FALSE(e.t.Doc().m_relays.IsRelayUsed(2)) << "relay 3 freed";
 }
 
+// Without marked cells, Delete on a level cell empties that cell alone: the row and its source
+// stay, and only that level is unset.
+TEST(RouterSourcesTreeDlg, DeleteOnALevelCellEmptiesOnlyThatCell)
+{
+    CTreeEditor e;
+    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    cam->m_nLevels[0] = 1; // router source CAM 1, on video and audio
+    cam->m_nLevels[1] = 1;
+    e.Open();
+    ASSERT_EQ(e.Cell(0, Dlg::kColFirstLevel), QStringLiteral("CAM    1"));
+    ASSERT_EQ(e.Cell(0, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    1"));
+    ClickCell(e.Grid(), 0, Dlg::kColFirstLevel);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ASSERT_EQ(e.Grid()->CurrentColumn(), int(Dlg::kColFirstLevel));
+    ASSERT_TRUE(e.Button("deleteButton")->isEnabled());
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Cell(0, Dlg::kColName), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Cell(0, Dlg::kColFirstLevel), QString());
+    EXPECT_EQ(e.Cell(0, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Grid()->CurrentRow(), 0);
+    EXPECT_EQ(e.Grid()->CurrentColumn(), int(Dlg::kColFirstLevel));
+    e.Ok();
+    ASSERT_NE(e.Saved("CAM    1"), nullptr);
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[0], -1);
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[1], 1);
+}
+
 TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
 {
     CTreeEditor e;
