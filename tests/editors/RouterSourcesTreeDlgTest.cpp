@@ -17,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
 #include "config/KeyMarrySrcRec.h"
+#include "config/NamePairTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
@@ -511,6 +512,25 @@ TEST(RouterSourcesTreeDlg, DeleteOnALevelCellEmptiesOnlyThatCell)
     ASSERT_NE(e.Saved("CAM    1"), nullptr);
     EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[0], -1);
     EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[1], 1);
+}
+
+// OK offers the keypad the device groups of the sources as they stand; Cancel does not.
+TEST(RouterSourcesTreeDlg, OkGivesTheKeypadTheGroupsOfTheNewSources)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CTreeEditor e;
+        const CNamePairTable& pairs = e.t.Doc().m_keypad.m_pairs;
+        ASSERT_EQ(pairs.FindShort("AUD"), -1);
+        e.Open();
+        ClickCell(e.Grid(), 3, Dlg::kColName);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.DoubleClick(QStringLiteral("AUDIO (AUD)"));
+        ASSERT_EQ(e.Cell(3, Dlg::kColName), QStringLiteral("AUDIO"));
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_EQ(pairs.FindShort("AUD") != -1, ok);
+        EXPECT_EQ(pairs.GetLongForShort("AUD"), ok ? "AUDIO" : "");
+    }
 }
 
 TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
