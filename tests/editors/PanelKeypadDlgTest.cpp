@@ -144,6 +144,31 @@ TEST(PanelKeypadDlg, CalculatorStyleStartsTheTopRowWithSeven)
     EXPECT_EQ(e.dialog->DigitBox(13)->currentText(), QStringLiteral("F"));
 }
 
+// Each pattern numbers all sixteen keys, row by row; OK stores the digits as the keys' units.
+TEST(PanelKeypadDlg, EachPatternNumbersEveryKey)
+{
+    struct Case {
+        const char* button;
+        const char* digits; // keys 1 to 16
+    };
+    const Case cases[] = {
+        { "calculatorStyle", "789A456B123C0FED" },
+        { "telephoneStyle", "123A456B789C0FED" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CKeypadEditor e;
+        e.Click(c.button);
+        for (int k = 0; k < CPanelKeypadDlg::kKeys; ++k)
+            EXPECT_EQ(e.dialog->DigitBox(k)->currentText(), QString(QLatin1Char(c.digits[k])))
+                << "key " << k + 1;
+        e.Ok();
+        for (int k = 0; k < CPanelKeypadDlg::kKeys; ++k)
+            EXPECT_EQ(e.Keypad().GetKeyUnit(k), std::stoi(std::string(1, c.digits[k]), nullptr, 16))
+                << "key " << k + 1;
+    }
+}
+
 TEST(PanelKeypadDlg, ChosenGroupsAndDigitsAreStored)
 {
     CKeypadEditor e;
