@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "support/ui/DialogDriver.h"
