@@ -327,6 +327,10 @@ TEST(RouterSourcesTreeDlg, TypedNamesFindRouterSourcesOrBecomeCustomNames)
     EXPECT_EQ(stage->m_nLevels[1], 2);
     EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "STAGE" }));
     EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "STAGE" }));
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "STAGE", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "STAGE" }));
+    EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "STAGE", "VTR    1" }));
+    EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "STAGE", "VTR    1", "KEYONLY" }));
     EXPECT_EQ(
         e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "STAGE");
     EXPECT_EQ(e.Saved("NEWONE")->m_nUid8, CRouterSrcRec::kCustomName);
