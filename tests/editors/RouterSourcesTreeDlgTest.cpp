@@ -555,6 +555,35 @@ TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
     EXPECT_EQ(e.Saved("VTR    2")->m_nUid8, 4);
 }
 
+// Synchronize gives a custom-named source the names of the router source its first level uses,
+// takes that source's index as its key and UID, and renames what refers to the source.
+TEST(RouterSourcesTreeDlg, SynchronizeRenamesWhatFollowsTheSource)
+{
+    CTreeEditor e;
+    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    cam->m_nUid8 = CRouterSrcRec::kCustomName;
+    cam->m_nLevels[0] = 2; // router source CAM 2
+    e.Open();
+    e.Button("synchronizeButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Row(0).mid(0, 2), (QStringList { "CAM    2", "C  2" }));
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    2", "VTR    1", "STUDIO" }));
+    const CRouterSrcRec* synchronized = e.Saved("CAM    2");
+    ASSERT_NE(synchronized, nullptr);
+    EXPECT_EQ(synchronized->GetShortName(), "C  2");
+    EXPECT_EQ(synchronized->GetKey(), 2);
+    EXPECT_EQ(synchronized->m_nUid8, 2);
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    2", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "CAM    2", "VTR    1" }));
+    EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "CAM    2", "VTR    1", "KEYONLY" }));
+    EXPECT_EQ(
+        e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "CAM    2");
+}
+
 TEST(RouterSourcesTreeDlg, SortingByALevelKeepsTheBlankRowLastAndTheSavedOrder)
 {
     CTreeEditor e;
