@@ -584,6 +584,35 @@ TEST(RouterSourcesTreeDlg, SynchronizeRenamesWhatFollowsTheSource)
         e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "CAM    2");
 }
 
+// Cut and Copy need a marked cell or a current level cell; Paste needs that and copied names;
+// Delete needs a selected row or a marked cell.
+TEST(RouterSourcesTreeDlg, CellCommandsFollowTheCurrentCellMarksAndCopiedNames)
+{
+    CTreeEditor e;
+    e.Open();
+    auto states = [&e] {
+        QString s;
+        for (const char* name : { "cutButton", "copyButton", "pasteButton" })
+            s += e.Button(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    ClickCell(e.Grid(), 0, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("000")) << "a name cell, nothing copied";
+    ClickCell(e.Grid(), 0, Dlg::kColFirstLevel);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("110")) << "a level cell, nothing copied";
+    e.Button("copyButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(states(), QStringLiteral("111")) << "a level cell, a name copied";
+    ClickCell(e.Grid(), 1, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("000")) << "a name cell, a name copied";
+    e.MarkCells(0, Dlg::kColFirstLevel, 0, Dlg::kColFirstLevel + 2);
+    EXPECT_EQ(states(), QStringLiteral("111")) << "marked cells";
+    EXPECT_TRUE(e.Button("deleteButton")->isEnabled()) << "marked cells";
+}
+
 TEST(RouterSourcesTreeDlg, SortingByALevelKeepsTheBlankRowLastAndTheSavedOrder)
 {
     CTreeEditor e;
