@@ -3,6 +3,7 @@
 // another keyword, and grid rows that hold only a type.
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,23 @@ TEST(EASConfigDlg, AMacroNumberIsFoundFromTheSecondEntryOn)
         EXPECT_EQ(MiscRecord(f.Config(), "EAS_AUTOMATIC_ACTION")->GetValue(), c.audio);
         EXPECT_EQ(MiscRecord(f.Config(), "EAS_LIVE_AUDIO_MACRO_NUMBER")->GetValue(), c.live);
     }
+}
+
+// The crawl's iteration count is a miscellaneous value of its own: it is shown and kept also
+// when the configuration has no crawl display, which OK then adds with its defaults.
+TEST(EASConfigDlg, TheIterationCountDoesNotWaitForTheCrawlDisplay)
+{
+    CRelayFixture f;
+    CSystemConfigTable& displays = f.Config().GetTable(kSectionEASDisplayConfig);
+    displays.RemoveByName("EAS_CRAWL", true);
+    ASSERT_EQ(displays.FindByName("EAS_CRAWL"), nullptr);
+    MiscRecord(f.Config(), "EAS_CRAWL_ITERATION_COUNT")->m_strValue = "5";
+    CEASConfigDlg dialog(f.Config(), f.Doc());
+    CRelayFixture::Open(dialog);
+    EXPECT_EQ(dialogdriver::Child<QLineEdit>(dialog, "iterations")->text(), QStringLiteral("5"));
+    CRelayFixture::Ok(dialog);
+    EXPECT_EQ(MiscRecord(f.Config(), "EAS_CRAWL_ITERATION_COUNT")->GetValue(), "5");
+    EXPECT_NE(displays.FindByName("EAS_CRAWL"), nullptr);
 }
 
 // OK upper-cases every row's value and turns the two keyer mode texts into their numbers in
