@@ -357,6 +357,7 @@ TEST(MacroEditDlg, CopyAndPasteMacroMakesANewMacroWithTheSameStatements)
     EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
     EXPECT_EQ(e.List()->GetItemText(2, 1), "Start show");
     EXPECT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 5, 6, 7 }));
+    EXPECT_EQ(e.CurrentCell(e.List()), "2,0") << "the new macro's ID";
     e.Ok();
     Lines expected = Rewritten();
     expected.insert(expected.begin() + 7,
