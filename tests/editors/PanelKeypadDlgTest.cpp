@@ -88,6 +88,17 @@ TEST(PanelKeypadDlg, OpensOnEachKeysGroupAndDigit)
     dialogdriver::Grab(*e.dialog, "panel_keypad");
 }
 
+// A key's group is found without regard to letter case.
+TEST(PanelKeypadDlg, AGroupIsFoundWhateverItsLetterCase)
+{
+    CKeypadEditor e;
+    e.dialog->reject();
+    e.Keypad().SetKeyShortName(4, "cm");
+    CPanelKeypadDlg dialog(e.t.Doc());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(dialog.GroupBox(4)->currentText(), QStringLiteral("CM"));
+}
+
 TEST(PanelKeypadDlg, OkWithoutChangesKeepsEveryKey)
 {
     CKeypadEditor e;
