@@ -18,6 +18,7 @@
 #include "editors/RelayFixture.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/DialogEditing.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -81,6 +82,28 @@ TEST(EASConfigDlg, TheIterationCountDoesNotWaitForTheCrawlDisplay)
     CRelayFixture::Ok(dialog);
     EXPECT_EQ(MiscRecord(f.Config(), "EAS_CRAWL_ITERATION_COUNT")->GetValue(), "5");
     EXPECT_NE(displays.FindByName("EAS_CRAWL"), nullptr);
+}
+
+// The EAS dialog's Default and Help buttons do nothing: the dialog stays open, shows what it
+// showed, asks nothing, and the configuration keeps its values.
+TEST(EASConfigDlg, DefaultAndHelpDoNothing)
+{
+    CRelayFixture f;
+    CEASConfigDlg dialog(f.Config(), f.Doc());
+    CRelayFixture::Open(dialog);
+    const std::string shown = dialogediting::Describe(dialog);
+    for (const char* name : { "defaultButton", "helpButton" }) {
+        SCOPED_TRACE(name);
+        const QString opened
+            = dialogdriver::ModalOpenedBy([&] { dialogdriver::Button(dialog, name)->click(); });
+        EXPECT_TRUE(opened.isEmpty()) << opened.toStdString();
+        griddriver::Flush();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialogediting::Describe(dialog), shown);
+    }
+    EXPECT_TRUE(f.t.messages.Texts().empty());
+    EXPECT_FALSE(f.Doc().IsModified());
+    CRelayFixture::Cancel(dialog);
 }
 
 // OK upper-cases every row's value and turns the two keyer mode texts into their numbers in
