@@ -537,6 +537,23 @@ TEST(RouterSourcesTreeDlg, OkGivesTheKeypadTheGroupsOfTheNewSources)
     }
 }
 
+// Unlike the grid editor, the tree editor adds no row on Insert: sources come from the tree.
+TEST(RouterSourcesTreeDlg, InsertAddsNoRow)
+{
+    CTreeEditor e;
+    e.Open();
+    for (const int column : { 0, int(Dlg::kColName), int(Dlg::kColFirstLevel) }) {
+        SCOPED_TRACE(column);
+        ClickCell(e.Grid(), 1, column);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        PressKey(e.Grid(), Qt::Key_Insert);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        EXPECT_EQ(e.Cell(1, Dlg::kColName), QStringLiteral("VTR    1"));
+    }
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
+}
+
 TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
 {
     CTreeEditor e;
