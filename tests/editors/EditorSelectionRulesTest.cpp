@@ -1,6 +1,7 @@
-// How three editors pick what they show and what they store in the cases their users rarely
-// see: a value that only begins a list entry, a text that names a keyer mode in a row of
-// another keyword, and grid rows that hold only a type.
+// How the EAS, miscellaneous parameters and miscellaneous relays editors pick what they show
+// and what they store in the cases their users rarely see: a value that only begins a list
+// entry, an iteration count without a crawl display, buttons that do nothing, a text that names
+// a keyer mode in a row of another keyword, and grid rows that hold only a type.
 
 #include <QComboBox>
 #include <QLineEdit>
