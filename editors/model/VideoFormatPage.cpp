@@ -139,7 +139,13 @@ std::array<std::string, CVideoFormatPage::kOutputRows> CVideoFormatPage::OutputV
 std::string CVideoFormatPage::OutputsTitle() const
 {
     const int video = StoredVideoLevel();
-    return video < 0 || video >= kLevels ? std::string("N/A") : LevelName(video);
+    if (video < 0 || video >= kLevels)
+        return "N/A";
+    // The grid is filled before the page's level names are loaded: the router database's
+    // level table names the level, else its number does.
+    if (const CLevelRec* level = m_pRouterData ? m_pRouterData->GetLevel(video + 1) : nullptr)
+        return level->GetName();
+    return Number(video + 1);
 }
 
 std::array<CVideoFormatPage::CButtonRow, CVideoFormatPage::kButtonRows> CVideoFormatPage::ButtonRows() const

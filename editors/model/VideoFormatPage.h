@@ -59,6 +59,8 @@ public:
     // The row an {OUTPUTS} record name shows in, -1 for a name the grid has no row for.
     static int OutputRow(const std::string& recordName);
     std::array<std::string, kOutputRows> OutputValues() const;
+    // The Outputs grid's title: the video level's name in the router database's level table,
+    // else its number; "N/A" when logical level 1 is unmapped.
     std::string OutputsTitle() const;
 
     // The Button Assignments grid: row i shows record i of {BUTTON_ASSIGNMENTS}.

@@ -28,6 +28,7 @@
 #include "editors/MacroEditDlg.h"
 #include "editors/MiscRelayDlg.h"
 #include "editors/MonitorTextDlg.h"
+#include "editors/PanelConfigDlg.h"
 #include "editors/PanelKeypadDlg.h"
 #include "editors/ReplicateDlg.h"
 #include "editors/RouterOutputDlg.h"
@@ -181,7 +182,11 @@ const CTextCase kCases[] = {
             "Auto Forward:", "SAGE Audio Wait:", "GPI Number:", "Mode:", "Location:", "Speed:", "Forground:",
             "Background:", "Iterations", "Active:", "Blink:", "Master Control", "EAS Disabled", "EAS Net",
             "Serial", "Port:", "Baud Rate:", "Char Length:", "Parity:", "Stop Bits:", "Xon Xoff:", "RTS CTS:",
-            "Help", "Default" } },
+            "Help", "Default", "OK", "Cancel", "Controls", "Timers", "Hold off GPI", "Crawl", "Notify" } },
+    { "Panel Configuration",
+        [](CTestApp& t) { return std::make_unique<CPanelConfigDlg>(t.app->Config(), t.Doc()); },
+        { "Panel Configuration", "Device Type", "Port", "Baud Rate", "Char Length", "Parity", "Stop Bits",
+            "Xon Xoff", "RTS CTS" } },
     { "Monitor text Configuration",
         [](CTestApp& t) { return std::make_unique<CMonitorTextDlg>(t.app->Config(), t.Doc()); },
         { "Monitor text Configuration", "Item", "Active", "Display Line", "Column", "Length",

@@ -70,6 +70,11 @@ TEST(ActiveLevelsDlg, SetLevelsStoresANumberFrom1To16AndExplainsAnyOther)
         { "0", "0", 4, "Value out of range 1 to 16" },
         { "17", "17", 4, "Value out of range 1 to 16" },
         { "ab", "ab", 4, "Invalid value was entered" },
+        // Read as a number that may follow blanks and be followed by anything.
+        { "5x", "5x", 5, nullptr },
+        { " 7", " 7", 7, nullptr },
+        { "x5", "x5", 4, "Invalid value was entered" },
+        { "-3", "-3", 4, "Value out of range 1 to 16" },
         { "", "", 4, "Invalid value was entered" },
     };
     for (const Case& c : cases) {

@@ -357,12 +357,33 @@ TEST(MacroEditDlg, CopyAndPasteMacroMakesANewMacroWithTheSameStatements)
     EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
     EXPECT_EQ(e.List()->GetItemText(2, 1), "Start show");
     EXPECT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 5, 6, 7 }));
+    EXPECT_EQ(e.CurrentCell(e.List()), "2,0") << "the new macro's ID";
     e.Ok();
     Lines expected = Rewritten();
     expected.insert(expected.begin() + 7,
         { "3|DESC||||||Start show", "3|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "3||CONTROL|WAIT|5|||",
             "3||CONTROL|DONE||||" });
     EXPECT_EQ(e.MacroLines(), expected);
+}
+
+// Copying statements forgets the description a macro's copy kept: a macro pasted afterwards has
+// those statements and no description.
+TEST(MacroEditDlg, CopiedStatementsReplaceACopiedMacroAndItsDescription)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    e.Button("listCopyButton")->click();
+    griddriver::Flush();
+    e.SelectDetails(1, 1);
+    e.Button("detailsCopyButton")->click();
+    griddriver::Flush();
+    ASSERT_TRUE(e.Button("listPasteButton")->isEnabled());
+    e.Button("listPasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    EXPECT_EQ(e.List()->GetItemText(2, 1), QString());
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "", "CONTROL", "WAIT", "5", "", "" }));
 }
 
 // Copy with no macro selected in the list (and no statements to copy) copies nothing: what was

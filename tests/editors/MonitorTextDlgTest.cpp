@@ -137,6 +137,10 @@ TEST(MonitorTextDlg, VerifyListsEachPositionUsedAgain)
         { "AnInactiveThirdIsNotColoured",
             { { 1, D::kColLine, "8" }, { 5, D::kColLine, "8" }, { 5, D::kColActive, "No" } }, { at81 },
             { "1,2", "1,3", "2,2", "2,3" } },
+        { "ColumnsCompareAsNumbers", { { 4, D::kColColumn, "01" } }, { at81 },
+            { "2,2", "2,3", "4,2", "4,3" } },
+        { "TextAfterTheNumberIsIgnored", { { 4, D::kColColumn, "1x" } }, { at81 },
+            { "2,2", "2,3", "4,2", "4,3" } },
         { "OnlyTheStartCounts", { { 1, D::kColLine, "8" }, { 1, D::kColColumn, "2" } },
             { "Verification completed with no errors." }, {} },
     };

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "support/ui/DialogDriver.h"
@@ -86,6 +88,17 @@ TEST(PanelKeypadDlg, OpensOnEachKeysGroupAndDigit)
     dialogdriver::Grab(*e.dialog, "panel_keypad");
 }
 
+// A key's group is found without regard to letter case.
+TEST(PanelKeypadDlg, AGroupIsFoundWhateverItsLetterCase)
+{
+    CKeypadEditor e;
+    e.dialog->reject();
+    e.Keypad().SetKeyShortName(4, "cm");
+    CPanelKeypadDlg dialog(e.t.Doc());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(dialog.GroupBox(4)->currentText(), QStringLiteral("CM"));
+}
+
 TEST(PanelKeypadDlg, OkWithoutChangesKeepsEveryKey)
 {
     CKeypadEditor e;
@@ -142,6 +155,31 @@ TEST(PanelKeypadDlg, CalculatorStyleStartsTheTopRowWithSeven)
     EXPECT_EQ(e.dialog->DigitBox(0)->currentText(), QStringLiteral("7"));
     EXPECT_EQ(e.dialog->DigitBox(8)->currentText(), QStringLiteral("1"));
     EXPECT_EQ(e.dialog->DigitBox(13)->currentText(), QStringLiteral("F"));
+}
+
+// Each pattern numbers all sixteen keys, row by row; OK stores the digits as the keys' units.
+TEST(PanelKeypadDlg, EachPatternNumbersEveryKey)
+{
+    struct Case {
+        const char* button;
+        const char* digits; // keys 1 to 16
+    };
+    const Case cases[] = {
+        { "calculatorStyle", "789A456B123C0FED" },
+        { "telephoneStyle", "123A456B789C0FED" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CKeypadEditor e;
+        e.Click(c.button);
+        for (int k = 0; k < CPanelKeypadDlg::kKeys; ++k)
+            EXPECT_EQ(e.dialog->DigitBox(k)->currentText(), QString(QLatin1Char(c.digits[k])))
+                << "key " << k + 1;
+        e.Ok();
+        for (int k = 0; k < CPanelKeypadDlg::kKeys; ++k)
+            EXPECT_EQ(e.Keypad().GetKeyUnit(k), std::stoi(std::string(1, c.digits[k]), nullptr, 16))
+                << "key " << k + 1;
+    }
 }
 
 TEST(PanelKeypadDlg, ChosenGroupsAndDigitsAreStored)

@@ -17,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
 #include "config/KeyMarrySrcRec.h"
+#include "config/NamePairTable.h"
 #include "config/RouterLogicalToPhysicalRec.h"
 #include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
@@ -326,6 +327,10 @@ TEST(RouterSourcesTreeDlg, TypedNamesFindRouterSourcesOrBecomeCustomNames)
     EXPECT_EQ(stage->m_nLevels[1], 2);
     EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "STAGE" }));
     EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "STAGE" }));
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "STAGE", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "STAGE" }));
+    EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "STAGE", "VTR    1" }));
+    EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "STAGE", "VTR    1", "KEYONLY" }));
     EXPECT_EQ(
         e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "STAGE");
     EXPECT_EQ(e.Saved("NEWONE")->m_nUid8, CRouterSrcRec::kCustomName);
@@ -484,6 +489,71 @@ TEST(RouterSourcesTreeDlg, DeletingRowsRemovesTheirSourcesAndKeepsTheBlankRow)
     EXPECT_FALSE(e.t.Doc().m_relays.IsRelayUsed(2)) << "relay 3 freed";
 }
 
+// Without marked cells, Delete on a level cell empties that cell alone: the row and its source
+// stay, and only that level is unset.
+TEST(RouterSourcesTreeDlg, DeleteOnALevelCellEmptiesOnlyThatCell)
+{
+    CTreeEditor e;
+    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    cam->m_nLevels[0] = 1; // router source CAM 1, on video and audio
+    cam->m_nLevels[1] = 1;
+    e.Open();
+    ASSERT_EQ(e.Cell(0, Dlg::kColFirstLevel), QStringLiteral("CAM    1"));
+    ASSERT_EQ(e.Cell(0, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    1"));
+    ClickCell(e.Grid(), 0, Dlg::kColFirstLevel);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    ASSERT_EQ(e.Grid()->CurrentColumn(), int(Dlg::kColFirstLevel));
+    ASSERT_TRUE(e.Button("deleteButton")->isEnabled());
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Cell(0, Dlg::kColName), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Cell(0, Dlg::kColFirstLevel), QString());
+    EXPECT_EQ(e.Cell(0, Dlg::kColFirstLevel + 1), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Grid()->CurrentRow(), 0);
+    EXPECT_EQ(e.Grid()->CurrentColumn(), int(Dlg::kColFirstLevel));
+    e.Ok();
+    ASSERT_NE(e.Saved("CAM    1"), nullptr);
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[0], -1);
+    EXPECT_EQ(e.Saved("CAM    1")->m_nLevels[1], 1);
+}
+
+// OK offers the keypad the device groups of the sources as they stand; Cancel does not.
+TEST(RouterSourcesTreeDlg, OkGivesTheKeypadTheGroupsOfTheNewSources)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CTreeEditor e;
+        const CNamePairTable& pairs = e.t.Doc().m_keypad.m_pairs;
+        ASSERT_EQ(pairs.FindShort("AUD"), -1);
+        e.Open();
+        ClickCell(e.Grid(), 3, Dlg::kColName);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.DoubleClick(QStringLiteral("AUDIO (AUD)"));
+        ASSERT_EQ(e.Cell(3, Dlg::kColName), QStringLiteral("AUDIO"));
+        ok ? e.Ok() : e.Cancel();
+        EXPECT_EQ(pairs.FindShort("AUD") != -1, ok);
+        EXPECT_EQ(pairs.GetLongForShort("AUD"), ok ? "AUDIO" : "");
+    }
+}
+
+// Unlike the grid editor, the tree editor adds no row on Insert: sources come from the tree.
+TEST(RouterSourcesTreeDlg, InsertAddsNoRow)
+{
+    CTreeEditor e;
+    e.Open();
+    for (const int column : { 0, int(Dlg::kColName), int(Dlg::kColFirstLevel) }) {
+        SCOPED_TRACE(column);
+        ClickCell(e.Grid(), 1, column);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        PressKey(e.Grid(), Qt::Key_Insert);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4);
+        EXPECT_EQ(e.Cell(1, Dlg::kColName), QStringLiteral("VTR    1"));
+    }
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "STUDIO" }));
+}
+
 TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
 {
     CTreeEditor e;
@@ -500,6 +570,64 @@ TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
     e.Ok();
     EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1", "VTR    1", "VTR    2" }));
     EXPECT_EQ(e.Saved("VTR    2")->m_nUid8, 4);
+}
+
+// Synchronize gives a custom-named source the names of the router source its first level uses,
+// takes that source's index as its key and UID, and renames what refers to the source.
+TEST(RouterSourcesTreeDlg, SynchronizeRenamesWhatFollowsTheSource)
+{
+    CTreeEditor e;
+    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    cam->m_nUid8 = CRouterSrcRec::kCustomName;
+    cam->m_nLevels[0] = 2; // router source CAM 2
+    e.Open();
+    e.Button("synchronizeButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Row(0).mid(0, 2), (QStringList { "CAM    2", "C  2" }));
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    2", "VTR    1", "STUDIO" }));
+    const CRouterSrcRec* synchronized = e.Saved("CAM    2");
+    ASSERT_NE(synchronized, nullptr);
+    EXPECT_EQ(synchronized->GetShortName(), "C  2");
+    EXPECT_EQ(synchronized->GetKey(), 2);
+    EXPECT_EQ(synchronized->m_nUid8, 2);
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    2", "DEFAULT" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionDeviceTally), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionPanelButton), (Names { "CAM    2", "VTR    1" }));
+    EXPECT_EQ(e.Names(kSectionKeyInputButton), (Names { "CAM    2" }));
+    EXPECT_EQ(e.Names(kSectionKeyMarrySrc), (Names { "CAM    2", "VTR    1", "KEYONLY" }));
+    EXPECT_EQ(
+        e.Config().GetTable(kSectionKeyMarrySrc).GetAtAs<CKeyMarrySrcRec>(1)->GetMarrySource(), "CAM    2");
+}
+
+// Cut and Copy need a marked cell or a current level cell; Paste needs that and copied names;
+// Delete needs a selected row or a marked cell.
+TEST(RouterSourcesTreeDlg, CellCommandsFollowTheCurrentCellMarksAndCopiedNames)
+{
+    CTreeEditor e;
+    e.Open();
+    auto states = [&e] {
+        QString s;
+        for (const char* name : { "cutButton", "copyButton", "pasteButton" })
+            s += e.Button(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    ClickCell(e.Grid(), 0, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("000")) << "a name cell, nothing copied";
+    ClickCell(e.Grid(), 0, Dlg::kColFirstLevel);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("110")) << "a level cell, nothing copied";
+    e.Button("copyButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(states(), QStringLiteral("111")) << "a level cell, a name copied";
+    ClickCell(e.Grid(), 1, Dlg::kColName);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(states(), QStringLiteral("000")) << "a name cell, a name copied";
+    e.MarkCells(0, Dlg::kColFirstLevel, 0, Dlg::kColFirstLevel + 2);
+    EXPECT_EQ(states(), QStringLiteral("111")) << "marked cells";
+    EXPECT_TRUE(e.Button("deleteButton")->isEnabled()) << "marked cells";
 }
 
 TEST(RouterSourcesTreeDlg, SortingByALevelKeepsTheBlankRowLastAndTheSavedOrder)

@@ -82,11 +82,14 @@ using Names = std::vector<std::string>;
 TEST(RouterSourceTreeTables, LevelsShowRouterSourcesOnlyWhereTheyHaveAnInput)
 {
     CTreeTablesFixture f;
-    // Logical level 2 on physical level 0, level 3 unmapped.
+    // Logical level 2 on physical level 0, level 3 unmapped, level 5 on physical level 9 (which
+    // the database does not name).
     auto* map = f.Table(kSectionRouterLogicalToPhysical).GetAtAs<CRouterLogicalToPhysicalRec>(0);
     map->SetPhysicalLevel(1, 0);
     map->SetPhysicalLevel(2, -1);
+    map->SetPhysicalLevel(4, 8);
     f.Load();
+    EXPECT_EQ(f.treeTables.LevelHeading(4), "Level 5") << "no level record: the column's fixed name";
     EXPECT_EQ(f.treeTables.LevelHeading(0), "VIDEO");
     EXPECT_EQ(f.treeTables.LevelHeading(1), "VIDEO");
     EXPECT_EQ(f.treeTables.LevelHeading(2), "Level 3") << "unmapped: the fixed name";

@@ -158,6 +158,40 @@ TEST(VideoFormatPage, MappingAndOutputsFollowTheStoredLevelMap)
     EXPECT_EQ(CVideoFormatPage::OutputLabel(6), "Key 1 Signal");
 }
 
+// The Outputs grid's title names the physical level that logical level 1 is mapped to: by the
+// router database's level table when it has that level (levels 1 to 8 it always has, with their
+// default names), else by the level's number.
+TEST(VideoFormatPage, OutputsTitleIsTheVideoLevelsTableNameOrItsNumber)
+{
+    struct Case {
+        int physical;
+        bool routerData;
+        const char* title;
+    };
+    const Case cases[] = {
+        { -1, true, "N/A" },
+        { 0, true, "VIDEO" },
+        { 1, true, "AES 1" },
+        { 2, true, "Level 3" },
+        { 8, true, "9" },
+        { 2, false, "3" },
+        { 15, false, "16" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.physical << (c.routerData ? " with" : " without"));
+        CPageFixture f;
+        int32_t physical[16];
+        for (int i = 0; i < 16; ++i)
+            physical[i] = -1;
+        physical[0] = c.physical;
+        f.record.m_logToPhy.RemoveAll();
+        f.record.m_logToPhy.Add(CLogToPhyRec(physical));
+        const CVideoFormatPage page(
+            f.record, f.Table(kSectionRouterSrc), c.routerData ? &f.routerData : nullptr);
+        EXPECT_EQ(page.OutputsTitle(), c.title);
+    }
+}
+
 TEST(VideoFormatPage, StoreRebuildsTheSubsectionsFromThePage)
 {
     CPageFixture f;
