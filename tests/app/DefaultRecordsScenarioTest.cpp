@@ -56,6 +56,7 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -567,18 +568,6 @@ TEST_F(DefaultRecordsScenario, SystemInfoValuesAreStoredAsTheFileGivesThemBack)
     EXPECT_TRUE(mainwindow::SaveAs(t, "info-read.confqtp") == saved);
 }
 
-// Double-clicks an item of a tree editor's tree.
-void DoubleClickItem(CMultiTree* tree, const char* text)
-{
-    const auto found = tree->findItems(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << text;
-    tree->scrollToItem(found[0]);
-    const QRect rect = tree->visualItemRect(found[0]);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-    griddriver::Flush();
-}
-
 // The application started on a new configuration with the router database of
 // routerdata/sources_tree.txt held.
 void StartWithRouterDatabase(CTestApp& t)
@@ -611,8 +600,8 @@ TEST(DefaultRecordsRouterTree, SourcesMadeFromTheTreeAndTheirNextRead)
         auto& d = *qobject_cast<CRouterSourcesTreeDlg*>(widget);
         griddriver::Flush();
         griddriver::ClickCell(d.Grid(), 0, CRouterSourcesTreeDlg::kColName);
-        DoubleClickItem(d.Tree(), "VTR    1 (V  1)");
-        DoubleClickItem(d.Tree(), "CAM    2 (C  2)");
+        treedriver::DoubleClickItem(d.Tree(), QStringLiteral("VTR    1 (V  1)"));
+        treedriver::DoubleClickItem(d.Tree(), QStringLiteral("CAM    2 (C  2)"));
         dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColName, QStringLiteral("STAGE"));
         dialogdriver::Type(d.Grid(), 2, CRouterSourcesTreeDlg::kColFirstLevel, QStringLiteral("CAM    1"));
         dialogdriver::Type(d.Grid(), 3, CRouterSourcesTreeDlg::kColName, QStringLiteral("SPARE"));
@@ -661,7 +650,7 @@ TEST(DefaultRecordsRouterTree, DefaultVideoFormatMappedAndGivenAnOutput)
             auto& outputs = *qobject_cast<CRouterOutputTreeDlg*>(widget);
             griddriver::Flush();
             griddriver::ClickCell(outputs.Grid(), 0, 1);
-            DoubleClickItem(outputs.Tree(), "PGM OUT (PGM)");
+            treedriver::DoubleClickItem(outputs.Tree(), QStringLiteral("PGM OUT (PGM)"));
             EXPECT_EQ(outputs.Grid()->GetItemText(0, 1), QStringLiteral("PGM OUT"));
             opened = true;
             dialogdriver::Ok(outputs);

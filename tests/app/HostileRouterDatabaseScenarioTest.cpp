@@ -112,8 +112,7 @@ void WorkTree(QDialog& dialog, CMultiTree* tree, CZVListCtrl* grid, int column)
         items.push_back(*it);
     for (size_t i = 0; i < items.size() && i < 40; ++i) {
         tree->scrollToItem(items[i]);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items[i]).center());
-        griddriver::Flush();
+        griddriver::DoubleClick(tree->viewport(), tree->visualItemRect(items[i]).center());
     }
     if (items.empty())
         return;

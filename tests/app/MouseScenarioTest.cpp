@@ -816,10 +816,7 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
             ASSERT_EQ(group->text(0), QStringLiteral("GENERAL"));
             const QRect name = tree->visualItemRect(group);
             const QPoint onName(dialog->ImageRect(group).right() + 20, name.center().y());
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onName);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onName);
-            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onName);
-            Flush();
+            griddriver::DoubleClick(tree->viewport(), onName);
             ASSERT_TRUE(group->isExpanded());
             EXPECT_EQ(CDebugControlsDlg::ImageOf(group), CDebugControlsDlg::kGroupImage);
 
@@ -839,10 +836,7 @@ TEST_F(MouseScenario, ADoubleClickOnAnOptionsPictureTogglesItOnce)
             EXPECT_EQ(click(picture.right() + 1), image) << "beyond the picture";
 
             const QPoint onPicture = picture.center();
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, onPicture);
-            Flush();
+            griddriver::DoubleClick(tree->viewport(), onPicture);
             EXPECT_EQ(CDebugControlsDlg::ImageOf(option), toggled) << "a double-click toggles once";
 
             // A press on one picture let go on another, beyond the drag distance, is a drag

@@ -43,6 +43,7 @@
 #include "support/ui/GridDriver.h"
 #include "support/ui/MainWindowDriver.h"
 #include "support/ui/TestApp.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -378,18 +379,9 @@ TEST_F(OrderScenario, SourcesFromTheRouterTreeAreSavedInTheOrderMade)
         EXPECT_EQ(shown,
             (QStringList { "MCR1", "VTRS", "VTR (V)", "cam2 (x2)", "CAMERAS", "cam2 (c2)", "CAM10 (C10)",
                 "Cam1 (C1)" }));
-        auto doubleClick = [&](const QString& text) {
-            const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(found.size(), 1) << text.toStdString();
-            tree->scrollToItem(found.first());
-            const QRect rect = tree->visualItemRect(found.first());
-            QTest::mouseDClick(
-                tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-            griddriver::Flush();
-        };
         griddriver::ClickCell(grid, 2, CRouterSourcesTreeDlg::kColNumber);
         for (const char* item : { "Cam1 (C1)", "CAM10 (C10)", "cam2 (x2)" })
-            doubleClick(item);
+            treedriver::DoubleClickItem(tree, QString::fromLatin1(item));
         EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
             (QStringList { "ZED", "A B", "Cam1", "CAM10", "cam2", "" }));
         EXPECT_EQ(grid->GetItemText(4, CRouterSourcesTreeDlg::kColShortName), "c2")
@@ -398,7 +390,7 @@ TEST_F(OrderScenario, SourcesFromTheRouterTreeAreSavedInTheOrderMade)
         EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
             (QStringList { "A B", "Cam1", "CAM10", "cam2", "ZED", "" }));
         griddriver::ClickCell(grid, 0, CRouterSourcesTreeDlg::kColNumber);
-        doubleClick("VTR (V)");
+        treedriver::DoubleClickItem(tree, QStringLiteral("VTR (V)"));
         EXPECT_EQ(Column(grid, CRouterSourcesTreeDlg::kColName),
             (QStringList { "VTR", "Cam1", "CAM10", "cam2", "ZED", "" }));
         ran = true;

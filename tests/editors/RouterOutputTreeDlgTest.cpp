@@ -26,6 +26,7 @@
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -121,12 +122,7 @@ struct CTreeEditor : CTreeFixture {
         QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
         griddriver::Flush();
     }
-    void DoubleClickItem(const char* text)
-    {
-        ClickItem(text);
-        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
-        griddriver::Flush();
-    }
+    void DoubleClickItem(const char* text) { treedriver::DoubleClickItem(Tree(), QString::fromLatin1(text)); }
     // Drags the tree item onto the cell and lets go there.
     void Drag(const char* text, int row, int column)
     {

@@ -29,6 +29,7 @@
 #include "support/core/Fixture.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridDriver.h"
+#include "support/ui/TreeDriver.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ struct CTreeEditor : CSourcesFixture {
         const QRect rect = Tree()->visualItemRect(item);
         return QPoint(rect.left() + 3, rect.center().y()); // on the item's picture and label
     }
-    void DoubleClick(const QString& text)
-    {
-        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, ItemPoint(text));
-        griddriver::Flush();
-    }
+    void DoubleClick(const QString& text) { treedriver::DoubleClickItem(Tree(), text); }
     // Drags the tree item onto the cell and lets go there.
     void Drag(const QString& text, int row, int column)
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ui/GridDriver.h"
 #include "support/ui/PaintWatch.h"
 
 namespace {
@@ -299,12 +300,12 @@ TEST_F(CKeyFixture, RightPressTellsTheHalfAndLeftNeverPresses)
 TEST_F(CKeyFixture, LeftDoubleClickTellsTheId)
 {
     QSignalSpy doubled(key, &CQTPButton::LeftDoubleClicked);
-    QTest::mouseDClick(key, Qt::LeftButton, {}, QPoint(30, 30));
+    griddriver::DoubleClick(key, QPoint(30, 30));
     ASSERT_EQ(doubled.count(), 1);
     EXPECT_EQ(doubled[0][0].toInt(), 77);
     EXPECT_EQ(doubled[0][1].toInt(), 0);
     EXPECT_FALSE(key->isDown());
-    QTest::mouseDClick(key, Qt::RightButton, {}, QPoint(30, 30));
+    griddriver::DoubleClick(key, QPoint(30, 30), Qt::RightButton);
     EXPECT_EQ(doubled.count(), 1);
 }
 

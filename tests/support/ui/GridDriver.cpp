@@ -47,6 +47,14 @@ void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers)
     Flush();
 }
 
+void DoubleClick(QWidget* widget, const QPoint& point, Qt::MouseButton button)
+{
+    QTest::mouseClick(widget, button, {}, point);
+    QTest::mouseDClick(widget, button, {}, point);
+    QTest::mouseRelease(widget, button, {}, point);
+    Flush();
+}
+
 void TypeText(const QString& text)
 {
     QWidget* target = QApplication::focusWidget();

@@ -7,6 +7,8 @@
 #include <ostream>
 
 class CZVListCtrl;
+class QPoint;
+class QWidget;
 
 // Drives a grid the way a user does, with real mouse and key events, for tests of the grid and
 // of the dialogs built on it. Each call runs the queued events and calls afterwards, so the
@@ -25,6 +27,9 @@ void PressKey(CZVListCtrl* grid, int key, Qt::KeyboardModifiers modifiers = Qt::
 void TypeText(const QString& text);
 // Runs every queued event and call.
 void Flush();
+// A double-click as the user gives it at point on widget: press, release, the double-click,
+// release. (QTest's double-click alone leaves the button held for the rest of the program.)
+void DoubleClick(QWidget* widget, const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
 
 } // namespace griddriver
 

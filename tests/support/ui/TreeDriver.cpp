@@ -31,11 +31,7 @@ void ClickItem(CMultiTree* tree, const QString& text, Qt::KeyboardModifiers modi
 
 void DoubleClickItem(CMultiTree* tree, const QString& text)
 {
-    const QPoint point = ItemPoint(tree, text);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, point);
-    griddriver::Flush();
+    griddriver::DoubleClick(tree->viewport(), ItemPoint(tree, text));
 }
 
 QStringList SelectedItems(CMultiTree* tree)
