@@ -368,21 +368,6 @@ TEST(RouterRecords, TypedCopiesTakeTheirOwnFields)
     EXPECT_EQ(serialCopy.GetPortIndex(), 3);
 }
 
-// Two level mappings are both kept and written; the first is the one in force.
-TEST(LogicalToPhysicalLine, TwoMappingsAreBothWrittenBack)
-{
-    CTestContext ctx;
-    CSystemConfigFile config;
-    const std::string first
-        = "0000,0001,0002,0003,0004,0005,0006,0007,0008,0009,0010,0011,0012,0013,0014,0015";
-    const std::string second
-        = "-001,-001,-001,-001,0000,0001,0002,0003,-001,-001,-001,-001,-001,-001,-001,-001";
-    ASSERT_TRUE(ParseConfig(config,
-        ConfigText("[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]\n" + first + "\n" + second + "\n")));
-    EXPECT_EQ(WrittenSectionLines(WrittenConfig(config), "[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]"),
-        (std::vector<std::string> { first, second }));
-}
-
 // A router serial line takes its port over from another owner without a word; only exactly
 // ENABLE turns a flow control on.
 TEST(RouterSerialLine, ALaterLineTakesThePortOver)

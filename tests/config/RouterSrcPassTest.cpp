@@ -29,6 +29,27 @@ std::vector<std::string> Names(const CConfigTable& table)
     return names;
 }
 
+// What one entry of a change list holds.
+struct ExpectedChange {
+    int number;
+    const char *oldLong, *oldShort, *newLong, *newShort;
+    int kind;
+};
+
+void ExpectChanges(const CSrcNameChangeList& changes, const std::vector<ExpectedChange>& expected)
+{
+    ASSERT_EQ(changes.size(), expected.size());
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].m_nSourceNumber, expected[i].number);
+        EXPECT_EQ(changes[i].m_strOldLong, expected[i].oldLong);
+        EXPECT_EQ(changes[i].m_strOldShort, expected[i].oldShort);
+        EXPECT_EQ(changes[i].m_strNewLong, expected[i].newLong);
+        EXPECT_EQ(changes[i].m_strNewShort, expected[i].newShort);
+        EXPECT_EQ(changes[i].m_nKind, expected[i].kind);
+    }
+}
+
 // A source of the configuration under the names given, linked to router source uid8 (-1: none).
 CRouterSrcRec NamedSource(const std::string& name, const std::string& shortName, int uid8 = -1)
 {
@@ -77,32 +98,17 @@ TEST_F(RouterPass, SourcesTakeTheRouterNamesAndLoseWhatTheRouterLacks)
     EXPECT_EQ(custom->m_nUid8, CRouterSrcRec::kCustomName) << "names differ: the source keeps its own";
     EXPECT_EQ(custom->m_strName, "CUSTOM");
 
-    struct Expected {
-        int number;
-        const char *newLong, *oldLong, *newShort, *oldShort;
-        int kind;
-    };
     // The table visits its records from the last to the first.
-    const Expected expected[] = {
-        { 10, "SRCX", "SRCW", "SX", "SW", CSrcNameChange::kRenamed },
-        { 9, "SRCY", "SRCX", "SY", "SX", CSrcNameChange::kRenamed },
-        { 8, "SRCC", "SRCB", "SC", "SB", CSrcNameChange::kRenamed },
-        { 7, "SRCB", "SRCA", "SB", "SA", CSrcNameChange::kRenamed },
-        { 5, "", "SRV", "", "SV", CSrcNameChange::kLevelDropped },
-        { 20, "", "GONE", "", "GN", CSrcNameChange::kRemoved },
-        { 12, "VTR    1", "VTR1", "TP 1", "VT1", CSrcNameChange::kRenamed },
-    };
-    const auto& changes = config.GetChangeList();
-    ASSERT_EQ(changes.size(), std::size(expected));
-    for (size_t i = 0; i < changes.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(changes[i].m_nSourceNumber, expected[i].number);
-        EXPECT_EQ(changes[i].m_strNewLong, expected[i].newLong);
-        EXPECT_EQ(changes[i].m_strOldLong, expected[i].oldLong);
-        EXPECT_EQ(changes[i].m_strNewShort, expected[i].newShort);
-        EXPECT_EQ(changes[i].m_strOldShort, expected[i].oldShort);
-        EXPECT_EQ(changes[i].m_nKind, expected[i].kind);
-    }
+    ExpectChanges(config.GetChangeList(),
+        {
+            { 10, "SRCW", "SW", "SRCX", "SX", CSrcNameChange::kRenamed },
+            { 9, "SRCX", "SX", "SRCY", "SY", CSrcNameChange::kRenamed },
+            { 8, "SRCB", "SB", "SRCC", "SC", CSrcNameChange::kRenamed },
+            { 7, "SRCA", "SA", "SRCB", "SB", CSrcNameChange::kRenamed },
+            { 5, "SRV", "SV", "", "", CSrcNameChange::kLevelDropped },
+            { 20, "GONE", "GN", "", "", CSrcNameChange::kRemoved },
+            { 12, "VTR1", "VT1", "VTR    1", "TP 1", CSrcNameChange::kRenamed },
+        });
 }
 
 TEST_F(RouterPass, OtherSectionsFollowTheChangesInListOrder)
@@ -498,32 +504,17 @@ TEST_F(SmallRouterPass, EveryOutcomeOfTheSynchronisationAndItsEntries)
     EXPECT_EQ(custom->m_nLevels[1], -1) << "logical level 2 is unmapped";
     EXPECT_EQ(custom->m_nLevels[2], -1) << "source 12 has no input on physical level 2";
 
-    struct Expected {
-        int number;
-        const char *oldLong, *oldShort, *newLong, *newShort;
-        int kind;
-    };
-    const Expected expected[] = {
-        { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kLevelDropped },
-        { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kRemoved },
-        { 5000, "LOST", "LS", "", "", CSrcNameChange::kLevelDropped },
-        { 5000, "LOST", "LS", "", "", CSrcNameChange::kRemoved },
-        { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
-        { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
-        { 30, "GONE", "GN", "", "", CSrcNameChange::kRemoved },
-        { 12, "OLD", "OL", "VTR    1", "TP 1", CSrcNameChange::kRenamed },
-    };
-    const CSrcNameChangeList& changes = config.GetChangeList();
-    ASSERT_EQ(changes.size(), std::size(expected));
-    for (size_t i = 0; i < changes.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(changes[i].m_nSourceNumber, expected[i].number);
-        EXPECT_EQ(changes[i].m_strOldLong, expected[i].oldLong);
-        EXPECT_EQ(changes[i].m_strOldShort, expected[i].oldShort);
-        EXPECT_EQ(changes[i].m_strNewLong, expected[i].newLong);
-        EXPECT_EQ(changes[i].m_strNewShort, expected[i].newShort);
-        EXPECT_EQ(changes[i].m_nKind, expected[i].kind);
-    }
+    ExpectChanges(config.GetChangeList(),
+        {
+            { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kLevelDropped },
+            { 5000, "UNKNOWN", "UK", "", "", CSrcNameChange::kRemoved },
+            { 5000, "LOST", "LS", "", "", CSrcNameChange::kLevelDropped },
+            { 5000, "LOST", "LS", "", "", CSrcNameChange::kRemoved },
+            { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
+            { 5000, "CUSTOM", "CU", "", "", CSrcNameChange::kLevelDropped },
+            { 30, "GONE", "GN", "", "", CSrcNameChange::kRemoved },
+            { 12, "OLD", "OL", "VTR    1", "TP 1", CSrcNameChange::kRenamed },
+        });
 }
 
 // An entry carries the record's names at the moment it is recorded: a level dropped after the
@@ -533,15 +524,11 @@ TEST_F(SmallRouterPass, ALevelDroppedAfterARenameIsRecordedUnderTheNewNames)
     ASSERT_TRUE(ParseConfig(config,
         ConfigText("[ROUTER_SOURCE_DEFINITIONS_START]\n"
             + SourceLine("OLD", "OL", LevelColumns({ { 0, "12" }, { 2, "12" } }), ",12  ,12  ") + "\n")));
-    const CSrcNameChangeList& changes = config.GetChangeList();
-    ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[0].m_nKind, CSrcNameChange::kRenamed);
-    EXPECT_EQ(changes[0].m_strOldLong, "OLD");
-    EXPECT_EQ(changes[1].m_nKind, CSrcNameChange::kLevelDropped);
-    EXPECT_EQ(changes[1].m_nSourceNumber, 12);
-    EXPECT_EQ(changes[1].m_strOldLong, "VTR    1");
-    EXPECT_EQ(changes[1].m_strOldShort, "TP 1");
-    EXPECT_EQ(changes[1].m_strNewLong, "");
+    ExpectChanges(config.GetChangeList(),
+        {
+            { 12, "OLD", "OL", "VTR    1", "TP 1", CSrcNameChange::kRenamed },
+            { 12, "VTR    1", "TP 1", "", "", CSrcNameChange::kLevelDropped },
+        });
     const auto* source = config.GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0);
     EXPECT_EQ(source->m_nLevels[0], 12);
     EXPECT_EQ(source->m_nLevels[2], -1);

@@ -106,12 +106,8 @@ TEST(KeyMarryDlg, RecordsBeyondTheGridAreDroppedOnOk)
     CSourcesFixture f;
     CSystemConfigTable& table = f.Config().GetTable(kSectionKeyMarrySrc);
     table.RemoveAll();
-    for (int i = 0; i < 30; ++i) {
-        CKeyMarrySrcRec pair;
-        pair.SetName("V" + std::to_string(i));
-        pair.SetMarrySource("S" + std::to_string(i));
-        table.Add(pair);
-    }
+    for (int i = 0; i < 30; ++i)
+        AddMarryPair(table, "V" + std::to_string(i), "S" + std::to_string(i));
     CSourcesFixture::OnNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_KEY_MARRY)->trigger();
     ASSERT_EQ(table.GetSize(), 25);

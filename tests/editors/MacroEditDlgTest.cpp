@@ -366,6 +366,22 @@ TEST(MacroEditDlg, CopyAndPasteMacroMakesANewMacroWithTheSameStatements)
     EXPECT_EQ(e.MacroLines(), expected);
 }
 
+namespace {
+
+// Pastes a macro after the second statement of the first macro was copied: the new macro 5
+// holds that statement and no description.
+void PasteMacroOfTheCopiedStatement(CMacroEditor& e)
+{
+    e.Button("listPasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
+    EXPECT_EQ(e.List()->GetItemText(2, 1), QString());
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "", "CONTROL", "WAIT", "5", "", "" }));
+}
+
+} // namespace
+
 // Copying statements forgets the description a macro's copy kept: a macro pasted afterwards has
 // those statements and no description.
 TEST(MacroEditDlg, CopiedStatementsReplaceACopiedMacroAndItsDescription)
@@ -378,12 +394,7 @@ TEST(MacroEditDlg, CopiedStatementsReplaceACopiedMacroAndItsDescription)
     e.Button("detailsCopyButton")->click();
     griddriver::Flush();
     ASSERT_TRUE(e.Button("listPasteButton")->isEnabled());
-    e.Button("listPasteButton")->click();
-    griddriver::Flush();
-    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
-    EXPECT_EQ(e.List()->GetItemText(2, 1), QString());
-    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "5" }));
-    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "", "CONTROL", "WAIT", "5", "", "" }));
+    PasteMacroOfTheCopiedStatement(e);
 }
 
 // Copy with no macro selected in the list (and no statements to copy) copies nothing: what was
@@ -399,12 +410,7 @@ TEST(MacroEditDlg, CopyWithoutASelectedMacroKeepsWhatWasCopied)
     e.Button("verifyButton")->setFocus();
     PressKey(e.List(), Qt::Key_C, Qt::ControlModifier);
     ASSERT_TRUE(e.Button("listPasteButton")->isEnabled());
-    e.Button("listPasteButton")->click();
-    griddriver::Flush();
-    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "3", "5" }));
-    EXPECT_EQ(e.List()->GetItemText(2, 1), QString());
-    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "3", "5" }));
-    EXPECT_EQ(e.Row(e.Details(), 5), (QStringList { "3", "", "CONTROL", "WAIT", "5", "", "" }));
+    PasteMacroOfTheCopiedStatement(e);
 }
 
 TEST(MacroEditDlg, PasteStatementsGoesAboveTheLastSelectedRowWithItsNumber)

@@ -678,12 +678,8 @@ TEST(RouterSourcesDlg, RenameFollowsTheFirst25MarrySourcesOnly)
     CSourcesFixture f;
     CSystemConfigTable& marry = f.Config().GetTable(kSectionKeyMarrySrc);
     marry.RemoveAll();
-    for (int i = 0; i < 26; ++i) {
-        CKeyMarrySrcRec pair;
-        pair.SetName(i == 25 ? "CAM    1" : "F" + std::to_string(i));
-        pair.SetMarrySource("CAM    1");
-        marry.Add(pair);
-    }
+    for (int i = 0; i < 26; ++i)
+        AddMarryPair(marry, i == 25 ? "CAM    1" : "F" + std::to_string(i), "CAM    1");
     CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
     dialogdriver::Open(dialog);
     dialogdriver::Type(dialog.Grid(), 0, CRouterSourcesDlg::kColName, QStringLiteral("vtr7"));
@@ -702,12 +698,8 @@ TEST(RouterSourcesDlg, DeleteRemovesMarrySourcesAmongTheFirst25Only)
     CSourcesFixture f;
     CSystemConfigTable& marry = f.Config().GetTable(kSectionKeyMarrySrc);
     marry.RemoveAll();
-    for (int i = 0; i < 27; ++i) {
-        CKeyMarrySrcRec pair;
-        pair.SetName("F" + std::to_string(i));
-        pair.SetMarrySource(i == 3 || i == 26 ? "CAM    1" : "VTR    1");
-        marry.Add(pair);
-    }
+    for (int i = 0; i < 27; ++i)
+        AddMarryPair(marry, "F" + std::to_string(i), i == 3 || i == 26 ? "CAM    1" : "VTR    1");
     CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
     dialogdriver::Open(dialog);
     ClickCell(dialog.Grid(), 0, CRouterSourcesDlg::kColNumber);

@@ -32,15 +32,15 @@ template <class R> void AddNamed(CSystemConfigTable& table, const std::string& n
     table.Add(record);
 }
 
-void AddPair(CSystemConfigTable& table, const std::string& fill, const std::string& signal)
+} // namespace
+
+void AddMarryPair(CSystemConfigTable& table, const std::string& fill, const std::string& signal)
 {
     CKeyMarrySrcRec pair;
     pair.SetName(fill);
     pair.SetMarrySource(signal);
     table.Add(pair);
 }
-
-} // namespace
 
 CSourcesFixture::CSourcesFixture()
 {
@@ -81,9 +81,9 @@ CSourcesFixture::CSourcesFixture()
 
     CSystemConfigTable& marry = config.GetTable(kSectionKeyMarrySrc);
     marry.RemoveAll();
-    AddPair(marry, "CAM    1", "VTR    1");
-    AddPair(marry, "VTR    1", "CAM    1");
-    AddPair(marry, "KEYONLY", "");
+    AddMarryPair(marry, "CAM    1", "VTR    1");
+    AddMarryPair(marry, "VTR    1", "CAM    1");
+    AddMarryPair(marry, "KEYONLY", "");
 }
 
 CSystemConfigFile& CSourcesFixture::Config() const

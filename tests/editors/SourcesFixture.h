@@ -9,7 +9,12 @@
 #include "support/ui/TestApp.h"
 
 class CSystemConfigFile;
+class CSystemConfigTable;
 class QWidget;
+
+// Adds to the key-marry table the pair of the key fill source fill and the key signal source
+// signal.
+void AddMarryPair(CSystemConfigTable& table, const std::string& fill, const std::string& signal);
 
 // A started test application whose configuration holds three sources and what hangs on them:
 //   row 0 "CAM    1" / "C  1", L1 12, L2 unset: attributes (-15 dB), machine control (relays 3

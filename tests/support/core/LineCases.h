@@ -29,6 +29,24 @@ template <class R> struct LineCase {
     std::function<void(const R&)> stored;
 };
 
+// The record that one line gives (read as its section's reader reads it), or null when the
+// record rejects the line.
+template <class R> std::unique_ptr<R> ParsedRecord(const std::string& line)
+{
+    auto record = std::make_unique<R>();
+    if (record->ParseLine(line, 0, 0) != 1)
+        return nullptr;
+    return record;
+}
+
+// The bytes a record writes as its line or lines.
+template <class R> std::string WrittenRecord(R& record)
+{
+    CTextWriter out;
+    record.WriteRecord(out);
+    return out.Take();
+}
+
 template <class R> void RunLineCases(const std::vector<LineCase<R>>& cases, int recordIndex = 0)
 {
     for (const auto& c : cases) {
@@ -43,9 +61,7 @@ template <class R> void RunLineCases(const std::vector<LineCase<R>>& cases, int 
         std::string expected = c.written ? c.written : c.line;
         if (!expected.empty() && expected.back() == '\r')
             expected.pop_back();
-        CTextWriter out;
-        record.WriteRecord(out);
-        EXPECT_EQ(out.Bytes(), expected + "\r\n");
+        EXPECT_EQ(WrittenRecord(record), expected + "\r\n");
     }
 }
 
@@ -63,24 +79,6 @@ template <class R> void ExpectLineCases(const std::vector<LineText>& cases)
     for (const LineText& c : cases)
         full.emplace_back(c.line + "\r", !c.written.empty(), c.written.c_str());
     RunLineCases(full);
-}
-
-// The record that one line gives (read as its section's reader reads it), or null when the
-// record rejects the line.
-template <class R> std::unique_ptr<R> ParsedRecord(const std::string& line)
-{
-    auto record = std::make_unique<R>();
-    if (record->ParseLine(line, 0, 0) != 1)
-        return nullptr;
-    return record;
-}
-
-// The bytes a record writes as its line or lines.
-template <class R> std::string WrittenRecord(R& record)
-{
-    CTextWriter out;
-    record.WriteRecord(out);
-    return out.Take();
 }
 
 // A text padded with blanks to width.
