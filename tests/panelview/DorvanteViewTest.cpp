@@ -158,7 +158,8 @@ TEST_F(DorvanteViewTest, LayoutsTruncateEachDivisionAsWritten)
 
 TEST_F(DorvanteViewTest, AnUnknownTypeLaysNothingOutAndAreasKeepTheirRectangles)
 {
-    for (const char* type : { "qt7731_panel", "", "ZQTR_PANEL " }) {
+    for (const char* type : { "qt7731_panel", "", "ZQTR_PANEL ", " ZQTR_PANEL", "917B", "DLN_PANEL\t",
+             "RWK_AUTO", "RWK_AUTO_PANEL2" }) {
         CPanelFixture g;
         CDorvanteView v(g.context);
         g.doc.m_strPanelType = type;
@@ -173,6 +174,31 @@ TEST_F(DorvanteViewTest, AnUnknownTypeLaysNothingOutAndAreasKeepTheirRectangles)
     view.LayoutAreas(CRect(0, 0, 500, 300));
     ExpectLayout(LayoutOf(view), before, "after an unknown type");
     EXPECT_EQ(f.doc.m_nFrameLineY, 5);
+}
+
+// Each layout leaves the areas it has no place for alone: they keep what the other layout gave
+// them, the keypad rectangle too.
+TEST_F(DorvanteViewTest, AreasALayoutLeavesOutKeepTheOtherLayoutsRectangles)
+{
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    view.LayoutAreas(CRect(0, 0, 1000, 700));
+    f.doc.m_strPanelType = "QT7731_PANEL";
+    view.LayoutAreas(CRect(0, 0, 1000, 700));
+    EXPECT_EQ(view.Keypad().GetOuterRect(), CRect(465, 0, 669, 350));
+    EXPECT_EQ(view.GetKeypadRect(), CRect(465, 0, 669, 350));
+    EXPECT_EQ(view.AutomationSel().GetOuterRect(), CRect(754, 350, 1000, 606));
+    EXPECT_EQ(view.UtilityArea().GetOuterRect(), CRect(56, 611, 216, 662));
+    EXPECT_EQ(view.Utility2Area().GetOuterRect(), CRect(411, 611, 531, 662));
+    EXPECT_EQ(view.Keypad().GetUnitRect(), CRect(0, 0, 40, 51));
+    EXPECT_EQ(view.SourceSel().GetUnitRect(), CRect(0, 0, 37, 37));
+
+    f.doc.m_strPanelType = "DLN_PANEL";
+    view.LayoutAreas(CRect(0, 0, 500, 350));
+    EXPECT_EQ(view.LCDArea().GetOuterRect(), CRect(342, 0, 770, 350));
+    EXPECT_EQ(view.ChannelSelArea().GetOuterRect(), CRect(770, 0, 1000, 276));
+    EXPECT_EQ(view.BreakawayArea().GetOuterRect(), CRect(0, 600, 254, 700));
+    EXPECT_EQ(view.LCDArea().GetUnitRect(), CRect(0, 0, 37, 37));
+    EXPECT_EQ(view.SourceSel().GetUnitRect(), CRect(0, 0, 20, 25));
 }
 
 TEST_F(DorvanteViewTest, ATinyWindowGivesEmptyUnitsAndNothingFails)

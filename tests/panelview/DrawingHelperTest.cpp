@@ -204,6 +204,7 @@ TEST(Labeler, TwoLinesSitAboveAndBelowTheMiddleOrNotAtAll)
     EXPECT_FALSE(CLabeler::DrawTwoLines(dc, CRect(0, 0, 100, 32), "Var", "Level"));
     EXPECT_TRUE(target.Ops().empty());
     EXPECT_FALSE(CLabeler::DrawTwoLines(dc, CRect(0, 0, dc.GetTextExtent("Level").cx, 60), "Var", "Level"));
+    EXPECT_FALSE(CLabeler::DrawTwoLines(dc, CRect(0, 0, dc.GetTextExtent("Level").cx, 60), "Level", "Var"));
     EXPECT_TRUE(target.Ops().empty());
 
     ASSERT_TRUE(CLabeler::DrawTwoLines(dc, CRect(0, 10, 100, 50), "Var", "Level"));
@@ -232,6 +233,56 @@ TEST(Labeler, ColouredTextsPutTheContextsColoursBack)
     EXPECT_EQ(dc.GetBkColor(), RGB(4, 5, 6));
 }
 
+// The areas draw parts of their pictures left of and above the origin (and everything there in
+// a small window): every division truncates toward zero, also for negative sums.
+TEST(Labeler, CentresLeftOfAndAboveTheOriginWithDivisionsTruncatedTowardZero)
+{
+    CRecordingTarget target;
+    CDC dc(target);
+    dc.SelectFont(CFont("System", 5));
+    // (-20 + -1) / 2 - 0 = -10 across, (-14 + -1) / 2 - 5 / 2 = -9 down.
+    ASSERT_TRUE(CLabeler::DrawFitText(dc, CRect(-20, -14, -1, -1), ""));
+    ASSERT_EQ(target.Ops().size(), 1u);
+    EXPECT_EQ(target.Ops()[0].rect.left, -10);
+    EXPECT_EQ(target.Ops()[0].rect.top, -9);
+
+    // 37 high: mid = -40 + 18 = -22; the bands (-29, -22) and (-22, -15) of 6-high lines put
+    // them at -51 / 2 - 3 = -28 and -37 / 2 - 3 = -21, centred across on -101 / 2 = -50.
+    target.Clear();
+    dc.SelectFont(CFont("System", 6));
+    ASSERT_TRUE(CLabeler::DrawTwoLines(dc, CRect(-91, -40, -10, -3), "Ab", "Wide"));
+    ASSERT_EQ(Texts(target.Ops()), (std::vector<std::string> { "Ab", "Wide" }));
+    EXPECT_EQ(target.Ops()[0].rect.top, -28);
+    EXPECT_EQ(target.Ops()[1].rect.top, -21);
+    EXPECT_EQ(target.Ops()[0].rect.left, -50 - dc.GetTextExtent("Ab").cx / 2);
+    EXPECT_EQ(target.Ops()[1].rect.left, -50 - dc.GetTextExtent("Wide").cx / 2);
+
+    // The 32 x 32 bitmap in 39 x 29: cut to 32 x 23, at -43 / 2 - 16 = -37 and -31 / 2 - 11 = -26.
+    target.Clear();
+    ASSERT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(-41, -30, -2, -1), 170));
+    ASSERT_EQ(target.Ops().size(), 1u);
+    EXPECT_EQ(target.Ops()[0].rect, CRect(-37, -26, -5, -3));
+}
+
+// The labeler leaves the background mode as it is: in transparent mode its texts paint no cell.
+TEST(Labeler, TextsKeepTheContextsBackgroundMode)
+{
+    for (const int mode : { int(CDC::kTransparent), int(CDC::kOpaque) }) {
+        CRecordingTarget target;
+        CDC dc(target);
+        dc.SetBkMode(mode);
+        const CRect rect(0, 0, 200, 60);
+        ASSERT_TRUE(CLabeler::DrawFitText(dc, rect, "Up"));
+        ASSERT_TRUE(CLabeler::DrawTwoLines(dc, rect, "Up", "Down"));
+        ASSERT_TRUE(CLabeler::DrawFitTextColored(dc, rect, "Up", kWhite, kRed));
+        ASSERT_TRUE(CLabeler::DrawTwoLinesColored(dc, rect, "Up", "Down", kWhite, kRed));
+        ASSERT_EQ(target.Ops().size(), 6u);
+        for (const CDrawOp& op : target.Ops())
+            EXPECT_EQ(op.opaque, mode == CDC::kOpaque) << mode << ": " << op.text;
+        EXPECT_EQ(dc.GetBkMode(), mode);
+    }
+}
+
 TEST(Labeler, WrapTextSplitsAtEveryBlank)
 {
     CRecordingTarget target;
@@ -250,6 +301,9 @@ TEST(Labeler, WrapTextSplitsAtEveryBlank)
         { "Brdr ", 3, { "Brdr " } },
         { "one two three", 2, { "one", "two" } },
         { "", 2, {} },
+        { "Var Level", -1, {} },
+        { " Wipe", 2, { "", "Wipe" } },
+        { "Key Fill ", 2, { "Key", "Fill " } },
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines(3);
@@ -281,6 +335,13 @@ TEST(Labeler, WrapTextPacksWordsIntoLinesNarrowerThanTheRectangle)
     EXPECT_EQ(lines[1], "ab");
     EXPECT_EQ(CLabeler::WrapText(dc, CRect(0, 0, exact + 1, 40), "ab ab", lines, 3, false), 1);
     EXPECT_EQ(lines[0], "ab ab");
+
+    // A word that alone is not narrower than the rectangle is a line by itself.
+    const int wide = dc.GetTextExtent("wwwwww").cx;
+    EXPECT_EQ(CLabeler::WrapText(dc, CRect(0, 0, wide, 40), "ab wwwwww ab", lines, 3, false), 3);
+    EXPECT_EQ(lines[0], "ab");
+    EXPECT_EQ(lines[1], "wwwwww");
+    EXPECT_EQ(lines[2], "ab");
 }
 
 TEST(Labeler, BitmapsAreCopiedCentredAndCutToTheRectangleLessSix)

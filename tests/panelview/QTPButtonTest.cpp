@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/ui/GridDriver.h"
 #include "support/ui/PaintWatch.h"
 
@@ -357,6 +359,81 @@ TEST_F(CKeyFixture, ToolTipShowsOverTheLinesWhileActive)
     QApplication::sendEvent(key, &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Camera one"));
     QToolTip::hideText();
+}
+
+// Every setter of what the face shows redraws the whole key at once.
+TEST_F(CKeyFixture, EverySetterRedrawsTheWholeKey)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        std::function<void(CQTPButton&)> set;
+    } setters[] = {
+        { "line text", [](CQTPButton& k) { k.SetLineText(2, QStringLiteral("Cam")); } },
+        { "line colour", [](CQTPButton& k) { k.SetLineColor(3, kBlue); } },
+        { "all line colours", [](CQTPButton& k) { k.SetLineColors(kGreen); } },
+        { "line font", [](CQTPButton& k) { k.SetLineFont(1, QStringLiteral("DejaVu Sans"), 700, 14); } },
+        { "lamp and face colours", [](CQTPButton& k) { k.SetColors(kRed, kBlue); } },
+        { "states", [](CQTPButton& k) { k.SetStates(1, 1); } },
+        { "position", [](CQTPButton& k) { k.SetPosition(20, 30, 140, 120); } },
+    };
+    for (const auto& s : setters) {
+        CPaintWatch painted(*key);
+        s.set(*key);
+        QApplication::processEvents();
+        EXPECT_EQ(painted.Painted(), QRegion(key->rect())) << s.what;
+    }
+}
+
+// The lines are drawn on the face without a background of their own: between the letters of
+// a black line on a red face there is red and no white.
+TEST_F(CKeyFixture, LinesLeaveTheFaceShowingBetweenTheirLetters)
+{
+    key->SetColors(CQTPButton::kWhite, kRed);
+    key->SetLineText(2, QStringLiteral("WWWW"));
+    key->SetLineColor(2, 0);
+    key->SetLineFont(2, QStringLiteral("DejaVu Sans"), 400, 30);
+    const QImage image = Face();
+    int face = 0;
+    int white = 0;
+    for (int y = 35; y < 55; ++y) {
+        for (int x = 25; x < 95; ++x) {
+            face += image.pixelColor(x, y) == Rgb(kRed);
+            white += image.pixelColor(x, y) == QColor(Qt::white);
+        }
+    }
+    EXPECT_GT(face, 0);
+    EXPECT_EQ(white, 0);
+}
+
+// The tool tip covers each of the lines shown, and once deactivated no line shows one, also
+// after its text changed.
+TEST_F(CKeyFixture, ToolTipCoversEveryLineUntilDeactivated)
+{
+    auto tipAt = [this](int line) {
+        const QPoint at = key->LineRect(line).center();
+        QHelpEvent help(QEvent::ToolTip, at, key->mapToGlobal(at));
+        QApplication::sendEvent(key, &help);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    };
+    key->SetLineText(1, QStringLiteral("One"));
+    key->SetLineText(2, QStringLiteral("Two"));
+    key->SetLineText(3, QStringLiteral("Three"));
+    key->SetToolTipText(QStringLiteral("Camera one"), 2, true);
+    EXPECT_TRUE(key->IsToolTipActive());
+    EXPECT_EQ(key->Face().toolTipMode, 2);
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_EQ(tipAt(line), QStringLiteral("Camera one")) << line;
+
+    key->SetToolTipText(QStringLiteral("Camera two"), 1, false);
+    EXPECT_FALSE(key->IsToolTipActive());
+    EXPECT_EQ(key->Face().toolTipText, QStringLiteral("Camera two"));
+    EXPECT_EQ(key->Face().toolTipMode, 1);
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_NE(tipAt(line), QStringLiteral("Camera two")) << line;
 }
 
 } // namespace
