@@ -141,8 +141,8 @@ std::string CVideoFormatPage::OutputsTitle() const
     const int video = StoredVideoLevel();
     if (video < 0 || video >= kLevels)
         return "N/A";
-    // The grid is filled before the page's level names are loaded: the router database's
-    // level table names the level, else its number does.
+    // Not the mapping grid's level names (fixed names for levels 1 to 8, none beyond): the
+    // router database's level table names the level, else its number does.
     if (const CLevelRec* level = m_pRouterData ? m_pRouterData->GetLevel(video + 1) : nullptr)
         return level->GetName();
     return Number(video + 1);

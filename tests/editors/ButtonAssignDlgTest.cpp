@@ -264,7 +264,7 @@ TEST(ButtonAssignDlg, UnnamedSourcesAreNotOfferedAndAnUnknownModeIsWrittenSoft)
     CAudioOnlySrcRec unnamedAudio;
     f.Config().GetTable(kSectionAudioOnlySrc).Add(unnamedAudio);
     f.Panel().GetAt(1)->SetName("VTR    1");
-    static_cast<CPanelButtonRec*>(f.Panel().GetAt(1))->m_nAssignMode = 5;
+    f.Panel().GetAtAs<CPanelButtonRec>(1)->m_nAssignMode = 5;
     CButtonAssignDlg dialog(f.Config(), f.t.Doc());
     dialogdriver::Open(dialog);
     EXPECT_EQ(Choices(dialog.PanelGrid(), 5, D::kColName),

@@ -61,7 +61,7 @@ struct CEASEditor : CRelayFixture {
     }
     std::string Misc(const char* keyword) const
     {
-        const auto* record = static_cast<CMiscRec*>(Config().GetTable(kSectionMisc).FindByName(keyword));
+        const auto* record = Config().GetTable(kSectionMisc).FindByNameAs<CMiscRec>(keyword);
         return record ? record->GetValue() : "<no record>";
     }
     std::vector<std::string> Devices() const

@@ -27,7 +27,7 @@ namespace {
 
 CMiscRec* MiscRecord(CSystemConfigFile& config, const char* keyword)
 {
-    return static_cast<CMiscRec*>(config.GetTable(kSectionMisc).FindByName(keyword));
+    return config.GetTable(kSectionMisc).FindByNameAs<CMiscRec>(keyword);
 }
 
 } // namespace

@@ -491,7 +491,7 @@ TEST(RouterSourcesTreeDlg, DeletingRowsRemovesTheirSourcesAndKeepsTheBlankRow)
 TEST(RouterSourcesTreeDlg, DeleteOnALevelCellEmptiesOnlyThatCell)
 {
     CTreeEditor e;
-    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    auto* cam = e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0);
     cam->m_nLevels[0] = 1; // router source CAM 1, on video and audio
     cam->m_nLevels[1] = 1;
     e.Open();
@@ -574,7 +574,7 @@ TEST(RouterSourcesTreeDlg, SynchronizeGivesCustomSourcesTheirRouterNames)
 TEST(RouterSourcesTreeDlg, SynchronizeRenamesWhatFollowsTheSource)
 {
     CTreeEditor e;
-    auto* cam = static_cast<CRouterSrcRec*>(e.Config().GetTable(kSectionRouterSrc).GetAt(0));
+    auto* cam = e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0);
     cam->m_nUid8 = CRouterSrcRec::kCustomName;
     cam->m_nLevels[0] = 2; // router source CAM 2
     e.Open();

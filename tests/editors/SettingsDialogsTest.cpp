@@ -185,7 +185,7 @@ TEST(SysConfigDataDlg, SystemInfoShowsAndStoresTheExistingValues)
     EXPECT_EQ(shown[2], QStringLiteral("<today>"));
     EXPECT_TRUE(readOnly);
     const auto value = [&flash](const char* label) -> std::string {
-        const auto* record = static_cast<CFlashVersionDataRec*>(flash.FindByName(label));
+        const auto* record = flash.FindByNameAs<CFlashVersionDataRec>(label);
         return record ? record->GetValue() : "<no record>";
     };
     EXPECT_EQ(value("SYSTEM_NAME"), "MCR TWO"); // the quotes are refused

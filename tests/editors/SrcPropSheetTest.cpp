@@ -183,7 +183,7 @@ TEST(SrcPropSheet, MachineControlPageShowsTypeAndPreroll)
     s.Choose("machineType", "Server");
     frames->setValue(29);
     s.sheet.accept();
-    const auto* stored = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    const auto* stored = s.sheet.m_machCtrl.FindByNameAs<CMachCtrlRec>("CAM    1");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetMachineTypeText(), "VTR");
     EXPECT_EQ(stored->GetCommandName(0), "Cue");
@@ -230,7 +230,7 @@ TEST(SrcPropSheet, RelayChoicesClaimAndFreeInTheSheetsTable)
     s.Choose("opto3", "11");
     EXPECT_TRUE(s.sheet.m_relays.IsOptoUsed(10));
     s.sheet.accept();
-    const auto* machine = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    const auto* machine = s.sheet.m_machCtrl.FindByNameAs<CMachCtrlRec>("CAM    1");
     ASSERT_TRUE(machine);
     EXPECT_EQ(machine->m_slots[0].relay, -1);
     EXPECT_EQ(machine->m_slots[1].relay, 4);
@@ -254,7 +254,7 @@ TEST(SrcPropSheet, APrerollChangedAloneIsStored)
         spin->selectAll();
         QTest::keyClicks(spin, QString::number(c.value));
         s.sheet.accept();
-        const auto* stored = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+        const auto* stored = s.sheet.m_machCtrl.FindByNameAs<CMachCtrlRec>("CAM    1");
         ASSERT_TRUE(stored);
         EXPECT_EQ(
             std::string(c.spin) == "prerollSeconds" ? stored->m_nPrerollSeconds : stored->m_nPrerollFields,
@@ -280,7 +280,7 @@ TEST(SrcPropSheet, EthernetFreesTheFunctionPointsAndStoresOpcodes)
     EXPECT_FALSE(s.Used(4));
     EXPECT_FALSE(s.sheet.m_relays.IsOptoUsed(10));
     EXPECT_TRUE(s.Used(9));
-    const auto* machine = static_cast<const CMachCtrlRec*>(s.sheet.m_machCtrl.FindByName("CAM    1"));
+    const auto* machine = s.sheet.m_machCtrl.FindByNameAs<CMachCtrlRec>("CAM    1");
     ASSERT_TRUE(machine);
     EXPECT_EQ(machine->GetInterfaceName(), "Ethernet");
     EXPECT_EQ(machine->m_slots[2].opto, -1);

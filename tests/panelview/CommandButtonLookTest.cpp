@@ -3,38 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "config/DocumentData.h"
 #include "config/SystemConfigFile.h"
 #include "panelview/DorvanteView.h"
-#include "panelview/PanelActions.h"
 #include "panelview/PanelFixture.h"
 
 namespace {
-
-// Runs a callback where the main window would run the editor modally.
-class EditorRunsHere : public IPanelActions {
-public:
-    void OpenRouterSources() override { Run("sources"); }
-    void OpenRouterSourcesTree() override { Run("sources tree"); }
-    void OpenButtonAssignments(const std::optional<std::string>& preset) override
-    {
-        Run(preset ? "buttons:" + *preset : "buttons");
-    }
-    void OpenKeypadSettings() override { Run("keypad"); }
-    void PostCommand(int id) override { Run("post:" + std::to_string(id)); }
-    void StartStartupDiscovery() override { Run("discovery"); }
-
-    std::function<void(const std::string&)> whileOpen;
-
-private:
-    void Run(const std::string& what)
-    {
-        if (whileOpen)
-            whileOpen(what);
-    }
-};
 
 // The background of the command button's text as the view draws it now.
 COLORREF LookOf(CDorvanteView& view, const std::string& text)
@@ -65,7 +39,7 @@ TEST(CommandButtonLook, ReleasedButtonsAreNormalAgainWhileTheirEditorRuns)
     for (const Case& c : cases) {
         CDocumentData doc;
         CSystemConfigFile config;
-        EditorRunsHere actions;
+        CRecordingActions actions;
         const CPanelContext context { doc, config, {}, actions, false };
         CDorvanteView view(context);
         doc.m_strPanelType = c.type;
@@ -77,16 +51,12 @@ TEST(CommandButtonLook, ReleasedButtonsAreNormalAgainWhileTheirEditorRuns)
             = c.fullList ? view.SourceSel().GetFullListButton() : view.SourceSel().GetSourceTableButton();
         ASSERT_FALSE(button.IsRectEmpty()) << c.type << " " << c.text;
         const QPoint at(button.left + 2, button.top + 2);
-        std::vector<std::string> opened;
         COLORREF lookWhileOpen = 0;
-        actions.whileOpen = [&](const std::string& what) {
-            opened.push_back(what);
-            lookWhileOpen = LookOf(view, c.text);
-        };
+        actions.whileCalled = [&](const std::string&) { lookWhileOpen = LookOf(view, c.text); };
         QTest::mousePress(&view, Qt::LeftButton, {}, at);
         EXPECT_EQ(LookOf(view, c.text), RGB(180, 180, 180)) << c.type << " " << c.text;
         QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
-        EXPECT_EQ(opened, std::vector<std::string> { c.opened }) << c.type << " " << c.text;
+        EXPECT_EQ(actions.Take(), std::vector<std::string> { c.opened }) << c.type << " " << c.text;
         EXPECT_EQ(lookWhileOpen, RGB(230, 230, 230)) << c.type << " " << c.text;
         EXPECT_EQ(LookOf(view, c.text), RGB(230, 230, 230)) << c.type << " " << c.text;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,18 +17,19 @@ class CPanelArea;
 
 // Records what the panel asks of the main window, one text per call:
 // "sources", "sources tree", "buttons" (no preset), "buttons:<preset>", "keypad",
-// "post:<id>", "discovery".
+// "post:<id>", "discovery". whileCalled, when set, runs with each call's text where the main
+// window would run the editor.
 class CRecordingActions : public IPanelActions {
 public:
-    void OpenRouterSources() override { calls.push_back("sources"); }
-    void OpenRouterSourcesTree() override { calls.push_back("sources tree"); }
+    void OpenRouterSources() override { Record("sources"); }
+    void OpenRouterSourcesTree() override { Record("sources tree"); }
     void OpenButtonAssignments(const std::optional<std::string>& preset) override
     {
-        calls.push_back(preset ? "buttons:" + *preset : "buttons");
+        Record(preset ? "buttons:" + *preset : "buttons");
     }
-    void OpenKeypadSettings() override { calls.push_back("keypad"); }
-    void PostCommand(int id) override { calls.push_back("post:" + std::to_string(id)); }
-    void StartStartupDiscovery() override { calls.push_back("discovery"); }
+    void OpenKeypadSettings() override { Record("keypad"); }
+    void PostCommand(int id) override { Record("post:" + std::to_string(id)); }
+    void StartStartupDiscovery() override { Record("discovery"); }
 
     std::vector<std::string> Take()
     {
@@ -37,6 +39,15 @@ public:
     }
 
     std::vector<std::string> calls;
+    std::function<void(const std::string&)> whileCalled;
+
+private:
+    void Record(const std::string& what)
+    {
+        calls.push_back(what);
+        if (whileCalled)
+            whileCalled(what);
+    }
 };
 
 // A document, a working configuration and the panel's context on them, with the actions
