@@ -823,3 +823,50 @@ TEST(SrcPropSheet, ATallyRowWithOnlyAnActionIsStored)
     }
     EXPECT_EQ(rows, (std::vector<std::string> { ",,,PULSE" }));
 }
+
+// A list that stays closed is not listed afresh: a point another list has taken since it was
+// last listed can still be reached there with the keyboard (a digit, the arrow keys). Such a
+// choice is refused: the list keeps the point it held, and no point ends up in two places.
+TEST(SrcPropSheet, APointTakenElsewhereCannotBeChosenWithTheKeyboard)
+{
+    struct Case {
+        int page;
+        const char* taker;
+        const char* list;
+        const char* held; // what list shows and holds before
+    };
+    const Case cases[] = {
+        { 2, "relay2", "relay1", "3" },
+        { 2, "opto2", "opto1", "" },
+        { 1, "pstRelay1", "pgmRelay1", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        CSheet s;
+        s.Open(c.page);
+        s.Choose(c.taker, "5");
+        auto* list = s.Find<QComboBox>(c.list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_5);
+        griddriver::Flush();
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.held));
+        EXPECT_EQ(s.Find<QComboBox>(c.taker)->currentText(), "5");
+        EXPECT_TRUE(s.sheet.m_relays.IsRelayUsed(4) || s.sheet.m_relays.IsOptoUsed(4));
+        if (std::string(c.held) == "3") {
+            EXPECT_TRUE(s.Used(3)) << "the point held before stays claimed";
+        }
+        s.sheet.accept();
+        if (c.page == 2) {
+            const auto* stored = s.sheet.m_machCtrl.FindByNameAs<CMachCtrlRec>("CAM    1");
+            ASSERT_TRUE(stored);
+            const bool opto = std::string(c.list).rfind("opto", 0) == 0;
+            EXPECT_EQ(opto ? stored->GetOptoText(0) : stored->GetRelayText(0), c.held);
+            EXPECT_EQ(opto ? stored->GetOptoText(1) : stored->GetRelayText(1), "5");
+        } else {
+            const auto* stored = s.sheet.m_tallies.FindByNameAs<CDeviceTallyRec>("CAM    1");
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->GetPgmRelayText(), c.held);
+            EXPECT_EQ(stored->GetPstRelayText(), "5");
+        }
+    }
+}
