@@ -61,7 +61,30 @@ void CRelayChoiceCombo::showPopup()
 
 void CRelayChoiceCombo::OnActivated(int index)
 {
-    m_nClaimed = Exchange(m_pRelays, m_kind, m_nClaimed, itemText(index));
+    const QString text = itemText(index);
+    if (!text.isEmpty() && text.toInt() != m_nClaimed && !CanTake(text.toInt())) {
+        ShowHeld();
+        return;
+    }
+    m_nClaimed = Exchange(m_pRelays, m_kind, m_nClaimed, text);
+}
+
+bool CRelayChoiceCombo::CanTake(int number) const
+{
+    if (!m_pRelays || number < 1 || number > CRelayTable::kPointCount)
+        return false;
+    const CRelayPoint& point = m_pRelays->GetPoint(number - 1);
+    const int cap = m_kind == kRelay ? CRelayPoint::kRelayCap : CRelayPoint::kOptoCap;
+    return point.GetUse() == CRelayPoint::kFree && (point.GetCaps() & cap) != 0;
+}
+
+void CRelayChoiceCombo::ShowHeld()
+{
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(findText(m_nClaimed == -1 ? QString() : QString::number(m_nClaimed)));
+    }
+    Rebuild();
 }
 
 QStringList CRelayChoiceCombo::FreeChoices(const CRelayTable* table, Kind kind)

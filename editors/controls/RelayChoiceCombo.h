@@ -12,7 +12,8 @@ class CRelayTable;
 // free and can serve as this kind of point, in point order; a choice frees the point held
 // before and claims the new one, so choosing and undoing leaves the table as it was. Free
 // points are listed afresh on every drop-down, so lists beside each other never offer a point
-// another list has taken.
+// another list has taken; one taken since a closed list was listed, chosen there with the
+// keyboard, is refused and the list keeps the point it held.
 class CRelayChoiceCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -49,6 +50,11 @@ signals:
 
 private:
     void OnActivated(int index);
+    // Whether number is a free point of this list's kind. A list that stays closed still shows
+    // the points that were free when it was last listed, and the keyboard reaches them there.
+    bool CanTake(int number) const;
+    // Shows the point held again (a choice that was refused), listed afresh.
+    void ShowHeld();
 
     Kind m_kind;
     CRelayTable* m_pRelays = nullptr;

@@ -129,7 +129,9 @@ TEST(ConfigRoutersDlg, RqlsFreesThePortAtOnceAndOkStoresNoPort)
     CRoutersEditor e({ { "VLM_KPX4C", 1 } });
     ASSERT_TRUE(Choose(e.Grid(), 0, C::kColDeviceType, QStringLiteral("VLM_RQLS")));
     EXPECT_EQ(e.Ports().IsInUse(1), 0);
+    EXPECT_EQ(e.Ports().GetOwner(1), "");
     EXPECT_EQ(e.Row().mid(1), kEmptyPortCells);
+    EXPECT_EQ(e.Grid()->GetItemData(0), -1);
     e.Ok();
     ASSERT_EQ(e.Table().GetSize(), 1);
     EXPECT_EQ(e.Record(0)->GetName(), "VLM_RQLS");
@@ -285,4 +287,117 @@ TEST(ConfigRoutersDlg, APortBeyondTheFourLocalOnesIsNotShownAndIsGivenBackOnOk)
     // The port no record holds any more is given back, as a port of a dropped record is.
     EXPECT_EQ(e.Ports().IsInUse(5), 0);
     EXPECT_EQ(e.Ports().GetOwner(5), "");
+}
+
+// Opening shows the port's settings in the grid's words: parity with a capital first letter
+// whatever case it is stored in, each flow control as "Yes" or "No".
+TEST(ConfigRoutersDlg, OpeningShowsThePortsSettingsInTheGridsWords)
+{
+    struct Case {
+        int baud;
+        int charLength;
+        const char* parity;
+        int stopBits;
+        int xonXoff;
+        int rtsCts;
+        QStringList cells; // Baud Rate to RTS CTS
+    };
+    const Case cases[] = {
+        { 115200, 7, "EVEN", 2, 1, 0, { "115200", "7", "Even", "2", "Yes", "No" } },
+        { 1200, 6, "odd", 0, 0, 1, { "1200", "6", "Odd", "0", "No", "Yes" } },
+    };
+    for (const Case& c : cases) {
+        CRoutersFixture f({ { "VLM_KPX4C", 2 } });
+        f.Ports().SetBaud(2, c.baud);
+        f.Ports().SetCharLength(2, c.charLength);
+        f.Ports().SetParity(2, c.parity);
+        f.Ports().SetStopBits(2, c.stopBits);
+        f.Ports().SetXonXoff(2, c.xonXoff);
+        f.Ports().SetRtsCts(2, c.rtsCts);
+        CConfigRoutersDlg dialog(f.t.app->Config(), f.t.Doc());
+        dialogdriver::Open(dialog);
+        QStringList cells;
+        for (int column = C::kColBaudRate; column <= C::kColRtsCts; ++column)
+            cells << dialog.Grid()->GetItemText(0, column);
+        EXPECT_EQ(dialog.Grid()->GetHeaderText(C::kColNumber), QString()) << "the row label's column";
+        EXPECT_EQ(dialog.Grid()->GetItemText(0, C::kColPort), QStringLiteral("3"));
+        EXPECT_EQ(cells, c.cells) << c.parity;
+        dialogdriver::Cancel(dialog);
+    }
+}
+
+// OK writes each line setting of the row into the row's port: numbers as decimal, parity from
+// its text, a flow control set exactly when the cell says "Yes".
+TEST(ConfigRoutersDlg, OkWritesEachLineSettingIntoThePort)
+{
+    using Read = std::string (*)(const CSerialPortTable&);
+    struct Case {
+        int column;
+        const char* choice;
+        Read read;
+        std::string stored;
+    };
+    const Case cases[] = {
+        { C::kColBaudRate, "128000", [](const CSerialPortTable& p) { return p.GetBaudText(0); }, "128000" },
+        { C::kColBaudRate + 1, "6",
+            [](const CSerialPortTable& p) { return std::to_string(p.GetCharLength(0)); }, "6" },
+        { C::kColBaudRate + 1, "7",
+            [](const CSerialPortTable& p) { return std::to_string(p.GetCharLength(0)); }, "7" },
+        { C::kColBaudRate + 2, "Even", [](const CSerialPortTable& p) { return p.GetParityKeyword(0); },
+            "EVEN" },
+        { C::kColBaudRate + 2, "None", [](const CSerialPortTable& p) { return p.GetParityKeyword(0); },
+            "NONE" },
+        { C::kColBaudRate + 3, "0",
+            [](const CSerialPortTable& p) { return std::to_string(p.GetStopBits(0)); }, "0" },
+        { C::kColBaudRate + 3, "2",
+            [](const CSerialPortTable& p) { return std::to_string(p.GetStopBits(0)); }, "2" },
+        { C::kColBaudRate + 4, "Yes", [](const CSerialPortTable& p) { return p.GetXonXoffKeyword(0); },
+            "ENABLE" },
+        { C::kColRtsCts, "No", [](const CSerialPortTable& p) { return p.GetRtsCtsKeyword(0); }, "DISABLE" },
+    };
+    for (const Case& c : cases) {
+        CRoutersFixture f({ { "VLM_KPX4C", 0 } });
+        f.Ports().SetParity(0, "ODD");
+        f.Ports().SetRtsCts(0, 1);
+        CConfigRoutersDlg dialog(f.t.app->Config(), f.t.Doc());
+        dialogdriver::Open(dialog);
+        ASSERT_TRUE(Choose(dialog.Grid(), 0, c.column, QString::fromLatin1(c.choice))) << c.choice;
+        dialogdriver::Ok(dialog);
+        EXPECT_EQ(c.read(f.Ports()), c.stored) << "column " << c.column << " " << c.choice;
+        ASSERT_EQ(f.Table().GetSize(), 1);
+        EXPECT_EQ(f.Record(0)->GetPortIndex(), 0);
+    }
+}
+
+// With every local port taken, a row that holds one of them still offers its device types and
+// its port's cells: the Port cell is not empty.
+TEST(ConfigRoutersDlg, ARowHoldingAPortKeepsItsChoicesWhenEveryPortIsTaken)
+{
+    CRoutersEditor e({ { "VLM_KPX4C", 0 } });
+    for (int i = 1; i < 4; ++i) {
+        e.Ports().SetInUse(i, true);
+        e.Ports().SetOwner(i, "PANEL");
+    }
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColDeviceType),
+        (QStringList { QStringLiteral("VLM_RQLS"), QStringLiteral("VLM_KPX4C") }));
+    EXPECT_EQ(Choices(e.Grid(), 0, C::kColPort), (QStringList { QStringLiteral("1"), QString() }));
+    for (int c = C::kColBaudRate; c < C::kColumnCount; ++c)
+        EXPECT_TRUE(gridchoice::OpensEditor(e.Grid(), 0, c)) << c;
+    EXPECT_FALSE(gridchoice::OpensEditor(e.Grid(), 0, C::kColNumber)) << "the row label is read-only";
+}
+
+// Nothing is checked: a port chosen on a row without a device type is claimed with an empty
+// owner, and OK stores a record with an empty router type on that port with the row's settings.
+TEST(ConfigRoutersDlg, APortChosenWithoutADeviceTypeIsStoredAsItStands)
+{
+    CRoutersEditor e;
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColPort, QStringLiteral("2")));
+    EXPECT_EQ(e.Ports().IsInUse(1), 1);
+    EXPECT_EQ(e.Ports().GetOwner(1), "");
+    ASSERT_TRUE(Choose(e.Grid(), 0, C::kColBaudRate, QStringLiteral("4800")));
+    e.Ok();
+    ASSERT_EQ(e.Table().GetSize(), 1);
+    EXPECT_EQ(e.Record(0)->GetName(), "");
+    EXPECT_EQ(e.Record(0)->GetPortIndex(), 1);
+    EXPECT_EQ(e.Ports().GetBaudText(1), "4800");
 }

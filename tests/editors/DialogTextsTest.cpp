@@ -23,6 +23,7 @@
 #include "editors/AudioMonitorSrcDlg.h"
 #include "editors/AudioOnlyPropDlg.h"
 #include "editors/AudioOnlySrcDlg.h"
+#include "editors/ConfigRoutersDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/EASConfigDlg.h"
 #include "editors/MacroEditDlg.h"
@@ -135,7 +136,7 @@ const CTextCase kCases[] = {
         },
         { "Default Source Attributes", "Audio Source Level", "-48", "0", "+12", "Embedded", "AES",
             "Audio Source Type", "Keyer 1", "Keyer 2", "Keyer 3", "Keyer 4", "Keyer Enable",
-            "Level Processing Enable", "Audio Mode" } },
+            "Level Processing Enable", "1", "2", "3", "4", "5", "6", "7", "8", "Audio Mode" } },
     { "Number of Source Inputs", [](CTestApp&) { return std::make_unique<CSourceInputsDlg>(); },
         { "Number of Source Inputs", "How many sources do you have connected to the Master Control?" } },
     { "Router Output Configuration",
@@ -186,6 +187,10 @@ const CTextCase kCases[] = {
     { "Panel Configuration",
         [](CTestApp& t) { return std::make_unique<CPanelConfigDlg>(t.app->Config(), t.Doc()); },
         { "Panel Configuration", "Device Type", "Port", "Baud Rate", "Char Length", "Parity", "Stop Bits",
+            "Xon Xoff", "RTS CTS" } },
+    { "Configure Routers",
+        [](CTestApp& t) { return std::make_unique<CConfigRoutersDlg>(t.app->Config(), t.Doc()); },
+        { "Configure Routers", "Device Type", "Port", "Baud Rate", "Char Length", "Parity", "Stop Bits",
             "Xon Xoff", "RTS CTS" } },
     { "Monitor text Configuration",
         [](CTestApp& t) { return std::make_unique<CMonitorTextDlg>(t.app->Config(), t.Doc()); },
