@@ -61,21 +61,15 @@ void CRelayChoiceCombo::showPopup()
 
 void CRelayChoiceCombo::OnActivated(int index)
 {
+    const int held = m_nClaimed;
     const QString text = itemText(index);
-    if (!text.isEmpty() && text.toInt() != m_nClaimed && !CanTake(text.toInt())) {
-        ShowHeld();
+    m_nClaimed = Exchange(m_pRelays, m_kind, held, text);
+    if (text.isEmpty() || m_nClaimed != -1)
         return;
-    }
-    m_nClaimed = Exchange(m_pRelays, m_kind, m_nClaimed, text);
-}
-
-bool CRelayChoiceCombo::CanTake(int number) const
-{
-    if (!m_pRelays || number < 1 || number > CRelayTable::kPointCount)
-        return false;
-    const CRelayPoint& point = m_pRelays->GetPoint(number - 1);
-    const int cap = m_kind == kRelay ? CRelayPoint::kRelayCap : CRelayPoint::kOptoCap;
-    return point.GetUse() == CRelayPoint::kFree && (point.GetCaps() & cap) != 0;
+    // The table refused the point: another list took it since this one was listed. The list
+    // takes back the point it held (freed a moment ago, so free still) and shows it again.
+    m_nClaimed = Exchange(m_pRelays, m_kind, -1, held == -1 ? QString() : QString::number(held));
+    ShowHeld();
 }
 
 void CRelayChoiceCombo::ShowHeld()

@@ -50,9 +50,6 @@ signals:
 
 private:
     void OnActivated(int index);
-    // Whether number is a free point of this list's kind. A list that stays closed still shows
-    // the points that were free when it was last listed, and the keyboard reaches them there.
-    bool CanTake(int number) const;
     // Shows the point held again (a choice that was refused), listed afresh.
     void ShowHeld();
 
