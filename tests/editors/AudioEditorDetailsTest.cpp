@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -446,5 +447,93 @@ TEST(AudioOnlyPropDlg, ShowsTheSourcesMachineControl)
         EXPECT_EQ(p.Combo("playRelay")->currentText(), "11") << mp3;
         EXPECT_EQ(dialogdriver::Child<QSpinBox>(p.dialog, "prerollSeconds")->value(), 4) << mp3;
         EXPECT_EQ(dialogdriver::Child<QSpinBox>(p.dialog, "prerollFrames")->value(), 20) << mp3;
+    }
+}
+
+// A monitor source and an audio-only source of one name: renaming the monitor source renames
+// nothing else, and renaming the audio-only source leaves the monitor source as it was.
+TEST(AudioSourceGrids, RenamesStayOnTheirOwnSide)
+{
+    struct Case {
+        const char* what;
+        bool renameMonitor;
+        const char* audioOnly; // the audio-only source's name afterwards, and its records'
+        const char* monitor; // the monitor source's
+    };
+    const Case cases[] = {
+        { "monitor renamed", true, { "MIC    1" }, { "VOX    1" } },
+        { "audio-only renamed", false, { "VOX    1" }, { "MIC    1" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAudioFixture f;
+        f.Config().GetTable(kSectionAudioMonitorSrc).GetAt(5)->SetName("MIC    1");
+        std::unique_ptr<CModalDialog> dialog;
+        CZVListCtrl* grid = nullptr;
+        if (c.renameMonitor) {
+            auto* monitor = new CAudioMonitorSrcDlg(f.Config(), f.t.Doc());
+            grid = monitor->Grid();
+            dialog.reset(monitor);
+        } else {
+            auto* audioOnly = new CAudioOnlySrcDlg(f.Config(), f.t.Doc());
+            grid = audioOnly->Grid();
+            dialog.reset(audioOnly);
+        }
+        dialogdriver::Open(*dialog);
+        dialogdriver::Type(grid, c.renameMonitor ? 5 : 0, 1, QStringLiteral("vox1"));
+        dialogdriver::Ok(*dialog);
+        ASSERT_FALSE(dialog->isVisible());
+        const std::string audioOnly = c.audioOnly;
+        EXPECT_EQ(f.Config().GetTable(kSectionAudioOnlySrc).GetAt(0)->GetName(), audioOnly);
+        EXPECT_EQ(f.Config().GetTable(kSectionAudioMonitorSrc).GetAt(5)->GetName(), c.monitor);
+        EXPECT_EQ(f.Names(kSectionAudioOnlySrcAttr), (std::vector<std::string> { audioOnly, "DEFAULT" }));
+        EXPECT_EQ(f.Names(kSectionDeviceTally), (std::vector<std::string> { audioOnly, "TSAP" }));
+        EXPECT_EQ(f.Names(kSectionMachCtrl), (std::vector<std::string> { audioOnly }));
+        EXPECT_EQ(f.Names(kSectionAudioOnlyButton), (std::vector<std::string> { audioOnly, "" }));
+    }
+}
+
+// The relay lists of both tally editors offer only the free points that can serve as relays
+// under the relay table's hardware type.
+TEST(AudioTallyRelayLists, OfferOnlyPointsThatCanBeRelays)
+{
+    struct Case {
+        const char* what;
+        int type;
+        QStringList offered; // with relay 7 taken
+    };
+    const Case cases[] = {
+        { "16 relays and 5 optos", CRelayTable::kTypeRelaysOptos,
+            { "", "1", "2", "3", "4", "5", "6", "8", "9", "10", "11", "12", "13", "14", "15", "16" } },
+        { "eight points", CRelayTable::kTypeEightEither, { "", "1", "2", "3", "4", "5", "6", "8" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            CAudioFixture f;
+            CRelayTable& relays = f.t.Doc().m_relays;
+            relays.FreeAllAndSetType(c.type);
+            relays.ClaimRelay(7);
+            CAudioModeTalliesDlg dialog(f.Config(), f.t.Doc());
+            dialogdriver::Open(dialog);
+            for (int column : { CAudioModeTalliesDlg::kColPgmRelay, CAudioModeTalliesDlg::kColPstRelay }) {
+                ClickCell(dialog.Grid(), 1, column);
+                CInPlaceCombo* combo = dialog.Grid()->InPlaceCombo();
+                ASSERT_TRUE(combo && combo->isVisible());
+                QStringList entries;
+                for (int i = 0; i < combo->count(); ++i)
+                    entries << combo->itemText(i);
+                griddriver::PressKey(dialog.Grid(), Qt::Key_Escape);
+                EXPECT_EQ(entries, c.offered) << "tallies column " << column;
+            }
+            dialog.reject();
+        }
+        CPropertiesCase p;
+        p.dialog.m_props.m_relays.FreeAllAndSetType(c.type);
+        p.dialog.m_props.m_relays.ClaimRelay(7);
+        p.dialog.m_strSourceName = "AUD2";
+        p.Open();
+        for (const char* list : { "pgmRelay", "pstRelay", "playRelay" })
+            EXPECT_EQ(p.Offered(list), c.offered) << list;
     }
 }
