@@ -176,3 +176,30 @@ TEST(RouterSourceTables, RenamingSeveralAtOnceKeepsEachSourcesRecords)
             EXPECT_EQ(tables.m_attrs.GetAtAs<CRouterSrcAttrRec>(int(i))->GetName(), c.attributeNames[i]) << i;
     }
 }
+
+// The Properties letters: "A" for an attributes record, then "M" for a machine-control record,
+// then "T" for a device-tally record, each on its own; the same whether one source's letters are
+// asked for or every source's at once.
+TEST(RouterSourceTables, PropertiesLettersStandForEachRecordInTurn)
+{
+    CRouterSourceTables tables;
+    std::vector<std::pair<std::string, std::string>> expected; // source name, letters
+    for (int mask = 0; mask < 8; ++mask) {
+        const std::string name = "SRC" + std::to_string(mask);
+        tables.m_sources.Add(Source(name, "S", 1, -1));
+        if (mask & 4)
+            tables.m_attrs.Add(CRouterSrcAttrRec(name, 1, "MONO", -3, 15, 8));
+        if (mask & 2)
+            tables.m_machCtrl.Add(CMachCtrlRec(name, "S"));
+        if (mask & 1)
+            tables.m_tallies.Add(CDeviceTallyRec(name, 3, "LATCH", -1, ""));
+        expected.emplace_back(
+            name, std::string(mask & 4 ? "A" : "") + (mask & 2 ? "M" : "") + (mask & 1 ? "T" : ""));
+    }
+    const std::unordered_map<std::string, std::string> all = tables.AllPropertiesTexts();
+    for (const auto& [name, letters] : expected) {
+        EXPECT_EQ(tables.PropertiesText(name), letters) << name;
+        const auto found = all.find(name);
+        EXPECT_EQ(found == all.end() ? std::string() : found->second, letters) << name;
+    }
+}
