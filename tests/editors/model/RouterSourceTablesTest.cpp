@@ -73,6 +73,32 @@ TEST(RouterSourceTables, ReplicatedInputsStopAtTheLargestTheFileHolds)
     }
 }
 
+// Copy k takes the source's input plus k + 1 on each level where that first copy's input is not
+// -1: an input 0 counts up like any other, an unset level and an input of -2 (read from a file)
+// give the copies none.
+TEST(RouterSourceTables, ReplicatedInputsCountUpFromAnyInputTheSourceHas)
+{
+    struct Case {
+        int input;
+        int copies[4];
+    };
+    const Case cases[] = {
+        { 0, { 1, 2, 3, 4 } },
+        { -2, { -1, -1, -1, -1 } },
+        { -1, { -1, -1, -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        CRouterSourceTables tables;
+        tables.m_sources.Add(Source("CAM01", "C01", c.input, -1));
+        CSrcNameRange range;
+        ASSERT_TRUE(range.Set("CAM01", "C01"));
+        ASSERT_EQ(tables.Replicate(0, range, 4, true).size(), 4u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(tables.Source(k + 1)->m_nLevels[0], c.copies[k]) << k;
+    }
+}
+
 TEST(RouterSourceTables, SortsNamesCaseBlindAndLevelsAsNumbers)
 {
     CRouterSourceTables tables;
