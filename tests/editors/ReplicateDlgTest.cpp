@@ -1,6 +1,7 @@
 #include "editors/ReplicateDlg.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -101,4 +102,19 @@ TEST(ReplicateDlg, SpinStopsAtTheEndOfTheRange)
     r.Count()->setValue(1);
     r.Count()->stepDown();
     EXPECT_EQ(r.Count()->value(), 1);
+}
+
+// In the New Sources box the short names stand above the long names.
+TEST(ReplicateDlg, NewSourcesShowShortNamesAboveLongNames)
+{
+    CReplicate r("CAM01", "C01");
+    const QLabel* shortNames = dialogdriver::Child<QLabel>(r.dialog, "shortNames");
+    const QLabel* longNames = dialogdriver::Child<QLabel>(r.dialog, "longNames");
+    ASSERT_EQ(shortNames->text(), "C02");
+    EXPECT_LT(shortNames->mapTo(&r.dialog, QPoint()).y(), longNames->mapTo(&r.dialog, QPoint()).y());
+    for (const QLabel* label : { shortNames, longNames }) {
+        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
+        ASSERT_NE(box, nullptr) << label->objectName().toStdString();
+        EXPECT_EQ(box->title(), "New Sources");
+    }
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
+#include "config/DeviceTallyRec.h"
 #include "config/KeyMarrySrcRec.h"
 #include "config/MachCtrlRec.h"
 #include "config/RouterLogicalToPhysicalRec.h"
@@ -836,4 +838,310 @@ TEST(RouterSourcesDlg, ThePropertySheetOffersTheRelaysOfTheWorkingCopy)
     griddriver::Flush();
     EXPECT_FALSE(offered.contains("3"));
     EXPECT_TRUE(offered.contains("4"));
+}
+
+namespace {
+
+// The texts of one column, top to bottom.
+QStringList ColumnTexts(const CZVListCtrl* grid, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->GetItemCount(); ++r)
+        texts << grid->GetItemText(r, column);
+    return texts;
+}
+
+} // namespace
+
+// The range is offered while no source bears its first name, compared byte for byte: a source
+// deleted in this editor no longer bears one, a name in other letters is another name, and only
+// the first name of the range counts.
+TEST(RouterSourcesDlg, ReplicationRangeIsFreeWhileNoSourceBearsItsFirstName)
+{
+    struct Case {
+        const char* what;
+        std::string secondName; // VTR 1's name in the file
+        QString typed; // typed over VTR 1's name in the editor, if any
+        bool deleteSecond;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { "the name's source deleted", "VTR    1", "cam2", true, true },
+        { "the name in other letters", "cam    2", QString(), false, true },
+        { "a later name taken", "VTR    1", "cam3", false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSourcesFixture f;
+        f.Config().GetTable(kSectionRouterSrc).GetAt(1)->SetName(c.secondName);
+        CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+        dialogdriver::Open(dialog);
+        if (!c.typed.isEmpty())
+            dialogdriver::Type(dialog.Grid(), 1, CRouterSourcesDlg::kColName, c.typed);
+        if (c.deleteSecond) {
+            ClickCell(dialog.Grid(), 1, CRouterSourcesDlg::kColNumber);
+            dialogdriver::Button(dialog, "deleteButton")->click();
+            griddriver::Flush();
+            ASSERT_EQ(dialog.Grid()->GetItemCount(), 2);
+        }
+        ClickCell(dialog.Grid(), 0, CRouterSourcesDlg::kColNumber);
+        EXPECT_EQ(dialogdriver::Button(dialog, "replicateButton")->isEnabled(), c.enabled);
+        EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "rangeLong")->text(),
+            c.enabled ? QStringLiteral("CAM    2 - CAM    9") : QString());
+        EXPECT_EQ(dialogdriver::Child<QLabel>(dialog, "rangeShort")->text(),
+            c.enabled ? QStringLiteral("C  2 - C  9") : QString());
+    }
+}
+
+// With Assign Levels every one of the first eight levels that the source has counts up from the
+// source's input, an input 0 too; levels 9 to 16 are not copied.
+TEST(RouterSourcesDlg, ReplicateCountsUpEachOfTheFirstEightLevels)
+{
+    CSourcesFixture f;
+    auto* cam = f.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(0);
+    cam->m_nLevels = { 12, -1, 0, -1, -1, -1, -1, 7, 30, -1, -1, -1, -1, -1, -1, 44 };
+    CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+    dialogdriver::Open(dialog);
+    ClickCell(dialog.Grid(), 0, CRouterSourcesDlg::kColNumber);
+    CSourcesFixture::OnNextModal([](QWidget* w) {
+        dialogdriver::Child<QSpinBox>(*w, "count")->setValue(2);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    dialogdriver::Button(dialog, "replicateButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(dialog.Grid()->GetItemCount(), 5);
+    EXPECT_EQ(dialog.Grid()->GetItemText(4, CRouterSourcesDlg::kColFirstLevel + 2), "2");
+    dialogdriver::Ok(dialog);
+    const CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    ASSERT_EQ(sources.GetSize(), 5);
+    using Levels = decltype(cam->m_nLevels);
+    const Levels expected[] = {
+        { 13, -1, 1, -1, -1, -1, -1, 8, -1, -1, -1, -1, -1, -1, -1, -1 },
+        { 14, -1, 2, -1, -1, -1, -1, 9, -1, -1, -1, -1, -1, -1, -1, -1 },
+    };
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(sources.GetAtAs<CRouterSrcRec>(3 + k)->m_nLevels, expected[k]) << k;
+}
+
+// A level cell stores the number its text begins with, blanks before it left out, as the
+// C library reads a number; a text without one stores 0.
+TEST(RouterSourcesDlg, ALevelCellStoresTheNumberItsTextBeginsWith)
+{
+    struct Case {
+        QString typed;
+        int stored;
+    };
+    const Case cases[] = { { "007", 7 }, { "0", 0 }, { " 12", 12 }, { "5-3", 5 }, { "-", 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        CSourcesEditor e;
+        e.Edit(1, CRouterSourcesDlg::kColFirstLevel, c.typed);
+        e.Ok();
+        EXPECT_EQ(e.Config().GetTable(kSectionRouterSrc).GetAtAs<CRouterSrcRec>(1)->m_nLevels[0], c.stored);
+    }
+}
+
+// The Properties sort weighs what the editor's copies hold: attributes given to a source in its
+// property sheet count before OK.
+TEST(RouterSourcesDlg, PropertiesSortWeighsTheEditorsCopies)
+{
+    CSourcesEditor e;
+    e.SelectRow(2);
+    CSourcesFixture::OnNextModal([](QWidget* w) {
+        dialogdriver::Child<QCheckBox>(*w, "keyer1")->setChecked(false);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    e.Button("propertiesButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Cell(2, CRouterSourcesDlg::kColProperties), "A");
+    griddriver::ClickHeader(e.Grid(), CRouterSourcesDlg::kColProperties);
+    EXPECT_EQ(ColumnTexts(e.Grid(), CRouterSourcesDlg::kColName),
+        (QStringList { "CAM    1", "STUDIO", "VTR    1" }));
+}
+
+// New adds a source with no names and no inputs; OK keeps it as it is, unnamed: nothing is
+// checked.
+TEST(RouterSourcesDlg, OkKeepsANewSourceLeftUnnamed)
+{
+    CSourcesEditor e;
+    e.Button("newButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+    EXPECT_EQ(e.Cell(3, CRouterSourcesDlg::kColNumber), "4");
+    for (int c = CRouterSourcesDlg::kColName; c < CRouterSourcesDlg::kColumnCount; ++c)
+        EXPECT_EQ(e.Cell(3, c), "") << c;
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Ok();
+    const CSystemConfigTable& sources = e.Config().GetTable(kSectionRouterSrc);
+    ASSERT_EQ(sources.GetSize(), 4);
+    const auto* added = sources.GetAtAs<CRouterSrcRec>(3);
+    EXPECT_EQ(added->GetName(), "");
+    EXPECT_EQ(added->GetShortName(), "");
+    for (int level : added->m_nLevels)
+        EXPECT_EQ(level, -1);
+}
+
+// Every row of the grid is 22 pixels high, the rows that New and Replicate add too.
+TEST(RouterSourcesDlg, RowsAreTwentyTwoPixelsHigh)
+{
+    CSourcesEditor e;
+    e.Button("newButton")->click();
+    griddriver::Flush();
+    for (int r = 0; r < e.Grid()->GetItemCount(); ++r)
+        EXPECT_EQ(e.Grid()->rowHeight(r), 22) << r;
+}
+
+// Delete takes the row away and leaves the other rows the numbers they had; a new row is
+// numbered by its place.
+TEST(RouterSourcesDlg, DeleteLeavesTheOtherRowsTheirNumbers)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(ColumnTexts(e.Grid(), CRouterSourcesDlg::kColNumber), (QStringList { "2", "3" }));
+    e.Button("newButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(ColumnTexts(e.Grid(), CRouterSourcesDlg::kColNumber), (QStringList { "2", "3", "3" }));
+}
+
+// The upper of the two range texts holds the long names, the lower one the short names.
+TEST(RouterSourcesDlg, RangeShowsLongNamesAboveShortNames)
+{
+    CSourcesEditor e;
+    e.SelectRow(0);
+    const QLabel* longNames = dialogdriver::Child<QLabel>(e.dialog, "rangeLong");
+    const QLabel* shortNames = dialogdriver::Child<QLabel>(e.dialog, "rangeShort");
+    ASSERT_EQ(longNames->text(), "CAM    2 - CAM    9");
+    EXPECT_LT(longNames->mapTo(&e.dialog, QPoint()).y(), shortNames->mapTo(&e.dialog, QPoint()).y());
+    for (const QLabel* label : { longNames, shortNames }) {
+        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
+        ASSERT_NE(box, nullptr) << label->objectName().toStdString();
+        EXPECT_EQ(box->title(), "Valid Replication Range");
+    }
+}
+
+// Properties and Replicate first go to the selected row's first cell, wherever the current cell
+// was (here the Name 4 editor the last click opened): the row is selected as a whole again, and
+// Delete is offered, whether the dialog they open ends with OK or Cancel.
+TEST(RouterSourcesDlg, PropertiesAndReplicateStartFromTheRowsFirstCell)
+{
+    struct Case {
+        const char* button;
+        bool ok;
+        QList<int> selectedAfter;
+    };
+    const Case cases[] = { { "propertiesButton", false, { 1 } }, { "propertiesButton", true, { 1 } },
+        { "replicateButton", false, { 1 } }, { "replicateButton", true, { 3 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.ok ? " OK" : " Cancel"));
+        CSourcesEditor e;
+        ClickCell(e.Grid(), 1, CRouterSourcesDlg::kColShortName);
+        ASSERT_FALSE(e.Grid()->IsFullRowSelect());
+        int row = -1;
+        int column = -1;
+        CSourcesFixture::OnNextModal([&](QWidget* w) {
+            griddriver::Flush(); // what was queued before the dialog opened has arrived
+            row = e.Grid()->CurrentRow();
+            column = e.Grid()->CurrentColumn();
+            c.ok ? qobject_cast<QDialog*>(w)->accept() : qobject_cast<QDialog*>(w)->reject();
+        });
+        e.Button(c.button)->click();
+        griddriver::Flush();
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, CRouterSourcesDlg::kColNumber);
+        EXPECT_TRUE(e.Grid()->IsFullRowSelect());
+        EXPECT_EQ(e.Grid()->GetSelectedRows(), c.selectedAfter);
+        EXPECT_TRUE(e.Button("deleteButton")->isEnabled());
+    }
+}
+
+// Deleting a source gives back in the editor's relay table every relay and opto that its
+// machine-control and device-tally records held, of each record that bears its name; the
+// document keeps them until OK.
+TEST(RouterSourcesDlg, DeleteFreesThePointsOfEveryRecordOfTheSource)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CSourcesFixture f;
+        CRelayTable& relays = f.t.Doc().m_relays;
+        auto* machine = f.Config().GetTable(kSectionMachCtrl).GetAtAs<CMachCtrlRec>(0);
+        machine->m_slots[2].opto = 8;
+        ASSERT_TRUE(relays.ClaimOpto(8));
+        CMachCtrlRec second("CAM    1", "C  1");
+        second.m_slots[0].relay = 9;
+        second.m_slots[1].opto = 10;
+        ASSERT_TRUE(relays.ClaimRelay(9));
+        ASSERT_TRUE(relays.ClaimOpto(10));
+        f.Config().GetTable(kSectionMachCtrl).Add(second);
+        ASSERT_TRUE(relays.ClaimRelay(6));
+        ASSERT_TRUE(relays.ClaimRelay(7));
+        f.Config().GetTable(kSectionDeviceTally).Add(CDeviceTallyRec("CAM    1", 6, "LATCH", 7, "PULSE"));
+        CRouterSourcesDlg dialog(f.Config(), f.t.Doc());
+        dialogdriver::Open(dialog);
+        ClickCell(dialog.Grid(), 0, CRouterSourcesDlg::kColNumber);
+        dialogdriver::Button(dialog, "deleteButton")->click();
+        griddriver::Flush();
+        const CRelayTable& working = dialog.Tables().m_relays;
+        for (const int relay : { 3, 4, 5, 6, 7, 9 })
+            EXPECT_FALSE(working.IsRelayUsed(relay - 1)) << "relay " << relay;
+        for (const int opto : { 8, 10 })
+            EXPECT_FALSE(working.IsOptoUsed(opto - 1)) << "opto " << opto;
+        ok ? dialogdriver::Ok(dialog) : dialogdriver::Cancel(dialog);
+        for (const int relay : { 3, 4, 5, 6, 7, 9 })
+            EXPECT_EQ(relays.IsRelayUsed(relay - 1), !ok) << "relay " << relay;
+        for (const int opto : { 8, 10 })
+            EXPECT_EQ(relays.IsOptoUsed(opto - 1), !ok) << "opto " << opto;
+        EXPECT_EQ(f.Config().GetTable(kSectionMachCtrl).GetSize(), ok ? 0 : 2);
+        EXPECT_EQ(f.Config().GetTable(kSectionDeviceTally).GetSize(), ok ? 0 : 2);
+    }
+}
+
+// The fixed level names stand above the grid, each over its own level column in turn.
+TEST(RouterSourcesDlg, LevelNamesStandOverTheirColumns)
+{
+    CSourcesEditor e;
+    const QStringList names
+        = { "Video", "Audio", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" };
+    const QWidget* viewport = e.Grid()->viewport();
+    const int gridTop = viewport->mapTo(&e.dialog, QPoint()).y();
+    for (int i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : e.dialog.findChildren<QLabel*>())
+            if (label->text() == names[i] && label->isVisible())
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        const int centre = caption->mapTo(&e.dialog, caption->rect().center()).x();
+        const int left = viewport->mapTo(&e.dialog, QPoint(e.Grid()->columnViewportPosition(3 + i), 0)).x();
+        EXPECT_GE(centre, left);
+        EXPECT_LT(centre, left + e.Grid()->columnWidth(3 + i));
+        EXPECT_LE(caption->mapTo(&e.dialog, QPoint(0, caption->height())).y(), gridTop);
+    }
+}
+
+// Insert runs New wherever the focus is in the dialog: from a cell editor the name being typed
+// is kept for its row, and the new row's Name cell is next.
+TEST(RouterSourcesDlg, InsertRunsNewFromAnyFocus)
+{
+    enum Focus { kCellEditor, kButton };
+    for (const Focus focus : { kCellEditor, kButton }) {
+        SCOPED_TRACE(int(focus));
+        CSourcesEditor e;
+        if (focus == kCellEditor) {
+            ClickCell(e.Grid(), 0, CRouterSourcesDlg::kColName);
+            griddriver::TypeText(QStringLiteral("mix5"));
+        } else {
+            e.Button("propertiesButton")->setFocus();
+        }
+        PressKey(e.Grid(), Qt::Key_Insert);
+        griddriver::Flush();
+        ASSERT_EQ(e.Grid()->GetItemCount(), 4);
+        EXPECT_EQ(e.Grid()->CurrentRow(), 3);
+        EXPECT_EQ(e.Grid()->CurrentColumn(), CRouterSourcesDlg::kColName);
+        EXPECT_EQ(e.Cell(0, CRouterSourcesDlg::kColName), focus == kCellEditor ? "MIX    5" : "CAM    1");
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.Ok();
+        EXPECT_EQ(e.Names(kSectionRouterSrc).size(), 4u);
+    }
 }

@@ -73,6 +73,32 @@ TEST(RouterSourceTables, ReplicatedInputsStopAtTheLargestTheFileHolds)
     }
 }
 
+// Copy k takes the source's input plus k + 1 on each level where that first copy's input is not
+// -1: an input 0 counts up like any other, an unset level and an input of -2 (read from a file)
+// give the copies none.
+TEST(RouterSourceTables, ReplicatedInputsCountUpFromAnyInputTheSourceHas)
+{
+    struct Case {
+        int input;
+        int copies[4];
+    };
+    const Case cases[] = {
+        { 0, { 1, 2, 3, 4 } },
+        { -2, { -1, -1, -1, -1 } },
+        { -1, { -1, -1, -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        CRouterSourceTables tables;
+        tables.m_sources.Add(Source("CAM01", "C01", c.input, -1));
+        CSrcNameRange range;
+        ASSERT_TRUE(range.Set("CAM01", "C01"));
+        ASSERT_EQ(tables.Replicate(0, range, 4, true).size(), 4u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(tables.Source(k + 1)->m_nLevels[0], c.copies[k]) << k;
+    }
+}
+
 TEST(RouterSourceTables, SortsNamesCaseBlindAndLevelsAsNumbers)
 {
     CRouterSourceTables tables;
@@ -174,5 +200,32 @@ TEST(RouterSourceTables, RenamingSeveralAtOnceKeepsEachSourcesRecords)
         ASSERT_EQ(tables.m_attrs.GetSize(), int(c.names.size()));
         for (size_t i = 0; i < c.names.size(); ++i)
             EXPECT_EQ(tables.m_attrs.GetAtAs<CRouterSrcAttrRec>(int(i))->GetName(), c.attributeNames[i]) << i;
+    }
+}
+
+// The Properties letters: "A" for an attributes record, then "M" for a machine-control record,
+// then "T" for a device-tally record, each on its own; the same whether one source's letters are
+// asked for or every source's at once.
+TEST(RouterSourceTables, PropertiesLettersStandForEachRecordInTurn)
+{
+    CRouterSourceTables tables;
+    std::vector<std::pair<std::string, std::string>> expected; // source name, letters
+    for (int mask = 0; mask < 8; ++mask) {
+        const std::string name = "SRC" + std::to_string(mask);
+        tables.m_sources.Add(Source(name, "S", 1, -1));
+        if (mask & 4)
+            tables.m_attrs.Add(CRouterSrcAttrRec(name, 1, "MONO", -3, 15, 8));
+        if (mask & 2)
+            tables.m_machCtrl.Add(CMachCtrlRec(name, "S"));
+        if (mask & 1)
+            tables.m_tallies.Add(CDeviceTallyRec(name, 3, "LATCH", -1, ""));
+        expected.emplace_back(
+            name, std::string(mask & 4 ? "A" : "") + (mask & 2 ? "M" : "") + (mask & 1 ? "T" : ""));
+    }
+    const std::unordered_map<std::string, std::string> all = tables.AllPropertiesTexts();
+    for (const auto& [name, letters] : expected) {
+        EXPECT_EQ(tables.PropertiesText(name), letters) << name;
+        const auto found = all.find(name);
+        EXPECT_EQ(found == all.end() ? std::string() : found->second, letters) << name;
     }
 }
