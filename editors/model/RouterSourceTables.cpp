@@ -1,6 +1,7 @@
 #include "editors/model/RouterSourceTables.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "config/AsciiText.h"
@@ -214,13 +215,16 @@ std::vector<int> CRouterSourceTables::Replicate(
     const CRouterSrcRec* selected = Source(index);
     if (!selected)
         return added;
-    // Copy k takes the source's input plus k + 1 on each level the source has, as long as the
-    // level's column holds it: past that the copies have no input there, since a wider number
-    // would make the saved line unreadable.
+    // Copy k takes the source's input plus k + 1 on each level whose first copy's input is not
+    // -1, whatever the later ones come to (a negative input read from a file passes -1 and
+    // counts on), as long as the level's column holds it: past that the copies have no input
+    // there, since a wider number would make the saved line unreadable.
     CLevelArray next = levels::Unset();
+    std::array<bool, kReplicatedLevels> counting {};
     for (size_t i = 0; i < kReplicatedLevels; ++i) {
         if (selected->m_nLevels[i] != -1)
             next[i] = selected->m_nLevels[i] + 1;
+        counting[i] = next[i] != -1;
     }
     const auto* attrs = m_attrs.FindByNameAs<CRouterSrcAttrRec>(selected->GetName());
     const std::optional<CRouterSrcAttrRec> attrsCopy
@@ -231,9 +235,8 @@ std::vector<int> CRouterSourceTables::Replicate(
         copy.SetShortName(range.GetShort(k));
         if (assignLevels) {
             for (size_t i = 0; i < kReplicatedLevels; ++i) {
-                if (!levels::Holds(next[i]))
-                    next[i] = -1;
-                if (next[i] != -1)
+                counting[i] = counting[i] && levels::Holds(next[i]);
+                if (counting[i])
                     copy.m_nLevels[i] = next[i]++;
             }
         }

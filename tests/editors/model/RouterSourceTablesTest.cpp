@@ -74,8 +74,8 @@ TEST(RouterSourceTables, ReplicatedInputsStopAtTheLargestTheFileHolds)
 }
 
 // Copy k takes the source's input plus k + 1 on each level where that first copy's input is not
-// -1: an input 0 counts up like any other, an unset level and an input of -2 (read from a file)
-// give the copies none.
+// -1: an input 0 counts up like any other, a negative one (read from a file) counts on past -1,
+// an unset level and an input of -2 give the copies none.
 TEST(RouterSourceTables, ReplicatedInputsCountUpFromAnyInputTheSourceHas)
 {
     struct Case {
@@ -84,6 +84,7 @@ TEST(RouterSourceTables, ReplicatedInputsCountUpFromAnyInputTheSourceHas)
     };
     const Case cases[] = {
         { 0, { 1, 2, 3, 4 } },
+        { -3, { -2, -1, 0, 1 } },
         { -2, { -1, -1, -1, -1 } },
         { -1, { -1, -1, -1, -1 } },
     };
