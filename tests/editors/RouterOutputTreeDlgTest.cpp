@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -23,7 +22,6 @@
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
-#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -630,7 +628,11 @@ TEST(RouterOutputTreeDlg, ShowsThirteenLabelledRowsInNineEqualColumns)
             "Key 2 Fill", "Key 2 Signal", "Key 3 Fill", "Key 3 Signal", "Key 4 Fill", "Key 4 Signal" }));
     for (int row = 0; row < T::kRowCount; ++row)
         EXPECT_EQ(e.Grid()->rowHeight(row), 22) << row;
-    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), std::vector<int>(9, 10), 90));
+    // The unit is taken when the columns are made, before the rows can bring a scroll bar.
+    const int unit = e.Grid()->contentsRect().width() / 90;
+    ASSERT_GT(unit, 0);
+    for (int column = 0; column <= T::kLevelCount; ++column)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(column), 10 * unit) << column;
 }
 
 // A level column is headed by the level table's name of the physical level its logical level
