@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/ConfigSection.h"
@@ -15,6 +17,7 @@
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/ui/DialogDriver.h"
+#include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TestApp.h"
 
@@ -263,4 +266,107 @@ TEST(RouterOutputDlg, ALevelCellTakesAMinusSign)
     EXPECT_EQ(e.Grid(D::kAux)->GetItemText(0, 2), QStringLiteral("-12"));
     e.Ok();
     EXPECT_EQ(Output(e.Table(), "AUX_0001")->m_nLevels[1], -12);
+}
+
+// A name holding "PR" goes to the primary grid before "KEY" or "AUX" is looked at, and one
+// holding "KEY" to the key grid before "AUX" is; the look is case-sensitive. The key grid's
+// eight rows start unlabelled, and the fifth key record takes the first Signal row.
+TEST(RouterOutputDlg, NamesGoToTheirGridByPrThenKeyThenAux)
+{
+    COutputsFixture f;
+    CSystemConfigTable& table = f.Table();
+    CSystemConfigTable outputs(kSectionPrimaryOutput);
+    const char* const names[] = { "KEY_PR", "AUXKEY", "PROGRAM", "AUX_PR", "program", "KEY_A", "KEY_B",
+        "KEY_C", "KEY_D", "AUX_0001", "aux_2", "PREVIEW" };
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        CRouterPrimaryOutputRec record(names[i], "");
+        record.m_nLevels[0] = i + 1;
+        outputs.Add(record);
+    }
+    table.Assign(outputs);
+
+    CRouterOutputDlg dialog(table, &f.t.Doc());
+    dialogdriver::Open(dialog);
+    struct Expected {
+        int grid;
+        QStringList labels;
+        QStringList levels;
+    };
+    const Expected expected[] = {
+        { D::kPrimary, Texts({ "Program", "Preset", "Preview", "" }), Texts({ "1", "3", "4", "12" }) },
+        { D::kKey, Texts({ "Fill", "Signal", "Fill", "", "Fill", "", "Fill", "" }),
+            Texts({ "2", "9", "6", "", "7", "", "8", "" }) },
+        { D::kAux, Texts({ "Aux Bus 1" }), Texts({ "10" }) },
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.grid);
+        CZVListCtrl* grid = dialog.GetGrid(e.grid);
+        QStringList labels;
+        QStringList levels;
+        for (int row = 0; row < grid->GetItemCount(); ++row) {
+            labels << grid->GetItemText(row, 0);
+            levels << grid->GetItemText(row, 1);
+        }
+        EXPECT_EQ(labels, e.labels);
+        EXPECT_EQ(levels, e.levels);
+    }
+    dialogdriver::Type(dialog.GetGrid(D::kPrimary), 0, 1, QStringLiteral("50"));
+    dialogdriver::Type(dialog.GetGrid(D::kKey), 0, 1, QStringLiteral("51"));
+    dialogdriver::Click(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(Output(table, "KEY_PR")->m_nLevels[0], 50);
+    EXPECT_EQ(Output(table, "AUXKEY")->m_nLevels[0], 51);
+    EXPECT_EQ(Output(table, "program")->m_nLevels[0], 5);
+    EXPECT_EQ(Output(table, "aux_2")->m_nLevels[0], 11);
+}
+
+// The dialog shows levels 1 to 8 only: OK leaves levels 9 to 16 and the short names as they
+// were.
+TEST(RouterOutputDlg, OkKeepsTheLevelsItDoesNotShowAndTheShortNames)
+{
+    COutputsFixture f;
+    CRouterPrimaryOutputRec* program = Output(f.Table(), "PROGRAM");
+    program->m_nLevels[8] = 7;
+    program->m_nLevels[15] = 99;
+    CRouterOutputDlg dialog(f.Table(), &f.t.Doc());
+    dialogdriver::Open(dialog);
+    dialogdriver::Type(dialog.GetGrid(D::kPrimary), 0, 8, QStringLiteral("8"));
+    dialogdriver::Click(dialog, QDialogButtonBox::Ok);
+    program = Output(f.Table(), "PROGRAM");
+    EXPECT_EQ(program->m_nLevels[7], 8);
+    EXPECT_EQ(program->m_nLevels[8], 7);
+    EXPECT_EQ(program->m_nLevels[15], 99);
+    EXPECT_EQ(program->GetShortName(), "PGM");
+}
+
+// Each grid has its list id, rows 22 pixels high, a label column that opens no editor and level
+// cells that do; all three share one width unit: labels of 47 (names) and 30 (types) units,
+// levels of 17. The Keyer button does nothing.
+TEST(RouterOutputDlg, GridsShareTheirLayoutAndTheKeyerButtonDoesNothing)
+{
+    COutputsEditor e;
+    const int level = e.Grid(D::kPrimary)->GetColumnWidth(1);
+    ASSERT_GT(level, 0);
+    for (int g = D::kPrimary; g < D::kGridCount; ++g) {
+        SCOPED_TRACE(g);
+        CZVListCtrl* grid = e.Grid(g);
+        EXPECT_EQ(grid->GetListId(), g);
+        EXPECT_EQ(grid->rowHeight(0), 22);
+        EXPECT_FALSE(gridchoice::OpensEditor(grid, 0, 0));
+        EXPECT_TRUE(gridchoice::OpensEditor(grid, 1, 1));
+        EXPECT_TRUE(gridchoice::OpensEditor(grid, 1, 8));
+        for (int column = 1; column <= 8; ++column)
+            EXPECT_EQ(grid->GetColumnWidth(column), level) << column;
+        const int labelUnits = g == D::kKey ? 30 : 47;
+        EXPECT_EQ(grid->GetColumnWidth(0) * 17, level * labelUnits);
+    }
+
+    QPushButton* keyer = nullptr;
+    for (QPushButton* button : e.dialog->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Keyer"))
+            keyer = button;
+    ASSERT_TRUE(keyer);
+    EXPECT_EQ(dialogdriver::ModalOpenedBy([&] { QTest::mouseClick(keyer, Qt::LeftButton); }), QString());
+    EXPECT_TRUE(e.dialog->isVisible());
+    e.Ok();
+    EXPECT_FALSE(e.t.Doc().IsModified());
 }

@@ -617,3 +617,292 @@ TEST(RouterOutputTreeDlg, EscapeInTheTreeWithoutADragCancelsTheDialog)
     EXPECT_EQ(e.dialog->result(), QDialog::Rejected);
     EXPECT_EQ(Output(e.Table(), "PREVIEW")->m_nLevels[0], -1);
 }
+
+// The thirteen rows in their fixed order with their labels, 22 pixels high, in nine columns of
+// equal width.
+TEST(RouterOutputTreeDlg, ShowsThirteenLabelledRowsInNineEqualColumns)
+{
+    CTreeEditor e;
+    EXPECT_EQ(Column(e, 0, 0, T::kRowCount - 1),
+        (QStringList { "Program", "Preset", "Preview", "Aux Bus 1", "Aux Bus 2", "Key 1 Fill", "Key 1 Signal",
+            "Key 2 Fill", "Key 2 Signal", "Key 3 Fill", "Key 3 Signal", "Key 4 Fill", "Key 4 Signal" }));
+    for (int row = 0; row < T::kRowCount; ++row)
+        EXPECT_EQ(e.Grid()->rowHeight(row), 22) << row;
+    // The unit is taken when the columns are made, before the rows can bring a scroll bar.
+    const int unit = e.Grid()->contentsRect().width() / 90;
+    ASSERT_GT(unit, 0);
+    for (int column = 0; column <= T::kLevelCount; ++column)
+        EXPECT_EQ(e.Grid()->GetColumnWidth(column), 10 * unit) << column;
+}
+
+// A level column is headed by the level table's name of the physical level its logical level
+// maps to, and shows a destination only where that physical level has its crosspoint; a
+// physical level the level table does not name gives the column's own name, and the column
+// is still edited.
+TEST(RouterOutputTreeDlg, HeadingsAndCellsFollowTheLevelMap)
+{
+    CTreeEditor e([](CTreeFixture& f) {
+        f.Map()->SetPhysicalLevel(0, 1);
+        f.Map()->SetPhysicalLevel(1, 0);
+        f.Map()->SetPhysicalLevel(2, 9);
+        CRouterPrimaryOutputRec* program = Output(f.Table(), "PROGRAM");
+        program->m_nLevels[0] = 12; // AUDIO ONLY: physical level 1 only
+        program->m_nLevels[1] = 10; // PGM OUT: physical levels 0 and 1
+        program->m_nLevels[2] = 21; // KEY1 S: every level
+        Output(f.Table(), "PRESET")->m_nLevels[2] = 11; // PST OUT: physical levels 0 to 3
+    });
+    EXPECT_EQ(e.Grid()->GetHeaderText(1), QStringLiteral("AES"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(2), QStringLiteral("VIDEO"));
+    EXPECT_EQ(e.Grid()->GetHeaderText(3), QStringLiteral("Level 3"));
+    EXPECT_EQ(Row(e, kProgram, 1, 3), (QStringList { kAudio, kPgm, kKey1S }));
+    EXPECT_EQ(e.Cell(kPreset, 3), QString());
+    EXPECT_EQ(e.Level("PRESET", 2), 11);
+    EXPECT_TRUE(gridchoice::OpensEditor(e.Grid(), kPreview, 3));
+    e.Edit(kPreview, 3, kKey2F);
+    EXPECT_EQ(e.Level("PREVIEW", 2), 22);
+}
+
+// Rows are filled in table order: of two records of one name the later one fills the row,
+// and the row's edits reach that record.
+TEST(RouterOutputTreeDlg, OfTwoRecordsOfOneNameTheLaterFillsTheRow)
+{
+    CTreeEditor e([](CTreeFixture& f) {
+        CRouterPrimaryOutputRec second("PROGRAM", "PG2");
+        second.m_nLevels[0] = 11;
+        f.Table().Add(second);
+    });
+    const int last = e.dialog->Copy().m_outputs.GetSize() - 1;
+    const auto* second = e.dialog->Copy().m_outputs.GetAtAs<CRouterPrimaryOutputRec>(last);
+    ASSERT_EQ(second->GetShortName(), "PG2");
+    EXPECT_EQ(e.Cell(kProgram, 1), kPst);
+    e.Edit(kProgram, 3, kKey1F);
+    EXPECT_EQ(second->m_nLevels[2], 20);
+    EXPECT_EQ(e.Level("PROGRAM", 2), -1) << "the first record of the name";
+    EXPECT_EQ(e.Level("PROGRAM", 0), 10);
+}
+
+// The tree holds the named groups in the order of the group table, each with its destinations
+// in the order of the destination table; a group no destination belongs to is not shown.
+TEST(RouterOutputTreeDlg, TheTreeFollowsTheOrderOfTheGroupAndDestinationTables)
+{
+    CTreeEditor e([](CTreeFixture& f) {
+        const std::string flags = "T, , , , , , , , , , , , , , , ";
+        const std::string bytes = "[DATASTORE]\n[GROUP_NAMES_TABLE]\n3,ALPHA,2\n2,EMPTY,0\n1,ZED,1\n"
+                                  "[LEVEL_TABLE]\n1,VIDEO,0,SDI,1,0\n[PHYS_DST_TABLE]\n"
+                                  "5,A2,A2,3,0,"
+            + flags + "\n6,Z1,Z1,1,0," + flags + "\n7,A1,A1,3,0," + flags
+            + "\n[RZ_7]\nMCR1,127.0.0.1,5580\n[REVISION]\n1\n[END_INI]\n";
+        ASSERT_TRUE(f.t.app->LoadRouterConfig(f.t.WriteProgramFile("order.txt", bytes), ""));
+    });
+    QTreeWidgetItem* root = e.Tree()->topLevelItem(0);
+    ASSERT_TRUE(root);
+    QStringList tree;
+    for (int g = 0; g < root->childCount(); ++g) {
+        tree << root->child(g)->text(0);
+        for (int d = 0; d < root->child(g)->childCount(); ++d)
+            tree << root->child(g)->child(d)->text(0);
+    }
+    EXPECT_EQ(tree, (QStringList { "ALPHA", "A2 (A2)", "A1 (A1)", "ZED", "Z1 (Z1)" }));
+}
+
+// A typed name is looked up exactly: another letter case or the short name is no destination.
+TEST(RouterOutputTreeDlg, ATypedNameMustMatchADestinationsNameExactly)
+{
+    struct Case {
+        const char* typed;
+        QString shown;
+        int level;
+    };
+    const Case cases[] = {
+        { "pgm out", QString(), -1 },
+        { "PGM", QString(), -1 },
+        { "PST OUT", kPst, 11 },
+    };
+    CTreeEditor e;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        e.Edit(kProgram, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Cell(kProgram, 1), c.shown);
+        EXPECT_EQ(e.Level("PROGRAM", 0), c.level);
+        e.Edit(kProgram, 1, kPgm);
+    }
+}
+
+// A name brought in by a double-click or a paste onto a level where its destination has no
+// crosspoint leaves the cell empty, and the level it replaces is unset.
+TEST(RouterOutputTreeDlg, ANameWithoutACrosspointOnTheLevelUnsetsIt)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.DoubleClickItem("AUDIO ONLY (AO)");
+    EXPECT_EQ(e.Cell(kProgram, 1), QString());
+    EXPECT_EQ(e.Level("PROGRAM", 0), -1);
+
+    e.Edit(kPreview, 1, kPst);
+    ClickCell(e.Grid(), kProgram, 2); // AUDIO ONLY, shown on the second level
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("pasteButton");
+    EXPECT_EQ(e.Cell(kPreview, 1), QString());
+    EXPECT_EQ(e.Level("PREVIEW", 0), -1);
+}
+
+// A level value that no destination bears shows an empty cell and is kept by OK.
+TEST(RouterOutputTreeDlg, AValueNoDestinationBearsIsShownEmptyAndKept)
+{
+    CTreeEditor e([](CTreeFixture& f) { Output(f.Table(), "PROGRAM")->m_nLevels[2] = 99; });
+    EXPECT_EQ(e.Cell(kProgram, 3), QString());
+    e.Ok();
+    EXPECT_EQ(Output(e.Table(), "PROGRAM")->m_nLevels[2], 99);
+    EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+// A double-click into the last level column goes on to the first level of the next row.
+TEST(RouterOutputTreeDlg, ADoubleClickIntoTheLastLevelGoesOnToTheNextRow)
+{
+    CTreeEditor e;
+    e.Item("KEYS")->setExpanded(true);
+    ClickCell(e.Grid(), kPreview, 8);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.DoubleClickItem("KEY1 S (K1S)");
+    EXPECT_EQ(e.Cell(kPreview, 8), kKey1S);
+    EXPECT_EQ(e.Level("PREVIEW", 7), 21);
+    EXPECT_EQ(e.Cell(kAux1, 1), QString());
+    EXPECT_EQ(e.Grid()->CurrentRow(), int(kAux1));
+    EXPECT_EQ(e.Grid()->CurrentColumn(), 1);
+}
+
+// The names to paste are what the tree last gave: a double-click on a group gives none, a drop
+// gives the names dropped, which Paste then brings again.
+TEST(RouterOutputTreeDlg, TheNamesToPasteAreWhatTheTreeLastGave)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    ASSERT_EQ(e.dialog->Names(), (std::vector<std::string> { "PGM OUT" }));
+    e.DoubleClickItem("MAIN");
+    EXPECT_TRUE(e.dialog->Names().empty());
+
+    e.Drag("KEYS", kAux1, 1);
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "KEY1 F", "KEY1 S", "KEY2 F" }));
+    ClickCell(e.Grid(), kPreset, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("pasteButton");
+    EXPECT_EQ(Row(e, kPreset, 1, 3), (QStringList { kKey1F, kKey1S, kKey2F }));
+    EXPECT_EQ(e.Level("PRESET", 2), 22);
+}
+
+// Copy of an empty cell copies its empty text, and pasting it empties the cell it lands on.
+TEST(RouterOutputTreeDlg, AnEmptyCellCopiedPastesAsAnEmptyCell)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kPreview, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "" }));
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("pasteButton");
+    EXPECT_EQ(e.Cell(kProgram, 1), QString());
+    EXPECT_EQ(e.Level("PROGRAM", 0), -1);
+}
+
+// Cut on a selected row whose current cell is its label empties nothing; Cut gives the grid
+// the focus.
+TEST(RouterOutputTreeDlg, CutOnARowLabelEmptiesNothingAndFocusesTheGrid)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 0);
+    e.Press("cutButton");
+    EXPECT_EQ(Row(e, kProgram, 0, 2), (QStringList { QStringLiteral("Program"), kPgm, kAudio }));
+    EXPECT_EQ(e.Level("PROGRAM", 0), 10);
+    EXPECT_EQ(e.Level("PROGRAM", 1), 12);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == e.Grid() || e.Grid()->isAncestorOf(focus));
+}
+
+// Delete cuts the marked cells only while the grid has the focus.
+TEST(RouterOutputTreeDlg, DeleteCutsTheMarksOnlyFromTheGrid)
+{
+    CTreeEditor e;
+    e.Mark(kProgram, 1, kProgram, 2);
+    e.ClickItem("MCR1");
+    ASSERT_TRUE(e.Tree()->hasFocus());
+    QTest::keyClick(e.Tree(), Qt::Key_Delete);
+    griddriver::Flush();
+    EXPECT_EQ(Row(e, kProgram, 1, 2), (QStringList { kPgm, kAudio }));
+    ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
+    e.Grid()->setFocus();
+    PressKey(e.Grid(), Qt::Key_Delete);
+    griddriver::Flush();
+    EXPECT_EQ(Row(e, kProgram, 1, 2), (QStringList { QString(), QString() }));
+    EXPECT_EQ(e.Level("PROGRAM", 0), -1);
+    EXPECT_EQ(e.Level("PROGRAM", 1), -1);
+}
+
+// V held with Ctrl or with Alt pastes.
+TEST(RouterOutputTreeDlg, CtrlVAndAltVPaste)
+{
+    for (const Qt::KeyboardModifier modifier : { Qt::ControlModifier, Qt::AltModifier }) {
+        SCOPED_TRACE(modifier);
+        CTreeEditor e;
+        ClickCell(e.Grid(), kProgram, 1);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        e.Press("copyButton");
+        ClickCell(e.Grid(), kAux1, 2);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        PressKey(e.Grid(), Qt::Key_V, modifier);
+        EXPECT_EQ(e.Cell(kAux1, 2), kPgm);
+        EXPECT_EQ(e.Level("AUX_0001", 1), 10);
+    }
+}
+
+// With no logical-to-physical record the menu command opens the editor with every level
+// unmapped: the columns take their own names and open no editor, though the router database
+// names its first level.
+TEST(RouterOutputTreeDlg, TheMenuCommandWithoutALevelMapOpensItUnmapped)
+{
+    CTreeFixture f;
+    f.t.app->Config().GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
+    bool checked = false;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CRouterOutputTreeDlg*>(w);
+        if (dialog) {
+            checked = true;
+            EXPECT_EQ(dialog->Grid()->GetHeaderText(1), QStringLiteral("Video"));
+            EXPECT_EQ(dialog->Grid()->GetHeaderText(2), QStringLiteral("Audio"));
+            EXPECT_EQ(dialog->Grid()->GetItemText(kProgram, 1), QString());
+            EXPECT_FALSE(gridchoice::OpensEditor(dialog->Grid(), kPreview, 1));
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_ROUTER_OUTPUT_CONFIG)->trigger();
+    EXPECT_TRUE(checked);
+}
+
+// On a row's label Copy and Paste are greyed: Ctrl+C copies nothing and Ctrl+V pastes nothing;
+// Delete cuts there (the row is selected), which empties no cell.
+TEST(RouterOutputTreeDlg, KeysOnARowLabelCopyPasteAndEmptyNothing)
+{
+    CTreeEditor e;
+    ClickCell(e.Grid(), kProgram, 1);
+    PressKey(e.Grid(), Qt::Key_Escape);
+    e.Press("copyButton");
+    ClickCell(e.Grid(), kPreset, 0);
+    ASSERT_FALSE(e.Button("copyButton")->isEnabled());
+    ASSERT_FALSE(e.Button("pasteButton")->isEnabled());
+    ASSERT_TRUE(e.Button("cutButton")->isEnabled());
+    PressKey(e.Grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(e.dialog->Names(), (std::vector<std::string> { "PGM OUT" }));
+    PressKey(e.Grid(), Qt::Key_V, Qt::ControlModifier);
+    e.Grid()->setFocus();
+    PressKey(e.Grid(), Qt::Key_Delete);
+    griddriver::Flush();
+    EXPECT_EQ(Row(e, kPreset, 1, 2), (QStringList { QString(), QString() }));
+    EXPECT_EQ(e.Level("PRESET", 0), 12);
+    EXPECT_EQ(Row(e, kProgram, 1, 2), (QStringList { kPgm, kAudio }));
+}
