@@ -53,13 +53,12 @@ CRouterOutputDlg::CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData* d
 {
     setWindowTitle(QStringLiteral("Router Output Configuration"));
     const char* names[kGridCount] = { "primaryGrid", "keyGrid", "auxGrid" };
-    const int rows[kGridCount] = { 3, kKeyRows, 2 };
     for (int g = 0; g < kGridCount; ++g) {
         auto* grid = new CZVListCtrl(this);
         grid->setObjectName(text::ToQt(names[g]));
         grid->SetListId(g);
         grid->setMinimumWidth(640);
-        grid->setFixedHeight(rows[g] * CZVListCtrl::kDefaultRowHeight + 30);
+        grid->setFixedHeight(grid->HeightForRows(kRows[g]));
         m_grids[size_t(g)] = grid;
     }
     auto* picture = new QLabel(this);
@@ -100,6 +99,8 @@ void CRouterOutputDlg::CreateColumns()
             columns.back().title = QStringLiteral("L%1").arg(i + 1);
         }
         m_grids[size_t(g)]->LayoutColumns(columns, kWidthUnits);
+        // The heading's height is known once it has its titles: every row shows whole below it.
+        m_grids[size_t(g)]->setFixedHeight(m_grids[size_t(g)]->HeightForRows(kRows[g]));
     }
 }
 

@@ -20,6 +20,8 @@ public:
     enum Grid : int { kPrimary = 0, kKey = 1, kAux = 2, kGridCount = 3 };
     static constexpr int kLevelCount = 8;
     static constexpr int kKeyRows = 8;
+    // The rows of each grid, all shown.
+    static constexpr int kRows[kGridCount] = { 3, kKeyRows, 2 };
 
     CRouterOutputDlg(CSystemConfigTable& outputs, CDocumentData* doc, QWidget* parent = nullptr);
 

@@ -55,7 +55,7 @@ CRouterOutputTreeDlg::CRouterOutputTreeDlg(CSystemConfigTable& outputs, const CL
 {
     setWindowTitle(QStringLiteral("Router Output Configuration"));
     m_pGrid->setObjectName(QStringLiteral("outputGrid"));
-    m_pGrid->setMinimumSize(880, kRowCount * CZVListCtrl::kDefaultRowHeight + 30);
+    m_pGrid->setMinimumSize(880, m_pGrid->HeightForRows(kRowCount));
     m_pTree->setObjectName(QStringLiteral("destinationTree"));
     m_pTree->setHeaderHidden(true);
     m_pTree->setMinimumWidth(220);
@@ -123,6 +123,8 @@ void CRouterOutputTreeDlg::CreateColumns()
             physical == -1 ? int(CZVCellInfo::kReadOnly) : int(CZVCellInfo::kEdit), 0, 8 });
     }
     m_pGrid->LayoutColumns(columns, kWidthUnits);
+    // The heading's height is known once it has its titles: every row shows whole below it.
+    m_pGrid->setMinimumHeight(m_pGrid->HeightForRows(kRowCount));
 }
 
 void CRouterOutputTreeDlg::resizeEvent(QResizeEvent* event)

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -16,6 +18,7 @@
 #include "config/SystemConfigFile.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/ApplicationFontScope.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -369,4 +372,26 @@ TEST(RouterOutputDlg, GridsShareTheirLayoutAndTheKeyerButtonDoesNothing)
     EXPECT_TRUE(e.dialog->isVisible());
     e.Ok();
     EXPECT_FALSE(e.t.Doc().IsModified());
+}
+
+// With large text the headings grow taller, and each grid grows with them: every row of the
+// three grids shows whole, none hidden under the grid's edge or behind a scroll bar.
+TEST(RouterOutputDlg, EveryRowShowsWholeWithLargeText)
+{
+    for (const int points : { 0, 20 }) {
+        SCOPED_TRACE(points);
+        std::optional<CApplicationFontScope> font;
+        if (points > 0)
+            font.emplace(points);
+        COutputsEditor e;
+        for (int g = 0; g < D::kGridCount; ++g) {
+            SCOPED_TRACE(g);
+            CZVListCtrl* grid = e.Grid(g);
+            ASSERT_EQ(grid->GetItemCount(), D::kRows[g]);
+            EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+            const int last = grid->GetItemCount() - 1;
+            EXPECT_LE(
+                grid->visualRect(grid->model()->index(last, 0)).bottom(), grid->viewport()->height() - 1);
+        }
+    }
 }

@@ -4,11 +4,13 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
@@ -22,6 +24,7 @@
 #include "editors/controls/MultiTree.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/Fixture.h"
+#include "support/ui/ApplicationFontScope.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -905,4 +908,23 @@ TEST(RouterOutputTreeDlg, KeysOnARowLabelCopyPasteAndEmptyNothing)
     EXPECT_EQ(Row(e, kPreset, 1, 2), (QStringList { QString(), QString() }));
     EXPECT_EQ(e.Level("PRESET", 0), 12);
     EXPECT_EQ(Row(e, kProgram, 1, 2), (QStringList { kPgm, kAudio }));
+}
+
+// With large text the heading grows taller and the grid with it: all thirteen outputs show
+// whole without scrolling, and so without a scroll bar taking width from the level columns.
+TEST(RouterOutputTreeDlg, EveryRowShowsWholeWithLargeText)
+{
+    for (const int points : { 0, 20 }) {
+        SCOPED_TRACE(points);
+        std::optional<CApplicationFontScope> font;
+        if (points > 0)
+            font.emplace(points);
+        CTreeEditor e;
+        ASSERT_EQ(e.Grid()->GetItemCount(), CRouterOutputTreeDlg::kRowCount);
+        EXPECT_FALSE(e.Grid()->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(e.Grid()->horizontalScrollBar()->isVisible());
+        const int last = e.Grid()->GetItemCount() - 1;
+        EXPECT_LE(e.Grid()->visualRect(e.Grid()->model()->index(last, 0)).bottom(),
+            e.Grid()->viewport()->height() - 1);
+    }
 }
