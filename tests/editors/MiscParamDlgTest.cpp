@@ -29,7 +29,9 @@ enum Row : int {
     kDimAdjust = 1,
     kMixPosition = 2,
     kResetMask = 3,
+    kXferMask = 4,
     kSpeedFast = 5,
+    kSpeedMedium = 6,
     kSpeedSlow = 7,
     kSyslog = 8,
     kAux = 9,
@@ -38,6 +40,7 @@ enum Row : int {
     kStartupMacro = 13,
     kAutoEnable = 14,
     kKeyerMode = 15,
+    kAutoMask = 16,
 };
 
 // The macro editor's fixture (macros 1, 2 and 5) with a configuration's defaults for every
@@ -136,6 +139,14 @@ TEST(MiscParamDlg, ValueEditorsHoldTheirCharactersLimitsAndBounds)
         { kSyslog, "log \"main\"", "log main", "LOG MAIN", "SYSLOG_SERVER_ID" },
         { kStartupMacro, "12", "12", "12", "STARTUP_CONFIG_MACRO_NUMBER" },
         { kSpeedFast, "", "", "", "TRANS_SPEED_FAST" }, // no number is below the minimum 0
+        { kAudioChannels, "12345", "1234", "1234", "AUDIO_CHANNELS" },
+        { kDimAdjust, "-4a", "-4", "-4", "AUDIO_DIM_ADJUST" },
+        { kXferMask, "ab", "a", "A", "KEY_LEVEL_XFER_MASK" },
+        { kAutoMask, "g1", "1", "1", "KEY_LEVEL_AUTO_MASK" },
+        { kSpeedMedium, "400", "360", "360", "TRANS_SPEED_MEDIUM" },
+        { kSpeedSlow, "-5", "0", "0", "TRANS_SPEED_SLOW" }, // '-' is no digit, so it is typed
+        { kStartupMacro, "400", "360", "360", "STARTUP_CONFIG_MACRO_NUMBER" },
+        { kStartupMacro, "4x2", "42", "42", "STARTUP_CONFIG_MACRO_NUMBER" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keyword) + " " + c.typed);

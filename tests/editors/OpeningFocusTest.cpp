@@ -21,8 +21,12 @@
 #include "editors/ConfigRoutersDlg.h"
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/KeyMarryDlg.h"
+#include "editors/LocalMachineDlg.h"
+#include "editors/MiscParamDlg.h"
+#include "editors/MonitorTextDlg.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
+#include "editors/SerialPortSetupDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "editors/model/LevelMapCopy.h"
@@ -54,6 +58,20 @@ const CFocusCase kCases[] = {
     GridDialog<CAudioSrcModeDlg>("Audio Source Mode"),
     GridDialog<CAudioModeTalliesDlg>("Audio Mode Tallies"),
     GridDialog<CKeyMarryDlg>("Key Marry Definitions"),
+    GridDialog<CMonitorTextDlg>("Monitor text Configuration"),
+    GridDialog<CLocalMachineDlg>("Local Machine"),
+    { "Miscellaneous Parameters",
+        [](CAudioFixture& f, QWidget*& focus) {
+            auto dialog = std::make_unique<CMiscParamDlg>(f.Config(), f.t.Doc(), f.t.programDir);
+            focus = dialog->Grid();
+            return std::unique_ptr<QDialog>(std::move(dialog));
+        } },
+    { "Serial Port Setup",
+        [](CAudioFixture& f, QWidget*& focus) {
+            auto dialog = std::make_unique<CSerialPortSetupDlg>(f.t.Doc().m_serialPorts);
+            focus = dialog->Grid();
+            return std::unique_ptr<QDialog>(std::move(dialog));
+        } },
     { "Router Output Configuration with a router database",
         [](CAudioFixture& f, QWidget*& focus) {
             EXPECT_TRUE(f.t.LoadSourcesTreeDatabase());

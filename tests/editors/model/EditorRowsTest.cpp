@@ -131,11 +131,14 @@ TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
         { "AUX_OUT_XPOINT_SEL", "PGM", "PROGRAM", "PGM" },
         { "AUX_OUT_XPOINT_SEL", "PVW", "PVW", "PVW" },
         { "AUX_OUT_XPOINT_SEL", "", "", "" },
+        { "AUX_OUT_XPOINT_SEL", "xyz", "XYZ", "" }, // no signal of the list: stored empty
         { "CLEANSWITCH_ENABLED", "YES", "Yes", "YES" },
         { "CLEANSWITCH_ENABLED", "yes", "No", "NO" },
         { "CLEANSWITCH_ENABLED", "NOT CONFIGURED", "No", "NO" },
         { "INDIVIDUAL_RATIOS", "yes", "Yes", "YES" },
+        { "INDIVIDUAL_RATIOS", "NOT CONFIGURED", "No", "NO" },
         { "VIDEO_STANDARD", "HD_720P", "HD_720P", "HD_720P" },
+        { "VIDEO_STANDARD", "hd_720p", "hd_720p", "HD_720P" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "3", "3", "3" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "03", "3", "3" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "5", "5", "5" }, // the highest macro
@@ -143,6 +146,7 @@ TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
         { "STARTUP_CONFIG_MACRO_NUMBER", "0", "", "" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "7", "", "" },
         { "STARTUP_CONFIG_MACRO_NUMBER", "NOT CONFIGURED", "", "" },
+        { "STARTUP_CONFIG_MACRO_NUMBER", "-1", "-1", "-1" }, // only 0 and past the highest are emptied
         { "DEFAULT_AUTO_ENABLE", "on", "On", "ON" },
         { "DEFAULT_AUTO_ENABLE", "off", "Off", "OFF" },
         { "DEFAULT_AUTO_ENABLE", "NOT CONFIGURED", "Off", "OFF" },
@@ -151,6 +155,7 @@ TEST(MiscParamTable, ShownAndStoredValuesByKeyword)
         { "QT8Z_KEYER_MODE", "0", "0", "0" },
         { "QT8Z_KEYER_MODE", "abc", "ABC", "ABC" },
         { "QT8Z_KEYER_MODE", "7", "KEYERS 2 UP 2 DOWN", "1" },
+        { "QT8Z_KEYER_MODE", "keyers 4 up", "KEYERS 4 UP", "2" }, // no number: the text upper-cased
         { "KEY_LEVEL_AUTO_MASK", "0F", "0F", "0F" },
     };
     CSystemConfigTable macros(kSectionMacro);
