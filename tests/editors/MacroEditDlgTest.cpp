@@ -807,6 +807,49 @@ TEST(MacroEditDlg, CommandsLeaveTheFocusOnTheirGrid)
     }
 }
 
+// The list selects one macro at a time; a Shift+click or an arrow key moves its selection, and
+// the commands on a macro act on the statements of the macro selected, never on others.
+TEST(MacroEditDlg, MacroCommandsActOnTheSelectedMacrosStatements)
+{
+    struct Case {
+        const char* name;
+        bool shiftClick; // else the Down key, from the first macro to the second
+        const char* button;
+        QStringList listRows; // ID and description of each macro afterwards
+        QStringList detailIds;
+    };
+    const Case cases[] = {
+        { "DeleteAfterShiftClick", true, "listDeleteButton", { "1 Start show", "2 " },
+            { "1", "1", "1", "2", "2" } },
+        { "CopyAfterShiftClick", true, "listCopyButton", { "1 Start show", "2 ", "3 Late", "5 Late" },
+            { "1", "1", "1", "2", "2", "3", "5" } },
+        { "DeleteAfterDown", false, "listDeleteButton", { "1 Start show", "5 Late" },
+            { "1", "1", "1", "5" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditor e;
+        ClickCell(e.List(), 0, D::kListId);
+        if (c.shiftClick)
+            ClickCell(e.List(), 2, D::kListId, Qt::ShiftModifier);
+        else
+            PressKey(e.List(), Qt::Key_Down);
+        EXPECT_EQ(e.List()->GetSelectedRows(), (QList<int> { c.shiftClick ? 2 : 1 }));
+        e.Button(c.button)->click();
+        griddriver::Flush();
+        if (QString::fromLatin1(c.button) == "listCopyButton") {
+            e.Button("listPasteButton")->click();
+            griddriver::Flush();
+        }
+        QStringList rows;
+        for (int r = 0; r < e.List()->GetItemCount(); ++r)
+            rows << e.List()->GetItemText(r, D::kListId) + " "
+                    + e.List()->GetItemText(r, D::kListDescription);
+        EXPECT_EQ(rows, c.listRows);
+        EXPECT_EQ(e.Ids(e.Details()), c.detailIds);
+    }
+}
+
 TEST(MacroEditDlg, EditingADescriptionIsNoRowSelection)
 {
     CMacroEditor e;
