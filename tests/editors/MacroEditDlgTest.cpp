@@ -858,3 +858,18 @@ TEST(MacroEditDlg, EditingADescriptionIsNoRowSelection)
     EXPECT_FALSE(e.Button("listCopyButton")->isEnabled());
     EXPECT_FALSE(e.Button("listDeleteButton")->isEnabled());
 }
+
+// While a description is edited no command is on, so Delete reaches the text.
+TEST(MacroEditDlg, DeleteInADescriptionBeingEditedRemovesACharacter)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    ClickCell(e.List(), 0, D::kListDescription);
+    PressKey(e.List(), Qt::Key_End);
+    PressKey(e.List(), Qt::Key_Left);
+    PressKey(e.List(), Qt::Key_Delete);
+    PressKey(e.List(), Qt::Key_Return);
+    EXPECT_EQ(e.List()->GetItemText(0, D::kListDescription), "Start sho");
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "5" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "5" }));
+}
