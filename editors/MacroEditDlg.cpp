@@ -295,10 +295,17 @@ void CMacroEditDlg::OnDetailsChanged(uint32_t cellCode, const QString&)
 
 void CMacroEditDlg::OnListCurrent()
 {
-    const QList<int> selected = m_pList->GetSelectedRows();
-    if (!selected.isEmpty())
-        SelectMacroRows(NumberOf(m_pList, selected.first()));
+    SelectListMacroRows();
     UpdateButtons(m_pList);
+}
+
+int CMacroEditDlg::SelectListMacroRows()
+{
+    const QList<int> selected = m_pList->GetSelectedRows();
+    if (selected.isEmpty())
+        return -1;
+    SelectMacroRows(NumberOf(m_pList, selected.first()));
+    return selected.first();
 }
 
 void CMacroEditDlg::OnDetailsCurrent()
@@ -367,11 +374,11 @@ void CMacroEditDlg::OnCopyStatements()
 
 void CMacroEditDlg::OnCopyMacro()
 {
-    const QList<int> selected = m_pList->GetSelectedRows();
-    if (selected.isEmpty())
+    const int listRow = SelectListMacroRows();
+    if (listRow < 0)
         return;
     OnCopyStatements();
-    m_strCopiedDescription = m_pList->GetItemBytes(selected.first(), kListDescription);
+    m_strCopiedDescription = m_pList->GetItemBytes(listRow, kListDescription);
     m_pList->setFocus();
     UpdateButtons(m_pList);
 }
@@ -430,10 +437,10 @@ void CMacroEditDlg::OnDeleteStatements()
 
 void CMacroEditDlg::OnDeleteMacro()
 {
-    const QList<int> selected = m_pList->GetSelectedRows();
-    if (selected.isEmpty())
+    const int listRow = SelectListMacroRows();
+    if (listRow < 0)
         return;
-    m_pList->DeleteItem(selected.first());
+    m_pList->DeleteItem(listRow);
     OnDeleteStatements();
     m_pList->setFocus();
 }

@@ -83,6 +83,11 @@ private:
     int InsertListRow(int32_t number);
     // Selects the statements of the macro, or none when it has none.
     void SelectMacroRows(int32_t number);
+    // Selects the statements of the macro selected in the list and gives its list row (-1 when
+    // none is selected). The macro commands call it before they act: a Shift+click moves the
+    // list's selection without a current-cell notification, which would leave another macro's
+    // statements selected.
+    int SelectListMacroRows();
     void RemoveListRow(int32_t number);
 
     CSystemConfigFile& m_config;

@@ -9,12 +9,14 @@
 #include "app/DorvanteDoc.h"
 #include "app/MainFrame.h"
 #include "config/MacroFormat.h"
+#include "config/RouterSrcRec.h"
 #include "config/SystemConfigFile.h"
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/InPlaceEdit.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/SmallMacroFormat.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -32,10 +34,16 @@ using D = CMacroEditDlg;
 const Lines& kFixtureMacros = CMacroEditorFixture::InitialMacros();
 
 struct CMacroEditor : CMacroEditorFixture {
-    CMacroEditor()
-        : dialog(Config(), t.Doc(), t.app->MacroFormat())
+    // The editor opened on the fixture's macros, or on the macros given.
+    explicit CMacroEditor(const Lines& macros = kFixtureMacros)
+        : dialog(WithMacros(macros), t.Doc(), t.app->MacroFormat())
     {
         dialogdriver::Open(dialog);
+    }
+    CSystemConfigFile& WithMacros(const Lines& macros)
+    {
+        SetMacros(macros);
+        return Config();
     }
 
     CZVListCtrl* List() const { return dialog.MacroList(); }
@@ -177,6 +185,16 @@ TEST(MacroEditDlg, VerifyShowsTheFirstFaultAndMovesToItsCell)
         { "EmptyValueBeforeASecondOn",
             { "1|ON|CONTROL|WAIT||||", "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||" },
             "Error: Field can not be empty.", "0,4" },
+        // A statement that is both first and last is judged by its action alone; a last one
+        // that passes is still checked for empty fields, and a first OFF in the middle does not
+        // let a DONE there pass.
+        { "SingleStatementNotOn", { "1|OFF|CONTROL|DONE||||" },
+            "Error: The first statement of a macro must have Action = ON.", "0,1" },
+        { "LastAreaEmpty", { "1|ON|CONTROL|WAIT|3|||", "1|||DONE||||" }, "Error: Field can not be empty.",
+            "1,2" },
+        { "DoneInTheMiddleAfterItsOff",
+            { "1|ON|CONTROL|WAIT|3|||", "1|OFF|CONTROL|DONE||||", "1||CONTROL|DONE||||" },
+            "Error: You cannot have a CONTROL DONE in the middle of a macro.", "1,0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,11 +280,13 @@ TEST(MacroEditDlg, NumberCellsTakeDigitsAndNothingThatSplitsTheLine)
         { "CommaAndQuoteAreRefused", 0, D::kDetailsText, "1,2\"3", "123" },
         { "AHugeRangeIsEditedWithinItsBounds", 6, D::kDetailsValue, "2999999999", "2000000000" },
         { "ValueOfANumberTakesTwelveDigits", 7, D::kDetailsValue, "1a2345678901234", "123456789012" },
+        { "StateOfANumberTakesFourDigits", 9, D::kDetailsState, "12a3456", "1234" },
     };
     // The program's format with a function whose value is a number without a range.
     std::string text = kSmallMacroFormat;
     text.insert(text.find("[END_CONFIG_FILE]"),
-        "[FCN]\nTYPE=COUNT\nNAME=Count\nVALUE=NUMBER\nSTATE=NONE\nTEXT8=NONE\n");
+        "[FCN]\nTYPE=COUNT\nNAME=Count\nVALUE=NUMBER\nSTATE=NONE\nTEXT8=NONE\n"
+        "[FCN]\nTYPE=PAIR\nNAME=Pair\nVALUE=NONE\nSTATE=NUMBER\nTEXT8=NONE\n");
     CMacroFormat format;
     format.Parse(text);
     for (const Case& c : cases) {
@@ -274,7 +294,8 @@ TEST(MacroEditDlg, NumberCellsTakeDigitsAndNothingThatSplitsTheLine)
         CMacroEditorFixture f;
         f.SetMacros({ "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "1||CONTROL|WAIT|5|||",
             "1||CONTROL|DONE||||", "2|ON|CONTROL|DONE||||", "2||CONTROL|DONE||||", "3|ON|CONTROL|DONE||||",
-            "3||CONTROL|HOLD||||", "4|ON|CONTROL|COUNT||||", "4||CONTROL|DONE||||" });
+            "3||CONTROL|HOLD||||", "4|ON|CONTROL|COUNT||||", "4||CONTROL|DONE||||", "5|ON|CONTROL|PAIR||||",
+            "5||CONTROL|DONE||||" });
         CMacroEditDlg dialog(f.Config(), f.t.Doc(), format);
         dialogdriver::Open(dialog);
         dialogdriver::Type(dialog.Details(), c.row, c.column, QString::fromLatin1(c.typed));
@@ -586,4 +607,269 @@ TEST(MacroEditDlg, NoNewMacroPastTheWidestNumberTheFileHolds)
     griddriver::Flush();
     EXPECT_EQ(dialog.MacroList()->GetItemCount(), 9999);
     EXPECT_EQ(dialog.Details()->GetItemCount(), 9999);
+}
+
+TEST(MacroEditDlg, ColumnsAreTheirUnitsWide)
+{
+    CMacroEditor e;
+    EXPECT_TRUE(columnwidths::HaveUnits(e.List(), { 3, 63 }, 66));
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Details(), { 3, 6, 15, 15, 8, 8, 11 }, 66));
+    EXPECT_EQ(e.List()->GetHeaderText(D::kListId), "ID");
+}
+
+TEST(MacroEditDlg, ChangingAFunctionOrAStateEmptiesTheCellsAfterIt)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        const char* chosen;
+        QStringList after;
+    };
+    const Case cases[] = {
+        { "Function", 1, D::kDetailsFunction, "HOLD", { "1", "", "CONTROL", "HOLD", "", "", "" } },
+        { "State", 0, D::kDetailsState, "PST", { "1", "ON", "SOURCE_SEL", "SELECT", "CAM    1", "PST", "" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditor e(
+            { "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|12|", "1||CONTROL|WAIT|5|X|Y|", "1||CONTROL|DONE||||" });
+        ASSERT_TRUE(Choose(e.Details(), c.row, c.column, QString::fromLatin1(c.chosen)));
+        EXPECT_EQ(e.Row(e.Details(), c.row), c.after);
+    }
+}
+
+// New takes the number after the first run of numbers that follow each other from the top, and
+// puts the macro where that run ends.
+TEST(MacroEditDlg, NewMacroFillsTheFirstGapInTheNumbers)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> numbers;
+        QStringList listIds;
+        QStringList detailIds;
+    };
+    const Case cases[] = {
+        { "GapAtTheTop", { 2, 3 }, { "1", "2", "3" }, { "1", "1", "2", "3" } },
+        { "NoGap", { 1, 2, 3 }, { "1", "2", "3", "4" }, { "1", "2", "3", "4", "4" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines macros;
+        for (int n : c.numbers)
+            macros.push_back(std::to_string(n) + "|ON|CONTROL|DONE||||");
+        CMacroEditor e(macros);
+        e.Button("listNewButton")->click();
+        griddriver::Flush();
+        EXPECT_EQ(e.Ids(e.List()), c.listIds);
+        EXPECT_EQ(e.Ids(e.Details()), c.detailIds);
+    }
+}
+
+TEST(MacroEditDlg, NewStatementGoesAboveTheFirstOfSeveralSelectedRows)
+{
+    CMacroEditor e;
+    e.SelectDetails(1, 2);
+    e.Button("detailsNewButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "1", "2", "2", "5" }));
+    EXPECT_EQ(e.Row(e.Details(), 1), (QStringList { "1", "", "", "", "", "", "" }));
+    EXPECT_EQ(e.Row(e.Details(), 2), (QStringList { "1", "", "CONTROL", "WAIT", "5", "", "" }));
+    EXPECT_EQ(e.CurrentCell(e.Details()), "1,0");
+}
+
+TEST(MacroEditDlg, PastedStatementsKeepTheirOrderAndTakeTheRowsMacro)
+{
+    CMacroEditor e;
+    e.SelectDetails(0, 2);
+    e.Button("detailsCopyButton")->click();
+    griddriver::Flush();
+    e.SelectDetails(5, 5);
+    e.Button("detailsPasteButton")->click();
+    griddriver::Flush();
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "5", "5", "5", "5" }));
+    EXPECT_EQ(
+        e.Row(e.Details(), 5), (QStringList { "5", "ON", "SOURCE_SEL", "SELECT", "CAM    1", "PGM", "12" }));
+    EXPECT_EQ(e.Row(e.Details(), 6), (QStringList { "5", "", "CONTROL", "WAIT", "5", "", "" }));
+    EXPECT_EQ(e.Row(e.Details(), 7), (QStringList { "5", "", "CONTROL", "DONE", "", "", "" }));
+    EXPECT_EQ(e.Row(e.Details(), 8), (QStringList { "5", "ON", "CONTROL", "DONE", "", "", "" }));
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "5" }));
+}
+
+// Ctrl+X cuts statements only: with a macro selected in the list it changes nothing.
+TEST(MacroEditDlg, CtrlXLeavesASelectedMacro)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 1, D::kListId);
+    ASSERT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 3, 4 }));
+    PressKey(e.List(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "5" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "5" }));
+    EXPECT_FALSE(e.Button("listPasteButton")->isEnabled()) << "nothing was copied";
+}
+
+TEST(MacroEditDlg, DescriptionsTakeEightyCharacters)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 1, D::kListDescription);
+    griddriver::TypeText(QString(85, QLatin1Char('d')));
+    PressKey(e.List(), Qt::Key_Return);
+    EXPECT_EQ(e.List()->GetItemText(1, D::kListDescription), QString(80, QLatin1Char('d')));
+}
+
+// OK first ends the edit of a cell in either grid, so what is being typed is stored.
+TEST(MacroEditDlg, OkTakesTheTextStillBeingTyped)
+{
+    struct Case {
+        const char* name;
+        bool inList;
+        int row;
+        int column;
+        size_t record;
+        const char* stored;
+    };
+    const Case cases[] = {
+        { "Description", true, 1, D::kListDescription, 4, "2|DESC||||||Opening" },
+        { "Text", false, 0, D::kDetailsText, 1, "1|ON|SOURCE_SEL|SELECT|CAM    1|PGM|34|" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditor e;
+        ClickCell(c.inList ? e.List() : e.Details(), c.row, c.column);
+        griddriver::TypeText(QString::fromLatin1(c.inList ? "Opening" : "34"));
+        e.Ok();
+        ASSERT_TRUE(e.dialog.isHidden());
+        EXPECT_EQ(e.MacroLines().at(c.record), c.stored);
+    }
+}
+
+TEST(MacroEditDlg, SourceValuesFollowTheSourceTable)
+{
+    CMacroEditorFixture f;
+    CSystemConfigTable& sources = f.Config().GetTable(kSectionRouterSrc);
+    sources.RemoveAll();
+    for (const char* name : { "VTR    1", "CAM    1", "ANN    1" }) {
+        CRouterSrcRec source;
+        source.SetName(name);
+        sources.Add(source);
+    }
+    CMacroEditDlg dialog(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+    dialogdriver::Open(dialog);
+    EXPECT_EQ(
+        Choices(dialog.Details(), 0, D::kDetailsValue), (QStringList { "VTR    1", "CAM    1", "ANN    1" }));
+}
+
+// The description is the run's "DESC" record wherever it stands; OK puts it in front.
+TEST(MacroEditDlg, ADescriptionAnywhereInItsRunDescribesTheMacro)
+{
+    CMacroEditor e({ "1|ON|CONTROL|WAIT|3|||", "1|DESC||||||Late desc", "1||CONTROL|DONE||||" });
+    ASSERT_EQ(e.List()->GetItemCount(), 1);
+    EXPECT_EQ(e.Row(e.List(), 0), (QStringList { "1", "Late desc" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1" }));
+    e.Ok();
+    EXPECT_EQ(
+        e.MacroLines(), (Lines { "1|DESC||||||Late desc", "1|ON|CONTROL|WAIT|3|||", "1||CONTROL|DONE||||" }));
+}
+
+// Two runs of one number are one macro to the list's selection: its rows from the first to the
+// last of that number.
+TEST(MacroEditDlg, SelectingAMacroOfTwoRunsSelectsFromItsFirstToItsLastRow)
+{
+    CMacroEditor e({ "1|ON|CONTROL|DONE||||", "2|ON|CONTROL|DONE||||", "1|ON|CONTROL|DONE||||" });
+    ASSERT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "1" }));
+    ClickCell(e.List(), 0, D::kListId);
+    EXPECT_EQ(e.Details()->GetSelectedRows(), (QList<int> { 0, 1, 2 }));
+}
+
+// Copy leaves the keyboard focus on the grid it acted on, whatever had it before.
+TEST(MacroEditDlg, CommandsLeaveTheFocusOnTheirGrid)
+{
+    struct Case {
+        const char* button;
+        bool listRow; // a macro selected in the list, else a statement in the details
+        bool focusOnList;
+    };
+    const Case cases[] = {
+        { "detailsCopyButton", false, false },
+        { "listCopyButton", true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CMacroEditor e;
+        if (c.listRow)
+            ClickCell(e.List(), 1, D::kListId);
+        else
+            e.SelectDetails(1, 1);
+        e.Button("verifyButton")->setFocus();
+        e.Button(c.button)->click();
+        griddriver::Flush();
+        EXPECT_EQ(QApplication::focusWidget(), c.focusOnList ? e.List() : e.Details());
+    }
+}
+
+// The list selects one macro at a time; a Shift+click or an arrow key moves its selection, and
+// the commands on a macro act on the statements of the macro selected, never on others.
+TEST(MacroEditDlg, MacroCommandsActOnTheSelectedMacrosStatements)
+{
+    struct Case {
+        const char* name;
+        bool shiftClick; // else the Down key, from the first macro to the second
+        const char* button;
+        QStringList listRows; // ID and description of each macro afterwards
+        QStringList detailIds;
+    };
+    const Case cases[] = {
+        { "DeleteAfterShiftClick", true, "listDeleteButton", { "1 Start show", "2 " },
+            { "1", "1", "1", "2", "2" } },
+        { "CopyAfterShiftClick", true, "listCopyButton", { "1 Start show", "2 ", "3 Late", "5 Late" },
+            { "1", "1", "1", "2", "2", "3", "5" } },
+        { "DeleteAfterDown", false, "listDeleteButton", { "1 Start show", "5 Late" },
+            { "1", "1", "1", "5" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMacroEditor e;
+        ClickCell(e.List(), 0, D::kListId);
+        if (c.shiftClick)
+            ClickCell(e.List(), 2, D::kListId, Qt::ShiftModifier);
+        else
+            PressKey(e.List(), Qt::Key_Down);
+        EXPECT_EQ(e.List()->GetSelectedRows(), (QList<int> { c.shiftClick ? 2 : 1 }));
+        e.Button(c.button)->click();
+        griddriver::Flush();
+        if (QString::fromLatin1(c.button) == "listCopyButton") {
+            e.Button("listPasteButton")->click();
+            griddriver::Flush();
+        }
+        QStringList rows;
+        for (int r = 0; r < e.List()->GetItemCount(); ++r)
+            rows << e.List()->GetItemText(r, D::kListId) + " "
+                    + e.List()->GetItemText(r, D::kListDescription);
+        EXPECT_EQ(rows, c.listRows);
+        EXPECT_EQ(e.Ids(e.Details()), c.detailIds);
+    }
+}
+
+TEST(MacroEditDlg, EditingADescriptionIsNoRowSelection)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    ClickCell(e.List(), 0, D::kListDescription);
+    EXPECT_FALSE(e.Button("listCopyButton")->isEnabled());
+    EXPECT_FALSE(e.Button("listDeleteButton")->isEnabled());
+}
+
+// While a description is edited no command is on, so Delete reaches the text.
+TEST(MacroEditDlg, DeleteInADescriptionBeingEditedRemovesACharacter)
+{
+    CMacroEditor e;
+    ClickCell(e.List(), 0, D::kListId);
+    ClickCell(e.List(), 0, D::kListDescription);
+    PressKey(e.List(), Qt::Key_End);
+    PressKey(e.List(), Qt::Key_Left);
+    PressKey(e.List(), Qt::Key_Delete);
+    PressKey(e.List(), Qt::Key_Return);
+    EXPECT_EQ(e.List()->GetItemText(0, D::kListDescription), "Start sho");
+    EXPECT_EQ(e.Ids(e.List()), (QStringList { "1", "2", "5" }));
+    EXPECT_EQ(e.Ids(e.Details()), (QStringList { "1", "1", "1", "2", "2", "5" }));
 }

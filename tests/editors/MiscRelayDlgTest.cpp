@@ -221,3 +221,49 @@ TEST(MiscRelayDlg, CheckingTheBoxWithoutATakeRelayAddsAnUnsetOne)
     ASSERT_NE(take, nullptr);
     EXPECT_EQ(take->GetMachineTypeText(), "TAKE_RLY");
 }
+
+// Checked again after it was unchecked, the take relay starts from an empty entry; its list then
+// offers the relay it gave up, and the one chosen is stored.
+TEST(MiscRelayDlg, TheTakeRelayCheckedAgainStartsEmpty)
+{
+    CMiscRelayEditor e;
+    e.EnableTake()->click();
+    e.EnableTake()->click();
+    EXPECT_TRUE(e.TakeRelay()->isEnabled());
+    EXPECT_EQ(e.TakeRelay()->currentText(), "");
+    EXPECT_EQ(e.TakeChoices(), (QStringList { "1", "2", "7", "8", "11", "12", "13", "14", "15", "16" }));
+    e.ChooseTake("11");
+    e.Ok(e.dialog);
+    EXPECT_EQ(e.TakeSlot(), 11);
+    EXPECT_TRUE(e.RelayUsed(11));
+    EXPECT_FALSE(e.RelayUsed(7));
+}
+
+TEST(MiscRelayDlg, ATakeRelayRecordWithoutARelayShowsAnEmptyEntry)
+{
+    CMiscRelayEditor setup;
+    CMachCtrlRec* take = setup.Config().GetTable(kSectionMachCtrl).FindByNameAs<CMachCtrlRec>("TAKE RLY");
+    ASSERT_NE(take, nullptr);
+    take->m_slots[0].relay = -1;
+    setup.Doc().m_relays.FreeRelay(7);
+    CMiscRelayDlg dialog(setup.Config(), setup.Doc());
+    CRelayFixture::Open(dialog);
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("enableTakeRelay")->isChecked());
+    auto* relay = dialogdriver::Child<QComboBox>(dialog, "takeRelay");
+    EXPECT_TRUE(relay->isEnabled());
+    EXPECT_EQ(relay->currentText(), "");
+    CRelayFixture::Ok(dialog);
+    EXPECT_EQ(setup.TakeSlot(), -1);
+    EXPECT_FALSE(setup.RelayUsed(7));
+}
+
+// A filled cell's own text comes first in its list when it is no choice: a row's relay, which no
+// other row may take, and then the empty entry; a type has no empty entry to go back to.
+TEST(MiscRelayDlg, AFilledRowOffersItsOwnRelayFirst)
+{
+    CMiscRelayEditor e;
+    EXPECT_EQ(
+        gridchoice::Choices(e.Grid(), 0, CMiscRelayDlg::kColRelay), (QStringList { "9", "" } + kFreeRelays));
+    EXPECT_EQ(gridchoice::Choices(e.Grid(), 0, CMiscRelayDlg::kColType), (QStringList { "LATCH", "PULSE" }));
+    EXPECT_EQ(gridchoice::Choices(e.Grid(), 2, CMiscRelayDlg::kColType), (QStringList { "LATCH", "PULSE" }));
+}

@@ -22,11 +22,14 @@
 #include "editors/DefaultSrcAttrDlg.h"
 #include "editors/KeyMarryDlg.h"
 #include "editors/LocalMachineDlg.h"
+#include "editors/MacroEditDlg.h"
 #include "editors/MiscParamDlg.h"
+#include "editors/MiscRelayDlg.h"
 #include "editors/MonitorTextDlg.h"
 #include "editors/RouterOutputTreeDlg.h"
 #include "editors/RouterSourcesDlg.h"
 #include "editors/SerialPortSetupDlg.h"
+#include "editors/SrcMacroDlg.h"
 #include "editors/SrcPropSheet.h"
 #include "editors/controls/ZVListCtrl.h"
 #include "editors/model/LevelMapCopy.h"
@@ -58,6 +61,14 @@ const CFocusCase kCases[] = {
     GridDialog<CAudioSrcModeDlg>("Audio Source Mode"),
     GridDialog<CAudioModeTalliesDlg>("Audio Mode Tallies"),
     GridDialog<CKeyMarryDlg>("Key Marry Definitions"),
+    GridDialog<CMiscRelayDlg>("Miscellaneous Relays"),
+    GridDialog<CSrcMacroDlg>("Router Source Macro Definitions"),
+    { "Macro Edit: its macro list",
+        [](CAudioFixture& f, QWidget*& focus) {
+            auto dialog = std::make_unique<CMacroEditDlg>(f.Config(), f.t.Doc(), f.t.app->MacroFormat());
+            focus = dialog->MacroList();
+            return std::unique_ptr<QDialog>(std::move(dialog));
+        } },
     GridDialog<CMonitorTextDlg>("Monitor text Configuration"),
     GridDialog<CLocalMachineDlg>("Local Machine"),
     { "Miscellaneous Parameters",

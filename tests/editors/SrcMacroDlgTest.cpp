@@ -10,6 +10,8 @@
 #include "editors/MacroEditorFixture.h"
 #include "editors/SourcesFixture.h"
 #include "editors/controls/ZVListCtrl.h"
+#include "support/ui/ColumnWidths.h"
+#include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
 
@@ -187,4 +189,42 @@ TEST(SrcMacroDlg, EditSourceMacrosCommandOpensTheEditor)
     f.t.app->GetMainFrame()->GetAction(CMainFrame::ID_EDIT_SOURCE_MACROS)->trigger();
     EXPECT_TRUE(opened);
     EXPECT_FALSE(f.t.Doc().IsModified());
+}
+
+TEST(SrcMacroDlg, ColumnsAreTheirUnitsWide)
+{
+    CSrcMacroEditor e;
+    EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 6, 18, 15, 15, 15, 89 }, 150));
+}
+
+// The bus is shown and stored as the record holds it; only the action and the macro state are
+// upper-cased.
+TEST(SrcMacroDlg, TheBusIsKeptAsTheRecordHoldsIt)
+{
+    CSrcMacroEditor e;
+    CSystemConfigTable& table = e.Config().GetTable(kSectionRouterSrcMacro);
+    table.RemoveAll();
+    table.Add(Record("CAM    1", "pgm", "ON", "5", "ON"));
+    e.dialog.hide();
+    dialogdriver::Open(e.dialog);
+    EXPECT_EQ(e.Row(0), (QStringList { "1", "CAM    1", "pgm", "On", "On", "5 - Late" }));
+    dialogdriver::Ok(e.dialog);
+    EXPECT_EQ(e.Records(), (Lines { "CAM    1|pgm|ON|5|ON" }));
+}
+
+// A description may hold " - " itself: the number is what stands before the first one.
+TEST(SrcMacroDlg, TheMacroNumberEndsAtTheFirstSeparator)
+{
+    CSrcMacroEditor e;
+    e.SetMacros({ "3|DESC||||||News - late - 2", "3|ON|CONTROL|DONE||||" });
+    CSystemConfigTable& table = e.Config().GetTable(kSectionRouterSrcMacro);
+    table.RemoveAll();
+    table.Add(Record("CAM    1", "PGM", "ON", "3", "ON"));
+    e.dialog.hide();
+    dialogdriver::Open(e.dialog);
+    EXPECT_EQ(e.Grid()->GetItemText(0, D::kColMacro), "3 - News - late - 2");
+    ASSERT_TRUE(Choose(e.Grid(), 1, D::kColSource, QStringLiteral("VTR    1")));
+    ASSERT_TRUE(Choose(e.Grid(), 1, D::kColMacro, QStringLiteral("3 - News - late - 2")));
+    dialogdriver::Ok(e.dialog);
+    EXPECT_EQ(e.Records(), (Lines { "CAM    1|PGM|ON|3|ON", "VTR    1|||3|" }));
 }
