@@ -3,6 +3,7 @@
 // button, the caret moved by SetItemState, and the item shown after an expansion.
 #include <QApplication>
 #include <QLineEdit>
+#include <QRubberBand>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(MultiTreeRules, ADragReportsItsItemPressPointAndButton)
 }
 
 // A band selects what it covers as it moves: items it leaves again are deselected, and the
-// band ends in the click notification of its button. The right button draws bands as well.
+// band is erased and ends in the click notification of its button. The right button draws bands as well.
 TEST_F(MultiTreeRules, ABandFollowsThePointerBothWaysAndEndsInAClick)
 {
     for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
@@ -152,6 +153,8 @@ TEST_F(MultiTreeRules, ABandFollowsThePointerBothWaysAndEndsInAClick)
         Band(button, "B", { "D", "C", "B" });
         EXPECT_EQ(moves, (QStringList { "BCD", "BC", "B" }));
         EXPECT_EQ(Selected(), QStringList { "B" });
+        for (const QRubberBand* band : tree.findChildren<QRubberBand*>())
+            EXPECT_FALSE(band->isVisible()) << "the band is erased at its end";
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last(), button == Qt::LeftButton ? "click" : "rclick");
     }

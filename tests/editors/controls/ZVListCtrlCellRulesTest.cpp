@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -39,7 +40,8 @@ void Paste(CGridHarness& h, const QString& text)
 }
 
 // A column never described is read-only with no limit, rules or bounds; style 0 stands for the
-// type's own style word, and a style given is kept as it is.
+// type's own style word, and a style given is kept as it is. Describing a column shows the grid
+// lines.
 TEST(GridDescriptors, ColumnsStartEmptyAndStyleZeroIsTheTypesDefault)
 {
     CZVListCtrl grid;
@@ -73,7 +75,9 @@ TEST(GridDescriptors, ColumnsStartEmptyAndStyleZeroIsTheTypesDefault)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
+        grid.setShowGrid(false);
         grid.SetColumnType(1, c.type, c.style, 6, QStringLiteral("0123456789"), 22, 1);
+        EXPECT_TRUE(grid.showGrid()) << "every column type turns the grid lines on";
         EXPECT_EQ(grid.GetCellInfo(0, 1, &info), c.type);
         EXPECT_EQ(info.style, c.stored);
         EXPECT_EQ(info.limit, 6);
@@ -107,6 +111,9 @@ TEST(GridEditors, AreMadeOnFirstUseReusedAndFreedWithTheGrid)
     h->Click(1, 2);
     QPointer<CInPlaceCombo> combo = h->grid->InPlaceCombo();
     ASSERT_FALSE(combo.isNull());
+    const QRect cell = h->grid->visualRect(h->grid->model()->index(1, 2));
+    EXPECT_EQ(combo->geometry().topLeft(), cell.topLeft());
+    EXPECT_EQ(combo->width(), cell.width());
     for (const auto& [row, column] : { std::pair { 2, 3 }, { 0, 2 }, { 1, 1 }, { 2, 2 } }) {
         h->Click(row, column);
         EXPECT_EQ(h->grid->InPlaceEdit(), edit.data());
@@ -546,6 +553,53 @@ TEST(GridSelectRows, TheSelectedRowsAreMadeVisible)
     const QRect client = h.grid->viewport()->rect();
     for (int row = 150; row <= 152; ++row)
         EXPECT_TRUE(client.intersects(h.grid->visualRect(h.grid->model()->index(row, 1)))) << row;
+}
+
+// Cells are drawn in their colour item's colours, text and background, and uncoloured cells
+// black on white, also under a dark desktop palette.
+TEST(GridColours, CellsAreDrawnInTheirColoursWhateverThePalette)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        CGridHarness h;
+        h.BuildStandard();
+        h.grid->SetCellColor(0, 1, CZVListCtrl::kMarkBackground, CZVListCtrl::kMarkText);
+        h.grid->SetCellColor(1, 1, CZVListCtrl::kErrorBackground, CZVListCtrl::kErrorText);
+        h.grid->SelectRows(-1, -1);
+        griddriver::Flush();
+        const QImage image = h.grid->viewport()->grab().toImage();
+        struct Case {
+            int row;
+            QColor background;
+            bool whiteText;
+        };
+        const Case cases[] = {
+            { 0, QColor(0, 0, 160), true },
+            { 1, QColor(255, 200, 200), false },
+            { 2, QColor(255, 255, 255), false },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.row);
+            const QRect cell = h.grid->visualRect(h.grid->model()->index(c.row, 1)).adjusted(2, 2, -2, -2);
+            EXPECT_EQ(image.pixelColor(cell.topLeft()), c.background);
+            bool textSeen = false;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    const int low = std::min({ pixel.red(), pixel.green(), pixel.blue() });
+                    const int high = std::max({ pixel.red(), pixel.green(), pixel.blue() });
+                    textSeen = textSeen || (c.whiteText ? low > 180 : high < 100);
+                }
+            EXPECT_TRUE(textSeen) << (c.whiteText ? "white" : "black") << " text";
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 // Taking one colour out leaves the others in the order they were set.
