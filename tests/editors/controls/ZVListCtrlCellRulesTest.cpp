@@ -96,12 +96,15 @@ TEST(GridDescriptors, ColumnsStartEmptyAndStyleZeroIsTheTypesDefault)
     EXPECT_FALSE(grid.GetCellInfo(0, 100, &info) != CZVCellInfo::kReadOnly || info.hasMax || info.hasMin);
 }
 
-// Each editor is made on its first use, then moved from cell to cell and never made again; both
-// go with the grid.
+// Each editor is made on its first use, in the grid's font, then moved from cell to cell and
+// never made again; both go with the grid.
 TEST(GridEditors, AreMadeOnFirstUseReusedAndFreedWithTheGrid)
 {
     auto* h = new CGridHarness;
     h->BuildStandard();
+    QFont font = h->grid->font();
+    font.setPointSize(font.pointSize() + 5);
+    h->grid->setFont(font);
     EXPECT_EQ(h->grid->InPlaceEdit(), nullptr);
     EXPECT_EQ(h->grid->InPlaceCombo(), nullptr);
     h->Click(0, 1);
@@ -114,6 +117,8 @@ TEST(GridEditors, AreMadeOnFirstUseReusedAndFreedWithTheGrid)
     const QRect cell = h->grid->visualRect(h->grid->model()->index(1, 2));
     EXPECT_EQ(combo->geometry().topLeft(), cell.topLeft());
     EXPECT_EQ(combo->width(), cell.width());
+    EXPECT_EQ(edit->font(), font) << "the editors take the grid's font";
+    EXPECT_EQ(combo->font(), font);
     for (const auto& [row, column] : { std::pair { 2, 3 }, { 0, 2 }, { 1, 1 }, { 2, 2 } }) {
         h->Click(row, column);
         EXPECT_EQ(h->grid->InPlaceEdit(), edit.data());
@@ -527,6 +532,30 @@ TEST(GridWide, CellsOutOfSightAreScrolledToAndASidewaysScrollCommits)
     griddriver::Flush();
     EXPECT_FALSE(EditShown(h.grid));
     EXPECT_EQ(h.Cell(0, 1), "WIDE");
+}
+
+// The dropped list reaches one row more than the parent offers choices, at most eleven.
+TEST(GridDropDown, TheDroppedListGrowsWithTheChoicesUpToElevenRows)
+{
+    CGridHarness h;
+    h.BuildStandard();
+    struct Case {
+        int choices;
+        int rows;
+    };
+    const Case cases[] = { { 3, 4 }, { 9, 10 }, { 10, 11 }, { 30, 11 } };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choices);
+        QStringList choices;
+        for (int i = 0; i < c.choices; ++i)
+            choices << QStringLiteral("S%1").arg(i);
+        h.choices[2] = choices;
+        h.Click(row, 2);
+        ASSERT_TRUE(ComboShown(h.grid));
+        EXPECT_EQ(h.grid->InPlaceCombo()->maxVisibleItems(), c.rows);
+        row = (row + 1) % 3;
+    }
 }
 
 // A scroll closes an open drop-down too, with its choice.
