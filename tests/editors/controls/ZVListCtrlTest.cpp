@@ -166,12 +166,20 @@ TEST_F(GridTest, EditorsClosedWithoutAChangeCommitNothing)
         EXPECT_FALSE(event.startsWith(QStringLiteral("50"))) << event.toStdString();
 }
 
+// EndEdit commits whichever editor is open on the current cell, and that editor closes.
 TEST_F(GridTest, EndEditCommitsTheVisibleEditor)
 {
     h.Click(1, 3);
     h.Type("8");
     h.grid->EndEdit();
     EXPECT_EQ(h.Cell(1, 3), "8");
+    EXPECT_FALSE(h.grid->InPlaceEdit()->isVisible());
+    h.Click(1, 2);
+    h.Key(Qt::Key_Down);
+    h.grid->EndEdit();
+    EXPECT_EQ(h.Cell(1, 2), "PST");
+    EXPECT_FALSE(h.grid->InPlaceCombo()->isVisible());
+    EXPECT_EQ(h.Current(), "1,2");
 }
 
 // Column 0 holds the row labels: an editor opened on it commits nothing, whatever was typed.
