@@ -11,31 +11,17 @@
 #include <functional>
 
 #include "editors/controls/MultiTree.h"
+#include "editors/controls/MultiTreeFixture.h"
 #include "support/ui/GridDriver.h"
 #include "support/ui/TreeDriver.h"
 
 namespace {
 
-class MultiTreeRules : public ::testing::Test {
+class MultiTreeRules : public CMultiTreeFixture {
 protected:
     void SetUp() override
     {
-        for (const char* name : { "A", "B", "C", "D", "E", "F" })
-            tree.addTopLevelItem(new QTreeWidgetItem(QStringList { name }));
-        auto* group = new QTreeWidgetItem(QStringList { "G" });
-        for (const char* name : { "G1", "G2" })
-            group->addChild(new QTreeWidgetItem(QStringList { name }));
-        tree.addTopLevelItem(group);
-        group->setExpanded(true);
-        tree.resize(200, 300);
-        tree.show();
-        QApplication::setActiveWindow(&tree);
-        (void)QTest::qWaitForWindowActive(&tree);
-        QObject::connect(&tree, &CMultiTree::SelChanged, &tree, [this](QTreeWidgetItem* item, bool on) {
-            log << QStringLiteral("%1%2").arg(on ? "+" : "-", item->text(0));
-        });
-        QObject::connect(&tree, &CMultiTree::TreeClicked, &tree,
-            [this](bool right) { log << (right ? "rclick" : "click"); });
+        Build({ "G1", "G2" }, 300);
         QObject::connect(&tree, &CMultiTree::BeginDrag, &tree,
             [this](QTreeWidgetItem* item, const QPoint& point, bool right) {
                 log << QStringLiteral("%1 %2 %3,%4")
@@ -45,10 +31,6 @@ protected:
             });
     }
 
-    QTreeWidgetItem* Item(const char* name) const
-    {
-        return tree.findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    }
     QPoint At(const char* name) { return treedriver::ItemPoint(&tree, QString::fromLatin1(name)); }
     // A point of the item's row right of its label: a press there starts a band.
     QPoint Beside(const char* name) { return QPoint(180, At(name).y()); }
@@ -70,8 +52,6 @@ protected:
     }
     QStringList Selected() { return treedriver::SelectedItems(&tree); }
 
-    CMultiTree tree;
-    QStringList log;
     QStringList moves; // the selection after each move of a band
 };
 

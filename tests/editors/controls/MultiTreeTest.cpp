@@ -9,38 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/controls/MultiTreeFixture.h"
 #include "support/ui/GridDriver.h"
 
 namespace {
 
-class MultiTreeTest : public ::testing::Test {
+class MultiTreeTest : public CMultiTreeFixture {
 protected:
     void SetUp() override
     {
-        for (const char* name : { "A", "B", "C", "D", "E", "F" })
-            tree.addTopLevelItem(new QTreeWidgetItem(QStringList { name }));
-        group = new QTreeWidgetItem(QStringList { "G" });
-        for (const char* name : { "G1", "G2", "G3" })
-            group->addChild(new QTreeWidgetItem(QStringList { name }));
-        tree.addTopLevelItem(group);
-        group->setExpanded(true);
-        tree.resize(200, 400);
-        tree.show();
-        QApplication::setActiveWindow(&tree);
-        (void)QTest::qWaitForWindowActive(&tree);
-        QObject::connect(&tree, &CMultiTree::SelChanged, &tree, [this](QTreeWidgetItem* item, bool on) {
-            log << QStringLiteral("%1%2").arg(on ? "+" : "-", item->text(0));
-        });
-        QObject::connect(&tree, &CMultiTree::TreeClicked, &tree,
-            [this](bool right) { log << (right ? "rclick" : "click"); });
+        Build({ "G1", "G2", "G3" }, 400);
         QObject::connect(&tree, &CMultiTree::BeginDrag, &tree,
             [this](QTreeWidgetItem* item, const QPoint&, bool) { log << "drag " + item->text(0); });
     }
 
-    QTreeWidgetItem* Item(const char* name) const
-    {
-        return tree.findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    }
     QPoint LabelPoint(const char* name) const
     {
         const QRect rect = tree.visualItemRect(Item(name));
@@ -59,10 +41,6 @@ protected:
             names << item->text(0);
         return names;
     }
-
-    CMultiTree tree;
-    QTreeWidgetItem* group = nullptr;
-    QStringList log;
 };
 
 TEST_F(MultiTreeTest, ShiftClickSelectsTheRangeAndCtrlClickTogglesOne)
