@@ -27,9 +27,13 @@ std::vector<std::string> NamesWithEmptyFirst(const CSystemConfigTable& table)
     return names;
 }
 
-// The short name of the router source named name exactly; "" when there is none.
+// The short name of the router source named name exactly; "" when there is none. The empty name
+// names no source: a button without one takes no short name, whatever a source without a name
+// holds.
 std::string ShortNameOf(const CSystemConfigTable& sources, const std::string& name)
 {
+    if (name.empty())
+        return {};
     const auto* source = sources.FindByNameAs<CRouterSrcRec>(name);
     return source ? source->GetShortName() : std::string();
 }

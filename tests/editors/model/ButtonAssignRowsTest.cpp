@@ -124,3 +124,21 @@ TEST(ButtonAssignRows, PresetRowIsTheLastRecordOfThatName)
     // The audio-only and key grids also look for an empty name, among rows with a record.
     EXPECT_EQ(CButtonAssignRows::PresetRow(rows, "", true), 3);
 }
+
+// A button without a source takes no short name, even where a source without a name (from a
+// file) has one: the empty name names no source.
+TEST(ButtonAssignRows, AButtonWithoutASourceGetsNoShortName)
+{
+    CButtonTables t;
+    CRouterSrcRec nameless;
+    nameless.SetShortName("XX");
+    t.config.GetTable(kSectionRouterSrc).InsertAt(0, nameless);
+    CButtonAssignRows rows;
+    rows.Load(t.config);
+    rows.m_panel[3].name.clear();
+    rows.Commit(t.config, t.doc);
+    const auto* emptied = t.Panel().GetAtAs<CPanelButtonRec>(3);
+    EXPECT_EQ(emptied->GetName(), "");
+    EXPECT_EQ(emptied->GetShortName(), "");
+    EXPECT_EQ(t.Panel().GetAtAs<CPanelButtonRec>(0)->GetShortName(), "C  1");
+}
