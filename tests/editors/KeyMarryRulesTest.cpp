@@ -71,7 +71,7 @@ struct CKeyMarryEditor {
 
 // The columns take 12, 45 and 45 units of the grid's width; those are more than ninety, so the
 // width is divided into their 102 units and the columns fit it whole.
-TEST(KeyMarryReading, ColumnsTakeTheirShareOfTheGridsWidth)
+TEST(KeyMarryRules, ColumnsTakeTheirShareOfTheGridsWidth)
 {
     CKeyMarryEditor e(Pairs {});
     EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 12, 45, 45 }, 102));
@@ -81,7 +81,7 @@ TEST(KeyMarryReading, ColumnsTakeTheirShareOfTheGridsWidth)
 
 // Nothing is checked: a source may be married to itself, a pair may be given twice, and a pair
 // whose names are no sources any more is written back as it stood.
-TEST(KeyMarryReading, OkKeepsPairsItDoesNotCheck)
+TEST(KeyMarryRules, OkKeepsPairsItDoesNotCheck)
 {
     CKeyMarryEditor e(Pairs { { "OLDCAM", "GONE" }, { "CAM    1", "VTR    1" } });
     ASSERT_TRUE(gridchoice::Choose(e.Grid(), 5, 1, "BARS"));

@@ -65,13 +65,13 @@ struct CPanelEditor : Fixture {
 
 // The columns take 3, 22, 7, 10, 11, 10, 9, 9 and 10 units of the grid's width; those are more
 // than ninety, so the width is divided into their 91 units and the columns fit it whole.
-TEST(PanelConfigReading, ColumnsTakeTheirShareOfTheGridsWidth)
+TEST(PanelConfigRules, ColumnsTakeTheirShareOfTheGridsWidth)
 {
     CPanelEditor e({});
     EXPECT_TRUE(columnwidths::HaveUnits(e.Grid(), { 3, 22, 7, 10, 11, 10, 9, 9, 10 }, 91));
 }
 
-TEST(PanelConfigReading, RowsShowTheirPortsSettingsAndOfferTheLineSettings)
+TEST(PanelConfigRules, RowsShowTheirPortsSettingsAndOfferTheLineSettings)
 {
     CPanelEditor e({ { "ZQTR_PANEL", 1 }, { "QT7731_PANEL", -1 }, { "DLN_PANEL", 9 } });
     // Parity as "Even", "None" or "Odd", the flags as "Yes" or "No".
@@ -98,7 +98,7 @@ TEST(PanelConfigReading, RowsShowTheirPortsSettingsAndOfferTheLineSettings)
     }
 }
 
-TEST(PanelConfigReading, EmptyingThePortCellFreesThePort)
+TEST(PanelConfigRules, EmptyingThePortCellFreesThePort)
 {
     CPanelEditor e({ { "ZQTR_PANEL", 1 }, { "DLN_PANEL", -1 } });
     ASSERT_TRUE(Choose(e.Grid(), 0, 2, ""));
@@ -114,7 +114,7 @@ TEST(PanelConfigReading, EmptyingThePortCellFreesThePort)
             { "", -1 }, { "", -1 }, { "", -1 }, { "", -1 }, { "", -1 }, { "", -1 } }));
 }
 
-TEST(PanelConfigReading, OkWritesEightRecordsAndTheRowsSettingsIntoTheirPorts)
+TEST(PanelConfigRules, OkWritesEightRecordsAndTheRowsSettingsIntoTheirPorts)
 {
     CPanelEditor e({ { "ZQTR_PANEL", 1 }, { "QT7731_PANEL", -1 } });
     ASSERT_TRUE(Choose(e.Grid(), 0, 3, "9600"));

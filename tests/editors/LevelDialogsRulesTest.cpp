@@ -17,7 +17,7 @@
 // level table, and the mapping values SetMapping takes.
 namespace {
 
-TEST(LevelDialogsReading, ARouterDatabaseWithoutLevelsNamesThemVideoAudioAndLevelN)
+TEST(LevelDialogsRules, ARouterDatabaseWithoutLevelsNamesThemVideoAudioAndLevelN)
 {
     CTestApp t;
     ASSERT_TRUE(t.Start());
@@ -42,7 +42,7 @@ TEST(LevelDialogsReading, ARouterDatabaseWithoutLevelsNamesThemVideoAudioAndLeve
         false));
 }
 
-TEST(LevelDialogsReading, SetMappingTakesUnmappedButNoIndexOutOfRange)
+TEST(LevelDialogsRules, SetMappingTakesUnmappedButNoIndexOutOfRange)
 {
     CTestApp t;
     ASSERT_TRUE(t.Start());

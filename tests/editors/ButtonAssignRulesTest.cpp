@@ -88,7 +88,7 @@ struct CButtonsDialog : CButtonTables {
     CButtonAssignDlg dialog;
 };
 
-TEST(ButtonAssignReading, AudioOnlyNamesAreOfferedInTableOrderAndKeyNamesTyped)
+TEST(ButtonAssignRules, AudioOnlyNamesAreOfferedInTableOrderAndKeyNamesTyped)
 {
     CButtonsDialog d({}, { { "KEY1", "", "00", 0 } }, { { "", "", "00", 0 }, { "MIC1", "", "01", 0 } });
     // An empty entry first, then the audio-only sources as the table lists them (not sorted),
@@ -112,7 +112,7 @@ void ExpectSelected(const CZVListCtrl* grid, int row, const char* what)
     EXPECT_EQ(grid->GetSelectedRows(), QList<int> { row }) << what;
 }
 
-TEST(ButtonAssignReading, APresetSelectsTheLastRowOfThatExactName)
+TEST(ButtonAssignRules, APresetSelectsTheLastRowOfThatExactName)
 {
     struct Case {
         const char* what;
@@ -141,7 +141,7 @@ TEST(ButtonAssignReading, APresetSelectsTheLastRowOfThatExactName)
     }
 }
 
-TEST(ButtonAssignReading, AnAudioOnlyPresetSelectsItsRow)
+TEST(ButtonAssignRules, AnAudioOnlyPresetSelectsItsRow)
 {
     CButtonTables tables(
         {}, {}, { { "ZERO", "", "00", 0 }, { "MIC1", "", "01", 0 }, { "MIC2", "", "02", 0 } });

@@ -52,7 +52,7 @@ struct CKeypadEditor {
     std::unique_ptr<CPanelKeypadDlg> dialog;
 };
 
-TEST(PanelKeypadReading, GroupBoxesOfferTheShortGroupNamesAndOpenOnThePrefix)
+TEST(PanelKeypadRules, GroupBoxesOfferTheShortGroupNamesAndOpenOnThePrefix)
 {
     CKeypadEditor e;
     e.Open();
@@ -65,7 +65,7 @@ TEST(PanelKeypadReading, GroupBoxesOfferTheShortGroupNamesAndOpenOnThePrefix)
     EXPECT_EQ(e.dialog->DigitBox(3)->currentText(), QStringLiteral("F"));
 }
 
-TEST(PanelKeypadReading, AGroupWithoutALongNameKeepsTheKeysLongName)
+TEST(PanelKeypadRules, AGroupWithoutALongNameKeepsTheKeysLongName)
 {
     CKeypadEditor e;
     e.Open();
