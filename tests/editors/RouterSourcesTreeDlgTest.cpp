@@ -852,3 +852,33 @@ TEST(RouterSourcesTreeDlg, DeleteRemovesEverySelectedRowsSource)
     EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1" }));
     EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
 }
+
+// A mapped level cell takes at most 8 characters, as typed (no name rules) and looked up by
+// exact name; the cell of an unmapped level takes no text.
+TEST(RouterSourcesTreeDlg, LevelCellsTakeEightCharactersAsTypedOnMappedLevelsOnly)
+{
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+        int level; // the source's level of that column after OK
+    };
+    const Case cases[] = {
+        { Dlg::kColFirstLevel + 1, "CAM    2X", "CAM    2", 2 },
+        { Dlg::kColFirstLevel + 1, "cam    2", "", -1 },
+        { Dlg::kColFirstLevel + 2, "CAM    2", "", -1 }, // logical level 3 unmapped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " in column " << c.column);
+        CTreeEditor e;
+        e.Config()
+            .GetTable(kSectionRouterLogicalToPhysical)
+            .GetAtAs<CRouterLogicalToPhysicalRec>(0)
+            ->SetPhysicalLevel(2, -1);
+        e.Open();
+        e.Edit(1, c.column, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Cell(1, c.column), QString::fromLatin1(c.shown));
+        e.Ok();
+        EXPECT_EQ(e.Saved("VTR    1")->m_nLevels[c.column - Dlg::kColFirstLevel], c.level);
+    }
+}

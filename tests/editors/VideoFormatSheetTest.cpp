@@ -798,3 +798,23 @@ TEST(VideoFormatSheet, EnableClearsTheGridsRowSelections)
     EXPECT_TRUE(page->ButtonsGrid()->GetSelectedRows().isEmpty());
     EXPECT_TRUE(page->OutputsGrid()->GetSelectedRows().isEmpty());
 }
+
+// A router level name longer than the Outputs title holds, chosen for the video level, titles
+// the outputs with its first 29 characters; the level is found by the whole name.
+TEST(VideoFormatSheet, ALongVideoLevelNameTitlesTheOutputsWithItsFirst29Characters)
+{
+    CSheetFixture f;
+    const std::string name = "STUDIO A MAIN VIDEO LEVEL NUMBER 1"; // 34 characters
+    const std::string database = "[DATASTORE]\r\n[LEVEL_TABLE]\r\n1,VIDEO,0,SDI,0,0\r\n2," + name
+        + ",0,SDI,0,0\r\n[PHYS_DST_TABLE]\r\n[PHYS_SRC_TABLE]\r\nVersion_0\r\n"
+          "[RZ_7]\r\nMCR1,127.0.0.1,5580\r\n[REVISION]\r\n7\r\n[END_INI]\r\n";
+    ASSERT_TRUE(f.t.app->LoadRouterConfig(f.t.WriteProgramFile("long_level.txt", database), ""));
+    f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->m_nPhysical[0] = 0;
+    f.Open();
+    f.Show(2);
+    CQT730ppgYorb* page = f.Page(2);
+    ASSERT_EQ(page->OutputsGrid()->GetHeaderText(1), QStringLiteral("VIDEO"));
+    ASSERT_TRUE(gridchoice::Choose(page->MappingGrid(), 0, 1, QString::fromStdString(name)));
+    EXPECT_EQ(page->Mapping()[0], 1);
+    EXPECT_EQ(page->OutputsGrid()->GetHeaderText(1), QString::fromStdString(name.substr(0, 29)));
+}
