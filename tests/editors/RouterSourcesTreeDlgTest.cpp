@@ -882,3 +882,29 @@ TEST(RouterSourcesTreeDlg, LevelCellsTakeEightCharactersAsTypedOnMappedLevelsOnl
         EXPECT_EQ(e.Saved("VTR    1")->m_nLevels[c.column - Dlg::kColFirstLevel], c.level);
     }
 }
+
+// A drop on a marked level cell writes into every marked cell; a drop on an unmarked one
+// writes into that cell alone.
+TEST(RouterSourcesTreeDlg, ADropOnAMarkedCellFillsAllMarksAndElsewhereOneCell)
+{
+    struct Case {
+        int row; // the drop's row, in column 4
+        QStringList row0; // columns 3 and 4 of row 0 afterwards
+        QString row1; // column 4 of row 1 afterwards
+    };
+    const Case cases[] = {
+        { 0, { "CAM    2", "CAM    2" }, QString() },
+        { 1, { "", "" }, QStringLiteral("CAM    2") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CTreeEditor e;
+        e.Open();
+        e.MarkCells(0, Dlg::kColFirstLevel, 0, Dlg::kColFirstLevel + 1);
+        ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
+        e.Drag(QStringLiteral("CAM    2 (C  2)"), c.row, Dlg::kColFirstLevel + 1);
+        EXPECT_EQ(e.Row(0).mid(2, 2), c.row0);
+        EXPECT_EQ(e.Cell(1, Dlg::kColFirstLevel + 1), c.row1);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4) << "no source is brought in";
+    }
+}
