@@ -131,3 +131,43 @@ TEST(GPIOptosDlg, ValueIsOneDigitAndOneRowIsSelected)
     griddriver::ClickCell(e.Grid(), 4, CGPIOptosDlg::kColNumber, Qt::ShiftModifier);
     EXPECT_EQ(e.Grid()->GetSelectedRows(), QList<int> { 4 });
 }
+
+// The grid shows the first eight records of a longer GPI table; OK, with nothing changed,
+// keeps what the eight rows hold, gives back the opto of a record past them and marks the
+// document modified.
+TEST(GPIOptosDlg, OkKeepsWhatTheEightRowsHoldAndMarksTheDocument)
+{
+    CRelayFixture f;
+    CRelayTable& relays = f.Doc().m_relays;
+    relays.ApplyHardwareType(CRelayTable::kTypeAllEither); // every point may be an opto
+    CSystemConfigTable& gpi = f.Config().GetTable(kSectionGPI);
+    for (int opto = 11; opto <= 16; ++opto) {
+        ASSERT_TRUE(relays.ClaimOpto(opto)) << opto;
+        gpi.Add(CGPIRec(opto, "PREROLL", opto - 10, "PULSE"));
+    }
+    ASSERT_TRUE(relays.ClaimOpto(19));
+    gpi.Add(CGPIRec(19, "MACRO", 7, "LATCH")); // the ninth record
+    f.Doc().SetModifiedFlag(false);
+    CGPIOptosDlg dialog(f.Config(), f.Doc());
+    CRelayFixture::Open(dialog);
+    ASSERT_EQ(dialog.Grid()->GetItemCount(), 8);
+    const std::vector<std::pair<int, QStringList>> rows = {
+        { 0, { "17", "TAKE", "0", "LATCH" } },
+        { 2, { "11", "PREROLL", "1", "PULSE" } },
+        { 7, { "16", "PREROLL", "6", "PULSE" } },
+    };
+    for (const auto& [row, expected] : rows) {
+        QStringList cells;
+        for (int c = CGPIOptosDlg::kColOpto; c < CGPIOptosDlg::kColumnCount; ++c)
+            cells << dialog.Grid()->GetItemText(row, c);
+        EXPECT_EQ(cells, expected) << row;
+    }
+    CRelayFixture::Ok(dialog);
+    std::vector<int> optos;
+    for (int i = 0; i < gpi.GetSize(); ++i)
+        optos.push_back(gpi.GetAtAs<CGPIRec>(i)->m_nOpto);
+    EXPECT_EQ(optos, (std::vector<int> { 17, 18, 11, 12, 13, 14, 15, 16 }));
+    EXPECT_TRUE(f.OptoUsed(16));
+    EXPECT_FALSE(f.OptoUsed(19));
+    EXPECT_TRUE(f.Doc().IsModified());
+}

@@ -182,3 +182,17 @@ TEST(RelayPropDlg, CancelKeepsWhatOpeningSet)
     EXPECT_FALSE(f.Doc().IsModified());
     EXPECT_TRUE(f.t.messages.m_shown.empty());
 }
+
+// Relay Information only shows: it closes with OK and has no Cancel.
+TEST(RelayInfoDlg, ClosesWithOkOnly)
+{
+    CRelayFixture f;
+    CRelayInfoDlg dialog(f.Doc().m_relays);
+    CRelayFixture::Open(dialog);
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        buttons << button->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(buttons, QStringList { "OK" });
+    CRelayFixture::Ok(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+}

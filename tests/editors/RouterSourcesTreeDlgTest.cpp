@@ -358,6 +358,7 @@ TEST(RouterSourcesTreeDlg, CopiedLevelNamesPasteByTheirShape)
     uint32_t text = 0;
     e.Grid()->GetCellColors(1, 3, background, text);
     EXPECT_EQ(background, CZVListCtrl::kMarkBackground);
+    EXPECT_EQ(text, 0xFFFFFFu) << "white on the mark";
     PressKey(e.Grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(e.dialog->Names(), (Names { "CAM    2", "VTR    1", "VTR    2" }));
     EXPECT_EQ(e.dialog->NamesShape(), kNamesFromColumn);
@@ -764,5 +765,146 @@ TEST(RouterSourcesTreeDlg, PropertiesChangeOnlyTheWorkingCopiesAndDoNotMarkTheDo
         EXPECT_EQ(e.t.Doc().IsModified(), ok);
         EXPECT_EQ(e.Names(kSectionRouterSrcAttr),
             ok ? (Names { "CAM    1", "DEFAULT", "VTR    1" }) : (Names { "CAM    1", "DEFAULT" }));
+    }
+}
+
+// A double-click on a router source with no cell marked writes at the current cell. From a
+// column up to Name 4 it fills the current row and moves one row down in the same column (a
+// refused source moves nothing); from a level column it writes that cell and moves on to the
+// next level cell, from the last level column to the first one of the next row.
+TEST(RouterSourcesTreeDlg, ADoubleClickWritesAtTheCurrentCellAndMovesOn)
+{
+    struct Case {
+        int row;
+        int column;
+        const char* item;
+        const char* name; // the row's Name afterwards
+        const char* cell; // the clicked cell's text afterwards
+        int toRow;
+        int toColumn;
+        bool refused;
+    };
+    const Case cases[] = {
+        { 3, Dlg::kColName, "CAM    2 (C  2)", "CAM    2", "CAM    2", 4, Dlg::kColName, false },
+        { 0, Dlg::kColShortName, "VTR    2 (V  2)", "VTR    2", "V  2", 1, Dlg::kColShortName, false },
+        { 2, Dlg::kColNumber, "VTR    2 (V  2)", "VTR    2", "3", 3, Dlg::kColNumber, false },
+        { 1, Dlg::kColName, "CAM    1 (C  1)", "VTR    1", "VTR    1", 1, Dlg::kColName, true },
+        { 0, Dlg::kColFirstLevel + 1, "CAM    2 (C  2)", "CAM    1", "CAM    2", 0, Dlg::kColFirstLevel + 2,
+            false },
+        // CAM 2 has no input on the physical level of the last column: the cell stays empty.
+        { 1, Dlg::kColLastLevel, "CAM    2 (C  2)", "VTR    1", "", 2, Dlg::kColFirstLevel, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " at " << c.row << "," << c.column);
+        CTreeEditor e;
+        e.Open();
+        ClickCell(e.Grid(), c.row, c.column);
+        PressKey(e.Grid(), Qt::Key_Escape);
+        ASSERT_EQ(e.Grid()->CurrentRow(), c.row);
+        ASSERT_EQ(e.Grid()->CurrentColumn(), c.column);
+        e.t.messages.Clear();
+        e.DoubleClick(QString::fromLatin1(c.item));
+        EXPECT_EQ(e.Cell(c.row, Dlg::kColName), QString::fromLatin1(c.name));
+        EXPECT_EQ(e.Cell(c.row, c.column), QString::fromLatin1(c.cell));
+        EXPECT_EQ(e.Grid()->CurrentRow(), c.toRow);
+        EXPECT_EQ(e.Grid()->CurrentColumn(), c.toColumn);
+        EXPECT_EQ(e.t.messages.Texts(),
+            c.refused ? Names { "CAM    1 is already in the Router Source List." } : Names {});
+    }
+}
+
+// Typing a source's own name again changes nothing, even where a router source bears it: the
+// row keeps its levels, and what follows the source keeps it.
+TEST(RouterSourcesTreeDlg, RetypingTheSameNameChangesNothing)
+{
+    CTreeEditor e;
+    const int uid = e.Saved("CAM    1")->m_nUid8;
+    e.Open();
+    const QStringList row = e.Row(0);
+    e.Edit(0, Dlg::kColName, QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Row(0), row);
+    EXPECT_TRUE(e.t.messages.Texts().empty());
+    e.Ok();
+    const CRouterSrcRec* cam = e.Saved("CAM    1");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->m_nUid8, uid);
+    EXPECT_EQ(cam->m_nLevels[0], 12);
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
+    EXPECT_EQ(e.Names(kSectionRouterSrcAttr), (Names { "CAM    1", "DEFAULT" }));
+}
+
+// Several selected rows go together with Delete, each with what follows its source; the blank
+// last row among them stays.
+TEST(RouterSourcesTreeDlg, DeleteRemovesEverySelectedRowsSource)
+{
+    CTreeEditor e;
+    e.Open();
+    ClickCell(e.Grid(), 1, Dlg::kColNumber);
+    ClickCell(e.Grid(), 3, Dlg::kColNumber, Qt::ShiftModifier);
+    ASSERT_EQ(e.Grid()->GetSelectedRows(), (QList<int> { 1, 2, 3 }));
+    e.Button("deleteButton")->click();
+    griddriver::Flush();
+    ASSERT_EQ(e.Grid()->GetItemCount(), 2);
+    EXPECT_EQ(e.Cell(0, Dlg::kColName), QStringLiteral("CAM    1"));
+    EXPECT_EQ(e.Cell(1, Dlg::kColName), QString());
+    EXPECT_EQ(e.Cell(1, 0), QStringLiteral("2"));
+    e.Ok();
+    EXPECT_EQ(e.Names(kSectionRouterSrc), (Names { "CAM    1" }));
+    EXPECT_EQ(e.Names(kSectionMachCtrl), (Names { "CAM    1" }));
+}
+
+// A mapped level cell takes at most 8 characters, as typed (no name rules) and looked up by
+// exact name; the cell of an unmapped level takes no text.
+TEST(RouterSourcesTreeDlg, LevelCellsTakeEightCharactersAsTypedOnMappedLevelsOnly)
+{
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+        int level; // the source's level of that column after OK
+    };
+    const Case cases[] = {
+        { Dlg::kColFirstLevel + 1, "CAM    2X", "CAM    2", 2 },
+        { Dlg::kColFirstLevel + 1, "cam    2", "", -1 },
+        { Dlg::kColFirstLevel + 2, "CAM    2", "", -1 }, // logical level 3 unmapped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " in column " << c.column);
+        CTreeEditor e;
+        e.Config()
+            .GetTable(kSectionRouterLogicalToPhysical)
+            .GetAtAs<CRouterLogicalToPhysicalRec>(0)
+            ->SetPhysicalLevel(2, -1);
+        e.Open();
+        e.Edit(1, c.column, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.Cell(1, c.column), QString::fromLatin1(c.shown));
+        e.Ok();
+        EXPECT_EQ(e.Saved("VTR    1")->m_nLevels[c.column - Dlg::kColFirstLevel], c.level);
+    }
+}
+
+// A drop on a marked level cell writes into every marked cell; a drop on an unmarked one
+// writes into that cell alone.
+TEST(RouterSourcesTreeDlg, ADropOnAMarkedCellFillsAllMarksAndElsewhereOneCell)
+{
+    struct Case {
+        int row; // the drop's row, in column 4
+        QStringList row0; // columns 3 and 4 of row 0 afterwards
+        QString row1; // column 4 of row 1 afterwards
+    };
+    const Case cases[] = {
+        { 0, { "CAM    2", "CAM    2" }, QString() },
+        { 1, { "", "" }, QStringLiteral("CAM    2") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CTreeEditor e;
+        e.Open();
+        e.MarkCells(0, Dlg::kColFirstLevel, 0, Dlg::kColFirstLevel + 1);
+        ASSERT_EQ(e.dialog->Marks().Cells().size(), 2u);
+        e.Drag(QStringLiteral("CAM    2 (C  2)"), c.row, Dlg::kColFirstLevel + 1);
+        EXPECT_EQ(e.Row(0).mid(2, 2), c.row0);
+        EXPECT_EQ(e.Cell(1, Dlg::kColFirstLevel + 1), c.row1);
+        EXPECT_EQ(e.Grid()->GetItemCount(), 4) << "no source is brought in";
     }
 }

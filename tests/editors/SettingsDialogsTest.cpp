@@ -440,3 +440,34 @@ TEST(SmallDialogs, TheFirstEditOpensFocusedWithItsTextSelected)
         dialog->reject();
     }
 }
+
+// Of the five identification values only the system and customer names can be edited; the
+// revision date, file format and file revision are shown read-only, and each field shows its
+// own value.
+TEST(SysConfigDataDlg, OnlyTheNamesCanBeEdited)
+{
+    CTestApp t;
+    ASSERT_TRUE(t.Start());
+    CSystemInfoValues values;
+    values.m_values = { "MCR", "ACME", "2026-12-21", "3", "17" };
+    values.m_exists.fill(true);
+    CSysConfigDataDlg dialog(values);
+    dialogdriver::Open(dialog);
+    struct Case {
+        const char* name;
+        const char* shown;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        { "systemName", "MCR", false },
+        { "customerName", "ACME", false },
+        { "revisionDate", "2026-12-21", true },
+        { "fileFormat", "3", true },
+        { "fileRevision", "17", true },
+    };
+    for (const Case& c : cases) {
+        const QLineEdit* field = dialogdriver::Child<QLineEdit>(dialog, c.name);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.name;
+        EXPECT_EQ(field->isReadOnly(), c.readOnly) << c.name;
+    }
+}

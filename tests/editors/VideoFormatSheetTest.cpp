@@ -34,6 +34,7 @@
 #include "editors/controls/ZVListCtrl.h"
 #include "support/core/ConfigText.h"
 #include "support/core/Fixture.h"
+#include "support/ui/ColumnWidths.h"
 #include "support/ui/DialogDriver.h"
 #include "support/ui/GridChoice.h"
 #include "support/ui/GridDriver.h"
@@ -628,4 +629,192 @@ TEST(VideoFormatSheet, RenamedSourcesReachTheFormatsThroughTheSheetToTheSavedByt
     expected.replace(expected.find(reference), reference.size(),
         OutputLine("CAMERA 1", "CAM1", "1", "1").substr(0, reference.size()));
     EXPECT_EQ(saved(), expected);
+}
+
+namespace {
+
+QStringList Headers(const CZVListCtrl* grid)
+{
+    QStringList titles;
+    for (int c = 0; c < grid->GetColumnCount(); ++c)
+        titles << grid->GetHeaderText(c);
+    return titles;
+}
+
+QStringList RowLabels(const CZVListCtrl* grid)
+{
+    QStringList labels;
+    for (int row = 0; row < grid->GetItemCount(); ++row)
+        labels << grid->GetItemText(row, 0);
+    return labels;
+}
+
+// The levels of every output of a format, one text per output.
+std::vector<std::string> OutputLevels(const CQT730VideoFormatRec& format)
+{
+    std::vector<std::string> levels;
+    for (int i = 0; i < format.m_outputs.GetSize(); ++i) {
+        const auto* output = format.m_outputs.GetAtAs<CRouterPrimaryOutputRec>(i);
+        std::string text = output->GetName();
+        for (int level : output->m_nLevels)
+            text += "," + std::to_string(level);
+        levels.push_back(text);
+    }
+    return levels;
+}
+
+} // namespace
+
+// The level map's headings are the eight fixed level names, the outputs are labelled by their
+// names and the button assignments numbered 1 to 30, whether a router database names the
+// levels or not.
+TEST(VideoFormatSheet, GridsCarryTheirFixedTitlesAndRowLabels)
+{
+    QStringList buttonRows;
+    for (int i = 1; i <= 30; ++i)
+        buttonRows << QString::number(i);
+    for (const bool routerData : { false, true }) {
+        SCOPED_TRACE(routerData ? "with a router database" : "without one");
+        CSheetFixture f;
+        if (routerData)
+            f.HoldRouterDatabase();
+        f.Open();
+        f.Show(2);
+        const CQT730ppgYorb* page = f.Page(2);
+        EXPECT_EQ(Headers(page->MappingGrid()),
+            (QStringList {
+                "", "Video", "Audio", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7", "Level 8" }));
+        EXPECT_EQ(page->MappingGrid()->GetItemCount(), 1);
+        EXPECT_EQ(page->OutputsGrid()->GetHeaderText(0), QStringLiteral("Name"));
+        EXPECT_EQ(RowLabels(page->OutputsGrid()),
+            (QStringList { "Program", "Preset", "Preview", "Aux Bus 1", "Aux Bus 2", "Key 1 Fill",
+                "Key 1 Signal", "Key 2 Fill", "Key 2 Signal", "Key 3 Fill", "Key 3 Signal", "Key 4 Fill",
+                "Key 4 Signal" }));
+        EXPECT_EQ(Headers(page->ButtonsGrid()), (QStringList { "", "Name", "Assignment" }));
+        EXPECT_EQ(RowLabels(page->ButtonsGrid()), buttonRows);
+    }
+}
+
+// Each grid's unit is its width divided by the sum of its columns' units where they add up to
+// more than the grid's count, so that every column shows whole.
+TEST(VideoFormatSheet, ColumnsAreTheirUnitsWide)
+{
+    CSheetFixture f;
+    f.Open();
+    f.Show(2);
+    const CQT730ppgYorb* page = f.Page(2);
+    struct Case {
+        const char* grid;
+        const CZVListCtrl* list;
+        std::vector<int> units;
+        int unitsPerWidth;
+    };
+    const Case cases[] = {
+        { "level map", page->MappingGrid(), { 0, 35, 35, 35, 35, 35, 35, 35, 35 }, 280 },
+        { "outputs", page->OutputsGrid(), { 84, 80 }, 164 },
+        { "button assignments", page->ButtonsGrid(), { 12, 55, 49 }, 116 },
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(columnwidths::HaveUnits(c.list, c.units, c.unitsPerWidth)) << c.grid;
+}
+
+// Nothing would store what an Outputs value cell offered, so the cells take no choice: the
+// outputs change only through Edit Outputs, and the level map stays as it was.
+TEST(VideoFormatSheet, AnOutputsCellTakesNoChoice)
+{
+    CSheetFixture f;
+    const std::vector<std::string> before = OutputLevels(*f.Format(2));
+    f.Open();
+    f.Show(2);
+    CQT730ppgYorb* page = f.Page(2);
+    for (const int row : { 0, 4 }) {
+        EXPECT_FALSE(gridchoice::Choose(page->OutputsGrid(), row, 1, QStringLiteral("5"))) << row;
+        EXPECT_EQ(page->Mapping()[0], 1) << row;
+        EXPECT_EQ(page->OutputsGrid()->GetHeaderText(1), QStringLiteral("2")) << row;
+    }
+    page->EnableBox()->click(); // off and on: the page's own OK runs
+    page->EnableBox()->click();
+    f.Ok();
+    EXPECT_EQ(OutputLevels(*f.Format(2)), before);
+    const auto* map = f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0);
+    EXPECT_EQ(map->m_nPhysical[0], 1);
+    EXPECT_EQ(map->m_nPhysical[4], -1);
+}
+
+// A source without a name is no choice of a button.
+TEST(VideoFormatSheet, AButtonOffersNoSourceWithoutAName)
+{
+    CSheetFixture f;
+    f.Config().GetTable(kSectionRouterSrc).InsertAt(1, CRouterSrcRec());
+    f.Open();
+    f.Show(2);
+    EXPECT_EQ(
+        gridchoice::Choices(f.Page(2)->ButtonsGrid(), 0, 1), (QStringList { "", "VTR    1", "CAM    1" }));
+}
+
+// A logical level mapped to a physical level above 8 shows that level's number, or with a
+// router database, whose levels 9 to 16 have no names of their own, nothing; a change to
+// another level keeps it mapped.
+TEST(VideoFormatSheet, ALevelMappedAboveEightIsShownByItsNameAndKept)
+{
+    struct Case {
+        bool routerData;
+        const char* shown;
+        const char* level4;
+    };
+    const Case cases[] = { { false, "10", "4" }, { true, "", "Level 4" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routerData ? "with a router database" : "without one");
+        CSheetFixture f;
+        if (c.routerData)
+            f.HoldRouterDatabase();
+        f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->m_nPhysical[0] = 9;
+        f.Open();
+        f.Show(2);
+        CQT730ppgYorb* page = f.Page(2);
+        EXPECT_EQ(MappingCells(page).value(0), QString::fromLatin1(c.shown));
+        ASSERT_TRUE(gridchoice::Choose(page->MappingGrid(), 0, 2, QString::fromLatin1(c.level4)));
+        f.Ok();
+        const auto* map = f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0);
+        EXPECT_EQ(map->m_nPhysical[0], 9);
+        EXPECT_EQ(map->m_nPhysical[1], 3);
+    }
+}
+
+// Switching the format off and on again leaves no row of its grids selected.
+TEST(VideoFormatSheet, EnableClearsTheGridsRowSelections)
+{
+    CSheetFixture f;
+    f.Open();
+    f.Show(2);
+    CQT730ppgYorb* page = f.Page(2);
+    ClickCell(page->ButtonsGrid(), 3, 0);
+    ClickCell(page->OutputsGrid(), 2, 0);
+    ASSERT_EQ(page->ButtonsGrid()->GetSelectedRows(), QList<int> { 3 });
+    ASSERT_EQ(page->OutputsGrid()->GetSelectedRows(), QList<int> { 2 });
+    page->EnableBox()->click();
+    page->EnableBox()->click();
+    ASSERT_TRUE(page->ButtonsGrid()->isEnabled());
+    EXPECT_TRUE(page->ButtonsGrid()->GetSelectedRows().isEmpty());
+    EXPECT_TRUE(page->OutputsGrid()->GetSelectedRows().isEmpty());
+}
+
+// A router level name longer than the Outputs title holds, chosen for the video level, titles
+// the outputs with its first 29 characters; the level is found by the whole name.
+TEST(VideoFormatSheet, ALongVideoLevelNameTitlesTheOutputsWithItsFirst29Characters)
+{
+    CSheetFixture f;
+    const std::string name = "STUDIO A MAIN VIDEO LEVEL NUMBER 1"; // 34 characters
+    const std::string database = "[DATASTORE]\r\n[LEVEL_TABLE]\r\n1,VIDEO,0,SDI,0,0\r\n2," + name
+        + ",0,SDI,0,0\r\n[PHYS_DST_TABLE]\r\n[PHYS_SRC_TABLE]\r\nVersion_0\r\n"
+          "[RZ_7]\r\nMCR1,127.0.0.1,5580\r\n[REVISION]\r\n7\r\n[END_INI]\r\n";
+    ASSERT_TRUE(f.t.app->LoadRouterConfig(f.t.WriteProgramFile("long_level.txt", database), ""));
+    f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->m_nPhysical[0] = 0;
+    f.Open();
+    f.Show(2);
+    CQT730ppgYorb* page = f.Page(2);
+    ASSERT_EQ(page->OutputsGrid()->GetHeaderText(1), QStringLiteral("VIDEO"));
+    ASSERT_TRUE(gridchoice::Choose(page->MappingGrid(), 0, 1, QString::fromStdString(name)));
+    EXPECT_EQ(page->Mapping()[0], 1);
+    EXPECT_EQ(page->OutputsGrid()->GetHeaderText(1), QString::fromStdString(name.substr(0, 29)));
 }
