@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "panelview/ChannelSelArea.h"
 #include "panelview/Keypad.h"
 #include "panelview/LCDArea.h"
@@ -158,6 +161,48 @@ TEST_F(Keypad, DrawingEmptiesTheAssignedNamesOfKeysWhoseGroupIsGone)
     EXPECT_EQ(Texts(Record(Area(), SmallFont())), Texts(ops));
 }
 
+// A key keeps its names only when its short name, exactly as assigned, is the short name of a
+// group: a group's long name, another case, or a name that only sanitises to the group's short
+// name are no group, and an empty short name drops a long name assigned beside it.
+TEST_F(Keypad, KeysKeepOnlyAShortNameThatIsAGroupsShortNameExactly)
+{
+    Keys().m_pairs.Add("CAMERA", "CAM");
+    struct Case {
+        const char* shortName;
+        const char* longName;
+        bool kept;
+    };
+    const Case cases[] = {
+        { "CAM", "CAMERA", true },
+        { "CAM", "", true },
+        { "CAMERA", "CAMERA", false },
+        { "cam", "CAMERA", false },
+        { "CAM1", "CAMERA1", false },
+        { "CAM ", "CAMERA", false },
+        { " CAM", "CAMERA", false },
+        { "", "CAMERA", false },
+    };
+    const int count = int(std::size(cases));
+    for (int k = 0; k < count; ++k) {
+        Keys().SetKeyShortName(k, cases[k].shortName);
+        Keys().SetKeyLongName(k, cases[k].longName);
+        Keys().SetKeyUnit(k, k);
+    }
+    Layout("ZQTR_PANEL");
+    const std::vector<CDrawOp> texts = OfKind(Record(Area(), SmallFont()), CDrawOp::kText);
+    ASSERT_EQ(texts.size(), 33u);
+    for (int k = 0; k < count; ++k) {
+        const Case& c = cases[k];
+        const std::string shown = c.kept ? c.shortName : " ";
+        SCOPED_TRACE(std::string("\"") + c.shortName + "\" / \"" + c.longName + "\"");
+        EXPECT_EQ(Keys().GetKeyShortName(k), c.kept ? c.shortName : "");
+        EXPECT_EQ(Keys().GetKeyLongName(k), c.kept ? c.longName : "");
+        EXPECT_EQ(Keys().GetKeyUnit(k), k);
+        EXPECT_EQ(texts[size_t(2 * k)].text, shown);
+        EXPECT_TRUE(TwoLinesIn(texts, shown, std::to_string(k), KeyRect(k), size_t(2 * k)));
+    }
+}
+
 TEST_F(Keypad, QT7731DrawsNoKeypadAndDropsNothing)
 {
     Keys().SetKeyShortName(0, "GONE");
@@ -165,6 +210,23 @@ TEST_F(Keypad, QT7731DrawsNoKeypadAndDropsNothing)
     Layout("QT7731_PANEL");
     EXPECT_TRUE(Record(Area()).empty());
     EXPECT_EQ(Keys().GetKeyShortName(0), "GONE");
+}
+
+// A keyword that differs from the seven in case or blanks has no keypad picture: the keypad,
+// still holding the rectangle of the last seven-type layout, draws nothing and keeps the key.
+TEST_F(Keypad, LookAlikeKeywordsDrawNoKeypadAndDropNothing)
+{
+    for (const char* type : { "zqtr_panel", "917B", "DLN_PANEL ", "", "Unknown" }) {
+        SCOPED_TRACE(std::string("\"") + type + "\"");
+        Keys().SetKeyShortName(0, "GONE");
+        Keys().SetKeyLongName(0, "GONEAWAY");
+        Layout("ZQTR_PANEL");
+        Layout(type);
+        ASSERT_FALSE(Area().GetOuterRect().IsRectEmpty());
+        EXPECT_TRUE(Record(Area()).empty());
+        EXPECT_EQ(Keys().GetKeyShortName(0), "GONE");
+        EXPECT_EQ(Keys().GetKeyLongName(0), "GONEAWAY");
+    }
 }
 
 TEST_F(Keypad, AClickInTheAreaOpensTheKeypadSettingsExceptOnQT7731)

@@ -337,6 +337,47 @@ TEST_F(CKeyFixture, CopyTakesEverySettingButTheWindow)
     EXPECT_FALSE(copy.IsToolTipActive());
 }
 
+// The copy takes the other lines, both colours, the painted-face mark and every state picture.
+TEST_F(CKeyFixture, CopyTakesTheOtherLinesTheColoursAndThePictures)
+{
+    QPixmap pictures[CQTPButton::kStateCount * 2];
+    for (int i = 0; i < CQTPButton::kStateCount * 2; ++i) {
+        pictures[i] = QPixmap(4 + i, 4);
+        pictures[i].fill(Qt::red);
+    }
+    for (int state = 0; state < CQTPButton::kStateCount; ++state) {
+        key->SetFaceBitmap(state, pictures[state]);
+        key->SetLampBitmap(state, pictures[CQTPButton::kStateCount + state]);
+    }
+    key->SetLineText(1, QStringLiteral("One"));
+    key->SetLineText(3, QStringLiteral("Three"));
+    key->SetLineColor(1, kGreen);
+    key->SetLineColor(3, kBlue);
+    key->SetLineFont(3, QStringLiteral("DejaVu Sans"), 700, 22);
+    key->SetColors(kRed, kGreen);
+
+    CQTPButton copy;
+    copy.CopyFrom(*key);
+    const CQTPButton::CFace& from = key->Face();
+    const CQTPButton::CFace& to = copy.Face();
+    for (int i = 0; i < CQTPButton::kLineCount; ++i) {
+        EXPECT_EQ(to.lines[i], from.lines[i]) << i;
+        EXPECT_EQ(to.lineColors[i], from.lineColors[i]) << i;
+        EXPECT_TRUE(to.lineFonts[i] == from.lineFonts[i]) << i;
+    }
+    EXPECT_EQ(to.lines[2], QStringLiteral("Three"));
+    EXPECT_EQ(to.lampColor, kRed);
+    EXPECT_EQ(to.faceColor, kGreen);
+    EXPECT_TRUE(to.colorFace);
+    EXPECT_TRUE(to.lampOn);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(to.margins[i], from.margins[i]) << i;
+    for (int state = 0; state < CQTPButton::kStateCount; ++state) {
+        EXPECT_EQ(to.faceBitmaps[state].width(), 4 + state) << state;
+        EXPECT_EQ(to.lampBitmaps[state].width(), 4 + CQTPButton::kStateCount + state) << state;
+    }
+}
+
 TEST_F(CKeyFixture, PositionMovesTheKeyBelowItsSiblings)
 {
     auto* other = new CQTPButton(&parent);
