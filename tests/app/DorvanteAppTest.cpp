@@ -109,6 +109,22 @@ TEST(DorvanteAppTest, StartImportsTheDefaultExportWhateverItsLetterCase)
     }
 }
 
+// /P followed by an empty argument names no file: the run imports the export the settings name,
+// as without /P, and does not keep a command-line database.
+TEST(DorvanteAppTest, AnEmptyRouterFileArgumentIsNoRouterFile)
+{
+    CLoopbackDiscoveryScope loopback(9, 1); // should a discovery start, it stays on loopback
+    CTestApp t;
+    t.WriteProgramFile("YORBEXPORT.TXT", CTestApp::RouterDatabase(3, "MCR-A"));
+    ASSERT_TRUE(t.Start({ "/P", "", "/C", "MCR9" }));
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 3);
+    EXPECT_EQ(t.app->GetSelectedRouterName(), "MCR-A") << "the router name goes only with /P";
+    EXPECT_FALSE(t.app->StartedWithRouterFile());
+    EXPECT_EQ(t.app->CommandLine().m_strSubnetMask, "");
+    EXPECT_TRUE(t.messages.Texts().empty());
+}
+
 TEST(DorvanteAppTest, StartWithAMissingOrUnreadableExportHoldsNoneAndSaysNothing)
 {
     for (const char* kind : { "missing", "directory", "foreign" }) {

@@ -24,6 +24,8 @@
 #include "config/AsciiText.h"
 #include "config/FileIo.h"
 #include "config/QT730VideoFormatRec.h"
+#include "config/RouterSrcRec.h"
+#include "config/SystemConfigFile.h"
 #include "config/TextWriter.h"
 #include "panelview/DorvanteView.h"
 #include "platform/RecentFileList.h"
@@ -554,6 +556,64 @@ TEST_F(MainFrameTest, NewEmptiesTargetsAndRestoresDefaultsKeepingTheFilePath)
     EXPECT_FALSE(t.Doc().IsModified());
     EXPECT_EQ(Frame().m_strFilePath, path);
     EXPECT_TRUE(t.messages.Texts().empty()) << "no question about unsaved changes";
+}
+
+// Open, Retrieve and New reset the document before the keypad's device groups are rebuilt, so
+// the groups offered are those of the sources held afterwards, never those of a file before.
+TEST_F(MainFrameTest, KeypadGroupsAreThoseOfTheConfigurationEachCommandLeaves)
+{
+    auto groups = [&] {
+        std::vector<std::string> shorts;
+        const CNamePairTable& pairs = t.Doc().m_keypad.m_pairs;
+        for (int i = 0; i < pairs.GetCount(); ++i)
+            shorts.push_back(pairs.GetShortAt(i) + "/" + pairs.GetLongAt(i));
+        return shorts;
+    };
+    auto fileWithSources
+        = [&](const std::string& name, const std::vector<std::pair<std::string, std::string>>& names) {
+              CSystemConfigFile config;
+              config.SetDefaults();
+              for (const auto& [longName, shortName] : names) {
+                  CRouterSrcRec source;
+                  source.SetName(longName);
+                  source.SetShortName(shortName);
+                  source.m_nLevels[0] = 1;
+                  config.GetTable(kSectionRouterSrc).Add(source);
+              }
+              const std::string path = t.ProgramPath(name);
+              EXPECT_TRUE(config.Save(path));
+              return path;
+          };
+    using Groups = std::vector<std::string>;
+    const std::string a
+        = fileWithSources("a.conf", { { "VTR1", "VT1" }, { "VTR2", "VT2" }, { "CAM1", "CM1" } });
+    t.files.Answer(a);
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    EXPECT_EQ(groups(), (Groups { "VT/VTR", "CM/CAM" }));
+
+    t.files.Answer(fileWithSources("b.conf", { { "AUX1", "AX1" } }));
+    Trigger(CMainFrame::ID_FILE_OPEN_CONFIG);
+    EXPECT_EQ(groups(), (Groups { "AX/AUX" }));
+
+    CFakeSwitcher switcher;
+    CSwitcherScript script;
+    script.configuration = t.ReadProgramFile("a.conf");
+    switcher.Queue(script);
+    t.Doc().m_strReceiveFile = t.ProgramPath("receive.conf");
+    t.Doc().m_strSendFile = t.ProgramPath("send.conf");
+    t.app->TargetLink().SetTransferFiles(t.Doc().m_strSendFile, t.Doc().m_strReceiveFile);
+    t.Doc().SetTarget1(switcher.Address(), switcher.Port());
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_EQ(groups(), (Groups { "VT/VTR", "CM/CAM" }));
+
+    t.Doc().SetTarget1("", 6749);
+    t.Doc().SetTarget2("127.0.0.2", 6750); // no first target: reset and rebuilt, no transfer
+    Trigger(CMainFrame::ID_RETRIEVE_CONFIG);
+    EXPECT_EQ(groups(), (Groups { "VT/VTR", "CM/CAM" }));
+
+    Trigger(CMainFrame::ID_FILE_NEW_CONFIG);
+    EXPECT_EQ(groups(), Groups {});
+    EXPECT_TRUE(t.messages.Texts().empty());
 }
 
 // After a file that fills every section (ports, relays, keypad keys claimed), New and Save As

@@ -171,6 +171,34 @@ protected:
     std::string second;
 };
 
+// On a document not modified no question comes first; the selection dialog cancelled, even
+// after a path was typed, leaves the settings file, the database, the configuration and the
+// targets as they were.
+TEST_F(RouterConfigCommands, ASelectionCancelledChangesNothing)
+{
+    Open(t.WriteProgramFile("studio.conf", Config()));
+    t.Doc().SetTarget1("127.0.0.1", 6749);
+    t.Doc().SetModifiedFlag(false);
+    const std::string settings = t.ReadProgramFile("Dorvante.ini");
+    bool opened = false;
+    dialogdriver::OnNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("pathEdit"))->setText(QString::fromStdString(second));
+        dialogdriver::Cancel(*dialog);
+    });
+    Trigger(CMainFrame::ID_SELECT_ROUTER_CONFIG);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(t.messages.Texts().empty());
+    EXPECT_EQ(t.ReadProgramFile("Dorvante.ini"), settings);
+    EXPECT_EQ(t.app->GetRouterConfigPath(), first);
+    ASSERT_NE(t.app->GetRouterData(), nullptr);
+    EXPECT_EQ(t.app->GetRouterData()->GetRevision(), 7);
+    EXPECT_EQ(t.app->Config().GetTable(kSectionRouterSrc).GetSize(), 4);
+    EXPECT_EQ(t.Doc().GetTarget1(nullptr), "127.0.0.1");
+}
+
 // A second export selected over a modified document: the question, the settings written with
 // the new path, a new configuration on the new database; the next open of the file saved under
 // the first export follows the second's names (a renamed source is renamed in the sections that

@@ -164,6 +164,41 @@ TEST_F(TransferCommandsTest, ResetGoesToBothTargetsInTurn)
     EXPECT_EQ(second.Received(), std::vector<std::string> { kResetBytes });
 }
 
+// Send and Reset pass over a target without an address, first or second, without a message, and
+// still reach the other one.
+TEST_F(TransferCommandsTest, SendAndResetPassOverATargetWithoutAnAddress)
+{
+    ASSERT_TRUE(AddSource());
+    const struct {
+        const char* name;
+        int command;
+        bool firstSet;
+    } rows[] = {
+        { "send, second only", CMainFrame::ID_SEND_CONFIG, false },
+        { "send, first only", CMainFrame::ID_SEND_CONFIG, true },
+        { "reset, second only", CMainFrame::ID_RESET_TARGET, false },
+        { "reset, first only", CMainFrame::ID_RESET_TARGET, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        first.ClearReceived();
+        second.ClearReceived();
+        t.Doc().SetTarget1(row.firstSet ? first.Address() : "", first.Port());
+        t.Doc().SetTarget2(row.firstSet ? "" : second.Address(), second.Port());
+        Trigger(row.command);
+        EXPECT_TRUE(t.messages.Texts().empty());
+        CFakeSwitcher& reached = row.firstSet ? first : second;
+        CFakeSwitcher& passed = row.firstSet ? second : first;
+        ASSERT_EQ(reached.Received().size(), 1u);
+        if (row.command == CMainFrame::ID_RESET_TARGET) {
+            EXPECT_EQ(reached.Received()[0], kResetBytes);
+        } else {
+            EXPECT_EQ(reached.Received()[0].substr(80), WrittenConfig(t.app->Config()));
+        }
+        EXPECT_TRUE(passed.Received().empty());
+    }
+}
+
 namespace {
 
 const std::string kRetrieveBytes = ConnectRequestBytes("Who frickin knows") + WireBytes({ 0, 0xA2, 0, 4 });

@@ -74,6 +74,10 @@ TEST(ActiveLevelsDlg, SetLevelsStoresANumberFrom1To16AndExplainsAnyOther)
         { "5x", "5x", 5, nullptr },
         { " 7", " 7", 7, nullptr },
         { "x5", "x5", 4, "Invalid value was entered" },
+        // A sign and leading zeros belong to the number; the digits are always decimal.
+        { "+3", "+3", 3, nullptr },
+        { "08", "08", 8, nullptr },
+        { "-0", "-0", 4, "Value out of range 1 to 16" },
         { "-3", "-3", 4, "Value out of range 1 to 16" },
         { "", "", 4, "Invalid value was entered" },
     };
@@ -305,4 +309,24 @@ TEST(LogToPhysDlg, TheMenuCommandsOpenTheRouterDialogs)
     a.Trigger(CMainFrame::ID_CONFIGURE_ROUTERS);
     EXPECT_EQ(title, QStringLiteral("Configure Routers"));
     EXPECT_FALSE(a.t.Doc().IsModified());
+}
+
+// A configuration without a mapping record: the dialog starts with every level unmapped, and OK
+// marks the document but adds no record, so the file keeps no mapping section line.
+TEST(LogToPhysDlg, WithoutAMappingRecordEveryLevelStartsUnmappedAndOkAddsNone)
+{
+    CLevelsApp a;
+    a.t.app->Config().GetTable(kSectionRouterLogicalToPhysical).RemoveAll();
+    a.t.Doc().SetModifiedFlag(false);
+    QStringList cells;
+    CSourcesFixture::OnNextModal([&](QWidget* w) {
+        auto* grid = dialogdriver::Child<CZVListCtrl>(*w);
+        for (int c = 1; c <= 8; ++c)
+            cells << grid->GetItemText(0, c);
+        ClickOk(w);
+    });
+    a.Trigger(CMainFrame::ID_LOGICAL_TO_PHYSICAL);
+    EXPECT_EQ(cells, (QStringList { "", "", "", "", "", "", "", "" }));
+    EXPECT_EQ(a.t.app->Config().GetTable(kSectionRouterLogicalToPhysical).GetSize(), 0);
+    EXPECT_TRUE(a.t.Doc().IsModified());
 }

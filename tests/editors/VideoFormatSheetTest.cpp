@@ -818,3 +818,28 @@ TEST(VideoFormatSheet, ALongVideoLevelNameTitlesTheOutputsWithItsFirst29Characte
     EXPECT_EQ(page->Mapping()[0], 1);
     EXPECT_EQ(page->OutputsGrid()->GetHeaderText(1), QString::fromStdString(name.substr(0, 29)));
 }
+
+// A format given twice holds two records; the sheet edits the first, and OK leaves the second as
+// it was read.
+TEST(VideoFormatSheet, AFormatHeldTwiceHasOnlyItsFirstRecordEdited)
+{
+    CSheetFixture f;
+    CSystemConfigTable& table = f.Config().GetTable(32);
+    table.Add(*f.Format(2));
+    const std::string second = [&] {
+        CTextWriter out;
+        table.GetAt(1)->WriteRecord(out);
+        return out.Take();
+    }();
+    f.Open();
+    f.Show(2);
+    ASSERT_TRUE(gridchoice::Choose(f.Page(2)->MappingGrid(), 0, 2, QStringLiteral("4")));
+    f.Ok();
+    ASSERT_EQ(table.GetSize(), 2);
+    EXPECT_EQ(f.Format(2)->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->m_nPhysical[1], 3);
+    CTextWriter out;
+    table.GetAt(1)->WriteRecord(out);
+    EXPECT_EQ(out.Take(), second);
+    EXPECT_EQ(
+        table.GetAtAs<CQT730VideoFormatRec>(1)->m_logToPhy.GetAtAs<CLogToPhyRec>(0)->m_nPhysical[1], -1);
+}
