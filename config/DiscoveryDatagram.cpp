@@ -99,7 +99,10 @@ uint32_t CDiscoveryDatagram::Port() const
 
 std::string CDiscoveryDatagram::Name() const
 {
-    return ascii::TrimRight(ReadText(kNameAt, kTextWidth));
+    // Blanks pad the name; any other character, a tab included, belongs to it.
+    std::string name = ReadText(kNameAt, kTextWidth);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 uint32_t CDiscoveryDatagram::ReadNumber(size_t offset, size_t width) const

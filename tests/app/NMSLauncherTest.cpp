@@ -165,3 +165,15 @@ TEST(NMSLauncher, AnUnreadableQueryAddressSendsNothingAndStillEnds)
     EXPECT_TRUE(f.log.names.empty());
     EXPECT_TRUE(f.responder.Stop().empty());
 }
+
+// Unless told otherwise, a discovery queries the targets' discovery port, asks for a name at
+// the limited broadcast address and collects what arrived a tenth of a second after the query.
+// The test program itself keeps every query on this machine.
+TEST(NMSLauncher, LaunchersStartWithTheTargetsPortBroadcastAndWait)
+{
+    const CNMSLauncher::Endpoint& e = CNMSLauncher::DefaultEndpoint();
+    EXPECT_EQ(e.port, 5580);
+    EXPECT_EQ(e.byNameAddress, "255.255.255.255");
+    EXPECT_EQ(e.replyWaitMs, 100);
+    EXPECT_TRUE(e.loopbackOnly);
+}

@@ -383,3 +383,22 @@ TEST(SelectTargetDlg, TheUsersPickStaysCurrentAsRepliesArriveAndAcrossARefresh)
     f.Press(QDialogButtonBox::Ok);
     EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
 }
+
+// Refresh empties the list, but the groups keep the pair last shown until another entry is
+// selected: OK after a refresh that found nothing stores that pair.
+TEST(SelectTargetDlg, RefreshKeepsThePairShownUntilAnotherIsSelected)
+{
+    DialogFixture f({ Send(kChassis), Send(kCard) }, "127.0.0.2");
+    f.OpenAndWait();
+    ASSERT_EQ(f.Selected(), 0);
+    // Nobody answers on 127.0.0.9.
+    f.Mask()->Field(3)->setText("9");
+    dialogdriver::Child<QPushButton>(f.dialog, "refreshButton")->click();
+    f.WaitForEnds(2);
+    EXPECT_TRUE(f.Names().empty());
+    EXPECT_EQ(f.Shown("chassisName"), "CHS1");
+    EXPECT_EQ(f.Shown("cardName"), "CHS1_CRD");
+    f.Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(CTargetSnapshot::Of(f.document), (Stored { "127.0.0.2", 6749, "127.0.0.3", 6750 }));
+    EXPECT_EQ(f.document.GetSubnetMask(), "127.0.0.9");
+}

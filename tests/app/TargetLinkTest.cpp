@@ -445,6 +445,9 @@ TEST_F(TargetLinkTest, TheReceiveFileHoldsWhatTheAnnouncedLengthTakes)
         { "length shorter than the text", false, Holding("0123\n56789", 4 + 6), 1, "0123\r\n5" },
         { "length longer than the text", false, Holding("0\n23", 4 + 9), 0, "0\r\n23" },
         { "length of the header alone: an empty file", false, Holding("", 4), 1, "" },
+        // Every byte is stored as it came but a line feed, which gets a carriage return before
+        // it: one that came with its own keeps both.
+        { "carriage returns kept as they came", false, Holding("A\r\nB\rC\n"), 1, "A\r\r\nB\rC\r\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,6 +70,29 @@ TEST(TargetPairingRules, ChassisAndCardFollowTheModelRulesInTheirOrder)
     }
 }
 
+// A card's chassis name is empty when the card's name holds no "_CRD", and a chassis's card is
+// named "_CRD" when its own name is empty: a target whose name field holds only blanks is
+// listed under the empty name and pairs by these rules like any other.
+TEST(TargetPairingRules, AnEmptyNamePairsLikeAnyOther)
+{
+    const Entry entries[] = {
+        /* 0 */ { "CARD9", "QT730_CARD", 2, 0 },
+        /* 1 */ { "_CRD", "QT730_CARD", 2, 1 },
+        /* 2 */ { "    ", "QT730_CHASS", 2, 1 },
+    };
+    CTestApp app;
+    CSelectTargetDlg selection(&app.Doc());
+    for (const Entry& e : entries)
+        ASSERT_TRUE(selection.AddTargetFromReply(Datagram(TargetReply(e.name, e.model, "127.0.0.2"))))
+            << e.name;
+    EXPECT_EQ(selection.Targets()[2]->m_strName, "");
+    for (int i = 0; i < int(std::size(entries)); ++i) {
+        SCOPED_TRACE(entries[i].name);
+        EXPECT_EQ(selection.GetChassisIndex(i), entries[i].chassis);
+        EXPECT_EQ(selection.GetCardIndex(i), entries[i].card);
+    }
+}
+
 // A reply is listed unless an entry of exactly its name, trailing blanks removed, is listed
 // already; letter case and leading blanks make another name.
 TEST(TargetPairingRules, OnlyAnExactlyRepeatedNameIsLeftOut)

@@ -60,6 +60,35 @@ TEST(DiscoveryDatagram, ReplyFieldsBecomeTargetTexts)
     EXPECT_EQ(info->m_strFamily, "Machine Control");
 }
 
+// Only the name loses its trailing blanks; the model and the address are taken as they stand,
+// and a blank is the only character the name loses.
+TEST(DiscoveryDatagram, OnlyTheNameLosesItsTrailingBlanks)
+{
+    const struct {
+        const char* name;
+        const char* model;
+        const char* address;
+        const char* nameRead;
+    } cases[] = {
+        { "CHS1  ", "QT730_CHASS  ", "127.0.0.2 ", "CHS1" },
+        { "  CHS1 ", " QT730_CARD", " 127.0.0.3", "  CHS1" },
+        { "CHS1\t", "M", "1.2.3.4", "CHS1\t" },
+        { "C H S ", "M", "1.2.3.4", "C H S" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestReply r;
+        r.name = c.name;
+        r.model = c.model;
+        r.address = c.address;
+        const auto info = Read(r.Bytes());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->m_strName, c.nameRead);
+        EXPECT_EQ(info->m_strModel, c.model);
+        EXPECT_EQ(info->m_strAddress, c.address);
+    }
+}
+
 TEST(DiscoveryDatagram, TextsStopAtTheirNulOrTheirFieldEnd)
 {
     CTestReply r;
