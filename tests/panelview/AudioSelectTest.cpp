@@ -341,4 +341,82 @@ TEST_F(AudioSelect, SevenTypesOpenNothingUntilAQT7731DrawingAndThenItsStaleRow)
     EXPECT_EQ(actions.calls[0].what, "OpenButtonAssignments");
 }
 
+// The frame, buttons, knobs and connectors are drawn in the context's pen and brush, the title
+// and the plain row labels in its font and colours; the texts the area colours itself keep
+// their own colours however the context is set.
+TEST_F(AudioSelect, BothPicturesDrawInTheContextsStateExceptTheirOwnColouredTexts)
+{
+    const CForeignState state;
+    AddOutputs({ "PGM", "PST OUT", "PVW", "AUX1" });
+    for (const char* name : { "A0", "CAM1" })
+        AddRecord(kSectionAudioOnlyButton, name);
+    struct Case {
+        const char* type;
+        CRect row2Label, row3Label;
+    };
+    const Case cases[] = {
+        { "QT7731_PANEL", CRect(0, 184, 37, 221), CRect(0, 239, 37, 276) },
+        { "ZQTR_PANEL", CRect(0, 127, 40, 178), CRect(0, 203, 40, 254) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Layout(c.type);
+        const std::vector<CDrawOp> ops = RecordInState(Area(), state);
+        const bool qt = std::string(c.type) == "QT7731_PANEL";
+
+        for (const auto& [text, cell] :
+            { std::pair { "PVW", c.row2Label }, std::pair { "AUX1", c.row3Label } }) {
+            const CDrawOp& label = TextOp(ops, text);
+            EXPECT_TRUE(CentredIn(label, cell)) << text;
+            EXPECT_EQ(label.font, state.font) << text;
+            EXPECT_EQ(label.textColor, state.textColor) << text;
+            EXPECT_EQ(label.bkColor, state.bkColor) << text;
+        }
+        EXPECT_EQ(TextOp(ops, "Audio Only").font, state.font);
+
+        for (const CDrawOp::Kind kind : { CDrawOp::kRoundRect, CDrawOp::kEllipse })
+            for (const CDrawOp& op : OfKind(ops, kind))
+                EXPECT_EQ(op.pen, state.pen) << op.rect.left << ", " << op.rect.top;
+        for (const CDrawOp& op : OfKind(ops, CDrawOp::kRectangle)) {
+            EXPECT_EQ(op.pen, state.pen);
+            EXPECT_EQ(op.brush, state.brush);
+        }
+
+        const CDrawOp& over = TextOp(ops, "Over");
+        EXPECT_EQ(over.textColor, RGB(0, 0, 0));
+        EXPECT_EQ(over.bkColor, kPgm);
+        EXPECT_EQ(TextOp(ops, "Var").textColor, RGB(0, 0, 0));
+        EXPECT_EQ(TextOp(ops, "Var").bkColor, kPgm);
+
+        if (qt) {
+            EXPECT_TRUE(TwoLinesIn(ops, "CAM", "1", CRect(74, 74, 111, 111)));
+            EXPECT_EQ(TextOp(ops, "CAM").textColor, RGB(0, 100, 2));
+            EXPECT_EQ(TextOp(ops, "CAM").bkColor, kGroup);
+            EXPECT_EQ(FindText(ops, "OUT"), nullptr) << "output 1 labels row 1 with one line";
+            continue;
+        }
+        // The first row's label and the knobs' labels are black on white.
+        EXPECT_TRUE(TwoLinesIn(ops, "PST", "OUT", CRect(0, 51, 40, 102)));
+        for (const char* text : { "PST", "OUT", "Ratio" }) {
+            EXPECT_EQ(TextOp(ops, text).textColor, RGB(0, 0, 0)) << text;
+            EXPECT_EQ(TextOp(ops, text).bkColor, RGB(255, 255, 255)) << text;
+        }
+        std::vector<const CDrawOp*> levels;
+        for (const CDrawOp& op : OfKind(ops, CDrawOp::kText))
+            if (op.text == "Level")
+                levels.push_back(&op);
+        ASSERT_EQ(levels.size(), 4u) << "two in the Var Level buttons, two knob labels";
+        for (const CDrawOp* level : levels)
+            EXPECT_EQ(level->textColor, RGB(0, 0, 0));
+        EXPECT_TRUE(CentredIn(*levels[2], CRect(340, 25, 444, 50)));
+        EXPECT_EQ(levels[2]->bkColor, RGB(255, 255, 255));
+        EXPECT_EQ(levels[3]->bkColor, RGB(255, 255, 255));
+        EXPECT_EQ(TextOp(ops, "Under").bkColor, kPgm);
+        // The connectors in the context's pen, the frame in its own.
+        EXPECT_EQ(Lines(ops, 2).size(), 10u);
+        for (const CDrawOp& line : OfKind(ops, CDrawOp::kLine))
+            EXPECT_TRUE(line.pen == state.pen || line.pen == CPen(RGB(0, 0, 0), 6, CPen::kJoinBevel));
+    }
+}
+
 } // namespace

@@ -96,6 +96,30 @@ struct CPanelAreasFixture {
 // Queries on a recording.
 namespace recorded {
 
+// A device context state in which every pen, brush, font and colour differs from a fresh
+// context's, to tell what an area draws in the context's state from what it sets itself.
+struct CForeignState {
+    CPen pen { RGB(0, 0, 255), 2 };
+    CBrush brush { RGB(200, 200, 200) };
+    CFont font { "System", 10 };
+    COLORREF textColor = RGB(200, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 0);
+};
+
+// What area draws into a context put in state first.
+template <class Area> std::vector<CDrawOp> RecordInState(Area& area, const CForeignState& state)
+{
+    CRecordingTarget target;
+    CDC dc(target);
+    dc.SelectPen(state.pen);
+    dc.SelectBrush(state.brush);
+    dc.SelectFont(state.font);
+    dc.SetTextColor(state.textColor);
+    dc.SetBkColor(state.bkColor);
+    area.Draw(dc);
+    return target.Ops();
+}
+
 std::vector<CDrawOp> OfKind(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind);
 std::vector<CRect> Rects(const std::vector<CDrawOp>& ops, CDrawOp::Kind kind);
 // The texts drawn, in order (blank ones included).

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "config/ConfigSection.h"
 #include "config/PanelButtonRec.h"
 #include "panelview/DC.h"
+#include "panelview/PanelAreasFixture.h"
 #include "panelview/PanelFixture.h"
 #include "panelview/RecordingTarget.h"
 
@@ -614,4 +618,289 @@ TEST_F(SourceSelTest, LabelsAndPresetsGoByTableIndexAndTheRouterSourceNotTheButt
     EXPECT_LT(vtr->rect.left, 120) << "record 0 labels the first column";
     Click(130, 150);
     EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "buttons:CAM1" }));
+}
+
+// The frame, the row label boxes and the source buttons are drawn in the context's pen and
+// brush, the row label texts in its font and colours; the command buttons keep the window's
+// default pen whatever the context holds.
+TEST_F(SourceSelTest, SixteenColumnPictureDrawsInTheContextsState)
+{
+    const recorded::CForeignState state;
+    // g = 40, h = 20: PVW, PGM and PST rows at 300, 360 and 420.
+    Place("QT7731_PANEL", 60, 40, 1300);
+    const auto ops = recorded::RecordInState(area, state);
+
+    const auto rects = OfKind(ops, CDrawOp::kRectangle);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects[0].rect, CRect(100, 200, 1400, 600));
+    EXPECT_EQ(rects[0].brush, state.brush);
+    EXPECT_EQ(rects[0].pen, state.pen);
+
+    struct Label {
+        const char* text;
+        CRect box;
+    };
+    const Label labels[] = {
+        { "PVW", CRect(104, 306, 156, 334) },
+        { "PGM", CRect(104, 366, 156, 394) },
+        { "PST", CRect(104, 426, 156, 454) },
+    };
+    std::vector<std::string> order;
+    for (const std::string& text : Texts(ops)) {
+        if (text == "PVW" || text == "PGM" || text == "PST")
+            order.push_back(text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string> { "PVW", "PGM", "PST" }));
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.text);
+        const CDrawOp& box = recorded::ShapeOp(ops, CDrawOp::kRectangle, label.box);
+        EXPECT_EQ(box.brush, state.brush);
+        EXPECT_EQ(box.pen, state.pen);
+        const CDrawOp& text = recorded::TextOp(ops, label.text);
+        EXPECT_TRUE(recorded::CentredIn(text, label.box));
+        EXPECT_EQ(text.font, state.font);
+        EXPECT_EQ(text.textColor, state.textColor);
+        EXPECT_EQ(text.bkColor, state.bkColor);
+    }
+
+    for (const COLORREF colour : { kPvw, kPgm, kPst, kGroup }) {
+        for (const CDrawOp& op : OfKind(ops, CDrawOp::kRoundRect)) {
+            if (op.brush.color == colour) {
+                EXPECT_EQ(op.pen, state.pen) << op.rect.left << ", " << op.rect.top;
+            }
+        }
+    }
+
+    for (const CRect& button : { area.GetSourceTableButton(), area.GetFullListButton() }) {
+        const CDrawOp& op = recorded::ShapeOp(ops, CDrawOp::kRectangle, button);
+        EXPECT_EQ(op.pen, CPen());
+        EXPECT_EQ(op.brush.color, RGB(230, 230, 230));
+    }
+}
+
+// The Sel keys take the brush the context held before the red bars, the "Sel" and row label
+// texts its font and colours; the short names its font, always black on the row colour.
+TEST_F(SourceSelTest, ThirteenColumnPictureDrawsInTheContextsState)
+{
+    const recorded::CForeignState state;
+    f.AddSource("CAM1", "C1");
+    f.AddPanelButton("CAM1");
+    // g = 26, h = 25, q = 44: rows at 394, 470 and 546.
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    const auto ops = recorded::RecordInState(area, state);
+
+    const CRect keys[] = { CRect(274, 292, 314, 343), CRect(473, 292, 513, 343) };
+    std::vector<const CDrawOp*> sels;
+    for (const CDrawOp& op : ops) {
+        if (op.kind == CDrawOp::kText && op.text == "Sel")
+            sels.push_back(&op);
+    }
+    for (const CRect& key : keys) {
+        EXPECT_EQ(recorded::ShapeOp(ops, CDrawOp::kRoundRect, key).brush, state.brush);
+        EXPECT_TRUE(std::any_of(sels.begin(), sels.end(), [&](const CDrawOp* op) {
+            return recorded::CentredIn(*op, key);
+        })) << key.left;
+    }
+    for (const CDrawOp* sel : sels) {
+        EXPECT_EQ(sel->font, state.font);
+        EXPECT_EQ(sel->textColor, state.textColor);
+        EXPECT_EQ(sel->bkColor, state.bkColor);
+    }
+
+    const CDrawOp& pvwBox = recorded::ShapeOp(ops, CDrawOp::kRectangle, CRect(2, 402, 38, 437));
+    EXPECT_EQ(pvwBox.brush, state.brush);
+    const CDrawOp& pvwText = recorded::TextOp(ops, "PVW");
+    EXPECT_TRUE(recorded::CentredIn(pvwText, CRect(2, 402, 38, 437)));
+    EXPECT_EQ(pvwText.textColor, state.textColor);
+
+    struct Cell {
+        CRect button;
+        COLORREF colour;
+    };
+    const Cell cells[] = {
+        { CRect(40, 546, 80, 597), kPst },
+        { CRect(40, 394, 80, 445), kPvw },
+        { CRect(40, 470, 80, 521), kPgm },
+    };
+    std::vector<const CDrawOp*> shortNames;
+    for (const CDrawOp& op : ops) {
+        if (op.kind == CDrawOp::kText && op.text == "C1")
+            shortNames.push_back(&op);
+    }
+    ASSERT_EQ(shortNames.size(), std::size(cells));
+    for (size_t i = 0; i < shortNames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(recorded::CentredIn(*shortNames[i], cells[i].button));
+        EXPECT_EQ(shortNames[i]->bkColor, cells[i].colour);
+        EXPECT_EQ(shortNames[i]->textColor, RGB(0, 0, 0));
+        EXPECT_EQ(shortNames[i]->font, state.font);
+    }
+}
+
+// Each assignment label sits in its own column's cell of the assignment row, across the gaps
+// between the groups, up to column 15; a seventeenth record is not shown.
+TEST_F(SourceSelTest, AssignmentLabelsFillTheirColumnsCellsAcrossTheGroupGaps)
+{
+    for (const char* name : { "CAM1", "NEWS", "SAT_FEED", "VTR 12", "LAST" })
+        f.AddSource(name, "");
+    for (int i = 0; i < 17; ++i) {
+        const char* name = "CAM1";
+        if (i == 5)
+            name = "NEWS";
+        else if (i == 12)
+            name = "SAT_FEED";
+        else if (i == 15)
+            name = "VTR 12";
+        else if (i == 16)
+            name = "LAST";
+        f.AddPanelButton(name);
+    }
+    // g = 40: left(j) = 100 + 60 (j + 1) + 40 (j / 4); the row from 240 to 280.
+    Place("QT7731_PANEL", 60, 40, 1300);
+    const auto ops = Draw();
+    EXPECT_TRUE(recorded::TwoLinesIn(ops, "CAM", "1", CRect(160, 240, 220, 280)));
+    EXPECT_TRUE(recorded::TextCentredIn(ops, "NEWS", CRect(500, 240, 560, 280)));
+    EXPECT_TRUE(recorded::TwoLinesIn(ops, "SAT", "FEED", CRect(1000, 240, 1060, 280)));
+    EXPECT_TRUE(recorded::TwoLinesIn(ops, "VTR", "12", CRect(1180, 240, 1240, 280)));
+    EXPECT_FALSE(FindText(ops, "LAST"));
+}
+
+// With a unit zero pixels wide no source button is hit, and the row label boxes are empty.
+TEST_F(SourceSelTest, AZeroUnitWidthHitsNoButton)
+{
+    for (int i = 0; i < 4; ++i)
+        f.AddPanelButton("B" + std::to_string(i));
+    for (const char* type : { "QT7731_PANEL", "ZQTR_PANEL" }) {
+        SCOPED_TRACE(type);
+        Place(type, 0, 30);
+        Draw();
+        ExpectClicks({
+            { 100, 230, {} },
+            { 100, 300, {} },
+            { 101, 290, {} },
+            { 150, 380, {} },
+            { 999, 599, {} },
+        });
+    }
+}
+
+// Only one command button looks pressed at a time, the one held; the other keeps its normal
+// look.
+TEST_F(SourceSelTest, OnlyTheHeldCommandButtonLooksPressed)
+{
+    Place("QT7731_PANEL", 30, 30);
+    Draw();
+    struct Case {
+        bool holdSourceTable;
+        COLORREF sourceTable, fullList;
+    };
+    const Case cases[] = {
+        { true, RGB(180, 180, 180), RGB(230, 230, 230) },
+        { false, RGB(230, 230, 230), RGB(180, 180, 180) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holdSourceTable);
+        const CRect held = c.holdSourceTable ? area.GetSourceTableButton() : area.GetFullListButton();
+        area.OnLButtonDown(0, CPoint(held.left + 1, held.top + 1));
+        const auto ops = Draw();
+        EXPECT_EQ(recorded::TextOp(ops, "Open Source Table").bkColor, c.sourceTable);
+        EXPECT_EQ(recorded::TextOp(ops, "Open Full Button List").bkColor, c.fullList);
+        EXPECT_EQ(recorded::ShapeOp(ops, CDrawOp::kRectangle, area.GetSourceTableButton()).brush.color,
+            c.sourceTable);
+        EXPECT_EQ(
+            recorded::ShapeOp(ops, CDrawOp::kRectangle, area.GetFullListButton()).brush.color, c.fullList);
+        Click(0, 0);
+    }
+}
+
+// The steps of each picture are drawn in their order, so that where they overlap the later
+// ones show: each step's operations all come before the next step's.
+TEST_F(SourceSelTest, EachPictureDrawsItsStepsInOrder)
+{
+    using Match = std::function<bool(const CDrawOp&)>;
+    const auto text = [](std::initializer_list<const char*> texts) {
+        const std::vector<std::string> wanted(texts.begin(), texts.end());
+        return Match([wanted](const CDrawOp& op) {
+            return op.kind == CDrawOp::kText
+                && std::find(wanted.begin(), wanted.end(), op.text) != wanted.end();
+        });
+    };
+    const auto round = [](std::initializer_list<COLORREF> colours, int minTop) {
+        const std::vector<COLORREF> wanted(colours.begin(), colours.end());
+        return Match([wanted, minTop](const CDrawOp& op) {
+            return op.kind == CDrawOp::kRoundRect && op.rect.top >= minTop
+                && std::find(wanted.begin(), wanted.end(), op.brush.color) != wanted.end();
+        });
+    };
+    const auto rect = [this](const CRect& (CSourceSel::*which)() const) {
+        return Match([this, which](const CDrawOp& op) {
+            return op.kind == CDrawOp::kRectangle && op.rect == (area.*which)();
+        });
+    };
+    const auto any = [](std::vector<Match> matches) {
+        return Match([matches](const CDrawOp& op) {
+            return std::any_of(matches.begin(), matches.end(), [&](const Match& m) { return m(op); });
+        });
+    };
+    const auto expectInOrder = [](const std::vector<CDrawOp>& ops,
+                                   const std::vector<std::pair<const char*, Match>>& steps) {
+        size_t lastOfPrevious = 0;
+        const char* previous = nullptr;
+        for (const auto& [name, match] : steps) {
+            std::vector<size_t> at;
+            for (size_t i = 0; i < ops.size(); ++i)
+                if (match(ops[i]))
+                    at.push_back(i);
+            ASSERT_FALSE(at.empty()) << name << " is not drawn";
+            if (previous) {
+                EXPECT_GT(at.front(), lastOfPrevious) << name << " starts before " << previous << " ends";
+            }
+            lastOfPrevious = at.back();
+            previous = name;
+        }
+    };
+    f.AddSource("CAM1", "C1");
+    f.AddPanelButton("CAM1");
+
+    Place("QT7731_PANEL", 60, 40, 1300);
+    const Match frame = [](const CDrawOp& op) {
+        return op.kind == CDrawOp::kRectangle && op.rect == CRect(100, 200, 1400, 600);
+    };
+    const Match labelFont
+        = [](const CDrawOp& op) { return op.kind == CDrawOp::kText && op.font == CFont("Sans Serif", 14); };
+    const Match rowLabels = any({ text({ "PVW", "PGM", "PST" }), rect(&CSourceSel::GetPvwLabel),
+        rect(&CSourceSel::GetPgmLabel), rect(&CSourceSel::GetPstLabel) });
+    auto ops = Draw();
+    expectInOrder(ops,
+        {
+            { "the frame", frame },
+            { "the command buttons and the title",
+                any({ text({ "Open Source Table", "Open Full Button List", "Source Select" }),
+                    rect(&CSourceSel::GetSourceTableButton), rect(&CSourceSel::GetFullListButton) }) },
+            { "the button grid", round({ kPvw, kPgm, kPst }, 0) },
+            { "the row labels", rowLabels },
+            { "the assignment groups", round({ kGroup }, 0) },
+            { "the assignment labels", labelFont },
+        });
+
+    f.doc.m_strPanelType = "ZQTR_PANEL";
+    area.SetRects(CRect(0, 350, 569, 606), CRect(0, 0, 40, 51));
+    ops = Draw();
+    const Match aboveTheArea = [](const CDrawOp& op) {
+        return (op.kind == CDrawOp::kRoundRect && op.rect.top < 350) || op.kind == CDrawOp::kLine
+            || (op.kind == CDrawOp::kRectangle && op.brush.color == RGB(170, 0, 0))
+            || (op.kind == CDrawOp::kText && op.text == "Sel");
+    };
+    expectInOrder(ops,
+        {
+            { "the command buttons",
+                any({ text({ "Open Source Table", "Open Full Button List" }),
+                    rect(&CSourceSel::GetSourceTableButton), rect(&CSourceSel::GetFullListButton) }) },
+            { "the button grid and its short names",
+                any({ round({ kPvw, kPgm, kPst }, 350), text({ "C1" }) }) },
+            { "the row labels", rowLabels },
+            { "the Sel keys, bars and connectors", aboveTheArea },
+            { "the title", text({ "Source Select" }) },
+        });
 }
