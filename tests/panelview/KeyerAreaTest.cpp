@@ -211,4 +211,112 @@ TEST_F(KeyerArea, ClicksOpenButtonAssignmentsOnlyInTheLastQT7731AssignmentRow)
         actions.calls.back(), (CRecordingPanelActions::Call { "OpenButtonAssignments", std::nullopt, 0 }));
 }
 
+// Each part of the QT7731 picture is drawn over the one before: the title, the assignment
+// group, its labels, then each key button with its text on top, and the knobs last.
+TEST_F(KeyerArea, QT7731PartsAreDrawnInTheirOrderWithEachTextOverItsButton)
+{
+    AddRecord(kSectionKeyInputButton, "VT");
+    Layout("QT7731_PANEL");
+    const std::vector<CDrawOp> ops = Record(Area(), SmallFont());
+    const auto index = [&ops](const CDrawOp* op) { return op ? size_t(op - ops.data()) : ops.size(); };
+    const size_t title = index(FindText(ops, "Keyer"));
+    const size_t group = index(FindShape(ops, CDrawOp::kRoundRect, CRect(788, 387, 936, 424)));
+    const size_t label = index(FindText(ops, "VT"));
+    ASSERT_LT(label, ops.size());
+    EXPECT_LT(title, group);
+    EXPECT_LT(group, label);
+
+    struct Key {
+        CRect button;
+        const char* text;
+    };
+    const Key keys[] = {
+        { CRect(788, 442, 825, 479), "Key1" },
+        { CRect(788, 479, 825, 516), "Pst" },
+        { CRect(788, 516, 825, 553), "Gnd" },
+        { CRect(825, 553, 862, 590), "Brdr" },
+        { CRect(899, 553, 936, 590), "Line" },
+    };
+    size_t last = label;
+    for (const Key& key : keys) {
+        const size_t button = index(FindShape(ops, CDrawOp::kRoundRect, key.button));
+        const size_t text = index(FindText(ops, key.text));
+        ASSERT_LT(text, ops.size()) << key.text;
+        EXPECT_LT(last, button) << key.text;
+        EXPECT_LT(button, text) << key.text;
+        last = text;
+    }
+    const std::vector<CDrawOp> knobs = OfKind(ops, CDrawOp::kEllipse);
+    ASSERT_EQ(knobs.size(), 2u);
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != CDrawOp::kEllipse) {
+            EXPECT_LT(i, ops.size() - 2) << "op " << i << " drawn after the knobs";
+        }
+    }
+}
+
+// A unit wider than high (47 x 31): the knobs take d = (2 uh) / 3 = 20 from the lower side. The
+// area at (101, 53, 560, 410), x0 = L + uw / 2 + 5 uw = 359, the frame line at 37.
+TEST_F(KeyerArea, SevenTypePictureAtAUnitWiderThanHigh)
+{
+    doc.m_strPanelType = "DLN_AUTO_PANEL";
+    doc.m_nFrameLineY = 37;
+    Area().SetRects(CRect(101, 53, 560, 410), CRect(0, 0, 47, 31));
+    const std::vector<CDrawOp> ops = Record(Area(), CFont("System", 8));
+
+    std::vector<CRect> buttons;
+    for (const int top : { 84, 115, 146 })
+        for (int c = 0; c < 4; ++c)
+            buttons.push_back(CRect(124 + 47 * c, top, 171 + 47 * c, top + 31));
+    buttons.push_back(CRect(124, 198, 171, 229));
+    EXPECT_EQ(Rects(ops, CDrawOp::kRoundRect), buttons);
+
+    const std::vector<CRect> knobs = {
+        CRect(359, 84, 379, 104),
+        CRect(359, 130, 379, 150),
+        CRect(353, 186, 385, 218), // the ring, d / 3 = 6 larger
+        CRect(359, 192, 379, 212),
+        CRect(241, 200, 261, 220),
+    };
+    EXPECT_EQ(Rects(ops, CDrawOp::kEllipse), knobs);
+    // The title band is 2 uw wide about the middle and uh / 3 high from the frame line.
+    EXPECT_TRUE(TextCentredIn(ops, "Keyer", CRect(283, 37, 377, 47)));
+    EXPECT_EQ(Texts(ops), std::vector<std::string> { "Keyer" });
+    // In this order: the title, the buttons, the knobs.
+    ASSERT_EQ(ops.size(), 1 + buttons.size() + knobs.size());
+    EXPECT_EQ(ops.front().kind, CDrawOp::kText);
+    for (size_t i = 1; i < ops.size(); ++i)
+        EXPECT_EQ(ops[i].kind, i <= buttons.size() ? CDrawOp::kRoundRect : CDrawOp::kEllipse) << "op " << i;
+}
+
+// The key texts are black on their row colour in the context's font, whatever colours the
+// context holds and after the labels' own font and colours; the context is left as it was.
+TEST_F(KeyerArea, QT7731KeyTextsKeepTheirColoursAndTheContextsFontAfterTheLabels)
+{
+    AddRecord(kSectionKeyInputButton, "VT");
+    Layout("QT7731_PANEL");
+    CRecordingTarget target;
+    CDC dc(target);
+    dc.SelectFont(SmallFont());
+    dc.SetTextColor(RGB(7, 8, 9));
+    dc.SetBkColor(RGB(4, 5, 6));
+    Area().Draw(dc);
+    const std::vector<CDrawOp>& ops = target.Ops();
+    EXPECT_EQ(TextOp(ops, "VT").font, CFont("Sans Serif", 14));
+    const std::pair<const char*, COLORREF> texts[] = {
+        { "Key1", kPgm },
+        { "Pst", kPst },
+        { "Gnd", kWhite },
+        { "Brdr", kWhite },
+        { "Line", kWhite },
+    };
+    for (const auto& [text, background] : texts) {
+        EXPECT_EQ(TextOp(ops, text).font, SmallFont()) << text;
+        EXPECT_EQ(TextOp(ops, text).textColor, RGB(0, 0, 0)) << text;
+        EXPECT_EQ(TextOp(ops, text).bkColor, background) << text;
+    }
+    EXPECT_EQ(TextOp(ops, "Keyer").font, SmallFont());
+    EXPECT_EQ(dc.GetCurrentFont(), SmallFont());
+}
+
 } // namespace

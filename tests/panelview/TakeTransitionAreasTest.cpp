@@ -142,6 +142,48 @@ TEST_F(TakeArea, ALabelThatDoesNotFitIsLeftOutButItsButtonIsDrawn)
     EXPECT_EQ(FindText(ops, "Black"), nullptr);
 }
 
+// The texts keep their own colours whatever the context holds; the framed row's two-line
+// labels take the context's.
+TEST_F(TakeArea, TextColoursAgainstTheContextsColours)
+{
+    struct Case {
+        const char* type;
+        std::vector<const char*> whiteOnRed;
+        std::vector<const char*> blackOnWhite;
+        std::vector<const char*> contextColours;
+    };
+    const Case cases[] = {
+        { "ZQTR_PANEL", { "Black", "Roll", "Pre-Roll", "TAKE", "Emrgy", "Src" }, { "Abort", "Take" }, {} },
+        { "QT7731_PANEL", { "Pre-Roll", "TAKE" }, {}, { "Back", "Up", "Abort", "Take" } },
+    };
+    const COLORREF text = RGB(7, 8, 9);
+    const COLORREF background = RGB(4, 5, 6);
+    for (const Case& c : cases) {
+        Layout(c.type);
+        CRecordingTarget target;
+        CDC dc(target);
+        dc.SelectFont(SmallFont());
+        dc.SetTextColor(text);
+        dc.SetBkColor(background);
+        Area().Draw(dc);
+        const std::vector<CDrawOp>& ops = target.Ops();
+        SCOPED_TRACE(c.type);
+        for (const char* t : c.whiteOnRed) {
+            EXPECT_EQ(TextOp(ops, t).textColor, kWhite) << t;
+            EXPECT_EQ(TextOp(ops, t).bkColor, kRed) << t;
+        }
+        for (const char* t : c.blackOnWhite) {
+            EXPECT_EQ(TextOp(ops, t).textColor, kBlack) << t;
+            EXPECT_EQ(TextOp(ops, t).bkColor, kWhite) << t;
+        }
+        for (const char* t : c.contextColours) {
+            EXPECT_EQ(TextOp(ops, t).textColor, text) << t;
+            EXPECT_EQ(TextOp(ops, t).bkColor, background) << t;
+        }
+        EXPECT_EQ(dc.GetBkColor(), background);
+    }
+}
+
 struct TransitionArea : CPanelAreasFixture, ::testing::Test {
     CTransitionArea& Area() { return view.TransitionArea(); }
 };
@@ -247,6 +289,24 @@ TEST_F(TransitionArea, OtherTypesShowNothing)
     for (const char* type : { "917b", "qt7731_panel" }) {
         Layout(type);
         EXPECT_TRUE(Record(Area()).empty()) << type;
+    }
+}
+
+// In a font too high for a button no rate is drawn; the buttons and the pictures still are.
+TEST_F(TransitionArea, RatesThatDoNotFitAreLeftOutButTheirButtonsStay)
+{
+    struct Case {
+        const char* type;
+        size_t buttons, bitmaps;
+    };
+    const Case cases[] = { { "QT7731_PANEL", 8, 4 }, { "DLN_AUTO_PANEL", 12, 8 } };
+    for (const Case& c : cases) {
+        Layout(c.type);
+        const std::vector<CDrawOp> ops = Record(Area(), CFont("System", 60));
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(OfKind(ops, CDrawOp::kRoundRect).size(), c.buttons);
+        EXPECT_EQ(OfKind(ops, CDrawOp::kBitmap).size(), c.bitmaps);
+        EXPECT_TRUE(Texts(ops).empty());
     }
 }
 

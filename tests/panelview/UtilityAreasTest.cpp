@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "panelview/AutomationSel.h"
 #include "panelview/BreakawayArea.h"
 #include "panelview/PanelAreasFixture.h"
@@ -185,6 +187,65 @@ TEST_F(UtilityAreas, BreakawayIsAFramedTitleOverFiveButtons)
     const std::vector<CDrawOp> large = Record(view.BreakawayArea(), CFont("System", 30));
     EXPECT_EQ(OfKind(large, CDrawOp::kRoundRect).size(), 5u);
     EXPECT_EQ(FindText(large, "Video"), nullptr);
+}
+
+// A label on a button in the context's brush stands on white, whatever that brush is; the
+// named fills are the button's own, and the context's brush and colours are put back.
+TEST_F(UtilityAreas, LabelsOnButtonsInTheCurrentBrushStandOnWhite)
+{
+    struct Case {
+        std::function<CPanelArea&()> area;
+        std::vector<Key> keys;
+    };
+    const COLORREF brush = RGB(9, 9, 9);
+    const Case cases[] = {
+        { [this]() -> CPanelArea& { return view.Utility2Area(); },
+            {
+                { CRect(411, 611, 451, 662), brush, "Adv", "PGM" },
+                { CRect(451, 611, 491, 662), kPst, "Adv", "PST" },
+                { CRect(491, 611, 531, 662), kPgm, "ADV", "PVW" },
+            } },
+        { [this]() -> CPanelArea& { return view.UtilityArea(); },
+            {
+                { CRect(56, 611, 96, 662), brush, "Audio", "Only" },
+                { CRect(96, 611, 136, 662), brush, "Video", "Only" },
+                { CRect(136, 611, 176, 662), kPst, "Pst", "Key" },
+                { CRect(176, 611, 216, 662), brush, "Pvw", "Mach" },
+            } },
+    };
+    Layout("RWK_AUTO_PANEL");
+    for (const Case& c : cases) {
+        CRecordingTarget target;
+        CDC dc(target);
+        dc.SelectFont(SmallFont());
+        dc.SelectBrush(CBrush(brush));
+        dc.SetTextColor(RGB(7, 8, 9));
+        dc.SetBkColor(RGB(4, 5, 6));
+        c.area().Draw(dc);
+        EXPECT_EQ(dc.GetCurrentBrush(), CBrush(brush));
+        EXPECT_EQ(dc.GetTextColor(), RGB(7, 8, 9));
+        EXPECT_EQ(dc.GetBkColor(), RGB(4, 5, 6));
+        const std::vector<CDrawOp>& ops = target.Ops();
+        const std::vector<CDrawOp> buttons = OfKind(ops, CDrawOp::kRoundRect);
+        ASSERT_EQ(buttons.size(), c.keys.size());
+        size_t from = 0;
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            const Key& key = c.keys[i];
+            SCOPED_TRACE(key.second);
+            EXPECT_EQ(buttons[i].rect, key.rect);
+            EXPECT_EQ(buttons[i].brush.color, key.fill);
+            EXPECT_TRUE(TwoLinesIn(ops, key.first, key.second, key.rect, from));
+            const COLORREF background = key.fill == brush ? kWhite : key.fill;
+            for (size_t j = from; j < ops.size(); ++j) {
+                if (ops[j].kind == CDrawOp::kText && ops[j].text == key.second) {
+                    EXPECT_EQ(ops[j].bkColor, background);
+                    EXPECT_EQ(ops[j].textColor, RGB(0, 0, 0));
+                    from = j + 1;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
