@@ -27,6 +27,19 @@ struct Entry {
     int card; // GetCardIndex of the entry
 };
 
+// Lists a reply for each entry, in order, and checks the chassis and card each is given.
+template <size_t N> void ExpectPairs(CSelectTargetDlg& selection, const Entry (&entries)[N])
+{
+    for (const Entry& e : entries)
+        ASSERT_TRUE(selection.AddTargetFromReply(Datagram(TargetReply(e.name, e.model, "127.0.0.2"))))
+            << e.name;
+    for (size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(entries[i].name);
+        EXPECT_EQ(selection.GetChassisIndex(int(i)), entries[i].chassis);
+        EXPECT_EQ(selection.GetCardIndex(int(i)), entries[i].card);
+    }
+}
+
 } // namespace
 
 // The chassis and card of an entry follow from case-sensitive substrings of its model (its
@@ -60,14 +73,7 @@ TEST(TargetPairingRules, ChassisAndCardFollowTheModelRulesInTheirOrder)
     };
     CTestApp app;
     CSelectTargetDlg selection(&app.Doc());
-    for (const Entry& e : entries)
-        ASSERT_TRUE(selection.AddTargetFromReply(Datagram(TargetReply(e.name, e.model, "127.0.0.2"))))
-            << e.name;
-    for (int i = 0; i < int(std::size(entries)); ++i) {
-        SCOPED_TRACE(entries[i].name);
-        EXPECT_EQ(selection.GetChassisIndex(i), entries[i].chassis);
-        EXPECT_EQ(selection.GetCardIndex(i), entries[i].card);
-    }
+    ExpectPairs(selection, entries);
 }
 
 // A card's chassis name is empty when the card's name holds no "_CRD", and a chassis's card is
@@ -82,15 +88,8 @@ TEST(TargetPairingRules, AnEmptyNamePairsLikeAnyOther)
     };
     CTestApp app;
     CSelectTargetDlg selection(&app.Doc());
-    for (const Entry& e : entries)
-        ASSERT_TRUE(selection.AddTargetFromReply(Datagram(TargetReply(e.name, e.model, "127.0.0.2"))))
-            << e.name;
+    ExpectPairs(selection, entries);
     EXPECT_EQ(selection.Targets()[2]->m_strName, "");
-    for (int i = 0; i < int(std::size(entries)); ++i) {
-        SCOPED_TRACE(entries[i].name);
-        EXPECT_EQ(selection.GetChassisIndex(i), entries[i].chassis);
-        EXPECT_EQ(selection.GetCardIndex(i), entries[i].card);
-    }
 }
 
 // A reply is listed unless an entry of exactly its name, trailing blanks removed, is listed
