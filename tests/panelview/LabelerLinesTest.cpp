@@ -1,3 +1,7 @@
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,6 +10,7 @@
 
 #include "panelview/DC.h"
 #include "panelview/Labeler.h"
+#include "panelview/PainterTarget.h"
 #include "panelview/PanelFixture.h"
 #include "panelview/RecordingTarget.h"
 
@@ -131,5 +136,22 @@ TEST(LabelerLines, WrapTextKeepsEveryLineItCountsInTheArray)
         ASSERT_GE(lines.size(), c.lines.size()) << c.what;
         for (size_t i = 0; i < c.lines.size(); ++i)
             EXPECT_EQ(lines[i], c.lines[i]) << c.what;
+    }
+}
+
+// A bitmap larger than a rectangle of fewer than 6 pixels would be cut to a negative size: it
+// is copied nowhere, and nothing around the rectangle is painted.
+TEST(LabelerLines, ABitmapCutBelowNothingPaintsNothing)
+{
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterTarget target(painter);
+    CDC dc(target);
+    EXPECT_TRUE(CLabeler::DrawBitmapCentered(dc, CRect(20, 20, 24, 24), 205));
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), QColor(Qt::white).rgb()) << x << "," << y;
     }
 }
