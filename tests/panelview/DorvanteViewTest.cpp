@@ -272,6 +272,42 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
     EXPECT_EQ(f.actions.Take(), (std::vector<std::string> { "sources", "buttons:CAM1" }));
 }
 
+// The release decides, where it happens: a press elsewhere does not keep a release on a button
+// from acting, and a press on a button does not make a release elsewhere act.
+TEST_F(DorvanteViewTest, ReleasesActWhereTheyHappenWhereverThePressWas)
+{
+    f.AddPanelButton("CAM1");
+    view.resize(1000, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    const CRect table = view.SourceSel().GetSourceTableButton();
+    const CRect pvw = view.SourceSel().GetPvwRow();
+    const QPoint onTable(table.left + 2, table.top + 2);
+    const QPoint onPvw(pvw.left + 1, pvw.top + 1);
+    // Inside the breakaway frame, which no click opens anything from.
+    const QPoint elsewhere(5, 695);
+    ASSERT_TRUE(view.BreakawayArea().GetOuterRect().PtInRect(CPoint(elsewhere.x(), elsewhere.y())));
+    struct Case {
+        const char* what;
+        QPoint press, release;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        { "pressed elsewhere, released on the table button", elsewhere, onTable, { "sources" } },
+        { "pressed elsewhere, released on a source button", elsewhere, onPvw, { "buttons:CAM1" } },
+        { "pressed on the table button, released elsewhere", onTable, elsewhere, {} },
+        { "pressed on the table button, released on a source button", onTable, onPvw, { "buttons:CAM1" } },
+    };
+    for (const Case& c : cases) {
+        QTest::mousePress(&view, Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(&view, c.release);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, c.release);
+        QApplication::processEvents();
+        EXPECT_EQ(f.actions.Take(), c.calls) << c.what;
+    }
+}
+
 TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
 {
     view.resize(1000, 700);
