@@ -54,6 +54,17 @@ void ExpectLayout(const Layout& got, const Layout& want, const std::string& what
 
 class DorvanteViewTest : public ::testing::Test {
 protected:
+    // Shows the view at 1000 x 700 and lets it draw, so that its areas have their rectangles.
+    bool ShowView()
+    {
+        view.resize(1000, 700);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        QApplication::processEvents();
+        return true;
+    }
+
     CPanelFixture f;
     CDorvanteView view { f.context };
 };
@@ -249,10 +260,7 @@ TEST_F(DorvanteViewTest, StartsTheStartupDiscoveryOnlyWhenStartedWithARouterFile
 TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
 {
     f.AddPanelButton("CAM1");
-    view.resize(1000, 700);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowView());
     // The source table button of the QT7731 picture, then its first source button.
     const CRect table = view.SourceSel().GetSourceTableButton();
     ASSERT_FALSE(table.IsRectEmpty());
@@ -277,10 +285,7 @@ TEST_F(DorvanteViewTest, MouseButtonsReachTheAreasThroughTheWindow)
 TEST_F(DorvanteViewTest, ReleasesActWhereTheyHappenWhereverThePressWas)
 {
     f.AddPanelButton("CAM1");
-    view.resize(1000, 700);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowView());
     const CRect table = view.SourceSel().GetSourceTableButton();
     const CRect pvw = view.SourceSel().GetPvwRow();
     const QPoint onTable(table.left + 2, table.top + 2);
@@ -310,10 +315,7 @@ TEST_F(DorvanteViewTest, ReleasesActWhereTheyHappenWhereverThePressWas)
 
 TEST_F(DorvanteViewTest, InvalidatesTheKeypadForZQTROnlyAndTheAssignmentRegions)
 {
-    view.resize(1000, 700);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowView());
     CPaintWatch watcher(view);
 
     view.InvalidateKeypad();
