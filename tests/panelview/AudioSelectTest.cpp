@@ -401,8 +401,9 @@ TEST_F(AudioSelect, BothPicturesDrawInTheContextsStateExceptTheirOwnColouredText
             EXPECT_EQ(TextOp(ops, text).textColor, RGB(0, 0, 0)) << text;
             EXPECT_EQ(TextOp(ops, text).bkColor, RGB(255, 255, 255)) << text;
         }
+        const std::vector<CDrawOp> texts = OfKind(ops, CDrawOp::kText);
         std::vector<const CDrawOp*> levels;
-        for (const CDrawOp& op : OfKind(ops, CDrawOp::kText))
+        for (const CDrawOp& op : texts)
             if (op.text == "Level")
                 levels.push_back(&op);
         ASSERT_EQ(levels.size(), 4u) << "two in the Var Level buttons, two knob labels";
